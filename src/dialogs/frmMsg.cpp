@@ -1,0 +1,92 @@
+#include "dialogs/frmMsg.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmMsg::frmMsg(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmMsg"));
+    setWindowTitle(QString());
+    setModal(true);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    LabelFrage = new QLabel(this);
+    LabelFrage->setObjectName(QStringLiteral("LabelFrage"));
+    LabelFrage->setFont(QFont(QStringLiteral("Times New Roman"), 12, QFont::Bold));
+    LabelFrage->setWordWrap(true);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    CommandJa = new QPushButton(QStringLiteral("Ja"), this);
+    CommandJa->setObjectName(QStringLiteral("CommandJa"));
+    CommandNein = new QPushButton(QStringLiteral("Nein"), this);
+    CommandNein->setObjectName(QStringLiteral("CommandNein"));
+    CommandOk = new QPushButton(QStringLiteral("Ok"), this);
+    CommandOk->setObjectName(QStringLiteral("CommandOk"));
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(CommandJa);
+    knoepfe->addWidget(CommandNein);
+    knoepfe->addWidget(CommandOk);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(LabelFrage);
+    layout->addWidget(Text1);
+    layout->addLayout(knoepfe);
+    setMinimumWidth(360);
+
+    // Each button hides the box and leaves its answer code as the dialog's result.
+    connect(CommandJa, &QPushButton::clicked, this, [this] { done(1); });
+    connect(CommandNein, &QPushButton::clicked, this, [this] { done(2); });
+    connect(CommandOk, &QPushButton::clicked, this, [this] { done(3); });
+}
+
+int frmMsg::Fragen(const QString& titel, const QString& text, const QString& art, QString& eingabe) {
+    Label1->setText(titel);
+    LabelFrage->setText(text);
+    const bool ok = art == QLatin1String("ok");
+    const bool input = art == QLatin1String("input");
+    CommandJa->setVisible(!ok && !input);
+    CommandNein->setVisible(!ok && !input);
+    CommandOk->setVisible(ok || input);
+    Text1->setVisible(input);
+    Text1->setText(eingabe);
+    (ok || input ? CommandOk : CommandJa)->setDefault(true);
+    int antwort = exec();
+    eingabe = Text1->text();
+    return antwort;
+}
+
+void frmMsg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    raise();
+    activateWindow();
+    if (Text1->isVisible()) Text1->setFocus();
+}
+
+int Meldungsfenster::MsgBox(const QString& text, int knoepfe, const QString& titel) {
+    QMessageBox box(m_parent);
+    box.setText(text);
+    box.setWindowTitle(titel.isEmpty() ? QApplication::applicationName() : titel);
+    if (knoepfe == JaNein) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setIcon(QMessageBox::Question);
+    } else if (knoepfe == OkAbbrechen) {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setIcon(QMessageBox::Warning);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setIcon(QMessageBox::Information);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Ja;
+    case QMessageBox::No: return Nein;
+    case QMessageBox::Cancel: return Abbrechen;
+    default: return Ok;
+    }
+}

@@ -1,0 +1,211 @@
+#include "files/Einstellungen.h"
+
+#include "model/modinit.h"
+#include "platform/Dateisystem.h"
+#include "platform/Druckerliste.h"
+
+#include <functional>
+#include <limits>
+
+namespace {
+
+QString blankTrim(const QString& s) {
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a] == u' ') ++a;
+    while (b > a && s[b - 1] == u' ') --b;
+    return s.mid(a, b - a);
+}
+
+// The leading-number rule rounded into a 32-bit integer; false when it does not fit.
+bool fuehrendGerundet(const QString& wert, int32_t& ziel) {
+    double r = RundenGerade(FuehrendeZahl(wert));
+    if (r < double(std::numeric_limits<int32_t>::min()) || r > double(std::numeric_limits<int32_t>::max()))
+        return false;
+    ziel = int32_t(r);
+    return true;
+}
+
+template <class T, class Z>
+void streng(const Umwandlung<T>& u, Z& ziel) {
+    if (u.ok()) ziel = Z(u.Wert);
+}
+
+using Leser = std::function<void(const QString&)>;
+
+struct Schluessel {
+    const char* name;
+    Leser lesen;
+};
+
+std::vector<Schluessel> schluesseltabelle() {
+    std::vector<Schluessel> t;
+    auto text = [](QString& ziel) { return [&ziel](const QString& w) { ziel = w; }; };
+    auto fuehrend = [](double& ziel) { return [&ziel](const QString& w) { ziel = FuehrendeZahl(w); }; };
+    auto gerundet = [](int32_t& ziel) { return [&ziel](const QString& w) { fuehrendGerundet(w, ziel); }; };
+    auto single = [](float& ziel) { return [&ziel](const QString& w) { streng(NachSingle(w), ziel); }; };
+    auto flag = [](auto& ziel) { return [&ziel](const QString& w) { streng(NachFlag(w), ziel); }; };
+    auto lng = [](int32_t& ziel) { return [&ziel](const QString& w) { streng(NachLong(w), ziel); }; };
+
+    t.push_back({"start_datei", text(G.Startdatei)});
+    t.push_back({"sprache", text(G.Sprache)});
+    t.push_back({"erststart", [](const QString& w) { G.Erststart = float(FuehrendeZahl(w)); }});
+    t.push_back({"gitter an", single(G.Rastermagnet)});
+    t.push_back({"gitter x", fuehrend(G.MagnetschrittX)});
+    t.push_back({"gitter y", fuehrend(G.MagnetschrittY)});
+    t.push_back({"mm genau", single(G.Ganzmm)});
+    t.push_back({"rahmen anzeigen", single(G.Rahmenanzeige)});
+    t.push_back({"hilfsbereiche", single(G.Hilfsbereiche)});
+    t.push_back({"seitenbreite", lng(G.Seite.Breite)});
+    t.push_back({"seitenhöhe", lng(G.Seite.Hoehe)});
+    t.push_back({"seitenrand links", gerundet(G.Seite.Randlinks)});
+    t.push_back({"seitenrand rechts", gerundet(G.Seite.Randrechts)});
+    t.push_back({"seitenrand oben", gerundet(G.Seite.Randoben)});
+    t.push_back({"seitenrand unten", gerundet(G.Seite.Randunten)});
+    t.push_back({"papierart", text(G.Seite.Papier)});
+    t.push_back({"querformat", flag(G.Seite.Querformat)});
+    t.push_back({"rasterbreite", fuehrend(G.GitterabstandX)});
+    t.push_back({"rasterhöhe", fuehrend(G.GitterabstandY)});
+    t.push_back({"programmname", text(G.Programmname)});
+    t.push_back({"zoomexport", fuehrend(G.Exportfaktor)});
+    t.push_back({"etikett links", gerundet(G.Etikett.Links)});
+    t.push_back({"etikett oben", gerundet(G.Etikett.Oben)});
+    t.push_back({"etikett abstand x", gerundet(G.Etikett.Abstand_x)});
+    t.push_back({"etikett abstand y", gerundet(G.Etikett.Abstand_y)});
+    t.push_back({"etikett anzahl x", gerundet(G.Etikett.Anzahl_x)});
+    t.push_back({"etikett anzahl y", gerundet(G.Etikett.Anzahl_y)});
+    t.push_back({"etikett breite", gerundet(G.Etikett.Breite)});
+    t.push_back({"etikett höhe", gerundet(G.Etikett.Hoehe)});
+    t.push_back({"etikett rand links", gerundet(G.Etikett.Randlinks)});
+    t.push_back({"etikett rand rechts", gerundet(G.Etikett.Randrechts)});
+    t.push_back({"etikett rand oben", gerundet(G.Etikett.Randoben)});
+    t.push_back({"etikett rand unten", gerundet(G.Etikett.Randunten)});
+    t.push_back({"etikett vorlage", lng(G.Etikett.Vorlage)});
+    t.push_back({"etikett schnittmarken", flag(G.Etikett.Schnittmarken)});
+    t.push_back({"etikett schnittrahmen", flag(G.Etikett.Schnittrahmen)});
+    t.push_back({"abgleich x", fuehrend(G.AbgleichX)});
+    t.push_back({"abgleich y", fuehrend(G.AbgleichY)});
+    // The writer has always written "Zedazorityp"/"Zedazorijahr" while the reader looked for
+    // "Kalendertyp"/"Kalenderjahr"; both spellings are read so the calendar comes back.
+    auto typ = [](const QString& w) { streng(NachDouble(w), G.Zedazorityp); };
+    auto jahr = [](const QString& w) { G.Zedazorijahr = FuehrendeZahl(w); };
+    t.push_back({"kalendertyp", typ});
+    t.push_back({"zedazorityp", typ});
+    t.push_back({"kalenderjahr", jahr});
+    t.push_back({"zedazorijahr", jahr});
+    t.push_back({"grid", single(G.Rasteranzeige)});
+    t.push_back({"drucker", [](const QString& w) {
+                     Druckerliste& liste = Druckerliste::Instanz();
+                     for (const QString& name : liste.Namen())
+                         if (name == w) liste.AktuellenSetzen(name);
+                 }});
+    static const char* dateien[] = {"dateien1", "dateien2", "dateien3"};
+    for (int i = 1; i <= 3; ++i) t.push_back({dateien[i - 1], text(G.Dateiliste[size_t(i)])});
+    static QByteArray monate[13], wochentage[9];
+    for (int n = 1; n <= 12; ++n) {
+        monate[n] = "monat" + QByteArray::number(n);
+        t.push_back({monate[n].constData(), text(G.Monatsnamen.at(size_t(n)))});
+    }
+    for (int n = 1; n <= 8; ++n) {
+        wochentage[n] = "wochentag" + QByteArray::number(n);
+        t.push_back({wochentage[n].constData(), text(G.Wochentagsnamen.at(size_t(n)))});
+    }
+    return t;
+}
+
+} // namespace
+
+bool IniZeileLesen(Textleser& strom, QString& Zeile, QString& IniSchluessel, QString& IniWert) {
+    Zeile = strom.ReadLine();
+    qsizetype p = Zeile.indexOf(u'=');
+    if (p < 0) {
+        IniSchluessel.clear();
+        IniWert.clear();
+        return false;
+    }
+    IniSchluessel = blankTrim(Zeile.left(p)).toLower();
+    IniWert = blankTrim(Zeile.mid(p + 1));
+    return true;
+}
+
+void IniLesen() {
+    // The name tables must exist before their lines can be read.
+    if (G.Monatsnamen.size() < 13) G.Monatsnamen.resize(13);
+    if (G.Wochentagsnamen.size() < 9) G.Wochentagsnamen.resize(9);
+    Textleser strom;
+    QString pfad = G.Programmordner + QStringLiteral("qx.ini");
+    if (Dateisystem::FileExists(pfad) && strom.Oeffnen(pfad)) {
+        const auto tabelle = schluesseltabelle();
+        QString zeile, schluessel, wert;
+        while (!strom.AtEndOfStream()) {
+            if (!IniZeileLesen(strom, zeile, schluessel, wert)) continue; // a line without "=" is skipped
+            for (const auto& s : tabelle) {
+                if (schluessel == QString::fromUtf8(s.name)) {
+                    s.lesen(wert);
+                    break;
+                }
+            }
+        }
+        strom.Close();
+    }
+    G.MagnetschrittX = G.GitterabstandX;
+    G.MagnetschrittY = G.GitterabstandY;
+}
+
+bool IniSpeichern(QString* fehler) {
+    G.Erststart = 0;
+    Textschreiber s;
+    if (!s.Erstellen(G.Programmordner + QStringLiteral("qx.ini"), fehler)) return false;
+    auto zeile = [&](const char* vor, const QString& wert) { s.WriteLine(QString::fromUtf8(vor) + wert); };
+    zeile("Version = ", G.Programmversion);
+    zeile("Startdatei = ", G.Startdatei);
+    zeile("Sprache = ", G.Sprache);
+    s.WriteLine(QStringLiteral("Erststart = 1"));
+    zeile("Gitter an = ", ZahlTextSingle(G.Rastermagnet));
+    zeile("Gitter x = ", ZahlText(G.MagnetschrittX));
+    zeile("Gitter y = ", ZahlText(G.MagnetschrittY));
+    zeile("MM Genau = ", ZahlTextSingle(G.Ganzmm));
+    zeile("Rahmen anzeigen = ", ZahlTextSingle(G.Rahmenanzeige));
+    zeile("Hilfsbereiche = ", ZahlTextSingle(G.Hilfsbereiche));
+    zeile("Seitenbreite = ", ZahlText(G.Seite.Breite));
+    zeile("Seitenhöhe = ", ZahlText(G.Seite.Hoehe));
+    zeile("Seitenrand links = ", ZahlText(G.Seite.Randlinks));
+    zeile("Seitenrand rechts = ", ZahlText(G.Seite.Randrechts));
+    zeile("Seitenrand oben = ", ZahlText(G.Seite.Randoben));
+    zeile("Seitenrand unten = ", ZahlText(G.Seite.Randunten));
+    zeile("Papierart  = ", G.Seite.Papier);
+    zeile("Querformat = ", FlagText(G.Seite.Querformat));
+    zeile("Rasterbreite = ", ZahlText(G.GitterabstandX));
+    zeile("Rasterhöhe = ", ZahlText(G.GitterabstandY));
+    zeile("Programmname = ", G.Programmname);
+    zeile("Erststart = ", ZahlTextSingle(G.Erststart));
+    zeile("ZoomExport = ", ZahlText(G.Exportfaktor));
+    zeile("Etikett links = ", ZahlText(G.Etikett.Links));
+    zeile("Etikett oben = ", ZahlText(G.Etikett.Oben));
+    zeile("Etikett Abstand x = ", ZahlText(G.Etikett.Abstand_x));
+    zeile("Etikett Abstand y = ", ZahlText(G.Etikett.Abstand_y));
+    zeile("Etikett Anzahl x = ", ZahlText(G.Etikett.Anzahl_x));
+    zeile("Etikett Anzahl y = ", ZahlText(G.Etikett.Anzahl_y));
+    zeile("Etikett Breite = ", ZahlText(G.Etikett.Breite));
+    zeile("Etikett Höhe = ", ZahlText(G.Etikett.Hoehe));
+    zeile("Etikett Rand links = ", ZahlText(G.Etikett.Randlinks));
+    zeile("Etikett Rand rechts = ", ZahlText(G.Etikett.Randrechts));
+    zeile("Etikett Rand oben = ", ZahlText(G.Etikett.Randoben));
+    zeile("Etikett Rand unten = ", ZahlText(G.Etikett.Randunten));
+    zeile("Etikett Vorlage = ", ZahlText(G.Etikett.Vorlage));
+    zeile("Etikett Schnittmarken  = ", FlagText(G.Etikett.Schnittmarken));
+    zeile("Etikett Schnittrahmen = ", FlagText(G.Etikett.Schnittrahmen));
+    zeile("Abgleich x = ", ZahlText(G.AbgleichX));
+    zeile("Abgleich y = ", ZahlText(G.AbgleichY));
+    zeile("Zedazorityp = ", ZahlText(G.Zedazorityp));
+    zeile("Zedazorijahr = ", ZahlText(G.Zedazorijahr));
+    zeile("Grid = ", QString::number(AlsInteger(G.Rasteranzeige)));
+    zeile("Drucker = ", Druckerliste::Instanz().Aktueller());
+    for (int i = 1; i <= 3; ++i) zeile(QByteArray("Dateien" + QByteArray::number(i) + " = ").constData(), G.Dateiliste[size_t(i)]);
+    for (int n = 1; n <= 12; ++n)
+        zeile(QByteArray("Monat" + QByteArray::number(n) + " = ").constData(),
+              size_t(n) < G.Monatsnamen.size() ? G.Monatsnamen[size_t(n)] : QString());
+    for (int n = 1; n <= 8; ++n)
+        zeile(QByteArray("Wochentag" + QByteArray::number(n) + " = ").constData(),
+              size_t(n) < G.Wochentagsnamen.size() ? G.Wochentagsnamen[size_t(n)] : QString());
+    return s.Close(fehler);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The settings file qx.ini in the program folder: one "key = value" line per setting.
+
+#include <QString>
+
+class Textleser;
+
+// Reads Programmordner & "qx.ini" when it exists. Lines without "=", values that do not convert
+// and a missing file keep the defaults; at the end the snap steps become the grid spacings.
+void IniLesen();
+
+// Reads the next line of the open settings file: the line, its lower-cased trimmed key and its
+// trimmed value (only blanks are trimmed). False when the line holds no "=".
+bool IniZeileLesen(Textleser& strom, QString& Zeile, QString& IniSchluessel, QString& IniWert);
+
+// Writes the 67 lines of qx.ini, replacing the file atomically. False with the reason on failure.
+bool IniSpeichern(QString* fehler = nullptr);

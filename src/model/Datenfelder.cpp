@@ -1,0 +1,52 @@
+// The data fields Text1(1 to 30) of the card and label panel and the display of the current
+// address record. The window shows what is kept here; the logic runs without a window.
+
+#include "model/Dienste.h"
+#include "model/modinit.h"
+
+namespace {
+
+// The visibility rule for the current frame and, for labels, re-homing a frame off the label.
+void FeldrahmenPruefen(const QString& Text) {
+    int f = Slot(G.Rahmenliste, G.AktRahmen);
+    if (f < 0) return;
+    ClassRahmen& F = G.Rahmenliste[size_t(f)];
+    if (f < 21 || f > 30) F.Sichtbar = (Text.isEmpty() && F.bilddaten <= 0) ? 0 : -1;
+    if (G.Etikettmodus != 0 && (F.X >= G.Etikett.Breite || F.Y >= G.Etikett.Hoehe)) {
+        F.X = 0;
+        F.Y = 0;
+        Dienste::Ansicht().RahmenMarkieren();
+    }
+}
+
+void Text1_Change(int i) {
+    if (i < int(G.Schriftliste.size())) G.Schriftliste[size_t(i)].Textstring = G.Text1[size_t(i)];
+    int akt = Slot(G.Schriftliste, G.AktSchrift);
+    FeldrahmenPruefen(akt >= 0 ? G.Schriftliste[size_t(akt)].Textstring : QString());
+    int r = int(RundenGerade(G.AktuellerDatensatz));
+    if (i >= 21 && i <= 30 && G.Datentabelle.Gueltig(i - 20, r)) G.Datentabelle(i - 20, r) = Wert(G.Text1[size_t(i)]);
+}
+
+} // namespace
+
+void Text1Setzen(int index, const QString& text) {
+    if (index < 1 || index > 30 || G.Text1[size_t(index)] == text) return;
+    G.Text1[size_t(index)] = text;
+    Text1_Change(index);
+    Dienste::Ansicht().DatenfeldAnzeigen(index);
+}
+
+void DatensatzAnzeigen() {
+    int r = int(RundenGerade(G.AktuellerDatensatz));
+    for (int i = 1; i <= 10; ++i) {
+        QString text = G.Datentabelle.Gueltig(i, r) ? G.Datentabelle(i, r).Text() : QString();
+        Text1Setzen(20 + i, text);
+    }
+    G.TextData = ZahlText(G.AktuellerDatensatz);
+    Dienste::Ansicht().DatenfeldAnzeigen(0);
+    if (G.Zedazorimodus == 0) {
+        QString feld = G.Datentabelle.Gueltig(21, r) ? G.Datentabelle(21, r).Text() : QString();
+        G.TextBild = feld.left(9) + QStringLiteral("...") + feld.right(15);
+        Dienste::Ansicht().DatenfeldAnzeigen(-1);
+    }
+}

@@ -1,0 +1,33 @@
+#include "model/Dienste.h"
+
+namespace {
+
+Hauptansicht keineAnsicht;
+
+// Without a window a notice is acknowledged and a question answered "Ja".
+class OhneFragebox : public Fragebox {
+public:
+    int Fragen(const QString&, const QString&, const QString& art, QString&) override {
+        return art == QLatin1String("ok") || art == QLatin1String("input") ? 3 : 1;
+    }
+} ohneFragebox;
+
+class OhneNachrichten : public Nachrichten {
+public:
+    int MsgBox(const QString&, int knoepfe, const QString&) override { return knoepfe == JaNein ? Ja : Ok; }
+} ohneNachrichten;
+
+Hauptansicht* ansicht = nullptr;
+Fragebox* fragebox = nullptr;
+Nachrichten* nachrichten = nullptr;
+
+} // namespace
+
+namespace Dienste {
+Hauptansicht& Ansicht() { return ansicht ? *ansicht : keineAnsicht; }
+void AnsichtSetzen(Hauptansicht* a) { ansicht = a; }
+Fragebox& Frage() { return fragebox ? *fragebox : ohneFragebox; }
+void FrageSetzen(Fragebox* f) { fragebox = f; }
+Nachrichten& Meldung() { return nachrichten ? *nachrichten : ohneNachrichten; }
+void MeldungSetzen(Nachrichten* n) { nachrichten = n; }
+} // namespace Dienste

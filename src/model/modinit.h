@@ -1,0 +1,213 @@
+#pragma once
+// Shared program state, start-up and the record factories.
+// The whole program works on one set of shared variables, one instance each: `G`.
+
+#include "model/ClassBild.h"
+#include "model/ClassEtikett.h"
+#include "model/ClassLinie.h"
+#include "model/ClassRahmen.h"
+#include "model/ClassSchrift.h"
+#include "model/ClassSeite.h"
+#include "model/Tabelle.h"
+#include "model/Wert.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct Programmzustand {
+    // Document: lists indexed from 1, slot 0 unused; size() - 1 is the last slot.
+    std::vector<ClassRahmen> Rahmenliste;
+    double AnzahlRahmen = 0;
+    double AktRahmen = 0;
+    double Vorlagenrahmen = 0;
+    std::vector<ClassSchrift> Schriftliste;
+    double AnzahlSchrift = 0;
+    double AktSchrift = 0;
+    std::vector<ClassBild> Bildliste;
+    double AnzahlBild = 0;
+    double AktBild = 0;
+    std::vector<ClassLinie> Linienliste;
+    double AnzahlLinie = 0;
+    double AktLinie = 0;
+    std::vector<QString> RTFListe;
+    double AnzahlRTF = 0;
+    double AktRTF = 0;
+    ClassSeite Seite;
+    ClassEtikett Etikett;
+
+    // Address table (field 0 to 30, record 0 to Datensatzanzahl).
+    Tabelle<Wert> Datentabelle;
+    double Datensatzanzahl = 0;
+    double AktuellerDatensatz = 0;
+    double Seriennummer = 0;
+
+    // The data fields Text1(1 to 30) of the card and label panel, with the record number box
+    // TextData and the picture path box TextBild; the main window shows them.
+    std::array<QString, 31> Text1;
+    QString TextData;
+    QString TextBild;
+
+    // Working records of the dialogs, the card background and the calendar cells.
+    ClassRahmen Arbeitsrahmen;
+    ClassSchrift Arbeitsschrift;
+    ClassLinie Arbeitslinie;
+    ClassBild Arbeitsbild;
+    ClassSeite Arbeitsseite;
+    ClassEtikett Arbeitsetikett;
+
+    // Label presets (preset 0 to 400, column 0 to 10).
+    Tabelle<Wert> Kartenformattabelle;
+    std::vector<QString> Kartenformatnamen;
+    double Kartenformatanzahl = 0;
+
+    // Files and paths. Programmordner ends in "\"; the file service maps "\" to "/".
+    QString Programmordner;
+    QString Programmversion;
+    QString Programmname;
+    QString AktuelleDatei;
+    QString LadeDatei;
+    QString Datendatei;
+    QString Hilfedatei;
+    QString Startdatei;
+    QString Sprache;
+    float Erststart = 0;
+    std::array<QString, 4> Dateiliste; // entries 1 to 3
+
+    // Edition flags (float flags: -1 on, 0 off).
+    float Zedazorimodus = 0;      // "DU Vuzavedo", calendar
+    float Briefkopfmodus = 0;     // "DU Vodududez", letterhead
+    float Visitenkartenmodus = 0; // "DE Vodezazedozi", business cards
+    float Etikettmodus = 0;       // "QX Etikett", labels
+    float CDHuellenmodus = 0;     // "ZI RO-Zover"; nothing reads it
+
+    // Settings and view.
+    double Zoom = 0;              // percent
+    double GitterabstandX = 0;    // 0.1 mm
+    double GitterabstandY = 0;
+    double MagnetschrittX = 0;
+    double MagnetschrittY = 0;
+    float Rastermagnet = 0;
+    float Ganzmm = 0;
+    float Rasteranzeige = 0;
+    float Hilfsbereiche = 0;
+    float Rahmenanzeige = 0;
+    double Exportfaktor = 0;
+    double Bearbeitungsmodus = 0; // 0 idle, 1 insert waits for placement, 2 new element's dialog open
+    uint8_t Zeichensperre = 0;    // 255: redraw lock set
+
+    // Screen and units.
+    double TwipsProPixelX = 0;
+    double TwipsProPixelY = 0;
+    double Bildschirmbreite = 0;  // twips
+    double Bildschirmhoehe = 0;
+    double Einheitenfaktor = 0;   // twips per 0.1 mm
+
+    // Colours.
+    double FarbeMarkiert = 0;
+    double FarbeNormal = 0;
+    std::vector<Wert> Farbpalette; // slots 0 to 60, entries 1 to 48
+    int32_t Verlaufsschritte = 0;
+
+    // Drawing pass.
+    double Zoomfaktor = 0;
+    float Druckmodus = 0;
+    float Exportmodus = 0;
+    float Vorschaumodus = 0;
+    uint8_t GDIDruck = 0;
+    int32_t DruckDC = 0;
+    double DruckversatzX = 0;
+    double DruckversatzY = 0;
+    double RegionversatzX = 0;
+    double RegionversatzY = 0;
+    int32_t Farbvorgabe = 0;
+    double Winkelvorgabe = 0;
+    QString LetzteBilddatei;
+
+    // Printing.
+    double AbgleichX = 0;         // 0.1 mm
+    double AbgleichY = 0;
+    double Startetikett = 0;
+    double Druckskalierung = 0;   // percent
+    double DruckseiteVon = 0;
+    double DruckseiteBis = 0;
+
+    // Calendar.
+    double Zedazorijahr = 0;
+    double Zedazorityp = 0;       // 1 half year, 2 year A5, 3 pocket, 4 month 1, 5 month 2, 6 week, 7 planner
+    double Zedazoriseite = 0;
+    double Seitenzahl = 0;
+    double Wochenstarttag = 0;
+    double Wochenstartmonat = 0;
+    double NaechsterStarttag = 0;
+    double NaechsterStartmonat = 0;
+    QString Variantenzusatz;
+    int32_t FarbeSonntag = 0;
+    int32_t FarbeSamstag = 0;
+    int32_t FarbeFeiertag = 0;
+    int32_t FarbeTermin = 0;
+    QString Zedazorititel;
+    QString Zedazoriunterschrift;
+    std::vector<QString> Monatsnamen;     // 0 to 12
+    std::vector<QString> Wochentagsnamen; // 0 to 8, 1 = Sunday, 8 = Sunday again
+    std::vector<QString> Monatsbild;      // 0 to 12
+    std::vector<QString> Monatsbildtext;  // 0 to 12
+    std::vector<int16_t> Feiertagsschalter; // 0 to 30
+    Tabelle<Wert> Termintexte;            // (day 0 to 31, month 0 to 12)
+    Tabelle<QString> Feiertagtext;
+    Tabelle<int32_t> Termintextfarbe;
+    Tabelle<int32_t> Terminhintergrund;
+    Tabelle<int32_t> Feiertagtextfarbe;
+    Tabelle<int32_t> Feiertaghintergrund;
+
+    // Question box: -1 while open, then 1 "Ja", 2 "Nein", 3 "Ok"; the input line's text.
+    int16_t Antwort = 0;
+    QString frmMsgText1;
+
+    // Program end runs its saves once.
+    bool EndeLaeuft = false;
+};
+
+extern Programmzustand G;
+
+// Back to the state before start-up: every number 0, every text empty, every list without slots.
+void ZustandZuruecksetzen();
+
+// Start-up: start values, template content, settings, edition choice; shows the main window
+// through the registered main view without waiting.
+void Main();
+
+// The start values and template content of start-up (steps 1 to 26), without reading the
+// settings or showing the window.
+void StartwerteSetzen();
+
+// Step 28: the edition flag for `Programmname`, compared exactly.
+void EditionWaehlen();
+
+// Record factories. Each takes its index by reference like the original.
+void RahmenNeu(const double& Index, const QString& Objekttyp, double Objektnummer);
+void SchriftNeu(const double& Index);
+void BildNeu(const double& Index);
+void LinieNeu(const double& Index);
+
+// Adds 1 to the counter passed.
+void Erhoehen(double& Wert);
+
+// Program end: saves what the edition keeps (once), unloads the main window, ends the process.
+void ProgrammBeenden();
+
+// The change handler of data field Text1(index): setting a different text runs it, the same
+// text runs nothing.
+void Text1Setzen(int index, const QString& text);
+
+// Shows record AktuellerDatensatz in the data fields.
+void DatensatzAnzeigen();
+
+// Index helpers: a double index rounded to a slot, -1 when it lies outside the list.
+template <class T>
+int Slot(const std::vector<T>& liste, double index) {
+    double r = RundenGerade(index);
+    if (!(r >= 1) || r > double(liste.size()) - 1) return -1;
+    return int(r);
+}

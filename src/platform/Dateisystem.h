@@ -1,0 +1,62 @@
+#pragma once
+// The program's file service: Windows-1252 text files with CR LF line ends, file existence,
+// copy and delete. Paths may be built with "\" as the program always did; they are mapped to
+// "/", and a name that does not exist exactly is looked up without regard to case.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace Dateisystem {
+
+// Full path of a folder without a closing separator ("." gives the current directory).
+QString GetFolderPath(const QString& pfad);
+
+// "\" to "/", then, when the path does not exist as written, each missing part looked up in its
+// folder without regard to case. A path that is not found comes back with "/" only.
+QString Aufloesen(const QString& pfad);
+
+bool FileExists(const QString& pfad); // false for ""
+bool CopyFile(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
+bool DeleteFile(const QString& pfad, QString* fehler = nullptr);
+
+// Windows-1252 text to and from Unicode; bytes 0x80 to 0x9F keep their printed characters.
+QString AusAnsi(const QByteArray& bytes);
+QByteArray NachAnsi(const QString& text);
+
+} // namespace Dateisystem
+
+// A text file opened for reading: the whole file is read at once and handed out line by line.
+// CR LF and LF end a line; a last line without an end counts as a line.
+class Textleser {
+public:
+    bool Oeffnen(const QString& pfad, QString* fehler = nullptr);
+    QString ReadLine();                 // "" past the end, and UeberEnde() is then true
+    bool AtEndOfStream() const { return m_pos >= m_zeilen.size(); }
+    bool UeberEnde() const { return m_ueberEnde; }
+    qsizetype Zeilennummer() const { return m_pos; } // lines read so far
+    void Close() { m_zeilen.clear(); m_pos = 0; }
+
+    // Splits text into lines as Oeffnen does (used for text already in memory).
+    static QStringList Zeilen(const QString& text);
+
+private:
+    QStringList m_zeilen;
+    qsizetype m_pos = 0;
+    bool m_ueberEnde = false;
+};
+
+// A text file being written: lines go to a temporary file beside the target, which replaces the
+// target only when Close succeeds, so a failed write never leaves a half-written file.
+class Textschreiber {
+public:
+    Textschreiber();
+    ~Textschreiber();
+    bool Erstellen(const QString& pfad, QString* fehler = nullptr);
+    void WriteLine(const QString& text); // the text unchanged, then CR LF
+    bool Close(QString* fehler = nullptr);
+
+private:
+    struct Impl;
+    Impl* d;
+};

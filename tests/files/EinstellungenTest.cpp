@@ -1,0 +1,220 @@
+#include "support/Fakes.h"
+
+#include "files/modDaten.h"
+#include "platform/Dateisystem.h"
+#include "platform/Druckerliste.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FakeDrucker : Druckerliste {
+    QStringList namen;
+    QString aktuell;
+    QStringList Namen() override { return namen; }
+    QString Aktueller() override { return aktuell; }
+    void AktuellenSetzen(const QString& n) override { aktuell = n; }
+};
+
+class Einstellungen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Druckerliste::InstanzSetzen(&drucker);
+        StartwerteSetzen();
+    }
+    void TearDown() override { Druckerliste::InstanzSetzen(nullptr); }
+    void ini(const QByteArray& inhalt) {
+        QFile f(u.Pfad("qx.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    QByteArray iniBytes() {
+        QFile f(u.Pfad("qx.ini"));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    Programmumgebung u;
+    FakeDrucker drucker;
+};
+
+TEST_F(Einstellungen, HinUndZurueck) {
+    drucker.namen = {"Laser", "PDF"};
+    drucker.aktuell = "PDF";
+    G.Programmname = "QX Etikett";
+    G.Sprache = "Deutsch";
+    G.Startdatei = "start.qxe";
+    G.Rastermagnet = -1;
+    G.Ganzmm = -1;
+    G.Rahmenanzeige = -1;
+    G.Hilfsbereiche = 0;
+    G.Rasteranzeige = 0;
+    G.GitterabstandX = 50;
+    G.GitterabstandY = 25.5;
+    G.MagnetschrittX = 50; // the reader gives the snap steps the grid spacing back
+    G.MagnetschrittY = 25.5;
+    G.Seite.Papier = "DIN A5";
+    G.Seite.Randlinks = 10;
+    G.Seite.Breite = 1480;
+    G.Seite.Hoehe = 2100;
+    G.Seite.Randoben = 20;
+    G.Seite.Randrechts = 30;
+    G.Seite.Randunten = 40;
+    G.Seite.Querformat = -1;
+    G.Exportfaktor = 2.5;
+    G.Etikett.Links = 1;
+    G.Etikett.Oben = 2;
+    G.Etikett.Abstand_x = 25;
+    G.Etikett.Abstand_y = 0;
+    G.Etikett.Anzahl_x = 3;
+    G.Etikett.Anzahl_y = 8;
+    G.Etikett.Breite = 700;
+    G.Etikett.Hoehe = 370;
+    G.Etikett.Randlinks = 5;
+    G.Etikett.Randrechts = 6;
+    G.Etikett.Randoben = 7;
+    G.Etikett.Randunten = 8;
+    G.Etikett.Vorlage = 9;
+    G.Etikett.Schnittmarken = -1;
+    G.Etikett.Schnittrahmen = 0;
+    G.AbgleichX = -1.5;
+    G.AbgleichY = 3;
+    G.Zedazorityp = 4;
+    G.Zedazorijahr = 2027;
+    G.Dateiliste[2] = "zwei.qxe";
+    G.Monatsnamen[1] = "Jänner";
+    G.Wochentagsnamen[8] = "Son";
+    G.Erststart = 5;
+    Programmzustand vorher = G;
+    ASSERT_TRUE(IniSpeichern());
+    QByteArray bytes = iniBytes();
+    EXPECT_EQ(bytes.count("\r\n"), 67);
+    EXPECT_TRUE(bytes.startsWith("Version = 8.02\r\nStartdatei = start.qxe\r\nSprache = Deutsch\r\nErststart = 1\r\n"
+                                 "Gitter an = -1\r\nGitter x =  50\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nHilfsbereiche =  0\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nSeitenh\xF6he =  2100\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nPapierart  = DIN A5\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nRasterh\xF6he =  25.5\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nErststart =  0\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nEtikett Schnittmarken  = -1\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nAbgleich x = -1.5\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nZedazorityp =  4\r\nZedazorijahr =  2027\r\nGrid = 0\r\nDrucker = PDF\r\n"));
+    EXPECT_TRUE(bytes.endsWith("Monat12 = Dezember\r\nWochentag1 = So\r\nWochentag2 = Mo\r\nWochentag3 = Di\r\n"
+                               "Wochentag4 = Mi\r\nWochentag5 = Do\r\nWochentag6 = Fr\r\nWochentag7 = Sa\r\n"
+                               "Wochentag8 = Son\r\n"));
+
+    ZustandZuruecksetzen();
+    StartwerteSetzen();
+    drucker.aktuell = "Laser";
+    IniLesen();
+    EXPECT_EQ(G.Programmname, vorher.Programmname);
+    EXPECT_EQ(G.Sprache, "Deutsch");
+    EXPECT_TRUE(G.Startdatei.isEmpty()); // written as "Startdatei", read as "start_datei"
+    EXPECT_EQ(G.Rastermagnet, -1);
+    EXPECT_EQ(G.Ganzmm, -1);
+    EXPECT_EQ(G.Rahmenanzeige, -1);
+    EXPECT_EQ(G.Rasteranzeige, 0);
+    EXPECT_EQ(G.GitterabstandY, 25.5);
+    EXPECT_EQ(G.MagnetschrittX, 50);   // snap steps come back as the grid spacing
+    EXPECT_EQ(G.MagnetschrittY, 25.5);
+    EXPECT_EQ(G.Seite, vorher.Seite);
+    EXPECT_EQ(G.Exportfaktor, 2.5);
+    EXPECT_EQ(G.Etikett, vorher.Etikett);
+    EXPECT_EQ(G.AbgleichX, -1.5);
+    EXPECT_EQ(G.AbgleichY, 3);
+    EXPECT_EQ(G.Zedazorityp, 4);
+    EXPECT_EQ(G.Zedazorijahr, 2027);
+    EXPECT_EQ(G.Erststart, 0);
+    EXPECT_EQ(G.Dateiliste, vorher.Dateiliste);
+    EXPECT_EQ(G.Monatsnamen, vorher.Monatsnamen);
+    EXPECT_EQ(G.Wochentagsnamen, vorher.Wochentagsnamen);
+    EXPECT_EQ(drucker.aktuell, "PDF");
+    // Written again (with the start file that the reader never takes back), the file is the same.
+    G.Startdatei = "start.qxe";
+    ASSERT_TRUE(IniSpeichern());
+    EXPECT_EQ(iniBytes(), bytes);
+}
+
+struct ZeilenFall {
+    const char* zeile;
+    std::function<bool()> pruefen;
+};
+
+TEST_F(Einstellungen, ZeilenformenUndFehlerhafteZeilen) {
+    const ZeilenFall faelle[] = {
+        {"PAPIERART=DIN A5", [] { return G.Seite.Papier == "DIN A5"; }},
+        {"   Papierart     =    DIN A5   ", [] { return G.Seite.Papier == "DIN A5"; }},
+        {"Papierart  = DIN A5", [] { return G.Seite.Papier == "DIN A5"; }},
+        {"Papierart = A=B", [] { return G.Seite.Papier == "A=B"; }},
+        {"Papierart = \tX", [] { return G.Seite.Papier == "\tX"; }},
+        {"Seitenrand links = 12.5", [] { return G.Seite.Randlinks == 12; }},
+        {"Seitenrand links = 13.5", [] { return G.Seite.Randlinks == 14; }},
+        {"Seitenrand links = abc", [] { return G.Seite.Randlinks == 0; }},
+        {"Seitenrand links = 1e12", [] { return G.Seite.Randlinks == 0; }},
+        {"Seitenbreite = breit", [] { return G.Seite.Breite == 2100; }},
+        {"Seitenbreite = 99999999999", [] { return G.Seite.Breite == 2100; }},
+        {"Gitter an = ja", [] { return G.Rastermagnet == 0; }},
+        {"Querformat = vielleicht", [] { return G.Seite.Querformat == 0; }},
+        {"Kalendertyp = 5", [] { return G.Zedazorityp == 5; }},
+        {"Zedazorityp = 6", [] { return G.Zedazorityp == 6; }},
+        {"Zedazorityp = sechs", [] { return G.Zedazorityp == 1; }},
+        {"Kalenderjahr = 2031", [] { return G.Zedazorijahr == 2031; }},
+        {"Zedazorijahr = 2030", [] { return G.Zedazorijahr == 2030; }},
+        {"Monat13 = Extra", [] { return G.Monatsnamen.size() == 13 && G.Monatsnamen[12] == "Dezember"; }},
+        {"Vorlage", [] { return G.Etikett.Vorlage == 0; }},
+        {"Monat1 = Jan   ", [] { return G.Monatsnamen[1] == "Jan"; }},
+        {"", [] { return G.Seite.Breite == 2100; }},
+        {"Rasterbreite = 40", [] { return G.GitterabstandX == 40 && G.MagnetschrittX == 40; }},
+        {"Gitter x = 77", [] { return G.MagnetschrittX == 100; }},
+    };
+    for (const auto& f : faelle) {
+        StartwerteSetzen();
+        ini(QByteArray(f.zeile) + "\r\nProgrammname = DU Vuzavedo\r\n");
+        IniLesen();
+        EXPECT_TRUE(f.pruefen()) << f.zeile;
+        EXPECT_EQ(G.Programmname, "DU Vuzavedo") << f.zeile; // later lines still read
+    }
+}
+
+TEST_F(Einstellungen, LeereDateiUndDruckerwahl) {
+    ini("");
+    G.GitterabstandX = 30;
+    IniLesen();
+    EXPECT_EQ(G.MagnetschrittX, 30);
+    EXPECT_EQ(G.MagnetschrittY, 100);
+
+    drucker.namen = {"A", "B", "a"};
+    drucker.aktuell = "B";
+    ini("Drucker = a\r\n");
+    IniLesen();
+    EXPECT_EQ(drucker.aktuell, "a");
+    ini("Drucker = Unbekannt\r\n");
+    IniLesen();
+    EXPECT_EQ(drucker.aktuell, "a");
+    ini("Drucker = \r\n");
+    IniLesen();
+    EXPECT_EQ(drucker.aktuell, "a");
+}
+
+TEST_F(Einstellungen, SchreibfehlerWirdGemeldet) {
+    G.Programmordner = u.Pfad("fehlt") + "\\";
+    QString fehler;
+    EXPECT_FALSE(IniSpeichern(&fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+}
+
+TEST_F(Einstellungen, DeutschesZahlenformatLiestKommaUndPunkt) {
+    ZahlenformatSetzen(Zahlenformat::Komma());
+    ini("Gitter an = -1\r\nZedazorityp = 2,0\r\nSeitenbreite = 2100\r\nAbgleich x = 1,5\r\n");
+    IniLesen();
+    EXPECT_EQ(G.Rastermagnet, -1);
+    EXPECT_EQ(G.Zedazorityp, 2);
+    // Plain number text always uses ".": the leading-number rule reads "1" of "1,5".
+    EXPECT_EQ(G.AbgleichX, 1);
+    G.AbgleichX = 1.5;
+    ASSERT_TRUE(IniSpeichern());
+    EXPECT_TRUE(iniBytes().contains("Abgleich x =  1.5\r\n"));
+    ZahlenformatSetzen(Zahlenformat::Punkt());
+}
+
+} // namespace

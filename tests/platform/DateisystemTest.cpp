@@ -1,0 +1,133 @@
+#include "platform/Dateisystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray lesen(const QString& pfad) {
+    QFile f(pfad);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void schreiben(const QString& pfad, const QByteArray& bytes) {
+    QFile f(pfad);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+}
+
+TEST(Dateisystem, Ansi1252HinUndZurueck) {
+    QTemporaryDir dir;
+    const QString text = QString::fromUtf8("€„“”–—… ßäöüÄÖÜ");
+    Textschreiber s;
+    ASSERT_TRUE(s.Erstellen(dir.filePath("a.txt")));
+    s.WriteLine(text);
+    s.WriteLine(QString());
+    ASSERT_TRUE(s.Close());
+    QByteArray bytes = lesen(dir.filePath("a.txt"));
+    EXPECT_EQ(bytes, QByteArray("\x80\x84\x93\x94\x96\x97\x85 \xDF\xE4\xF6\xFC\xC4\xD6\xDC\r\n\r\n"));
+    Textleser l;
+    ASSERT_TRUE(l.Oeffnen(dir.filePath("a.txt")));
+    EXPECT_EQ(l.ReadLine(), text);
+    EXPECT_FALSE(l.AtEndOfStream());
+    EXPECT_EQ(l.ReadLine(), QString());
+    EXPECT_TRUE(l.AtEndOfStream());
+    EXPECT_FALSE(l.UeberEnde());
+    EXPECT_EQ(l.ReadLine(), QString());
+    EXPECT_TRUE(l.UeberEnde());
+}
+
+struct ZeilenFall {
+    QByteArray bytes;
+    QStringList zeilen;
+};
+
+TEST(Dateisystem, Zeilenenden) {
+    const ZeilenFall faelle[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"", {}},
+        {"\r\n", {""}},
+        {"a\rb\n", {"a\rb"}},
+        {"a\n\nb", {"a", "", "b"}},
+    };
+    QTemporaryDir dir;
+    for (const auto& f : faelle) {
+        schreiben(dir.filePath("z.txt"), f.bytes);
+        Textleser l;
+        ASSERT_TRUE(l.Oeffnen(dir.filePath("z.txt")));
+        QStringList gelesen;
+        while (!l.AtEndOfStream()) gelesen << l.ReadLine();
+        EXPECT_EQ(gelesen, f.zeilen) << f.bytes.toStdString();
+    }
+}
+
+TEST(Dateisystem, PfadeMitRueckstrichUndGrossKleinschreibung) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("Daten");
+    schreiben(dir.filePath("Daten/Must1.JPG"), "x");
+    EXPECT_TRUE(Dateisystem::FileExists(dir.path() + "\\daten\\must1.jpg"));
+    EXPECT_EQ(Dateisystem::Aufloesen(dir.path() + "\\daten\\must1.jpg"), dir.filePath("Daten/Must1.JPG"));
+    EXPECT_FALSE(Dateisystem::FileExists(dir.path() + "\\daten\\must2.jpg"));
+    EXPECT_FALSE(Dateisystem::FileExists(""));
+    EXPECT_FALSE(Dateisystem::FileExists(dir.path())); // a folder is no file
+    // Writing to a name that exists in another case replaces that file instead of adding one.
+    Textschreiber s;
+    ASSERT_TRUE(s.Erstellen(dir.path() + "\\daten\\MUST1.jpg"));
+    s.WriteLine("neu");
+    ASSERT_TRUE(s.Close());
+    EXPECT_EQ(lesen(dir.filePath("Daten/Must1.JPG")), QByteArray("neu\r\n"));
+}
+
+TEST(Dateisystem, FehlgeschlagenesSchreibenLaesstAlteDateiStehen) {
+    QTemporaryDir dir;
+    schreiben(dir.filePath("alt.txt"), "alt\r\n");
+    {
+        // A writer that never completes (an error on the way) leaves the old file as it was.
+        Textschreiber s;
+        ASSERT_TRUE(s.Erstellen(dir.filePath("alt.txt")));
+        s.WriteLine("halb");
+    }
+    EXPECT_EQ(lesen(dir.filePath("alt.txt")), QByteArray("alt\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"alt.txt"});
+
+    // A folder that does not exist: the failure is reported, nothing is written.
+    Textschreiber s2;
+    QString fehler;
+    EXPECT_FALSE(s2.Erstellen(dir.filePath("fehlt/x.txt"), &fehler));
+    EXPECT_FALSE(s2.Close(&fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+
+    if (geteuid() != 0) {
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        Textschreiber s3;
+        bool ok = s3.Erstellen(dir.filePath("alt.txt"));
+        if (ok) {
+            s3.WriteLine("neu");
+            ok = s3.Close();
+        }
+        EXPECT_FALSE(ok);
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(lesen(dir.filePath("alt.txt")), QByteArray("alt\r\n"));
+    }
+}
+
+TEST(Dateisystem, KopierenUndLoeschen) {
+    QTemporaryDir dir;
+    schreiben(dir.filePath("a"), "inhalt");
+    schreiben(dir.filePath("b"), "alt");
+    EXPECT_TRUE(Dateisystem::CopyFile(dir.filePath("a"), dir.filePath("b")));
+    EXPECT_EQ(lesen(dir.filePath("b")), QByteArray("inhalt"));
+    EXPECT_TRUE(Dateisystem::DeleteFile(dir.filePath("a")));
+    EXPECT_FALSE(Dateisystem::FileExists(dir.filePath("a")));
+    QString fehler;
+    EXPECT_FALSE(Dateisystem::CopyFile(dir.filePath("a"), dir.filePath("c"), &fehler));
+    EXPECT_EQ(Dateisystem::GetFolderPath(dir.path() + "/."), QDir::cleanPath(dir.path()));
+}
+
+} // namespace

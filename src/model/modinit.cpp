@@ -1,5 +1,6 @@
 #include "model/modinit.h"
 
+#include "calendar/modZedazori.h"
 #include "files/modDaten.h"
 #include "model/Dienste.h"
 #include "platform/Dateisystem.h"
@@ -230,11 +231,22 @@ void ProgrammBeenden() {
     auto sichern = [&](const QString& datei, bool ok, const QString& fehler) {
         if (!ok) fehlgeschlagen << (fehler.isEmpty() ? datei : datei + QStringLiteral(" (") + fehler + u')');
     };
-    {
+    auto speichern = [&](const QString& datei, bool (*schreiber)(QString*)) {
         QString fehler;
-        bool ok = IniSpeichern(&fehler);
-        sichern(QStringLiteral("qx.ini"), ok, fehler);
+        bool ok = schreiber(&fehler);
+        sichern(datei, ok, fehler);
+    };
+    if (G.Visitenkartenmodus != 0) speichern(QStringLiteral("daten.dat"), &DatenbankSpeichern);
+    speichern(QStringLiteral("qx.ini"), &IniSpeichern);
+    if (G.Zedazorimodus != 0) {
+        speichern(QStringLiteral("zedazori.ini"), &ZedazoriIniSpeichern);
+        G.Datendatei = G.Programmordner + QStringLiteral("auto.qxd");
+        speichern(QStringLiteral("auto.qxd"), &TermineSpeichern);
+        G.AktuelleDatei = G.Programmordner + QStringLiteral("kal") + LocaleZahlText(G.Zedazorityp) +
+                          G.Variantenzusatz + QStringLiteral(".qxk");
+        speichern(G.AktuelleDatei.mid(G.Programmordner.size()), &DateiSpeichern);
     }
+    if (G.Etikettmodus != 0) speichern(QStringLiteral("etikett.ini"), &EtikettVorgabenSpeichern);
     if (!fehlgeschlagen.isEmpty()) {
         Dienste::Meldung().MsgBox(QStringLiteral("Folgende Dateien konnten nicht gespeichert werden:\n") +
                                       fehlgeschlagen.join(u'\n'),

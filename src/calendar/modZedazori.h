@@ -1,18 +1,26 @@
 #pragma once
 // The calendar: tables and holidays, the calendar files and the calendar generator.
 
+#include "calendar/Feiertage.h"
+#include "calendar/Kalenderdateien.h"
+#include "calendar/Kalenderrechnung.h"
+
 #include <QString>
 
-// Calendar options file zedazori.ini (holiday switches and four colours).
+// Calendar options file zedazori.ini (holiday switches and four colours) in the program folder.
+// A missing file changes nothing; a damaged one is reported and changes nothing.
 void ZedazoriIniLesen();
 bool ZedazoriIniSpeichern(QString* fehler = nullptr);
 
-// Calendar dates file (".qxd") named by Datendatei.
+// Calendar dates file (".qxd") named by Datendatei. The writer shows the file in the status bar.
+// The reader refuses a damaged file whole with a message, and always refreshes the calendar panel
+// (title and footer boxes from Zedazorititel and Zedazoriunterschrift); true when a file was read.
 bool TermineSpeichern(QString* fehler = nullptr);
 bool TermineLaden();
 
-// Page count of the calendar type (1: 2 pages; 2, 3: 1; 4, 5: 12; 6: the weeks of the year; 7: 4),
-// shown in the main window's page spinner.
+// Page count of the calendar type (1: 2 pages; 2, 3: 1; 4, 5: 12; 6: the week pages of
+// Zedazorijahr, 53 or 54; 7: 4; any other type leaves it), then the main window gives its page
+// spinner that maximum and puts it back to 1 when it lies above it, and always for the week type.
 void SeitenzahlSetzen();
 
 // The calendar generator: draws the design element of a text or line frame once per cell of

@@ -167,6 +167,11 @@ struct Programmzustand {
 
     // Program end runs its saves once.
     bool EndeLaeuft = false;
+
+    // Calendar data files: the texts of the calendar panel's title box TextTitel and footer box
+    // TextUnterschrift, which the dates file stores and the main window shows.
+    QString TextTitel;
+    QString TextUnterschrift;
 };
 
 extern Programmzustand G;

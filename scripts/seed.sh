@@ -10,7 +10,11 @@ mkdir -p "$folder"
     mkdir -p "$folder/$(dirname "$f")"
     [ -e "$folder/$f" ] || cp "data/$f" "$folder/$f"
 done
-[ -e "$folder/qx.ini" ] || cp "data/editionen/$edition/qx.ini" "$folder/qx.ini"
+# The edition's own factory files (qx.ini and whatever else that edition ships).
+(cd "data/editionen/$edition" && find . -type f -print) | while read -r f; do
+    mkdir -p "$folder/$(dirname "$f")"
+    [ -e "$folder/$f" ] || cp "data/editionen/$edition/$f" "$folder/$f"
+done
 # Files made by the build's own tools.
 if [ -d "$build/generated" ]; then
     (cd "$build/generated" && find . -type f -print) | while read -r f; do

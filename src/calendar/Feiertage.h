@@ -14,8 +14,8 @@ struct Feiertag {
     bool operator==(const Feiertag&) const = default;
 };
 
-// The holidays of the year whose switch is exactly 1 (none for a year outside 100 to 9999), in the order they are written: where two
-// fall on one day, the later one's text is the one that stays.
+// The holidays of the year whose switch is exactly 1 (none for a year outside 100 to 9999), in
+// the order they are written: where two fall on one day, the later one's text is the one that stays.
 std::vector<Feiertag> Feiertagsliste(int jahr, const std::vector<int16_t>& schalter);
 
 // Every holiday of the year with its switch (on or off), in writing order; for the options

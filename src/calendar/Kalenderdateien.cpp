@@ -11,7 +11,9 @@ namespace {
 const QString Endmarke = QStringLiteral("-1");
 
 // Numbers in these files are whole numbers without blanks.
-QString ganzzahlText(int32_t wert) { return LocaleZahlText(double(wert)); }
+QString ganzzahlText(int32_t wert) {
+    return LocaleZahlText(double(wert));
+}
 
 // Hands out the lines of a file and remembers why reading failed, with the line number.
 class Zeilenleser {
@@ -20,15 +22,17 @@ public:
 
     bool Zeile(QString& ziel) {
         if (m_pos >= m_zeilen.size()) {
-            if (m_fehler.isEmpty())
-                m_fehler = QStringLiteral("die Datei endet nach Zeile %1, bevor alle Daten gelesen sind").arg(m_pos);
+            if (m_pos == 0)
+                m_fehler = QStringLiteral("die Datei ist leer");
+            else
+                m_fehler =
+                    QStringLiteral("die Datei endet nach Zeile %1, bevor alle Daten gelesen sind").arg(m_pos);
             return false;
         }
         ziel = m_zeilen[m_pos++];
         return true;
     }
-    template <class T>
-    bool Zahl(Umwandlung<T> (*wandeln)(QStringView, const Zahlenformat&), T& ziel) {
+    template <class T> bool Zahl(Umwandlung<T> (*wandeln)(QStringView, const Zahlenformat&), T& ziel) {
         QString z;
         if (!Zeile(z)) return false;
         auto u = wandeln(z, AktuellesZahlenformat());
@@ -53,7 +57,8 @@ private:
 bool dateiZeilen(const QString& pfad, QStringList& zeilen, QString& fehler) {
     Textleser leser;
     if (!leser.Oeffnen(pfad, &fehler)) return false;
-    while (!leser.AtEndOfStream()) zeilen << leser.ReadLine();
+    while (!leser.AtEndOfStream())
+        zeilen << leser.ReadLine();
     leser.Close();
     return true;
 }
@@ -61,13 +66,18 @@ bool dateiZeilen(const QString& pfad, QStringList& zeilen, QString& fehler) {
 bool zeilenSchreiben(const QString& pfad, const QStringList& zeilen, QString* fehler) {
     Textschreiber schreiber;
     if (!schreiber.Erstellen(pfad, fehler)) return false;
-    for (const QString& z : zeilen) schreiber.WriteLine(z);
+    for (const QString& z : zeilen)
+        schreiber.WriteLine(z);
     return schreiber.Close(fehler);
 }
 
-void warnen(const QString& text) { Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, QStringLiteral("Warnung!")); }
+void warnen(const QString& text) {
+    Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, QStringLiteral("Warnung!"));
+}
 
-QString zedazoriIniPfad() { return G.Programmordner + QStringLiteral("zedazori.ini"); }
+QString zedazoriIniPfad() {
+    return G.Programmordner + QStringLiteral("zedazori.ini");
+}
 
 // The dates file's content while it is read, taken over only when every line was right.
 struct Termindaten {
@@ -136,7 +146,8 @@ QStringList TermindateiZeilen() {
                    << ganzzahlText(G.Feiertaghintergrund(d, m));
         }
     }
-    for (int m = 1; m <= 12; ++m) zeilen << G.Monatsbild.at(size_t(m)) << G.Monatsbildtext.at(size_t(m));
+    for (int m = 1; m <= 12; ++m)
+        zeilen << G.Monatsbild.at(size_t(m)) << G.Monatsbildtext.at(size_t(m));
     zeilen << G.TextTitel << G.TextUnterschrift;
     // Splitting at the line ends the file will have makes the count what a reader sees.
     return Textleser::Zeilen(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
@@ -195,7 +206,8 @@ bool TermineLaden() {
 
 QStringList ZedazoriIniZeilen() {
     QStringList zeilen;
-    for (int k = 1; k <= 30; ++k) zeilen << ganzzahlText(G.Feiertagsschalter.at(size_t(k)));
+    for (int k = 1; k <= 30; ++k)
+        zeilen << ganzzahlText(G.Feiertagsschalter.at(size_t(k)));
     zeilen << ganzzahlText(G.FarbeSamstag) << ganzzahlText(G.FarbeSonntag) << ganzzahlText(G.FarbeFeiertag)
            << ganzzahlText(G.FarbeTermin);
     return zeilen;
@@ -206,13 +218,16 @@ bool ZedazoriIniUebernehmen(const QStringList& zeilen, QString* fehler) {
     int16_t schalter[31] = {};
     int32_t farben[4] = {};
     bool ok = true;
-    for (int k = 1; k <= 30 && ok; ++k) ok = z.Integer(schalter[k]);
-    for (int i = 0; i < 4 && ok; ++i) ok = z.Long(farben[i]);
+    for (int k = 1; k <= 30 && ok; ++k)
+        ok = z.Integer(schalter[k]);
+    for (int i = 0; i < 4 && ok; ++i)
+        ok = z.Long(farben[i]);
     if (!ok) {
         if (fehler) *fehler = z.Fehler();
         return false;
     }
-    for (int k = 1; k <= 30; ++k) G.Feiertagsschalter.at(size_t(k)) = schalter[k];
+    for (int k = 1; k <= 30; ++k)
+        G.Feiertagsschalter.at(size_t(k)) = schalter[k];
     G.FarbeSamstag = farben[0];
     G.FarbeSonntag = farben[1];
     G.FarbeFeiertag = farben[2];
@@ -220,7 +235,9 @@ bool ZedazoriIniUebernehmen(const QStringList& zeilen, QString* fehler) {
     return true;
 }
 
-bool ZedazoriIniSpeichern(QString* fehler) { return zeilenSchreiben(zedazoriIniPfad(), ZedazoriIniZeilen(), fehler); }
+bool ZedazoriIniSpeichern(QString* fehler) {
+    return zeilenSchreiben(zedazoriIniPfad(), ZedazoriIniZeilen(), fehler);
+}
 
 void ZedazoriIniLesen() {
     const QString pfad = zedazoriIniPfad();
@@ -265,13 +282,15 @@ bool KalImportieren() {
         QStringList zeilen;
         QString fehler;
         if (!dateiZeilen(G.Datendatei, zeilen, fehler)) {
-            warnen(QStringLiteral("Die Datei\n%1\nkonnte nicht gelesen werden (%2).").arg(G.Datendatei, fehler));
+            warnen(
+                QStringLiteral("Die Datei\n%1\nkonnte nicht gelesen werden (%2).").arg(G.Datendatei, fehler));
         } else if (zeilen.size() < 31) {
             warnen(QStringLiteral("Die Datei\n%1\nist kein Kalender einer früheren Version: Ihr fehlt die "
                                   "Terminzeile 31. Es wurden keine Termine übernommen.")
                        .arg(G.Datendatei));
         } else {
-            for (const KalTermin& t : KalTermineLesen(zeilen[30])) G.Termintexte(t.Tag, t.Monat) = Wert(t.Text);
+            for (const KalTermin& t : KalTermineLesen(zeilen[30]))
+                G.Termintexte(t.Tag, t.Monat) = Wert(t.Text);
             gelesen = true;
         }
     }

@@ -4,8 +4,12 @@
 
 namespace {
 
-int64_t bodenDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-int64_t bodenRest(int64_t a, int64_t b) { return a - b * bodenDiv(a, b); }
+int64_t bodenDiv(int64_t a, int64_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+int64_t bodenRest(int64_t a, int64_t b) {
+    return a - b * bodenDiv(a, b);
+}
 
 // Days from 1 January 1970 to the first of the month (month 1 to 12); the era arithmetic works
 // for every year, negative ones included.
@@ -20,7 +24,9 @@ int64_t ersterDesMonats(int64_t jahr, int monat) {
 }
 
 // Monday on or before the day: ISO weeks and week pages start there.
-int64_t montagDavor(int64_t n) { return n - bodenRest(n + 3, 7); }
+int64_t montagDavor(int64_t n) {
+    return n - bodenRest(n + 3, 7);
+}
 
 } // namespace
 
@@ -29,7 +35,9 @@ int Kalenderjahr(double zedazorijahr) {
     return j >= ErstesKalenderjahr && j <= LetztesKalenderjahr ? int(j) : 0;
 }
 
-bool IstSchaltjahr(int jahr) { return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0; }
+bool IstSchaltjahr(int jahr) {
+    return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+}
 
 int Monatslaenge(int jahr, int monat) {
     static const int laengen[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -58,9 +66,13 @@ Datum AusTagnummer(int64_t tagnummer) {
 }
 
 // 1 January 1970 was a Thursday.
-int Wochentag(int64_t tagnummer) { return int(bodenRest(tagnummer + 4, 7)) + 1; }
+int Wochentag(int64_t tagnummer) {
+    return int(bodenRest(tagnummer + 4, 7)) + 1;
+}
 
-int Wochentag(int jahr, int monat, int tag) { return Wochentag(Tagnummer(jahr, monat, tag)); }
+int Wochentag(int jahr, int monat, int tag) {
+    return Wochentag(Tagnummer(jahr, monat, tag));
+}
 
 Datum Ostersonntag(int jahr) {
     // Gregorian computus with the solar and lunar corrections of the century (Meeus, Jones, Butcher).
@@ -91,7 +103,9 @@ int IsoWoche(int jahr, int monat, int tag) {
     return int((donnerstag - Tagnummer(wochenjahr, 1, 1)) / 7) + 1;
 }
 
-int IsoWochenImJahr(int jahr) { return IsoWoche(jahr, 12, 28); }
+int IsoWochenImJahr(int jahr) {
+    return IsoWoche(jahr, 12, 28);
+}
 
 int Wochenseiten(int jahr) {
     int64_t erste = montagDavor(Tagnummer(jahr, 1, 1));

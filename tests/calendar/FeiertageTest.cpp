@@ -18,7 +18,8 @@ struct Erwartung {
 
 QDate bettag(int jahr) {
     QDate d(jahr, 11, 22);
-    while (d.dayOfWeek() != 3) d = d.addDays(-1); // Wednesday
+    while (d.dayOfWeek() != 3)
+        d = d.addDays(-1); // Wednesday
     return d;
 }
 
@@ -55,9 +56,11 @@ const std::vector<Erwartung>& erwartungen() {
 // The four Sundays of Advent share switch 21: the Sundays before 25 December.
 std::map<QDate, QString> advent(int jahr) {
     QDate vierter(jahr, 12, 24);
-    while (vierter.dayOfWeek() != 7) vierter = vierter.addDays(-1);
+    while (vierter.dayOfWeek() != 7)
+        vierter = vierter.addDays(-1);
     std::map<QDate, QString> m;
-    for (int i = 1; i <= 4; ++i) m[vierter.addDays(-7 * (4 - i))] = QString::number(i) + QStringLiteral(". Advent");
+    for (int i = 1; i <= 4; ++i)
+        m[vierter.addDays(-7 * (4 - i))] = QString::number(i) + QStringLiteral(". Advent");
     return m;
 }
 
@@ -66,7 +69,8 @@ std::map<QDate, QString> eintraege(int jahr) {
     std::map<QDate, QString> m;
     for (int monat = 0; monat <= 12; ++monat)
         for (int tag = 0; tag <= 31; ++tag)
-            if (!G.Feiertagtext(tag, monat).isEmpty()) m[QDate(jahr, monat, tag)] = G.Feiertagtext(tag, monat);
+            if (!G.Feiertagtext(tag, monat).isEmpty())
+                m[QDate(jahr, monat, tag)] = G.Feiertagtext(tag, monat);
     return m;
 }
 
@@ -78,7 +82,8 @@ protected:
     }
     void nurSchalter(std::initializer_list<int> an) {
         std::fill(G.Feiertagsschalter.begin(), G.Feiertagsschalter.end(), int16_t(0));
-        for (int k : an) G.Feiertagsschalter[size_t(k)] = 1;
+        for (int k : an)
+            G.Feiertagsschalter[size_t(k)] = 1;
     }
     std::map<QDate, QString> berechnen(int jahr) {
         G.Zedazorijahr = jahr;
@@ -111,7 +116,8 @@ TEST_F(Feiertage, AlleAnUndZusammenfallendeTage1900Bis2100) {
         auto ist = berechnen(jahr);
         // 28 holidays; only the three pairs below can share a day, and the later one wins.
         std::map<QDate, QString> soll;
-        for (const Erwartung& e : erwartungen()) soll[e.datum(jahr)] = QString::fromUtf16(e.text);
+        for (const Erwartung& e : erwartungen())
+            soll[e.datum(jahr)] = QString::fromUtf16(e.text);
         const QDate himmelfahrt = GaussOstersonntag(jahr).addDays(39);
         if (himmelfahrt == QDate(jahr, 5, 1)) ++himmelfahrtAm1Mai;
         soll[himmelfahrt] = QStringLiteral("Chr. Himmelfahrt");
@@ -129,11 +135,14 @@ TEST_F(Feiertage, AlleAnUndZusammenfallendeTage1900Bis2100) {
 
 TEST_F(Feiertage, BeispieleDesJahres) {
     nurSchalter({8});
-    for (auto [jahr, monat, tag] : {std::tuple{2002, 3, 31}, {2008, 3, 23}, {2010, 4, 4}, {2014, 4, 20}, {1990, 4, 15}})
-        EXPECT_EQ(berechnen(jahr), (std::map<QDate, QString>{{QDate(jahr, monat, tag), "Ostersonntag"}})) << jahr;
+    for (auto [jahr, monat, tag] :
+         {std::tuple{2002, 3, 31}, {2008, 3, 23}, {2010, 4, 4}, {2014, 4, 20}, {1990, 4, 15}})
+        EXPECT_EQ(berechnen(jahr), (std::map<QDate, QString>{{QDate(jahr, monat, tag), "Ostersonntag"}}))
+            << jahr;
     nurSchalter({18});
     for (auto [jahr, tag] : {std::pair{2002, 20}, {2008, 19}, {2006, 22}})
-        EXPECT_EQ(berechnen(jahr), (std::map<QDate, QString>{{QDate(jahr, 11, tag), QString::fromUtf16(u"Buß- und Bettag")}}));
+        EXPECT_EQ(berechnen(jahr),
+                  (std::map<QDate, QString>{{QDate(jahr, 11, tag), QString::fromUtf16(u"Buß- und Bettag")}}));
 
     nurSchalter({10, 11});
     berechnen(2008);
@@ -151,7 +160,8 @@ TEST_F(Feiertage, BeispieleDesJahres) {
 }
 
 TEST_F(Feiertage, NurGenau1SchaltetEin) {
-    for (int16_t wert : {int16_t(-1), int16_t(0), int16_t(2), int16_t(257), int16_t(-32768), int16_t(32767)}) {
+    for (int16_t wert :
+         {int16_t(-1), int16_t(0), int16_t(2), int16_t(257), int16_t(-32768), int16_t(32767)}) {
         std::fill(G.Feiertagsschalter.begin(), G.Feiertagsschalter.end(), wert);
         EXPECT_TRUE(berechnen(2002).empty()) << wert;
     }

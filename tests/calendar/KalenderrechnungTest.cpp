@@ -6,12 +6,18 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-void PrintTo(const Datum& d, std::ostream* os) { *os << d.Jahr << '-' << d.Monat << '-' << d.Tag; }
-void PrintTo(const Wochenstart& s, std::ostream* os) { *os << "Monat " << s.Monat << " Tag " << s.Tag; }
+void PrintTo(const Datum& d, std::ostream* os) {
+    *os << d.Jahr << '-' << d.Monat << '-' << d.Tag;
+}
+void PrintTo(const Wochenstart& s, std::ostream* os) {
+    *os << "Monat " << s.Monat << " Tag " << s.Tag;
+}
 
 namespace {
 
-int64_t nummer(const QDate& d) { return Tagnummer(d.year(), d.month(), d.day()); }
+int64_t nummer(const QDate& d) {
+    return Tagnummer(d.year(), d.month(), d.day());
+}
 
 TEST(Kalenderrechnung, TagnummerUndWochentagWieQDate) {
     const QDate epoche(1970, 1, 1);
@@ -37,13 +43,14 @@ TEST(Kalenderrechnung, TageUndMonateAusserhalbRollenWeiter) {
         int jahr, monat, tag;
         Datum ergebnis;
     } faelle[] = {
-        {2002, 1, 0, {2001, 12, 31}}, {2002, 3, 0, {2002, 2, 28}}, {2004, 3, 0, {2004, 2, 29}},
-        {2002, 1, 32, {2002, 2, 1}},  {2002, 13, 1, {2003, 1, 1}}, {2002, 13, 0, {2002, 12, 31}},
-        {2002, 0, 1, {2001, 12, 1}},  {2002, -11, 1, {2001, 1, 1}}, {2002, 2, 31, {2002, 3, 3}},
+        {2002, 1, 0, {2001, 12, 31}},  {2002, 3, 0, {2002, 2, 28}},  {2004, 3, 0, {2004, 2, 29}},
+        {2002, 1, 32, {2002, 2, 1}},   {2002, 13, 1, {2003, 1, 1}},  {2002, 13, 0, {2002, 12, 31}},
+        {2002, 0, 1, {2001, 12, 1}},   {2002, -11, 1, {2001, 1, 1}}, {2002, 2, 31, {2002, 3, 3}},
         {2002, 12, 400, {2004, 1, 4}},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(AusTagnummer(Tagnummer(f.jahr, f.monat, f.tag)), f.ergebnis) << f.jahr << '-' << f.monat << '-' << f.tag;
+        EXPECT_EQ(AusTagnummer(Tagnummer(f.jahr, f.monat, f.tag)), f.ergebnis)
+            << f.jahr << '-' << f.monat << '-' << f.tag;
 }
 
 TEST(Kalenderrechnung, Monatslaengen) {
@@ -89,11 +96,12 @@ TEST(Kalenderrechnung, OstersonntagGregorianisch) {
     struct Fall {
         int jahr, monat, tag;
     } bekannt[] = {
-        {2002, 3, 31}, {2008, 3, 23}, {2010, 4, 4}, {2014, 4, 20}, {1990, 4, 15}, {1818, 3, 22},
+        {2002, 3, 31}, {2008, 3, 23}, {2010, 4, 4},  {2014, 4, 20}, {1990, 4, 15}, {1818, 3, 22},
         {2285, 3, 22}, {1943, 4, 25}, {2038, 4, 25}, {1893, 4, 2},  {2204, 4, 22}, {2026, 4, 5},
         {1981, 4, 19}, {1954, 4, 18}, {2049, 4, 18}, {1583, 4, 10},
     };
-    for (const Fall& f : bekannt) EXPECT_EQ(Ostersonntag(f.jahr), (Datum{f.jahr, f.monat, f.tag})) << f.jahr;
+    for (const Fall& f : bekannt)
+        EXPECT_EQ(Ostersonntag(f.jahr), (Datum{f.jahr, f.monat, f.tag})) << f.jahr;
 
     for (int jahr = 1583; jahr <= 9999; ++jahr) {
         QDate g = GaussOstersonntag(jahr);
@@ -101,7 +109,8 @@ TEST(Kalenderrechnung, OstersonntagGregorianisch) {
         ASSERT_EQ(Wochentag(jahr, g.month(), g.day()), 1);
     }
     // The short rule agrees exactly within its range and fails just outside it.
-    for (int jahr = 1894; jahr <= 2203; ++jahr) ASSERT_EQ(kurzeOsterregel(jahr), GaussOstersonntag(jahr)) << jahr;
+    for (int jahr = 1894; jahr <= 2203; ++jahr)
+        ASSERT_EQ(kurzeOsterregel(jahr), GaussOstersonntag(jahr)) << jahr;
     EXPECT_NE(kurzeOsterregel(1893), GaussOstersonntag(1893));
     EXPECT_NE(kurzeOsterregel(2204), GaussOstersonntag(2204));
 }
@@ -159,8 +168,8 @@ TEST(Kalenderrechnung, Wochenseiten) {
     EXPECT_EQ(Wochenseitenstart(2002, 1), (Wochenstart{1, 0}));
     EXPECT_EQ(Wochenseitenstart(2002, 2), (Wochenstart{1, 6}));
     EXPECT_EQ(Wochenseitenstart(2002, 3), (Wochenstart{1, 13}));
-    EXPECT_EQ(Wochenseitenstart(2001, 2), (Wochenstart{1, 7}));  // first Sunday 7 January
-    EXPECT_EQ(Wochenseitenstart(2010, 6), (Wochenstart{2, 0}));  // Sunday 31 January is day 0 of February
+    EXPECT_EQ(Wochenseitenstart(2001, 2), (Wochenstart{1, 7})); // first Sunday 7 January
+    EXPECT_EQ(Wochenseitenstart(2010, 6), (Wochenstart{2, 0})); // Sunday 31 January is day 0 of February
     EXPECT_EQ(Wochenseitenstart(2012, 54), (Wochenstart{12, 30}));
     EXPECT_EQ(Wochenseitenstart(2012, 55), (Wochenstart{13, 6}));
     EXPECT_EQ(Wochenseitenstart(2017, 54), (Wochenstart{13, 0})); // Sunday 31 December: the year is over
@@ -169,7 +178,8 @@ TEST(Kalenderrechnung, Wochenseiten) {
         const int seiten = Wochenseiten(jahr);
         // Counted independently: 1 January's page plus one page for every later Monday.
         int erwartet = 1;
-        for (QDate d(jahr, 1, 2); d.year() == jahr; d = d.addDays(1)) erwartet += d.dayOfWeek() == 1;
+        for (QDate d(jahr, 1, 2); d.year() == jahr; d = d.addDays(1))
+            erwartet += d.dayOfWeek() == 1;
         ASSERT_EQ(seiten, erwartet) << jahr;
 
         auto ersterTag = [jahr](int seite) {
@@ -183,7 +193,8 @@ TEST(Kalenderrechnung, Wochenseiten) {
             const int abstand = seite == 2 ? (8 - Wochentag(jahr, 1, 1)) % 7 + 1 : 7;
             ASSERT_EQ(ersterTag(seite) - ersterTag(seite - 1), abstand) << jahr << " Seite " << seite;
             if (seite <= seiten) {
-                ASSERT_EQ(Wochenseitenstart(jahr, seite), tagweiserGang(jahr, seite)) << jahr << " Seite " << seite;
+                ASSERT_EQ(Wochenseitenstart(jahr, seite), tagweiserGang(jahr, seite))
+                    << jahr << " Seite " << seite;
                 ASSERT_LE(Wochenseitenstart(jahr, seite).Monat, 12);
             }
         }

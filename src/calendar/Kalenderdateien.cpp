@@ -285,8 +285,8 @@ bool KalImportieren() {
             warnen(
                 QStringLiteral("Die Datei\n%1\nkonnte nicht gelesen werden (%2).").arg(G.Datendatei, fehler));
         } else if (zeilen.size() < 31) {
-            warnen(QStringLiteral("Die Datei\n%1\nist kein Kalender einer früheren Version: Ihr fehlt die "
-                                  "Terminzeile 31. Es wurden keine Termine übernommen.")
+            warnen(QStringLiteral("Die Datei\n%1\nenthält keine Termine einer früheren Version (die "
+                                  "Terminzeile 31 fehlt).\nEs wurden keine Termine übernommen.")
                        .arg(G.Datendatei));
         } else {
             for (const KalTermin& t : KalTermineLesen(zeilen[30]))

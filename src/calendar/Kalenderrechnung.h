@@ -27,7 +27,7 @@ int Monatslaenge(int jahr, int monat);
 int64_t Tagnummer(int jahr, int monat, int tag);
 Datum AusTagnummer(int64_t tagnummer);
 
-// Weekday counted Sunday = 1 to Saturday = 7, as every calendar part counts it.
+// Weekday counted Sunday = 1 to Saturday = 7, as the whole calendar counts it.
 int Wochentag(int64_t tagnummer);
 int Wochentag(int jahr, int monat, int tag);
 

@@ -48,6 +48,8 @@ struct Kalenderseite {
     // Type 6: where the next week page starts (NaechsterStarttag, NaechsterStartmonat); month 13
     // when this page reaches 31 December.
     std::optional<Wochenstart> Naechster;
+
+    bool operator==(const Kalenderseite&) const = default;
 };
 
 // One drawing call of a design element: load `Rahmen` into Arbeitsrahmen, set Farbvorgabe and
@@ -61,6 +63,8 @@ struct Kalenderzelle {
     double Winkelvorgabe = -1;   // text half: angle override in degrees; -1 none
     int Tag = 0;                 // the walk's day counter at this cell (copy counter of month
     int Monat = 0;               // and page elements) and its month counter
+
+    bool operator==(const Kalenderzelle&) const = default;
 };
 
 struct Zellenliste {
@@ -68,4 +72,6 @@ struct Zellenliste {
     // Text half: the design element keeps the text of its last cell in its Textstring (that is
     // what a saved design holds and what the text dialog shows); empty when the walk sets none.
     std::optional<QString> Elementtext;
+
+    bool operator==(const Zellenliste&) const = default;
 };

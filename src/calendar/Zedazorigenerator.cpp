@@ -174,6 +174,8 @@ Lauf Beginn(const Programmzustand& z, const Kalenderstand& k, const Kalenderseit
     switch (k.Typ) {
     case 1: l.M = 6 * k.Seite - 5; break;
     case 7: l.M = 3 * k.Seite - 2; break;
+    case 2:
+    case 3: l.M = 1; break; // one page: its page elements are counted from 1 whatever the page number
     case 6: {
         Wochenstart w = Normalform(k.Jahr, k.Woche);
         l.M = w.Monat;

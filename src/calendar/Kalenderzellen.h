@@ -23,14 +23,14 @@ struct Wochenstart {
 // The calendar state the generator expands a design for. `KalenderstandAus` fills it from the
 // shared state; a caller may change any field (a test, the print run, the edit mode of the panel).
 struct Kalenderstand {
-    int Typ = 1;                 // Zedazorityp: 1 half year ... 7 planner
-    int Jahr = 2002;             // Zedazorijahr
-    int Seite = 1;               // Zedazoriseite, from 1
-    Wochenstart Woche;           // type 6: Wochenstarttag, Wochenstartmonat of the page
-    bool Kalendermodus = true;   // Zedazorimodus; off: every element once, at its first cell
-    bool Editiermodus = false;   // ZedazoriEditieren: every element once, at its first cell
-    QString Titel;               // text of the title box of the calendar panel
-    QString Unterschrift;        // text of the footer box of the calendar panel
+    int Typ = 1;               // Zedazorityp: 1 half year ... 7 planner
+    int Jahr = 2002;           // Zedazorijahr
+    int Seite = 1;             // Zedazoriseite, from 1
+    Wochenstart Woche;         // type 6: Wochenstarttag, Wochenstartmonat of the page
+    bool Kalendermodus = true; // Zedazorimodus; off: every element once, at its first cell
+    bool Editiermodus = false; // ZedazoriEditieren: every element once, at its first cell
+    QString Titel;             // text of the title box of the calendar panel
+    QString Unterschrift;      // text of the footer box of the calendar panel
 };
 
 // Values of one calendar page, computed from the design before any frame is drawn, so that no
@@ -56,13 +56,13 @@ struct Kalenderseite {
 // Winkelvorgabe, draw element `Element` (with `Text` as its Textstring in the text half), then
 // set Farbvorgabe back to -1.
 struct Kalenderzelle {
-    ClassRahmen Rahmen;          // the working frame of the cell, 0.1 mm
-    int Element = 0;             // index in Schriftliste (text half) or Linienliste (frame half)
-    QString Text;                // text half: the text to draw, never empty; frame half: empty
-    int32_t Farbvorgabe = -1;    // colour override of this call; -1 none
-    double Winkelvorgabe = -1;   // text half: angle override in degrees; -1 none
-    int Tag = 0;                 // the walk's day counter at this cell (copy counter of month
-    int Monat = 0;               // and page elements) and its month counter
+    ClassRahmen Rahmen;        // the working frame of the cell, 0.1 mm
+    int Element = 0;           // index in Schriftliste (text half) or Linienliste (frame half)
+    QString Text;              // text half: the text to draw, never empty; frame half: empty
+    int32_t Farbvorgabe = -1;  // colour override of this call; -1 none
+    double Winkelvorgabe = -1; // text half: angle override in degrees; -1 none
+    int Tag = 0;               // the walk's day counter at this cell (copy counter of month
+    int Monat = 0;             // and page elements) and its month counter
 
     bool operator==(const Kalenderzelle&) const = default;
 };

@@ -8,7 +8,9 @@ namespace {
 
 // ---- Date arithmetic on whole days (proleptic Gregorian calendar) ----
 
-long long AbgerundetGeteilt(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+long long AbgerundetGeteilt(long long a, long long b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Day number of day `tag` of month `monat` of `jahr`; month and day may lie outside their ranges and
 // count on from the year's or month's start (day 0 is the last day of the month before, month 13 is
@@ -46,9 +48,13 @@ Datum DatumAus(long long n) {
 }
 
 // Weekday counted Sunday = 1 to Saturday = 7 (day 0 was a Thursday).
-int Wochentag(long long n) { return int(((n + 4) % 7 + 7) % 7) + 1; }
+int Wochentag(long long n) {
+    return int(((n + 4) % 7 + 7) % 7) + 1;
+}
 
-int WochentagVon(long long jahr, long long monat, long long tag) { return Wochentag(TagNummer(jahr, monat, tag)); }
+int WochentagVon(long long jahr, long long monat, long long tag) {
+    return Wochentag(TagNummer(jahr, monat, tag));
+}
 
 int Monatslaenge(long long jahr, long long monat) {
     return int(TagNummer(jahr, monat + 1, 1) - TagNummer(jahr, monat, 1));
@@ -83,7 +89,9 @@ long long ErsterSonntag(int jahr) {
 
 // ---- Reading the design and the tables without indexing what does not exist ----
 
-int Elementnummer(const ClassRahmen& r) { return AlsLong(r.Objektnummer.Zahl(0)); }
+int Elementnummer(const ClassRahmen& r) {
+    return AlsLong(r.Objektnummer.Zahl(0));
+}
 
 const ClassRahmen* RahmenNr(const Programmzustand& z, int i) {
     if (i < 1 || double(i) > z.AnzahlRahmen || size_t(i) >= z.Rahmenliste.size()) return nullptr;
@@ -100,8 +108,7 @@ const ClassRahmen* ZuletztGemalt(const Programmzustand& z, const QString& typ, i
     return gefunden;
 }
 
-template <class T>
-T Eintrag(const Tabelle<T>& t, int tag, int monat, T ersatz) {
+template <class T> T Eintrag(const Tabelle<T>& t, int tag, int monat, T ersatz) {
     return t.Gueltig(tag, monat) ? t(tag, monat) : ersatz;
 }
 
@@ -111,13 +118,18 @@ QString Listentext(const std::vector<QString>& liste, int i) {
 
 bool SeiteGueltig(int typ, int seite) {
     switch (typ) {
-    case 1: return seite >= 1 && seite <= 2;
+    case 1:
+        return seite >= 1 && seite <= 2;
     case 2:
-    case 3: return seite == 1;
+    case 3:
+        return seite == 1;
     case 4:
-    case 5: return seite >= 1 && seite <= 12;
-    case 7: return seite >= 1 && seite <= 4;
-    default: return true; // the week calendar is placed by its week start
+    case 5:
+        return seite >= 1 && seite <= 12;
+    case 7:
+        return seite >= 1 && seite <= 4;
+    default:
+        return true; // the week calendar is placed by its week start
     }
 }
 
@@ -172,17 +184,26 @@ Lauf Beginn(const Programmzustand& z, const Kalenderstand& k, const Kalenderseit
     l.st.zb = s.Zellbreite;
     l.st.zh = s.Zellhoehe;
     switch (k.Typ) {
-    case 1: l.M = 6 * k.Seite - 5; break;
-    case 7: l.M = 3 * k.Seite - 2; break;
+    case 1:
+        l.M = 6 * k.Seite - 5;
+        break;
+    case 7:
+        l.M = 3 * k.Seite - 2;
+        break;
     case 2:
-    case 3: l.M = 1; break; // one page: its page elements are counted from 1 whatever the page number
+    case 3:
+        // One page: its page elements count their copies from 1 whatever the page number.
+        l.M = 1;
+        break;
     case 6: {
         Wochenstart w = Normalform(k.Jahr, k.Woche);
         l.M = w.Monat;
         l.D = w.Tag;
         break;
     }
-    default: l.M = k.Seite; break;
+    default:
+        l.M = k.Seite;
+        break;
     }
     return l;
 }
@@ -255,7 +276,8 @@ bool Tagesschritt(Lauf& l) {
             ++l.M;
         }
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -328,7 +350,8 @@ bool Rahmenschritt(Lauf& l) {
         if (E == 4 || E == 5) return Taschenschritt(l, l.len());
         return false;
     case 4:
-    case 5: return (E == 4 || E == 5) && Tagesschritt(l);
+    case 5:
+        return (E == 4 || E == 5) && Tagesschritt(l);
     case 6:
         if (l.O == 7) return false;
         if (l.D == l.len()) {
@@ -351,7 +374,8 @@ bool Rahmenschritt(Lauf& l) {
             return l.D <= 26;
         }
         return false;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -408,7 +432,8 @@ bool Textschritt(Lauf& l, double& winkel) {
         }
         return E == 3 && Taschenschritt(l, 31);
     case 4:
-    case 5: return tage && Tagesschritt(l);
+    case 5:
+        return tage && Tagesschritt(l);
     case 6:
         if (!tage) return false;
         if (l.D == l.len()) {
@@ -427,7 +452,8 @@ bool Textschritt(Lauf& l, double& winkel) {
             return true;
         }
         return (E == 3 || E == 4 || E == 6) && Tagesschritt(l);
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -517,7 +543,8 @@ Kalenderseite KalenderseiteBerechnen(const Programmzustand& z, const Kalendersta
         if (r38) s.Zellhoehe = r38->Hoehe / 7;
         s.Naechster = NaechsterWochenstart(k.Jahr, k.Woche);
         break;
-    default: break;
+    default:
+        break;
     }
     if ((k.Typ == 4 || k.Typ == 5) && k.Seite >= 1 && k.Seite <= 12 && size_t(k.Seite) < z.Monatsbild.size())
         s.Monatsbild = z.Monatsbild[size_t(k.Seite)];
@@ -564,7 +591,8 @@ Zellenliste ZedazoriRahmenZellen(const Programmzustand& z, const Kalenderstand& 
             if (termin > -1) farbe = termin;
         }
         // Day slots past the month's end keep their frames; the week line marks real Mondays only.
-        if (E != 6 || (l.wt() == 2 && l.D <= l.len())) ergebnis.Zellen.push_back(Zelle(l, QString(), farbe, -1));
+        if (E != 6 || (l.wt() == 2 && l.D <= l.len()))
+            ergebnis.Zellen.push_back(Zelle(l, QString(), farbe, -1));
         if (!k.Kalendermodus || k.Editiermodus) break;
         if (!Rahmenschritt(l) || l.st.fehlt) break;
     }
@@ -596,8 +624,12 @@ Zellenliste ZedazoriTextZellen(const Programmzustand& z, const Kalenderstand& k,
         QString text;
         bool elementtext = true; // whether the cell's text goes into the element's Textstring
         switch (E) {
-        case 1: text = k.Titel; break;
-        case 2: text = Listentext(z.Monatsnamen, l.M); break;
+        case 1:
+            text = k.Titel;
+            break;
+        case 2:
+            text = Listentext(z.Monatsnamen, l.M);
+            break;
         case 3:
             if (l.D <= l.len()) {
                 farbe = Tagesfarbe(z, l);
@@ -625,8 +657,12 @@ Zellenliste ZedazoriTextZellen(const Programmzustand& z, const Kalenderstand& k,
             // The planner has no room for appointment or holiday texts.
             if (l.typ == 7) text.clear();
             break;
-        case 6: text = Wochennummer(l); break;
-        case 7: text = k.Unterschrift; break;
+        case 6:
+            text = Wochennummer(l);
+            break;
+        case 7:
+            text = k.Unterschrift;
+            break;
         case 8:
             if (bildtext) {
                 text = Listentext(z.Monatsbildtext, l.M);

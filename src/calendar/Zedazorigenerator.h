@@ -28,8 +28,8 @@ void KalenderseiteVorbereiten();
 // The cells of frame `rahmen` (index in Rahmenliste) holding a line element: one per calendar cell
 // of the page, the appointment frame with the day's background colour. Empty for a frame or
 // element that does not exist.
-Zellenliste ZedazoriRahmenZellen(const Programmzustand& z, const Kalenderstand& k,
-                                 const Kalenderseite& s, int rahmen);
+Zellenliste ZedazoriRahmenZellen(const Programmzustand& z, const Kalenderstand& k, const Kalenderseite& s,
+                                 int rahmen);
 
 // The cells of frame `rahmen` holding a text element: one per calendar cell whose text is not
 // empty, with the day's colour and, in type 2, the upright angle of the turned half.

@@ -19,22 +19,22 @@ struct Entwurfsrahmen {
 };
 
 inline const Entwurfsrahmen Entwurf[] = {
-    {1, "Schrift", 1, 100, 100, 1000, 80},   // title
-    {2, "Schrift", 2, 300, 350, 400, 50},    // month name, on the month frame
-    {3, "Schrift", 3, 300, 400, 50, 30},     // day number, on the day frame
-    {4, "Schrift", 4, 300, 400, 50, 30},     // weekday
-    {5, "Schrift", 5, 300, 400, 50, 30},     // appointment text
-    {6, "Schrift", 6, 300, 400, 50, 30},     // week number
-    {7, "Schrift", 7, 100, 2700, 1000, 80},  // footer
-    {8, "Schrift", 8, 100, 1500, 1000, 60},  // month picture caption
-    {32, "Linie", 1, 100, 200, 800, 600},    // background
-    {33, "Linie", 2, 100, 100, 1000, 80},    // title frame
-    {34, "Linie", 3, 300, 350, 400, 50},     // month frame
-    {35, "Linie", 4, 300, 400, 50, 30},      // day frame
-    {36, "Linie", 5, 300, 400, 50, 30},      // appointment frame
-    {37, "Linie", 6, 300, 400, 50, 30},      // week separator line
-    {38, "Linie", 7, 0, 0, 1400, 1240},      // month group frame: the day steps of types 4 to 7
-    {39, "Linie", 8, 50, 2800, 70, 100},     // planner strip
+    {1, "Schrift", 1, 100, 100, 1000, 80},  // title
+    {2, "Schrift", 2, 300, 350, 400, 50},   // month name, on the month frame
+    {3, "Schrift", 3, 300, 400, 50, 30},    // day number, on the day frame
+    {4, "Schrift", 4, 300, 400, 50, 30},    // weekday
+    {5, "Schrift", 5, 300, 400, 50, 30},    // appointment text
+    {6, "Schrift", 6, 300, 400, 50, 30},    // week number
+    {7, "Schrift", 7, 100, 2700, 1000, 80}, // footer
+    {8, "Schrift", 8, 100, 1500, 1000, 60}, // month picture caption
+    {32, "Linie", 1, 100, 200, 800, 600},   // background
+    {33, "Linie", 2, 100, 100, 1000, 80},   // title frame
+    {34, "Linie", 3, 300, 350, 400, 50},    // month frame
+    {35, "Linie", 4, 300, 400, 50, 30},     // day frame
+    {36, "Linie", 5, 300, 400, 50, 30},     // appointment frame
+    {37, "Linie", 6, 300, 400, 50, 30},     // week separator line
+    {38, "Linie", 7, 0, 0, 1400, 1240},     // month group frame: the day steps of types 4 to 7
+    {39, "Linie", 8, 50, 2800, 70, 100},    // planner strip
 };
 
 inline const int32_t Sonntagsfarbe = FarbeBilden(255, 0, 0);
@@ -52,12 +52,14 @@ inline void KalenderentwurfAnlegen() {
     G.Linienliste.assign(9, ClassLinie{});
     for (int i = 9; i <= 31; ++i) {
         ClassRahmen& r = G.Rahmenliste[size_t(i)];
-        r = ClassRahmen{50.0 * i, 50.0 * i, int16_t(i), 0, 0, 0, 500, 200, Wert(i), QStringLiteral("Schrift")};
+        r = ClassRahmen{50.0 * i, 50.0 * i, int16_t(i), 0,       0,
+                        0,        500,      200,        Wert(i), QStringLiteral("Schrift")};
         G.Schriftliste[size_t(i)].Textstring = QStringLiteral("frei");
     }
     for (const Entwurfsrahmen& e : Entwurf) {
         ClassRahmen& r = G.Rahmenliste[size_t(e.nr)];
-        r = ClassRahmen{e.x, e.y, int16_t(e.nr), -1, -1, 0, e.b, e.h, Wert(e.element), QString::fromLatin1(e.typ)};
+        r = ClassRahmen{
+            e.x, e.y, int16_t(e.nr), -1, -1, 0, e.b, e.h, Wert(e.element), QString::fromLatin1(e.typ)};
     }
     G.AnzahlRahmen = 39;
     G.AnzahlSchrift = 31;
@@ -78,7 +80,9 @@ inline void KalenderentwurfAnlegen() {
         }
 }
 
-inline const ClassRahmen& DesignRahmen(int nr) { return G.Rahmenliste[size_t(nr)]; }
+inline const ClassRahmen& DesignRahmen(int nr) {
+    return G.Rahmenliste[size_t(nr)];
+}
 
 inline Kalenderstand Stand(int typ, int jahr, int seite = 1) {
     Kalenderstand k = KalenderstandAus(G);

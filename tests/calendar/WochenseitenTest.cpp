@@ -26,19 +26,21 @@ Wochenstart TageweiseGezaehlt(int jahr, int seite) {
 }
 
 // The date that a week start names: the day before the page's first day.
-QDate Vortag(int jahr, Wochenstart w) { return QDate(jahr, w.Monat, 1).addDays(w.Tag - 1); }
+QDate Vortag(int jahr, Wochenstart w) {
+    return QDate(jahr, w.Monat, 1).addDays(w.Tag - 1);
+}
 
 TEST(Wochenseiten, BeispieleDesSeitenbeginns) {
     struct Fall {
         int jahr, seite;
         Wochenstart start;
     } faelle[] = {
-        {2002, 1, {0, 1}},  {2002, 2, {6, 1}},  {2002, 3, {13, 1}}, // 2002 starts on a Tuesday
-        {2007, 2, {7, 1}},                                           // first Sunday 7 January
-        {2010, 6, {0, 2}},                                           // Sunday 31 January
-        {2002, 53, {29, 12}}, {2002, 54, {0, 13}},                   // Monday 30 December
-        {2012, 54, {30, 12}}, {2012, 55, {0, 13}},                   // Monday 31 December alone
-        {2002, 0, {0, 1}},  {2002, -3, {0, 1}},
+        {2002, 1, {0, 1}},    {2002, 2, {6, 1}},   {2002, 3, {13, 1}}, // 2002 starts on a Tuesday
+        {2007, 2, {7, 1}},                                             // first Sunday 7 January
+        {2010, 6, {0, 2}},                                             // Sunday 31 January
+        {2002, 53, {29, 12}}, {2002, 54, {0, 13}},                     // Monday 30 December
+        {2012, 54, {30, 12}}, {2012, 55, {0, 13}},                     // Monday 31 December alone
+        {2002, 0, {0, 1}},    {2002, -3, {0, 1}},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(WochenseiteStart(f.jahr, f.seite), f.start) << f.jahr << " page " << f.seite;
@@ -48,7 +50,8 @@ TEST(Wochenseiten, SeitenzahlDecktDasGanzeJahr) {
     struct Fall {
         int jahr, seiten;
     } faelle[] = {{2002, 53}, {2012, 54}, {2040, 54}, {2026, 53}, {2017, 53}, {2000, 53}, {2007, 53}};
-    for (const Fall& f : faelle) EXPECT_EQ(Wochenseitenzahl(f.jahr), f.seiten) << f.jahr;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Wochenseitenzahl(f.jahr), f.seiten) << f.jahr;
 }
 
 // Every page start agrees with the day walk, the pages follow each other without gap or overlap,

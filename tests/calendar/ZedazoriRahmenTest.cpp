@@ -69,11 +69,13 @@ TEST_F(Kalender, HalbjahrSeite2) {
 
     const Zellenliste monate = Rahmenzellen(k, 3);
     ASSERT_EQ(monate.Zellen.size(), 6u);
-    for (size_t i = 0; i < 6; ++i) EXPECT_NEAR(monate.Zellen[i].Rahmen.Y, DesignRahmen(34).Y - zb * double(i), eps);
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_NEAR(monate.Zellen[i].Rahmen.Y, DesignRahmen(34).Y - zb * double(i), eps);
 
     const Zellenliste linien = Rahmenzellen(k, 6);
     int montage = 0;
-    for (QDate d(2002, 7, 1); d.year() == 2002; d = d.addDays(1)) montage += d.dayOfWeek() == 1;
+    for (QDate d(2002, 7, 1); d.year() == 2002; d = d.addDays(1))
+        montage += d.dayOfWeek() == 1;
     EXPECT_EQ(int(linien.Zellen.size()), montage);
     for (const Kalenderzelle& c : linien.Zellen) {
         QDate d(2002, c.Monat, 1);
@@ -146,7 +148,8 @@ TEST_F(Kalender, TascheBloeckeUndSpalten) {
         const double x0 = r.X + ((c.Monat - 1) % 6) * *s.Zellbreite;
         const double y0 = r.Y + (c.Monat >= 7 ? *s.Zellhoehe : 0);
         EXPECT_NEAR(c.Rahmen.X, x0 + spalte * r.Breite, eps) << d.toString(Qt::ISODate).toStdString();
-        EXPECT_NEAR(c.Rahmen.Y, y0 + (d.dayOfWeek() - 1) * r.Hoehe, eps) << d.toString(Qt::ISODate).toStdString();
+        EXPECT_NEAR(c.Rahmen.Y, y0 + (d.dayOfWeek() - 1) * r.Hoehe, eps)
+            << d.toString(Qt::ISODate).toStdString();
     }
     // The day numbers lie on the day frames (they walk 31 slots per month but draw real days only).
     const Zellenliste ziffern = Textzellen(k, 3);
@@ -166,7 +169,8 @@ TEST_F(Kalender, TascheBloeckeUndSpalten) {
     // Month names step with them.
     const Zellenliste namen = Textzellen(k, 2);
     ASSERT_EQ(namen.Zellen.size(), 12u);
-    for (size_t i = 0; i < 12; ++i) EXPECT_EQ(namen.Zellen[i].Rahmen.X, monate.Zellen[i].Rahmen.X);
+    for (size_t i = 0; i < 12; ++i)
+        EXPECT_EQ(namen.Zellen[i].Rahmen.X, monate.Zellen[i].Rahmen.X);
     // Background, title and the week line once.
     EXPECT_EQ(Rahmenzellen(k, 1).Zellen.size(), 1u);
     EXPECT_EQ(Rahmenzellen(k, 2).Zellen.size(), 1u);
@@ -177,12 +181,14 @@ TEST_F(Kalender, PlanerStreifenUndSlots) {
     const Kalenderstand k = Stand(7, 2002, 1);
     const Zellenliste streifen = Rahmenzellen(k, 8);
     ASSERT_EQ(streifen.Zellen.size(), 27u);
-    for (size_t i = 0; i < 27; ++i) EXPECT_EQ(streifen.Zellen[i].Rahmen.X, 50 + 70.0 * double(i));
+    for (size_t i = 0; i < 27; ++i)
+        EXPECT_EQ(streifen.Zellen[i].Rahmen.X, 50 + 70.0 * double(i));
 
     const ClassRahmen& r = DesignRahmen(36);
     const Zellenliste termine = Rahmenzellen(k, 5);
     ASSERT_EQ(termine.Zellen.size(), 93u);
-    for (size_t i = 0; i < 93; ++i) EXPECT_NEAR(termine.Zellen[i].Rahmen.Y, r.Y - 1240.0 / 31 * double(i), eps);
+    for (size_t i = 0; i < 93; ++i)
+        EXPECT_NEAR(termine.Zellen[i].Rahmen.Y, r.Y - 1240.0 / 31 * double(i), eps);
 
     const Zellenliste monate = Rahmenzellen(k, 3);
     ASSERT_EQ(monate.Zellen.size(), 3u);
@@ -215,7 +221,8 @@ TEST_F(Kalender, TerminrahmenHintergrund) {
         EXPECT_EQ(c->Farbvorgabe, f.farbe) << f.typ << " " << f.tag << "." << f.monat;
     }
     // Other frames never get a colour override.
-    for (const Kalenderzelle& c : Rahmenzellen(Stand(5, 2002, 1), 4).Zellen) EXPECT_EQ(c.Farbvorgabe, -1);
+    for (const Kalenderzelle& c : Rahmenzellen(Stand(5, 2002, 1), 4).Zellen)
+        EXPECT_EQ(c.Farbvorgabe, -1);
 }
 
 // Edit mode (or outside the calendar edition): each frame element once, at its first cell.

@@ -12,7 +12,8 @@ std::vector<Zellenliste> AlleRahmen(const Kalenderstand& k, const std::vector<in
         const ClassRahmen& r = G.Rahmenliste[size_t(i)];
         if (r.Sichtbar == 0) continue;
         const Kalenderseite s = KalenderseiteBerechnen(G, k);
-        ergebnis[size_t(i)] = r.Objekttyp == "Linie" ? ZedazoriRahmenZellen(G, k, s, i) : ZedazoriTextZellen(G, k, s, i);
+        ergebnis[size_t(i)] =
+            r.Objekttyp == "Linie" ? ZedazoriRahmenZellen(G, k, s, i) : ZedazoriTextZellen(G, k, s, i);
     }
     return ergebnis;
 }
@@ -21,7 +22,8 @@ std::vector<Zellenliste> AlleRahmen(const Kalenderstand& k, const std::vector<in
 // first page after a change of type, give the same cells.
 TEST_F(Kalender, ReihenfolgeUnabhaengig) {
     std::vector<int> vorwaerts;
-    for (int i = 1; i <= 39; ++i) vorwaerts.push_back(i);
+    for (int i = 1; i <= 39; ++i)
+        vorwaerts.push_back(i);
     std::vector<int> rueckwaerts(vorwaerts.rbegin(), vorwaerts.rend());
     for (int typ = 1; typ <= 7; ++typ) {
         const Kalenderstand k = Stand(typ, 2002, typ == 6 ? 10 : 1);
@@ -45,8 +47,8 @@ TEST_F(Kalender, SchritteJeTyp) {
         int typ;
         std::optional<double> zb, zh;
     } faelle[] = {
-        {1, 600.0 / 6, std::nullopt}, {2, 800.0 / 6, std::nullopt}, {3, 400, 300},
-        {4, 1400.0 / 7, 1240.0 / 6},  {5, std::nullopt, 40},       {6, std::nullopt, 1240.0 / 7},
+        {1, 600.0 / 6, std::nullopt}, {2, 800.0 / 6, std::nullopt},    {3, 400, 300},
+        {4, 1400.0 / 7, 1240.0 / 6},  {5, std::nullopt, 40},           {6, std::nullopt, 1240.0 / 7},
         {7, std::nullopt, 40},        {8, std::nullopt, std::nullopt},
     };
     for (const Fall& f : faelle) {
@@ -70,8 +72,8 @@ TEST_F(Kalender, SeiteVorbereiten) {
     struct Fall {
         int typ, seite;
         const char* datei;
-    } faelle[] = {{4, 3, "maerz.jpg"}, {5, 12, "dezember.jpg"}, {4, 5, ""}, {1, 1, "alt.jpg"},
-                  {4, 13, "alt.jpg"},  {7, 3, "alt.jpg"}};
+    } faelle[] = {{4, 3, "maerz.jpg"}, {5, 12, "dezember.jpg"}, {4, 5, ""},
+                  {1, 1, "alt.jpg"},   {4, 13, "alt.jpg"},      {7, 3, "alt.jpg"}};
     for (const Fall& f : faelle) {
         G.Bildliste[1].File = QStringLiteral("alt.jpg");
         G.Zedazorityp = f.typ;
@@ -128,16 +130,18 @@ TEST_F(Kalender, FehlendeSchrittrahmen) {
         int typ, seite, linie;
         size_t zellen;
     } faelle[] = {
-        {4, 1, 4, 0},  // 1 January 2002 is a Tuesday: the first cell already needs the column step
-        {4, 4, 4, 1},  // 1 April 2002 is a Monday
-        {5, 1, 4, 1}, {6, 2, 4, 1}, {7, 1, 5, 1},
-        {7, 1, 3, 3},  // planner month frames step by their own height
-        {3, 1, 4, 365}, // the pocket calendar's steps come from other frames
+        {4, 1, 4, 0}, // 1 January 2002 is a Tuesday: the first cell already needs the column step
+        {4, 4, 4, 1}, // 1 April 2002 is a Monday
+        {5, 1, 4, 1},   {6, 2, 4, 1},
+        {7, 1, 5, 1},   {7, 1, 3, 3}, // planner month frames step by their own height
+        {3, 1, 4, 365},               // the pocket calendar's steps come from other frames
         {1, 1, 4, 186},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(Rahmenzellen(Stand(f.typ, 2002, f.seite), f.linie).Zellen.size(), f.zellen) << f.typ << " " << f.linie;
-    EXPECT_TRUE(ZedazoriRahmenZellen(G, Stand(7, 2002), KalenderseiteBerechnen(G, Stand(7, 2002)), 38).Zellen.empty());
+        EXPECT_EQ(Rahmenzellen(Stand(f.typ, 2002, f.seite), f.linie).Zellen.size(), f.zellen)
+            << f.typ << " " << f.linie;
+    EXPECT_TRUE(ZedazoriRahmenZellen(G, Stand(7, 2002), KalenderseiteBerechnen(G, Stand(7, 2002)), 38)
+                    .Zellen.empty());
 
     G.AnzahlRahmen = 8; // text frames only: no month step for types 1 and 2
     EXPECT_EQ(Textzellen(Stand(1, 2002, 1), 3).Zellen.size(), 31u);
@@ -153,8 +157,10 @@ TEST_F(Kalender, SeiteAusserhalb) {
     } faelle[] = {{4, 13}, {4, 0}, {5, 13}, {5, -2}, {1, 3}, {1, 0}, {7, 5}, {2, 2}, {3, 2}, {3, 0}};
     for (const Fall& f : faelle) {
         const Kalenderstand k = Stand(f.typ, 2002, f.seite);
-        for (int e = 2; e <= 6; ++e) EXPECT_TRUE(Textzellen(k, e).Zellen.empty()) << f.typ << " " << f.seite << " " << e;
-        for (int e = 3; e <= 7; ++e) EXPECT_TRUE(Rahmenzellen(k, e).Zellen.empty()) << f.typ << " " << f.seite << " " << e;
+        for (int e = 2; e <= 6; ++e)
+            EXPECT_TRUE(Textzellen(k, e).Zellen.empty()) << f.typ << " " << f.seite << " " << e;
+        for (int e = 3; e <= 7; ++e)
+            EXPECT_TRUE(Rahmenzellen(k, e).Zellen.empty()) << f.typ << " " << f.seite << " " << e;
         const size_t seitenelemente = f.typ == 2 ? 2 : 1;
         EXPECT_EQ(Textzellen(k, 1).Zellen.size(), seitenelemente);
         EXPECT_EQ(Rahmenzellen(k, 1).Zellen.size(), seitenelemente);

@@ -16,18 +16,18 @@ TEST_F(Kalender, TagesfarbeReihenfolge) {
     const int32_t eigen = FarbeBilden(10, 20, 30);
     G.Feiertagtext(6, 1) = QStringLiteral("Hl. 3 Könige"); // Sunday
     G.Feiertagtextfarbe(6, 1) = eigen;
-    G.Feiertagtext(5, 1) = QStringLiteral("Samstagsfest");  // Saturday
+    G.Feiertagtext(5, 1) = QStringLiteral("Samstagsfest"); // Saturday
     G.Feiertagtextfarbe(5, 1) = eigen;
-    G.Feiertagtext(1, 1) = QStringLiteral("Neujahr");       // Tuesday
-    G.Feiertagtext(2, 1) = QStringLiteral("Eigenfest");     // Wednesday
+    G.Feiertagtext(1, 1) = QStringLiteral("Neujahr");   // Tuesday
+    G.Feiertagtext(2, 1) = QStringLiteral("Eigenfest"); // Wednesday
     G.Feiertagtextfarbe(2, 1) = eigen;
-    G.Termintexte(7, 1) = QStringLiteral("Zahnarzt");       // Monday
+    G.Termintexte(7, 1) = QStringLiteral("Zahnarzt"); // Monday
     G.Termintextfarbe(7, 1) = eigen;
     struct Fall {
         int tag;
         int32_t farbe;
-    } faelle[] = {{6, Sonntagsfarbe}, {13, Sonntagsfarbe}, {5, eigen}, {12, Samstagsfarbe},
-                  {1, Feiertagsfarbe}, {2, eigen},         {3, -1},    {7, -1}};
+    } faelle[] = {{6, Sonntagsfarbe},  {13, Sonntagsfarbe}, {5, eigen}, {12, Samstagsfarbe},
+                  {1, Feiertagsfarbe}, {2, eigen},          {3, -1},    {7, -1}};
     for (int typ : {4, 5, 1, 2, 7}) {
         const Kalenderstand k = Stand(typ, 2002, 1);
         for (int element : {3, 4}) {
@@ -62,8 +62,11 @@ TEST_F(Kalender, TermintextUndFeiertagstext) {
         int tag;
         const char* text;
         int32_t farbe;
-    } faelle[] = {{1, "Empfang", Terminfarbe}, {2, "Abgabe", eigen},     {3, "Fest", Feiertagsfarbe},
-                  {4, "Eigenfest", eigen},     {5, "Zeile 1\r\nZeile 2", Terminfarbe}};
+    } faelle[] = {{1, "Empfang", Terminfarbe},
+                  {2, "Abgabe", eigen},
+                  {3, "Fest", Feiertagsfarbe},
+                  {4, "Eigenfest", eigen},
+                  {5, "Zeile 1\r\nZeile 2", Terminfarbe}};
     for (int typ : {1, 2, 4, 5, 6}) {
         const Zellenliste l = Textzellen(Stand(typ, 2002, 1), 5);
         for (const Fall& f : faelle) {
@@ -85,7 +88,8 @@ TEST_F(Kalender, DreissigsterFebruarZeichnetNichts) {
     for (int typ : {1, 2, 7}) {
         const Kalenderstand k = Stand(typ, 2002, 1);
         for (int element : {3, 4, 5, 6})
-            for (int tag : {29, 30, 31}) EXPECT_EQ(ZelleAm(Textzellen(k, element), tag, 2), nullptr) << typ << " " << element;
+            for (int tag : {29, 30, 31})
+                EXPECT_EQ(ZelleAm(Textzellen(k, element), tag, 2), nullptr) << typ << " " << element;
         EXPECT_NE(ZelleAm(Rahmenzellen(k, 4), 30, 2), nullptr) << typ;
         EXPECT_EQ(ZelleAm(Rahmenzellen(k, 6), 30, 2), nullptr) << typ;
     }
@@ -100,19 +104,21 @@ struct Wochennummerfall {
 
 TEST_F(Kalender, WochennummerBeispiele) {
     const Wochennummerfall faelle[] = {
-        {5, 2002, 1, 1, 1, "1"},  {5, 2002, 1, 7, 1, "2"},   {5, 2002, 1, 14, 1, "3"}, // Tuesday start
-        {4, 2002, 1, 1, 1, ""},   {4, 2002, 1, 7, 1, "2"},                             // no number in row 1
-        {5, 2010, 1, 1, 1, ""},   {5, 2010, 1, 4, 1, "1"},                             // Friday start
-        {5, 2007, 1, 1, 1, "1"},  {5, 2007, 1, 8, 1, "2"},                             // Monday start
-        {5, 2003, 1, 1, 1, "1"},  {5, 2009, 1, 1, 1, "1"},  {5, 2005, 1, 1, 1, ""},   {5, 2006, 1, 1, 1, ""},
-        {5, 2026, 12, 28, 12, "53"}, {5, 2015, 12, 28, 12, "53"}, {5, 2020, 12, 28, 12, "53"}, // 53 weeks
+        {5, 2002, 1, 1, 1, "1"},     {5, 2002, 1, 7, 1, "2"},     {5, 2002, 1, 14, 1, "3"}, // Tuesday start
+        {4, 2002, 1, 1, 1, ""},      {4, 2002, 1, 7, 1, "2"}, // no number in row 1
+        {5, 2010, 1, 1, 1, ""},      {5, 2010, 1, 4, 1, "1"}, // Friday start
+        {5, 2007, 1, 1, 1, "1"},     {5, 2007, 1, 8, 1, "2"}, // Monday start
+        {5, 2003, 1, 1, 1, "1"},     {5, 2009, 1, 1, 1, "1"},     {5, 2005, 1, 1, 1, ""},
+        {5, 2006, 1, 1, 1, ""},      {5, 2026, 12, 28, 12, "53"}, {5, 2015, 12, 28, 12, "53"},
+        {5, 2020, 12, 28, 12, "53"}, // 53 weeks
         {5, 2025, 12, 29, 12, "1"},  {5, 2002, 12, 30, 12, "1"},  {5, 2008, 12, 29, 12, "1"},
         {4, 2026, 12, 28, 12, "53"}, {1, 2026, 2, 28, 12, "53"},  {2, 2026, 1, 28, 12, "53"},
         {7, 2026, 4, 28, 12, "53"},  {1, 2002, 1, 1, 1, "1"},     {2, 2010, 1, 1, 1, ""},
         {5, 2002, 1, 2, 1, ""},      {7, 2002, 1, 1, 1, "1"},
     };
     for (const Wochennummerfall& f : faelle)
-        EXPECT_EQ(Text(Textzellen(Stand(f.typ, f.jahr, f.seite), 6), f.tag, f.monat), QString::fromLatin1(f.text))
+        EXPECT_EQ(Text(Textzellen(Stand(f.typ, f.jahr, f.seite), 6), f.tag, f.monat),
+                  QString::fromLatin1(f.text))
             << f.typ << " " << f.jahr << "-" << f.monat << "-" << f.tag;
 }
 
@@ -131,7 +137,8 @@ TEST_F(Kalender, WochennummernAlleJahre) {
                     const QDate d(jahr, c.Monat, c.Tag);
                     mitNummer.insert(c.Tag);
                     if (d.dayOfWeek() == 1) {
-                        EXPECT_EQ(c.Text, QString::number(d.weekNumber())) << d.toString(Qt::ISODate).toStdString();
+                        EXPECT_EQ(c.Text, QString::number(d.weekNumber()))
+                            << d.toString(Qt::ISODate).toStdString();
                         EXPECT_EQ(c.Rahmen.Y, ZelleAm(ziffern, c.Tag, c.Monat)->Rahmen.Y);
                     } else {
                         EXPECT_TRUE(c.Tag == 1 && c.Monat == 1 && neujahr >= 2 && neujahr <= 4 && typ == 5)
@@ -241,7 +248,8 @@ TEST_F(Kalender, JahrA5WinkelDerZweitenHaelfte) {
     for (int element : {3, 4, 6}) {
         const Zellenliste l = Textzellen(k, element);
         EXPECT_FALSE(l.Zellen.empty());
-        for (const Kalenderzelle& c : l.Zellen) EXPECT_EQ(c.Winkelvorgabe, c.Monat >= 7 ? 0 : -1) << element << " " << c.Monat;
+        for (const Kalenderzelle& c : l.Zellen)
+            EXPECT_EQ(c.Winkelvorgabe, c.Monat >= 7 ? 0 : -1) << element << " " << c.Monat;
     }
     // Day numbers on the day frames, in both halves.
     const Zellenliste ziffern = Textzellen(k, 3), tage = Rahmenzellen(k, 4);
@@ -256,7 +264,8 @@ TEST_F(Kalender, JahrA5WinkelDerZweitenHaelfte) {
 
 // The month picture caption appears in the month calendars only.
 TEST_F(Kalender, Monatsbildtext) {
-    for (int m = 1; m <= 12; ++m) G.Monatsbildtext[size_t(m)] = QStringLiteral("Bild %1").arg(m);
+    for (int m = 1; m <= 12; ++m)
+        G.Monatsbildtext[size_t(m)] = QStringLiteral("Bild %1").arg(m);
     for (int typ = 1; typ <= 7; ++typ) {
         const Zellenliste l = Textzellen(Stand(typ, 2002, typ == 4 || typ == 5 ? 3 : 1), 8);
         if (typ == 4 || typ == 5) {
@@ -298,7 +307,7 @@ TEST_F(Kalender, ElementtextDerLetztenZelle) {
     struct Fall {
         int typ, seite, element;
         const char* text;
-    } faelle[] = {{4, 1, 3, "31"}, {4, 1, 4, "Do"}, {4, 1, 5, "Letzter"}, {4, 2, 5, ""},
+    } faelle[] = {{4, 1, 3, "31"}, {4, 1, 4, "Do"},       {4, 1, 5, "Letzter"}, {4, 2, 5, ""},
                   {1, 1, 3, "30"}, {2, 1, 2, "Dezember"}, {4, 1, 1, "Titel"}};
     for (const Fall& f : faelle) {
         const Zellenliste l = Textzellen(Stand(f.typ, 2002, f.seite), f.element);

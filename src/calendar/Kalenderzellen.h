@@ -68,6 +68,7 @@ struct Kalenderzelle {
 };
 
 struct Zellenliste {
+    int Element = 0;                   // the frame's element index; 0 when frame or element is missing
     std::vector<Kalenderzelle> Zellen; // in drawing order
     // Text half: the design element keeps the text of its last cell in its Textstring (that is
     // what a saved design holds and what the text dialog shows); empty when the walk sets none.

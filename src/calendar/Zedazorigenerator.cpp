@@ -568,6 +568,7 @@ Zellenliste ZedazoriRahmenZellen(const Programmzustand& z, const Kalenderstand& 
     if (!r || r->Objekttyp != QLatin1String("Linie")) return ergebnis;
     const int E = Elementnummer(*r);
     if (E < 1 || size_t(E) >= z.Linienliste.size()) return ergebnis;
+    ergebnis.Element = E;
     // Month, day and week elements belong to the months of the page; a page the type does not
     // have shows only its page elements.
     const bool monatlich = E >= 3 && E <= 7;
@@ -606,6 +607,7 @@ Zellenliste ZedazoriTextZellen(const Programmzustand& z, const Kalenderstand& k,
     if (!r || r->Objekttyp != QLatin1String("Schrift")) return ergebnis;
     const int E = Elementnummer(*r);
     if (E < 1 || size_t(E) >= z.Schriftliste.size()) return ergebnis;
+    ergebnis.Element = E;
     const bool bildtext = E == 8 && (k.Typ == 4 || k.Typ == 5);
     const bool monatlich = (E >= 2 && E <= 6) || bildtext;
     if (monatlich && !SeiteGueltig(k.Typ, k.Seite)) return ergebnis;

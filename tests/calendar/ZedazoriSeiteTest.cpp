@@ -188,11 +188,17 @@ TEST_F(Kalender, UngueltigeRahmenUndElemente) {
     // Element indices that the lists do not have.
     G.Rahmenliste[35].Objektnummer = Wert(50);
     G.Rahmenliste[3].Objektnummer = Wert(QStringLiteral("abc"));
-    EXPECT_TRUE(ZedazoriRahmenZellen(G, k, s, 35).Zellen.empty());
-    EXPECT_TRUE(ZedazoriTextZellen(G, k, s, 3).Zellen.empty());
+    EXPECT_EQ(ZedazoriRahmenZellen(G, k, s, 35), Zellenliste{});
+    EXPECT_EQ(ZedazoriTextZellen(G, k, s, 3), Zellenliste{});
     // A document load leaves the element index as text.
     G.Rahmenliste[36].Objektnummer = Wert(QStringLiteral("5"));
     EXPECT_EQ(ZedazoriRahmenZellen(G, k, s, 36).Zellen.size(), 31u);
+    EXPECT_EQ(ZedazoriRahmenZellen(G, k, s, 36).Element, 5);
+    // A walk that draws nothing still names its element and the text it leaves there.
+    const Zellenliste termine = ZedazoriTextZellen(G, k, s, 5);
+    EXPECT_TRUE(termine.Zellen.empty());
+    EXPECT_EQ(termine.Element, 5);
+    EXPECT_EQ(termine.Elementtext, QString());
 }
 
 // No table, name list or frame that is missing is ever indexed, whatever type, page and year.

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+class Zeichenflaeche;
+
 struct Programmzustand {
     // Document: lists indexed from 1, slot 0 unused; size() - 1 is the last slot.
     std::vector<ClassRahmen> Rahmenliste;
@@ -172,6 +174,13 @@ struct Programmzustand {
     // TextUnterschrift, which the dates file stores and the main window shows.
     QString TextTitel;
     QString TextUnterschrift;
+
+    // Drawing targets (drawing layer, render/Zeichenziel.h): observed, not owned. The main window
+    // registers its canvas and its export picture, the print run its printer surface for the run;
+    // nullptr while there is none.
+    Zeichenflaeche* PictureSeite = nullptr;
+    Zeichenflaeche* Lead2 = nullptr;
+    Zeichenflaeche* Drucker = nullptr;
 };
 
 extern Programmzustand G;

@@ -1,0 +1,448 @@
+#include "platform/Zeichenflaeche.h"
+
+#include "model/Zahlen.h"
+
+#include <QPolygon>
+#include <algorithm>
+
+QString Flaechenaufruf::Zeile() const {
+    QString zeile = Name;
+    for (double z : Zahlen) zeile += QLatin1Char(' ') + ZahlText(z).trimmed();
+    if (!Text.isNull()) zeile += QStringLiteral(" \"") + Text + QLatin1Char('"');
+    return zeile;
+}
+
+Zeichenflaeche::Zeichenflaeche(int dpiX, int dpiY) : m_dpiX(std::max(1, dpiX)), m_dpiY(std::max(1, dpiY)) {}
+
+Zeichenflaeche::~Zeichenflaeche() = default;
+
+void Zeichenflaeche::Mitschreiben(Flaechenaufruf&&) {}
+
+void Zeichenflaeche::Vermerk(const char* name, std::initializer_list<double> zahlen, const QString& text) {
+    if (!m_mitschreiben) return;
+    Mitschreiben(Flaechenaufruf{QString::fromLatin1(name), std::vector<double>(zahlen), text, Z,
+                                AktuelleSchrift()});
+}
+
+void Zeichenflaeche::VermerkPunkte(const char* name, const std::vector<QPoint>& punkte, double zusatz) {
+    if (!m_mitschreiben) return;
+    std::vector<double> zahlen;
+    for (const QPoint& p : punkte) {
+        zahlen.push_back(p.x());
+        zahlen.push_back(p.y());
+    }
+    if (zusatz != 0) zahlen.push_back(zusatz);
+    Mitschreiben(Flaechenaufruf{QString::fromLatin1(name), std::move(zahlen), QString(), Z, AktuelleSchrift()});
+}
+
+QPoint Zeichenflaeche::Geraetepunkt(double x, double y) const {
+    return QPoint(AlsLong(x / TwipsPerPixelX()), AlsLong(y / TwipsPerPixelY()));
+}
+
+void Zeichenflaeche::Width(double twips) {
+    Vermerk("Width", {twips});
+    GroesseAendern(QSize(std::max(0, int(AlsLong(twips / TwipsPerPixelX()))), Pixelgroesse().height()));
+}
+
+void Zeichenflaeche::Height(double twips) {
+    Vermerk("Height", {twips});
+    GroesseAendern(QSize(Pixelgroesse().width(), std::max(0, int(AlsLong(twips / TwipsPerPixelY())))));
+}
+
+// Members of the picture-box world.
+
+void Zeichenflaeche::ForeColor(int32_t farbe) {
+    Vermerk("ForeColor", {double(farbe)});
+    Z.ForeColor = farbe;
+}
+
+void Zeichenflaeche::BackColor(int32_t farbe) {
+    Vermerk("BackColor", {double(farbe)});
+    Z.BackColor = farbe;
+}
+
+void Zeichenflaeche::FillColor(int32_t farbe) {
+    Vermerk("FillColor", {double(farbe)});
+    Z.FillColor = farbe;
+}
+
+void Zeichenflaeche::FillStyle(int16_t stil) {
+    Vermerk("FillStyle", {double(stil)});
+    Z.FillStyle = stil;
+}
+
+void Zeichenflaeche::DrawStyle(int16_t stil) {
+    Vermerk("DrawStyle", {double(stil)});
+    Z.DrawStyle = stil;
+}
+
+void Zeichenflaeche::DrawWidth(int16_t breite) {
+    Vermerk("DrawWidth", {double(breite)});
+    Z.DrawWidth = std::max<int16_t>(1, breite);
+}
+
+void Zeichenflaeche::DrawMode(int16_t modus) {
+    Vermerk("DrawMode", {double(modus)});
+    Z.DrawMode = modus;
+}
+
+void Zeichenflaeche::CurrentX(double twips) {
+    Vermerk("CurrentX", {twips});
+    Z.CurrentX = twips;
+}
+
+void Zeichenflaeche::CurrentY(double twips) {
+    Vermerk("CurrentY", {twips});
+    Z.CurrentY = twips;
+}
+
+void Zeichenflaeche::FontName(const QString& name) {
+    Vermerk("FontName", {}, name);
+    Z.FontName = name;
+    Z.Schrift = 0;
+}
+
+void Zeichenflaeche::FontSize(double punkte) {
+    Vermerk("FontSize", {punkte});
+    Z.FontSize = punkte;
+    Z.Schrift = 0;
+}
+
+void Zeichenflaeche::FontBold(bool an) {
+    Vermerk("FontBold", {double(an)});
+    Z.FontBold = an;
+    Z.Schrift = 0;
+}
+
+void Zeichenflaeche::FontItalic(bool an) {
+    Vermerk("FontItalic", {double(an)});
+    Z.FontItalic = an;
+    Z.Schrift = 0;
+}
+
+void Zeichenflaeche::FontUnderline(bool an) {
+    Vermerk("FontUnderline", {double(an)});
+    Z.FontUnderline = an;
+    Z.Schrift = 0;
+}
+
+void Zeichenflaeche::FontStrikethru(bool an) {
+    Vermerk("FontStrikethru", {double(an)});
+    Z.FontStrikethru = an;
+    Z.Schrift = 0;
+}
+
+void Zeichenflaeche::FontTransparent(bool an) {
+    Vermerk("FontTransparent", {double(an)});
+    Z.Hintergrundmodus = an ? Gdi::TRANSPARENT : Gdi::OPAQUE;
+}
+
+// Drawing in the picture-box world.
+
+void Zeichenflaeche::Cls() {
+    Vermerk("Cls", {});
+    MaleFlaeche();
+    Z.CurrentX = 0;
+    Z.CurrentY = 0;
+}
+
+void Zeichenflaeche::Line(double x1, double y1, double x2, double y2, int64_t farbe, Linienart art) {
+    Vermerk("Line", {x1, y1, x2, y2, double(farbe), double(int(art))});
+    const QPoint a = Geraetepunkt(x1, y1);
+    const QPoint b = Geraetepunkt(x2, y2);
+    const Zeichenzustand alt = Z;
+    Z.ForeColor = farbe < 0 ? alt.ForeColor : int32_t(farbe & 0xFFFFFF);
+    const QRect kasten(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                       QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    switch (art) {
+    case Linienart::Linie:
+        MaleLinienzug({a, b}, false);
+        break;
+    case Linienart::Kasten:
+        MaleRechteck(kasten);
+        break;
+    case Linienart::GefuellterKasten:
+        Z.FillStyle = 0;
+        Z.FillColor = Z.ForeColor;
+        MaleRechteck(kasten);
+        break;
+    }
+    Z.ForeColor = alt.ForeColor;
+    Z.FillStyle = alt.FillStyle;
+    Z.FillColor = alt.FillColor;
+    Z.CurrentX = x2;
+    Z.CurrentY = y2;
+}
+
+void Zeichenflaeche::Circle(double x, double y, double radius, int64_t farbe) {
+    Vermerk("Circle", {x, y, radius, double(farbe)});
+    const QPoint m = Geraetepunkt(x, y);
+    const int r = std::abs(int(AlsLong(radius / TwipsPerPixelX())));
+    const int32_t alt = Z.ForeColor;
+    Z.ForeColor = farbe < 0 ? alt : int32_t(farbe & 0xFFFFFF);
+    MaleEllipse(QRect(m.x() - r, m.y() - r, 2 * r + 1, 2 * r + 1));
+    Z.ForeColor = alt;
+    Z.CurrentX = x;
+    Z.CurrentY = y;
+}
+
+void Zeichenflaeche::Print(const QString& text) {
+    Vermerk("Print", {}, text);
+    const LogFont schrift = AktuelleSchrift();
+    const QStringList zeilen = Zeilen(text);
+    MaleText(Geraetepunkt(Z.CurrentX, Z.CurrentY), schrift, zeilen);
+    const Schriftmass m = MessenZeilen(schrift, zeilen, nullptr);
+    Z.CurrentX = 0;
+    Z.CurrentY += double(m.Zeilenhoehe) * zeilen.size() * TwipsPerPixelY();
+}
+
+double Zeichenflaeche::TextWidth(const QString& text) {
+    Vermerk("TextWidth", {}, text);
+    double breite = 0;
+    MessenZeilen(EigeneSchrift(), Zeilen(text), &breite);
+    return RundenGerade(breite) * TwipsPerPixelX();
+}
+
+double Zeichenflaeche::TextHeight(const QString& text) {
+    Vermerk("TextHeight", {}, text);
+    const QStringList zeilen = Zeilen(text);
+    const Schriftmass m = MessenZeilen(EigeneSchrift(), zeilen, nullptr);
+    return double(m.Zeilenhoehe) * zeilen.size() * TwipsPerPixelY();
+}
+
+// The device world.
+
+int Zeichenflaeche::CreateFontIndirect(const LogFont& schrift) {
+    Vermerk("CreateFontIndirect",
+            {double(schrift.Hoehe), double(schrift.Escapement), double(schrift.Gewicht), double(schrift.Kursiv),
+             double(schrift.Unterstrichen), double(schrift.Durchgestrichen), double(schrift.Zeichensatz)},
+            schrift.Name);
+    const int handle = m_naechsterHandle++;
+    m_schriften[handle] = schrift;
+    return handle;
+}
+
+int Zeichenflaeche::SelectObject(int schrift) {
+    Vermerk("SelectObject", {double(schrift)});
+    if (schrift != 0 && !m_schriften.count(schrift)) return 0;
+    const int alt = Z.Schrift;
+    Z.Schrift = schrift;
+    return alt;
+}
+
+bool Zeichenflaeche::DeleteObject(int handle) {
+    Vermerk("DeleteObject", {double(handle)});
+    if (m_schriften.count(handle)) {
+        if (Z.Schrift == handle) return false; // a selected font stays alive
+        m_schriften.erase(handle);
+        return true;
+    }
+    return m_regionen.erase(handle) > 0;
+}
+
+bool Zeichenflaeche::TextOut(int x, int y, const QString& text) {
+    Vermerk("TextOut", {double(x), double(y)}, text);
+    MaleText(QPoint(x, y), AktuelleSchrift(), Zeilen(text));
+    return true;
+}
+
+QSize Zeichenflaeche::GetTextExtentPoint32(const QString& text) {
+    Vermerk("GetTextExtentPoint32", {}, text);
+    const QStringList zeilen = Zeilen(text);
+    double breite = 0;
+    const Schriftmass m = MessenZeilen(AktuelleSchrift(), zeilen, &breite);
+    return QSize(AlsLong(breite), m.Zeilenhoehe * int(zeilen.size()));
+}
+
+int Zeichenflaeche::SetTextCharacterExtra(int extra) {
+    Vermerk("SetTextCharacterExtra", {double(extra)});
+    const int alt = Z.Zeichenabstand;
+    Z.Zeichenabstand = extra;
+    return alt;
+}
+
+int Zeichenflaeche::SetBkMode(int modus) {
+    Vermerk("SetBkMode", {double(modus)});
+    const int alt = Z.Hintergrundmodus;
+    if (modus == Gdi::TRANSPARENT || modus == Gdi::OPAQUE) Z.Hintergrundmodus = modus;
+    return alt;
+}
+
+namespace {
+QRect Normalisiert(int links, int oben, int rechts, int unten) {
+    return QRect(std::min(links, rechts), std::min(oben, unten), std::abs(rechts - links), std::abs(unten - oben));
+}
+} // namespace
+
+bool Zeichenflaeche::Rectangle(int links, int oben, int rechts, int unten) {
+    Vermerk("Rectangle", {double(links), double(oben), double(rechts), double(unten)});
+    MaleRechteck(Normalisiert(links, oben, rechts, unten));
+    return true;
+}
+
+bool Zeichenflaeche::Ellipse(int links, int oben, int rechts, int unten) {
+    Vermerk("Ellipse", {double(links), double(oben), double(rechts), double(unten)});
+    MaleEllipse(Normalisiert(links, oben, rechts, unten));
+    return true;
+}
+
+bool Zeichenflaeche::Polygon(const std::vector<QPoint>& punkte) {
+    VermerkPunkte("Polygon", punkte, 0);
+    if (punkte.size() < 2) return false;
+    MaleLinienzug(punkte, true);
+    return true;
+}
+
+bool Zeichenflaeche::Polyline(const std::vector<QPoint>& punkte) {
+    VermerkPunkte("Polyline", punkte, 0);
+    if (punkte.size() < 2) return false;
+    MaleLinienzug(punkte, false);
+    return true;
+}
+
+int Zeichenflaeche::RegionArt(const QRegion& region) const {
+    if (region.isEmpty()) return Gdi::NULLREGION;
+    return region.rectCount() == 1 ? Gdi::SIMPLEREGION : Gdi::COMPLEXREGION;
+}
+
+int Zeichenflaeche::CreateRectRgn(int links, int oben, int rechts, int unten) {
+    Vermerk("CreateRectRgn", {double(links), double(oben), double(rechts), double(unten)});
+    const int handle = m_naechsterHandle++;
+    m_regionen[handle] = QRegion(Normalisiert(links, oben, rechts, unten));
+    return handle;
+}
+
+int Zeichenflaeche::CreatePolygonRgn(const std::vector<QPoint>& punkte, int fuellmodus) {
+    VermerkPunkte("CreatePolygonRgn", punkte, fuellmodus);
+    const int handle = m_naechsterHandle++;
+    QPolygon polygon;
+    for (const QPoint& p : punkte) polygon << p;
+    m_regionen[handle] =
+        QRegion(polygon, fuellmodus == Gdi::WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    return handle;
+}
+
+int Zeichenflaeche::SelectClipRgn(int region) {
+    Vermerk("SelectClipRgn", {double(region)});
+    if (region == 0) {
+        Z.Clip = false;
+        Z.Clipbereich = QRegion();
+        return Gdi::SIMPLEREGION;
+    }
+    auto it = m_regionen.find(region);
+    if (it == m_regionen.end()) return Gdi::REGIONFEHLER;
+    Z.Clip = true;
+    Z.Clipbereich = it->second; // a copy: deleting the region later leaves the clip
+    return RegionArt(Z.Clipbereich);
+}
+
+int Zeichenflaeche::OffsetClipRgn(int dx, int dy) {
+    Vermerk("OffsetClipRgn", {double(dx), double(dy)});
+    if (!Z.Clip) return Gdi::SIMPLEREGION;
+    Z.Clipbereich.translate(dx, dy);
+    return RegionArt(Z.Clipbereich);
+}
+
+QPoint Zeichenflaeche::SetWindowOrgEx(int x, int y) {
+    Vermerk("SetWindowOrgEx", {double(x), double(y)});
+    const QPoint alt = Z.Fensterursprung;
+    Z.Fensterursprung = QPoint(x, y);
+    return alt;
+}
+
+QPoint Zeichenflaeche::OffsetWindowOrgEx(int dx, int dy) {
+    Vermerk("OffsetWindowOrgEx", {double(dx), double(dy)});
+    const QPoint alt = Z.Fensterursprung;
+    Z.Fensterursprung += QPoint(dx, dy);
+    return alt;
+}
+
+int Zeichenflaeche::Geraetewert(int index) const {
+    switch (index) {
+    case Gdi::PHYSICALWIDTH:
+        return Pixelgroesse().width();
+    case Gdi::PHYSICALHEIGHT:
+        return Pixelgroesse().height();
+    default:
+        return 0;
+    }
+}
+
+int Zeichenflaeche::GetDeviceCaps(int index) const {
+    const_cast<Zeichenflaeche*>(this)->Vermerk("GetDeviceCaps", {double(index)});
+    switch (index) {
+    case Gdi::LOGPIXELSX:
+        return m_dpiX;
+    case Gdi::LOGPIXELSY:
+        return m_dpiY;
+    case Gdi::HORZRES:
+        return Pixelgroesse().width();
+    case Gdi::VERTRES:
+        return Pixelgroesse().height();
+    default:
+        return Geraetewert(index);
+    }
+}
+
+void Zeichenflaeche::BildZeichnen(const QRect& geraet, const QImage& bild) {
+    Vermerk("BildZeichnen", {double(geraet.x()), double(geraet.y()), double(geraet.width()),
+                             double(geraet.height())});
+    if (geraet.width() <= 0 || geraet.height() <= 0 || bild.isNull()) return;
+    MaleBild(geraet, bild);
+}
+
+void Zeichenflaeche::BildZeichnen(double links, double oben, double breite, double hoehe, const QImage& bild) {
+    const QPoint start = Geraetepunkt(links, oben);
+    BildZeichnen(QRect(start.x(), start.y(), AlsLong(breite / TwipsPerPixelX()), AlsLong(hoehe / TwipsPerPixelY())),
+                 bild);
+}
+
+// Fonts and text.
+
+LogFont Zeichenflaeche::EigeneSchrift() const {
+    LogFont schrift;
+    schrift.Hoehe = -std::max(1, int(AlsLong(Z.FontSize * m_dpiY / 72.0)));
+    schrift.Gewicht = Z.FontBold ? 700 : 400;
+    schrift.Kursiv = Z.FontItalic ? 255 : 0;
+    schrift.Unterstrichen = Z.FontUnderline ? 255 : 0;
+    schrift.Durchgestrichen = Z.FontStrikethru ? 255 : 0;
+    schrift.Name = Z.FontName;
+    return schrift;
+}
+
+LogFont Zeichenflaeche::AktuelleSchrift() const {
+    if (Z.Schrift != 0) {
+        auto it = m_schriften.find(Z.Schrift);
+        if (it != m_schriften.end()) return it->second;
+    }
+    return EigeneSchrift();
+}
+
+QStringList Zeichenflaeche::Zeilen(const QString& text) {
+    QStringList zeilen;
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n') continue;
+        zeilen << text.mid(anfang, i - anfang);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+        anfang = i + 1;
+    }
+    zeilen << text.mid(anfang);
+    return zeilen;
+}
+
+Zeichenflaeche::Schriftmass Zeichenflaeche::MessenZeilen(const LogFont& schrift, const QStringList& zeilen,
+                                                         double* breite) const {
+    Schriftmass gesamt;
+    double groesste = 0;
+    for (const QString& zeile : zeilen) {
+        const Schriftmass m = Messen(schrift, zeile);
+        gesamt.Oberlaenge = m.Oberlaenge;
+        gesamt.Zeilenhoehe = m.Zeilenhoehe;
+        groesste = std::max(groesste, m.Vorschub + double(zeile.size()) * Z.Zeichenabstand);
+    }
+    gesamt.Vorschub = groesste;
+    if (breite) *breite = groesste;
+    return gesamt;
+}

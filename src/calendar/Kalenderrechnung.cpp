@@ -114,10 +114,10 @@ int Wochenseiten(int jahr) {
 }
 
 Wochenstart Wochenseitenstart(int jahr, int seite) {
-    if (seite <= 1) return Wochenstart{1, 0};
+    if (seite <= 1) return Wochenstart{0, 1};
     int64_t sonntag = montagDavor(Tagnummer(jahr, 1, 1)) + 7 * int64_t(seite - 1) - 1;
     Datum d = AusTagnummer(sonntag);
     int monat = (d.Jahr - jahr) * 12 + d.Monat;
-    if (d.Tag == Monatslaenge(d.Jahr, d.Monat)) return Wochenstart{monat + 1, 0};
-    return Wochenstart{monat, d.Tag};
+    if (d.Tag == Monatslaenge(d.Jahr, d.Monat)) return Wochenstart{0, monat + 1};
+    return Wochenstart{d.Tag, monat};
 }

@@ -51,8 +51,8 @@ int Wochenseiten(int jahr);
 // day of the month before (so a month's last day is written as day 0 of the next month). Page 1
 // gives month 1, day 0; a month above 12 means the page lies after the year.
 struct Wochenstart {
-    int Monat = 1;
     int Tag = 0;
+    int Monat = 1;
     bool operator==(const Wochenstart&) const = default;
 };
 Wochenstart Wochenseitenstart(int jahr, int seite);

@@ -9,16 +9,7 @@
 #include <optional>
 #include <vector>
 
-// A week page start as the week calendar keeps it: day `Tag` of month `Monat` of the calendar
-// year is the day before the page's first day; day 0 is the last day of the month before, and a
-// Sunday that ends its month is written as day 0 of the next month. Month 13 (day 0): the year
-// is over, there is no such page.
-struct Wochenstart {
-    int Tag = 0;
-    int Monat = 1;
-
-    bool operator==(const Wochenstart&) const = default;
-};
+#include "calendar/Kalenderrechnung.h"
 
 // The calendar state the generator expands a design for. `KalenderstandAus` fills it from the
 // shared state; a caller may change any field (a test, the print run, the edit mode of the panel).

@@ -6,71 +6,32 @@
 
 namespace {
 
-// ---- Date arithmetic on whole days (proleptic Gregorian calendar) ----
+// ---- Date arithmetic: the calendar's own day numbers, weekdays and ISO weeks ----
 
-long long AbgerundetGeteilt(long long a, long long b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
-// Day number of day `tag` of month `monat` of `jahr`; month and day may lie outside their ranges and
-// count on from the year's or month's start (day 0 is the last day of the month before, month 13 is
-// January of the next year), as the calendar's date functions do.
 long long TagNummer(long long jahr, long long monat, long long tag) {
-    long long m0 = monat - 1;
-    long long j = jahr + AbgerundetGeteilt(m0, 12);
-    long long m = m0 - 12 * AbgerundetGeteilt(m0, 12) + 1;
-    j -= m <= 2;
-    long long era = AbgerundetGeteilt(j, 400);
-    long long yoe = j - era * 400;
-    long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5;
-    long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468 + (tag - 1);
+    return Tagnummer(int(jahr), int(monat), int(tag));
 }
 
-struct Datum {
-    long long Jahr = 0;
-    int Monat = 0;
-    int Tag = 0;
-};
-
-Datum DatumAus(long long n) {
-    n += 719468;
-    long long era = AbgerundetGeteilt(n, 146097);
-    long long doe = n - era * 146097;
-    long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    long long mp = (5 * doy + 2) / 153;
-    Datum d;
-    d.Tag = int(doy - (153 * mp + 2) / 5 + 1);
-    d.Monat = int(mp < 10 ? mp + 3 : mp - 9);
-    d.Jahr = yoe + era * 400 + (d.Monat <= 2);
-    return d;
-}
-
-// Weekday counted Sunday = 1 to Saturday = 7 (day 0 was a Thursday).
-int Wochentag(long long n) {
-    return int(((n + 4) % 7 + 7) % 7) + 1;
-}
+Datum DatumAus(long long n) { return AusTagnummer(n); }
 
 int WochentagVon(long long jahr, long long monat, long long tag) {
     return Wochentag(TagNummer(jahr, monat, tag));
 }
 
-int Monatslaenge(long long jahr, long long monat) {
+// Days of a month; a month outside 1 to 12 counts into the neighbouring years.
+int Monatstage(long long jahr, long long monat) {
     return int(TagNummer(jahr, monat + 1, 1) - TagNummer(jahr, monat, 1));
 }
 
-// ISO 8601 week number: the week belongs to the year of its Thursday.
 int IsoWoche(long long n) {
-    long long donnerstag = n - (Wochentag(n) + 5) % 7 + 3;
-    Datum d = DatumAus(donnerstag);
-    return int((donnerstag - TagNummer(d.Jahr, 1, 1)) / 7 + 1);
+    Datum d = DatumAus(n);
+    return ::IsoWoche(d.Jahr, d.Monat, d.Tag);
 }
 
 // A date as week start: a day that ends its month becomes day 0 of the next month.
 Wochenstart AlsWochenstart(long long n) {
     Datum d = DatumAus(n);
-    if (d.Tag == Monatslaenge(d.Jahr, d.Monat)) return {0, d.Monat + 1};
+    if (d.Tag == Monatstage(d.Jahr, d.Monat)) return {0, d.Monat + 1};
     return {d.Tag, d.Monat};
 }
 
@@ -82,10 +43,6 @@ Wochenstart Normalform(int jahr, Wochenstart w) {
     return {erster.Tag - 1, int(std::clamp(monat, 0LL, 13LL))};
 }
 
-long long ErsterSonntag(int jahr) {
-    long long jan1 = TagNummer(jahr, 1, 1);
-    return jan1 + (8 - Wochentag(jan1)) % 7;
-}
 
 // ---- Reading the design and the tables without indexing what does not exist ----
 
@@ -160,7 +117,7 @@ struct Lauf {
     double seiteBreite = 0, seiteHoehe = 0;
     Schritte st;
 
-    int len() const { return Monatslaenge(jahr, M); }
+    int len() const { return Monatstage(jahr, M); }
     int wt() const { return WochentagVon(jahr, M, D); }
     bool MonatGueltig() const { return M >= 1 && M <= 12; }
     // The design position turned through the page centre.
@@ -691,17 +648,11 @@ Zellenliste ZedazoriTextZellen(const Programmzustand& z, const Kalenderstand& k,
     return ergebnis;
 }
 
-int Wochenseitenzahl(int jahr) {
-    long long ersterMontag = ErsterSonntag(jahr) + 1;
-    long long silvester = TagNummer(jahr, 12, 31);
-    return int(1 + (silvester - ersterMontag) / 7 + 1);
-}
+int Wochenseitenzahl(int jahr) { return Wochenseiten(jahr); }
 
 Wochenstart WochenseiteStart(int jahr, int seite) {
-    if (seite <= 1) return {0, 1};
-    long long montag = ErsterSonntag(jahr) + 1 + 7LL * (seite - 2);
-    if (montag > TagNummer(jahr, 12, 31)) return {0, 13};
-    return AlsWochenstart(montag - 1);
+    if (seite > Wochenseiten(jahr)) return {0, 13};
+    return Wochenseitenstart(jahr, seite);
 }
 
 Wochenstart NaechsterWochenstart(int jahr, Wochenstart start) {

@@ -140,7 +140,7 @@ TEST(Kalenderrechnung, IsoWochenWieQDate) {
 
 // The week start as the page renderer walks it day by day.
 Wochenstart tagweiserGang(int jahr, int seite) {
-    Wochenstart s{1, 0};
+    Wochenstart s{0, 1};
     if (seite == 1) return s;
     int p = 1;
     int n = QDate(jahr - 1, 12, 31).dayOfWeek() % 7; // Sunday 0 to Saturday 6
@@ -165,14 +165,14 @@ TEST(Kalenderrechnung, Wochenseiten) {
     EXPECT_EQ(Wochenseiten(2040), 54);
     EXPECT_EQ(Wochenseiten(2017), 53); // starts and ends on a Sunday
     EXPECT_EQ(Wochenseiten(2001), 53); // starts on a Monday
-    EXPECT_EQ(Wochenseitenstart(2002, 1), (Wochenstart{1, 0}));
-    EXPECT_EQ(Wochenseitenstart(2002, 2), (Wochenstart{1, 6}));
-    EXPECT_EQ(Wochenseitenstart(2002, 3), (Wochenstart{1, 13}));
-    EXPECT_EQ(Wochenseitenstart(2001, 2), (Wochenstart{1, 7})); // first Sunday 7 January
-    EXPECT_EQ(Wochenseitenstart(2010, 6), (Wochenstart{2, 0})); // Sunday 31 January is day 0 of February
-    EXPECT_EQ(Wochenseitenstart(2012, 54), (Wochenstart{12, 30}));
-    EXPECT_EQ(Wochenseitenstart(2012, 55), (Wochenstart{13, 6}));
-    EXPECT_EQ(Wochenseitenstart(2017, 54), (Wochenstart{13, 0})); // Sunday 31 December: the year is over
+    EXPECT_EQ(Wochenseitenstart(2002, 1), (Wochenstart{0, 1}));
+    EXPECT_EQ(Wochenseitenstart(2002, 2), (Wochenstart{6, 1}));
+    EXPECT_EQ(Wochenseitenstart(2002, 3), (Wochenstart{13, 1}));
+    EXPECT_EQ(Wochenseitenstart(2001, 2), (Wochenstart{7, 1})); // first Sunday 7 January
+    EXPECT_EQ(Wochenseitenstart(2010, 6), (Wochenstart{0, 2})); // Sunday 31 January is day 0 of February
+    EXPECT_EQ(Wochenseitenstart(2012, 54), (Wochenstart{30, 12}));
+    EXPECT_EQ(Wochenseitenstart(2012, 55), (Wochenstart{6, 13}));
+    EXPECT_EQ(Wochenseitenstart(2017, 54), (Wochenstart{0, 13})); // Sunday 31 December: the year is over
 
     for (int jahr = 1900; jahr <= 2100; ++jahr) {
         const int seiten = Wochenseiten(jahr);

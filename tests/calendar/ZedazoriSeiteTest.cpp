@@ -162,7 +162,7 @@ TEST_F(Kalender, SeiteAusserhalb) {
         for (int e = 3; e <= 7; ++e)
             EXPECT_TRUE(Rahmenzellen(k, e).Zellen.empty()) << f.typ << " " << f.seite << " " << e;
         const size_t seitenelemente = f.typ == 2 ? 2 : 1;
-        EXPECT_EQ(Textzellen(k, 1).Zellen.size(), seitenelemente);
+        EXPECT_EQ(Textzellen(k, 1).Zellen.size(), seitenelemente) << f.typ << " " << f.seite;
         EXPECT_EQ(Rahmenzellen(k, 1).Zellen.size(), seitenelemente);
     }
     // Week starts outside the year.

@@ -167,6 +167,9 @@ struct Programmzustand {
 
     // Program end runs its saves once.
     bool EndeLaeuft = false;
+
+    // Main window.
+    bool Fokussperre = false; // the next focus arrival in a data field does not select its frame
 };
 
 extern Programmzustand G;

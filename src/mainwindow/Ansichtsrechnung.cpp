@@ -43,7 +43,8 @@ QRectF Startrechteck(double bildschirmBreite, double bildschirmHoehe, double tpp
     return QRectF(links, oben, 799 * tppX, 599 * tppY);
 }
 
-QStringList Schriftnamen(const QStringList& familien, const std::function<bool(const QString&)>& festeBreite) {
+QStringList Schriftnamen(const QStringList& familien,
+                         const std::function<bool(const QString&)>& festeBreite) {
     // The font table holds each family once; the box looks at its records 1 to 999.
     QStringList tabelle;
     QSet<QString> gesehen;
@@ -68,7 +69,9 @@ std::vector<Linealstrich> Linealstriche(double laenge, double zoom) {
     if (schritt <= 0 || !(laenge > 0)) return striche;
     int32_t n = AlsLong(laenge) / schritt;
     int kurz = zoom <= 100 ? 20 : 10;
-    for (int32_t i = 0; i <= n; i += kurz) striche.push_back({s * i, 50});
-    for (int32_t i = 0; i <= n; i += 100) striche.push_back({s * i, 100});
+    for (int32_t i = 0; i <= n; i += kurz)
+        striche.push_back({s * i, 50});
+    for (int32_t i = 0; i <= n; i += 100)
+        striche.push_back({s * i, 100});
     return striche;
 }

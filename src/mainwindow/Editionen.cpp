@@ -8,19 +8,23 @@ using A = Vorgabe::Art;
 
 struct Liste {
     std::vector<Vorgabe>& v;
-    Liste& operator()(A was, const QString& name, const QString& text = QString(), double a = 0, double b = 0) {
+    Liste& operator()(A was, const QString& name, const QString& text = QString(), double a = 0,
+                      double b = 0) {
         v.push_back({was, name, text, a, b});
         return *this;
     }
     Liste& alle(A was, std::initializer_list<const char*> namen) {
-        for (const char* n : namen) v.push_back({was, QString::fromLatin1(n), QString(), 0, 0});
+        for (const char* n : namen)
+            v.push_back({was, QString::fromLatin1(n), QString(), 0, 0});
         return *this;
     }
 };
 
 } // namespace
 
-bool SeiteIstBlatt() { return G.Zedazorimodus != 0 || G.Briefkopfmodus != 0; }
+bool SeiteIstBlatt() {
+    return G.Zedazorimodus != 0 || G.Briefkopfmodus != 0;
+}
 
 Editionsvorgaben VorgabenDerEdition() {
     Editionsvorgaben e;
@@ -58,7 +62,8 @@ Editionsvorgaben VorgabenDerEdition() {
         }
         h(A::Beschriftung, "Label1_26", "Name")(A::Beschriftung, "Label1_25", QString::fromUtf8("Straße"));
         h(A::Beschriftung, "Label1_24", "Ort")(A::Beschriftung, "Label1_23", "Telefon");
-        for (int i = 22; i >= 19; --i) h(A::Beschriftung, QStringLiteral("Label1_%1").arg(i), "...");
+        for (int i = 22; i >= 19; --i)
+            h(A::Beschriftung, QStringLiteral("Label1_%1").arg(i), "...");
         d(A::Zeigen, "FrameAbgleich");
     }
 
@@ -70,7 +75,8 @@ Editionsvorgaben VorgabenDerEdition() {
         s(A::TabBeschriftung, "TabStripSeite", "Etikettenformat", 2);
         s(A::TabBeschriftung, "TabStripSeite", "Etikettendesign", 3);
         h(A::Verbergen, "Toolbar4_4")(A::Beschriftung, "Toolbar4_1", "Text");
-        for (int i = 1; i <= 10; ++i) h(A::Beschriftung, QStringLiteral("Label_%1").arg(i), QStringLiteral("Text %1").arg(i));
+        for (int i = 1; i <= 10; ++i)
+            h(A::Beschriftung, QStringLiteral("Label_%1").arg(i), QStringLiteral("Text %1").arg(i));
         for (int i = 1; i <= 9; ++i)
             h(A::Beschriftung, QStringLiteral("Label1_%1").arg(28 - i), QStringLiteral("Data %1").arg(i));
         s(A::Beschriftung, "Frame1_3", "Etikettenformat")(A::Beschriftung, "Label1_14", "Etikettenbreite");

@@ -10,7 +10,7 @@
 
 struct Vorgabe {
     enum class Art {
-        Beschriftung,    // caption or text
+        Beschriftung, // caption or text
         Zeigen,
         Verbergen,
         Vorn,            // brought to the front of its stack

@@ -7,10 +7,13 @@
 #include <QPainter>
 
 Lineal::Lineal(Qt::Orientation richtung, QWidget* parent) : QWidget(parent), m_richtung(richtung) {
-    setObjectName(richtung == Qt::Horizontal ? QStringLiteral("PictureLinealX") : QStringLiteral("PictureLinealY"));
+    setObjectName(richtung == Qt::Horizontal ? QStringLiteral("PictureLinealX")
+                                             : QStringLiteral("PictureLinealY"));
     // 240 twips across, enough for the 100-twip long ticks.
-    if (richtung == Qt::Horizontal) setFixedHeight(16);
-    else setFixedWidth(16);
+    if (richtung == Qt::Horizontal)
+        setFixedHeight(16);
+    else
+        setFixedWidth(16);
 }
 
 void Lineal::paintEvent(QPaintEvent*) {
@@ -23,7 +26,9 @@ void Lineal::paintEvent(QPaintEvent*) {
     for (const Linealstrich& s : Linealstriche(laenge, G.Zoom)) {
         double pos = s.Position / tpp;
         double l = s.Laenge / tpp;
-        if (waagrecht) p.drawLine(QPointF(pos, 0), QPointF(pos, l));
-        else p.drawLine(QPointF(0, pos), QPointF(l, pos));
+        if (waagrecht)
+            p.drawLine(QPointF(pos, 0), QPointF(pos, l));
+        else
+            p.drawLine(QPointF(0, pos), QPointF(l, pos));
     }
 }

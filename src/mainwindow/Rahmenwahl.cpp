@@ -44,9 +44,12 @@ int RahmenAktivieren(int k) {
         G.AktSchrift = nummer;
         return int(RundenGerade(nummer));
     }
-    if (r.Objekttyp == QLatin1String("Bild")) G.AktBild = nummer;
-    else if (r.Objekttyp == QLatin1String("RTF")) G.AktRTF = nummer;
-    else if (r.Objekttyp == QLatin1String("Linie")) G.AktLinie = nummer;
+    if (r.Objekttyp == QLatin1String("Bild"))
+        G.AktBild = nummer;
+    else if (r.Objekttyp == QLatin1String("RTF"))
+        G.AktRTF = nummer;
+    else if (r.Objekttyp == QLatin1String("Linie"))
+        G.AktLinie = nummer;
     return 0;
 }
 

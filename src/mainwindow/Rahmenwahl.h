@@ -22,10 +22,10 @@ int RahmenAktivieren(int k);
 
 // What the text format toolbar offers for an element type, and the property button's look.
 struct Textleistenzustand {
-    bool Schriftfelder = false;   // Combo1, Combo3
-    bool Textknoepfe = false;     // buttons 2 to 10 and 14
-    bool Farbknoepfe = false;     // buttons 12 ("farbe") and 13 ("schatten")
-    QString EigenschaftBild;      // empty: the button keeps its look
+    bool Schriftfelder = false; // Combo1, Combo3
+    bool Textknoepfe = false;   // buttons 2 to 10 and 14
+    bool Farbknoepfe = false;   // buttons 12 ("farbe") and 13 ("schatten")
+    QString EigenschaftBild;    // empty: the button keeps its look
     QString EigenschaftText;
 };
 Textleistenzustand TextleisteFuer(const QString& objekttyp);

@@ -45,7 +45,8 @@ void Blatt(QPainter& p, const QRectF& r) {
 void Zeilen(QPainter& p, double links, double oben, double breite, int anzahl, double abstand,
             const QColor& farbe = Tinte) {
     p.setPen(Stift(farbe, 1.4));
-    for (int i = 0; i < anzahl; ++i) p.drawLine(QPointF(links, oben + i * abstand), QPointF(links + breite, oben + i * abstand));
+    for (int i = 0; i < anzahl; ++i)
+        p.drawLine(QPointF(links, oben + i * abstand), QPointF(links + breite, oben + i * abstand));
 }
 
 void Buchstabe(QPainter& p, const QString& text, bool fett, bool kursiv, double groesse = 15) {
@@ -90,7 +91,8 @@ void Kalenderblatt(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(Tinte);
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) p.drawRect(QRectF(6 + c * 3.5, 12 + r * 2.8, 2, 1.8));
+        for (int c = 0; c < 4; ++c)
+            p.drawRect(QRectF(6 + c * 3.5, 12 + r * 2.8, 2, 1.8));
 }
 
 // A card with text lines placed by the layout number.
@@ -100,11 +102,27 @@ void Layout(QPainter& p, int n) {
     p.drawRect(QRectF(1.5, 5.5, 21, 13));
     p.setPen(Stift(Blau, 1.4));
     switch (n) {
-    case 1: Zeilen(p, 4, 8.5, 9, 1, 0, Blau); Zeilen(p, 4, 12, 12, 3, 2); break;
-    case 2: Zeilen(p, 7, 8.5, 10, 1, 0, Blau); Zeilen(p, 5, 12, 14, 3, 2); break;
-    case 3: Zeilen(p, 11, 8.5, 9, 1, 0, Blau); Zeilen(p, 8, 12, 12, 3, 2); break;
-    case 4: Zeilen(p, 4, 8.5, 16, 1, 0, Blau); Zeilen(p, 4, 12.5, 7, 2, 3); Zeilen(p, 13, 12.5, 7, 2, 3); break;
-    default: Zeilen(p, 4, 8, 8, 2, 2, Blau); Zeilen(p, 12, 13, 8, 3, 2); break;
+    case 1:
+        Zeilen(p, 4, 8.5, 9, 1, 0, Blau);
+        Zeilen(p, 4, 12, 12, 3, 2);
+        break;
+    case 2:
+        Zeilen(p, 7, 8.5, 10, 1, 0, Blau);
+        Zeilen(p, 5, 12, 14, 3, 2);
+        break;
+    case 3:
+        Zeilen(p, 11, 8.5, 9, 1, 0, Blau);
+        Zeilen(p, 8, 12, 12, 3, 2);
+        break;
+    case 4:
+        Zeilen(p, 4, 8.5, 16, 1, 0, Blau);
+        Zeilen(p, 4, 12.5, 7, 2, 3);
+        Zeilen(p, 13, 12.5, 7, 2, 3);
+        break;
+    default:
+        Zeilen(p, 4, 8, 8, 2, 2, Blau);
+        Zeilen(p, 12, 13, 8, 3, 2);
+        break;
     }
 }
 
@@ -253,7 +271,8 @@ QHash<QString, Maler> Maler_() {
         p.setBrush(Papier);
         p.drawRect(QRectF(2.5, 3.5, 19, 17));
         p.fillRect(QRectF(3, 4, 18, 4), Hellblau);
-        for (int i = 1; i < 4; ++i) p.drawLine(QPointF(2.5, 3.5 + i * 4.25), QPointF(21.5, 3.5 + i * 4.25));
+        for (int i = 1; i < 4; ++i)
+            p.drawLine(QPointF(2.5, 3.5 + i * 4.25), QPointF(21.5, 3.5 + i * 4.25));
         p.drawLine(QPointF(9.5, 3.5), QPointF(9.5, 20.5));
     };
     m[QStringLiteral("Layout")] = [](QPainter& p) {
@@ -309,7 +328,8 @@ QHash<QString, Maler> Maler_() {
         p.setPen(Stift(Tinte, 3));
         p.drawLine(QPointF(15, 15), QPointF(21, 21));
     };
-    for (int n = 1; n <= 5; ++n) m[QStringLiteral("Layout%1").arg(n)] = [n](QPainter& p) { Layout(p, n); };
+    for (int n = 1; n <= 5; ++n)
+        m[QStringLiteral("Layout%1").arg(n)] = [n](QPainter& p) { Layout(p, n); };
     return m;
 }
 

@@ -14,7 +14,9 @@
 
 namespace {
 
-int Px(double twips, double tpp) { return int(std::lround(twips / (tpp > 0 ? tpp : 15.0))); }
+int Px(double twips, double tpp) {
+    return int(std::lround(twips / (tpp > 0 ? tpp : 15.0)));
+}
 
 QObject* Finden(QWidget* fenster, const QString& name) {
     if (fenster->objectName() == name) return fenster;
@@ -23,12 +25,18 @@ QObject* Finden(QWidget* fenster, const QString& name) {
 }
 
 void Beschriften(QObject* o, const QString& text) {
-    if (auto* a = qobject_cast<QAction*>(o)) a->setText(text);
-    else if (auto* l = qobject_cast<QLabel*>(o)) l->setText(text);
-    else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(text);
-    else if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(text);
-    else if (auto* e = qobject_cast<QLineEdit*>(o)) e->setText(text);
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->setWindowTitle(text);
+    if (auto* a = qobject_cast<QAction*>(o))
+        a->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(o))
+        l->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(o))
+        b->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(o))
+        g->setTitle(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(o))
+        e->setText(text);
+    else if (auto* w = qobject_cast<QWidget*>(o))
+        w->setWindowTitle(text);
 }
 
 QTabBar* Reiter(QObject* o) {
@@ -49,12 +57,16 @@ QStringList VorgabenAnwenden(QWidget* fenster, const std::vector<Vorgabe>& vorga
         auto* a = qobject_cast<QAction*>(o);
         auto* w = qobject_cast<QWidget*>(o);
         switch (v.Was) {
-        case Vorgabe::Art::Beschriftung: Beschriften(o, v.Text); break;
+        case Vorgabe::Art::Beschriftung:
+            Beschriften(o, v.Text);
+            break;
         case Vorgabe::Art::Zeigen:
         case Vorgabe::Art::Verbergen: {
             bool an = v.Was == Vorgabe::Art::Zeigen;
-            if (a) a->setVisible(an);
-            else if (w) w->setVisible(an);
+            if (a)
+                a->setVisible(an);
+            else if (w)
+                w->setVisible(an);
             break;
         }
         case Vorgabe::Art::Vorn:
@@ -76,11 +88,14 @@ QStringList VorgabenAnwenden(QWidget* fenster, const std::vector<Vorgabe>& vorga
             if (w) w->resize(w->width(), Px(v.A, G.TwipsProPixelY));
             break;
         case Vorgabe::Art::TabBeschriftung:
-            if (QTabBar* t = Reiter(o); t && v.A >= 1 && v.A <= t->count()) t->setTabText(int(v.A) - 1, v.Text);
+            if (QTabBar* t = Reiter(o); t && v.A >= 1 && v.A <= t->count())
+                t->setTabText(int(v.A) - 1, v.Text);
             break;
         case Vorgabe::Art::TabEntfernen:
-            if (auto* t = qobject_cast<QTabWidget*>(o); t && v.A >= 1 && v.A <= t->count()) t->removeTab(int(v.A) - 1);
-            else if (QTabBar* b = Reiter(o); b && v.A >= 1 && v.A <= b->count()) b->removeTab(int(v.A) - 1);
+            if (auto* t = qobject_cast<QTabWidget*>(o); t && v.A >= 1 && v.A <= t->count())
+                t->removeTab(int(v.A) - 1);
+            else if (QTabBar* b = Reiter(o); b && v.A >= 1 && v.A <= b->count())
+                b->removeTab(int(v.A) - 1);
             break;
         }
     }

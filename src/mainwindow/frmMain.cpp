@@ -44,7 +44,8 @@ QColor Farbe(double rgb) {
 void Hintergrund(QWidget* w, double rgb) {
     w->setProperty("BackColor", rgb);
     if (qobject_cast<QPushButton*>(w)) {
-        w->setStyleSheet(rgb < 0 ? QString() : QStringLiteral("background-color: %1;").arg(Farbe(rgb).name()));
+        w->setStyleSheet(rgb < 0 ? QString()
+                                 : QStringLiteral("background-color: %1;").arg(Farbe(rgb).name()));
         return;
     }
     QPalette p = w->palette();
@@ -52,7 +53,9 @@ void Hintergrund(QWidget* w, double rgb) {
     w->setPalette(p);
 }
 
-int Ganz(double wert) { return int(RundenGerade(wert)); }
+int Ganz(double wert) {
+    return int(RundenGerade(wert));
+}
 
 } // namespace
 
@@ -71,13 +74,17 @@ QAction* frmMain::Knopf(QToolBar* leiste, const QString& schluessel) const {
     return nullptr;
 }
 
-QAction* frmMain::Menuepunkt(const QString& name) const { return findChild<QAction*>(name); }
+QAction* frmMain::Menuepunkt(const QString& name) const {
+    return findChild<QAction*>(name);
+}
 
 void frmMain::Freigeben(QObject* o, bool an) {
     o->setProperty("Enabled", an);
     bool wirksam = an && !o->property("spaeter").toBool();
-    if (auto* a = qobject_cast<QAction*>(o)) a->setEnabled(wirksam);
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->setEnabled(wirksam);
+    if (auto* a = qobject_cast<QAction*>(o))
+        a->setEnabled(wirksam);
+    else if (auto* w = qobject_cast<QWidget*>(o))
+        w->setEnabled(wirksam);
 }
 
 // ---- Life cycle ------------------------------------------------------------------------------
@@ -92,7 +99,8 @@ void frmMain::Zeigen() {
 }
 
 void frmMain::Form_Load() {
-    for (int i = 1; i <= 30; ++i) DatenfeldAnzeigen(i);
+    for (int i = 1; i <= 30; ++i)
+        DatenfeldAnzeigen(i);
 
     // 2. Marker over the current frame; 3. canvas at the current zoom (no redraw under the lock).
     if (auto m = MarkerFuerRahmen(G.AktRahmen)) Bildschirmleinwand().Rahmen = *m;
@@ -141,19 +149,22 @@ void frmMain::Form_Load() {
     eigenschaft->setText(QStringLiteral("Schriftart"));
     // 15. Font box: the variable-pitch families.
     Combo1->clear();
-    Combo1->addItems(Schriftnamen(QFontDatabase::families(), [](const QString& f) { return QFontDatabase::isFixedPitch(f); }));
+    Combo1->addItems(Schriftnamen(QFontDatabase::families(),
+                                  [](const QString& f) { return QFontDatabase::isFixedPitch(f); }));
     // 16.
     Combo3->clear();
-    for (int s = 8; s <= 72; s += 2) Combo3->addItem(QString::number(s));
+    for (int s = 8; s <= 72; s += 2)
+        Combo3->addItem(QString::number(s));
     // 17.
     List1->clear();
-    List1->addItems({QStringLiteral("Korkstreifen"), QStringLiteral("Blauer Pfeil"), QString::fromUtf8("Grüne Streifen"),
-                     QString::fromUtf8("Grüne Zacken"), QStringLiteral("Bunte Balken"), QStringLiteral("Blaue Ecke"),
-                     QStringLiteral("Wasserkarte"), QStringLiteral("Rote Karte"), QString::fromUtf8("Grüne Karte"),
-                     QStringLiteral("Gelbes Quadrat"), QStringLiteral("Lila Dreieck"), QStringLiteral("Schwarze Ecke"),
-                     QStringLiteral("Blauer Streife"), QStringLiteral("Gelber Kreis"), QStringLiteral("Bunte Rechtecke"),
-                     QStringLiteral("Gelber Kreis im blauen Rahmen"), QStringLiteral("Roter Balken unten"),
-                     QString::fromUtf8("Grünes Dreieck"), QStringLiteral("Rotes Dach")});
+    List1->addItems(
+        {QStringLiteral("Korkstreifen"), QStringLiteral("Blauer Pfeil"), QString::fromUtf8("Grüne Streifen"),
+         QString::fromUtf8("Grüne Zacken"), QStringLiteral("Bunte Balken"), QStringLiteral("Blaue Ecke"),
+         QStringLiteral("Wasserkarte"), QStringLiteral("Rote Karte"), QString::fromUtf8("Grüne Karte"),
+         QStringLiteral("Gelbes Quadrat"), QStringLiteral("Lila Dreieck"), QStringLiteral("Schwarze Ecke"),
+         QStringLiteral("Blauer Streife"), QStringLiteral("Gelber Kreis"), QStringLiteral("Bunte Rechtecke"),
+         QStringLiteral("Gelber Kreis im blauen Rahmen"), QStringLiteral("Roter Balken unten"),
+         QString::fromUtf8("Grünes Dreieck"), QStringLiteral("Rotes Dach")});
     // 18., 19.
     TextleisteAktualisieren();
     if (G.Zedazorimodus == 0) DatensatzAnzeigen();
@@ -166,7 +177,8 @@ void frmMain::KalenderEinrichten() {
     int jahr = Ganz(G.Zedazorijahr);
     QDate von(jahr, 1, 1), bis(jahr, 12, 31);
     if (von.isValid() && bis.isValid())
-        for (QCalendarWidget* k : {MonthView1, MonthView2}) k->setDateRange(von, bis);
+        for (QCalendarWidget* k : {MonthView1, MonthView2})
+            k->setDateRange(von, bis);
     // 5.
     Textbilddatei->setText(G.Monatsbild.size() > 1 ? G.Monatsbild[1] : QString());
     TextBildbeschreibung->setText(G.Monatsbildtext.size() > 1 ? G.Monatsbildtext[1] : QString());
@@ -176,10 +188,12 @@ void frmMain::KalenderEinrichten() {
     ComboVariante->clear();
     ComboVariante->addItems({QStringLiteral("Variante 1"), QStringLiteral("Variante 2")});
     ComboJahr->clear();
-    for (int j = 1990; j <= 2010; ++j) ComboJahr->addItem(QString::number(j));
+    for (int j = 1990; j <= 2010; ++j)
+        ComboJahr->addItem(QString::number(j));
     ComboJahr->setEditText(LocaleZahlText(G.Zedazorijahr));
     ComboMonat->clear();
-    for (int m = 1; m <= 12 && m < int(G.Monatsnamen.size()); ++m) ComboMonat->addItem(G.Monatsnamen[size_t(m)]);
+    for (int m = 1; m <= 12 && m < int(G.Monatsnamen.size()); ++m)
+        ComboMonat->addItem(G.Monatsnamen[size_t(m)]);
     ComboMonat->setCurrentIndex(0);
     // 10. Calendar tables: days 1 to 31 of months 1 to 12 empty and without colours.
     for (int t = 1; t <= 31; ++t) {
@@ -194,7 +208,8 @@ void frmMain::KalenderEinrichten() {
     }
     // 11.
     TextTermin->clear();
-    for (QLabel* feld : {PictureHintergrundfarbe, PictureFeiertagBack, PictureFeiertagSchrift, PictureTextfarbe})
+    for (QLabel* feld :
+         {PictureHintergrundfarbe, PictureFeiertagBack, PictureFeiertagSchrift, PictureTextfarbe})
         Hintergrund(feld, FarbeBilden(255, 255, 255));
     // 12. No day is bold; days past the month's end roll into the next month.
     QDate erster(MonthView2->yearShown(), MonthView2->monthShown(), 1);
@@ -245,9 +260,10 @@ void frmMain::showEvent(QShowEvent* e) {
         QTimer::singleShot(0, this, [this] {
             QString datei = m_fehlendeStartdatei;
             m_fehlendeStartdatei.clear();
-            Dienste::Meldung().MsgBox(QStringLiteral("Die Startdatei\n") + datei +
-                                          QStringLiteral("\nwurde nicht gefunden. Das Programm beginnt mit einer leeren Seite."),
-                                      Nachrichten::NurOk, QStringLiteral("Warnung!"));
+            Dienste::Meldung().MsgBox(
+                QStringLiteral("Die Startdatei\n") + datei +
+                    QStringLiteral("\nwurde nicht gefunden. Das Programm beginnt mit einer leeren Seite."),
+                Nachrichten::NurOk, QStringLiteral("Warnung!"));
         });
     }
 }
@@ -256,8 +272,8 @@ void frmMain::ZoomEinpassen() {
     bool blatt = SeiteIstBlatt();
     double breite = blatt ? G.Seite.Breite : G.Etikett.Breite;
     double hoehe = blatt ? G.Seite.Hoehe : G.Etikett.Hoehe;
-    G.Zoom = ::ZoomEinpassen(VSView->width() * G.TwipsProPixelX, VSView->height() * G.TwipsProPixelY, breite, hoehe,
-                             blatt, G.Einheitenfaktor, G.Zoom);
+    G.Zoom = ::ZoomEinpassen(VSView->width() * G.TwipsProPixelX, VSView->height() * G.TwipsProPixelY, breite,
+                             hoehe, blatt, G.Einheitenfaktor, G.Zoom);
     ZoomAnwenden();
 }
 
@@ -314,7 +330,8 @@ void frmMain::Form_Unload() {
 void frmMain::FensterrechteckSchreiben() {
     std::unique_ptr<QSettings> s;
     if (m_registrierung.isEmpty()) {
-        QString name = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("QX") : QCoreApplication::applicationName();
+        QString name = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("QX")
+                                                                     : QCoreApplication::applicationName();
         s = std::make_unique<QSettings>(QStringLiteral("QX"), name);
     } else {
         s = std::make_unique<QSettings>(m_registrierung, QSettings::IniFormat);
@@ -344,7 +361,8 @@ void frmMain::RahmenMarkieren() {
     for (int i = 2; i <= 14; ++i) {
         if (i == 11) continue;
         bool farbe = i == 12 || i == 13;
-        Freigeben(findChild<QAction*>(QStringLiteral("Toolbar3_%1").arg(i)), farbe ? z.Farbknoepfe : z.Textknoepfe);
+        Freigeben(findChild<QAction*>(QStringLiteral("Toolbar3_%1").arg(i)),
+                  farbe ? z.Farbknoepfe : z.Textknoepfe);
     }
     if (!z.EigenschaftBild.isEmpty()) {
         QAction* eigenschaft = Knopf(Toolbar1, QStringLiteral("Eigenschaft"));
@@ -352,7 +370,8 @@ void frmMain::RahmenMarkieren() {
         eigenschaft->setProperty("Bild", z.EigenschaftBild);
         eigenschaft->setText(z.EigenschaftText);
     }
-    if (r.Objekttyp == QLatin1String("Schrift") && Combo1->count() > 0 && G.Zedazorimodus == 0) TextleisteAktualisieren();
+    if (r.Objekttyp == QLatin1String("Schrift") && Combo1->count() > 0 && G.Zedazorimodus == 0)
+        TextleisteAktualisieren();
 }
 
 void frmMain::ZoomAnwenden() {
@@ -421,9 +440,13 @@ void frmMain::TextleisteAktualisieren() {
     auto zahl = e.FontSize.AlsZahl();
     int groesse = -1;
     for (int i = 0; i < Combo3->count() && groesse < 0; ++i)
-        if (zahl.ok() ? Combo3->itemText(i).toDouble() == zahl.Wert : Combo3->itemText(i) == e.FontSize.Text()) groesse = i;
-    if (groesse >= 0) Combo3->setCurrentIndex(groesse);
-    else Combo3->setEditText(e.FontSize.Text());
+        if (zahl.ok() ? Combo3->itemText(i).toDouble() == zahl.Wert
+                      : Combo3->itemText(i) == e.FontSize.Text())
+            groesse = i;
+    if (groesse >= 0)
+        Combo3->setCurrentIndex(groesse);
+    else
+        Combo3->setEditText(e.FontSize.Text());
 }
 
 void frmMain::DatenfeldAnzeigen(int index) {
@@ -450,7 +473,8 @@ void frmMain::SeitenzahlAnzeigen() {
 
 void frmMain::Typknoepfe() {
     int typ = Ganz(G.Zedazorityp);
-    for (int i = 1; i <= 7; ++i) Hintergrund(CommandTyp[size_t(i)], i == typ ? G.FarbeMarkiert : -1);
+    for (int i = 1; i <= 7; ++i)
+        Hintergrund(CommandTyp[size_t(i)], i == typ ? G.FarbeMarkiert : -1);
 }
 
 void frmMain::KalenderpanelAnzeigen() {
@@ -467,25 +491,49 @@ void frmMain::Statuszeile(const QString& text) {
 
 void frmMain::Mauszeiger(int form) {
     switch (form) {
-    case 1: setCursor(Qt::ArrowCursor); break;
-    case 2: setCursor(Qt::CrossCursor); break;
-    case 6: setCursor(Qt::SizeBDiagCursor); break;
-    case 7: setCursor(Qt::SizeVerCursor); break;
-    case 8: setCursor(Qt::SizeFDiagCursor); break;
-    case 9: setCursor(Qt::SizeHorCursor); break;
-    case 11: setCursor(Qt::WaitCursor); break;
-    case 15: setCursor(Qt::SizeAllCursor); break;
-    default: unsetCursor(); break;
+    case 1:
+        setCursor(Qt::ArrowCursor);
+        break;
+    case 2:
+        setCursor(Qt::CrossCursor);
+        break;
+    case 6:
+        setCursor(Qt::SizeBDiagCursor);
+        break;
+    case 7:
+        setCursor(Qt::SizeVerCursor);
+        break;
+    case 8:
+        setCursor(Qt::SizeFDiagCursor);
+        break;
+    case 9:
+        setCursor(Qt::SizeHorCursor);
+        break;
+    case 11:
+        setCursor(Qt::WaitCursor);
+        break;
+    case 15:
+        setCursor(Qt::SizeAllCursor);
+        break;
+    default:
+        unsetCursor();
+        break;
     }
 }
 
-void frmMain::Aktivieren(bool an) { setEnabled(an); }
+void frmMain::Aktivieren(bool an) {
+    setEnabled(an);
+}
 
-void frmMain::Neuzeichnen() { PictureSeite->GroesseUebernehmen(); }
+void frmMain::Neuzeichnen() {
+    PictureSeite->GroesseUebernehmen();
+}
 
 void frmMain::Entladen() {
     // The end procedure unloads the window: its unload handler runs through the close.
     if (!m_entladen) close();
 }
 
-void frmMain::ProzessBeenden() { QCoreApplication::exit(0); }
+void frmMain::ProzessBeenden() {
+    QCoreApplication::exit(0);
+}

@@ -34,11 +34,14 @@ namespace {
 // A command whose behaviour comes with later work: present with its caption, never enabled.
 void Spaeter(QObject* o) {
     o->setProperty("spaeter", true);
-    if (auto* a = qobject_cast<QAction*>(o)) a->setEnabled(false);
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->setEnabled(false);
+    if (auto* a = qobject_cast<QAction*>(o))
+        a->setEnabled(false);
+    else if (auto* w = qobject_cast<QWidget*>(o))
+        w->setEnabled(false);
 }
 
-QAction* Punkt(QMenu* menue, const char* name, const QString& text, bool sichtbar = true, bool haken = false) {
+QAction* Punkt(QMenu* menue, const char* name, const QString& text, bool sichtbar = true,
+               bool haken = false) {
     QAction* a = menue->addAction(text);
     a->setObjectName(QString::fromLatin1(name));
     a->setVisible(sichtbar);
@@ -88,7 +91,8 @@ QLineEdit* Textfeld(const QString& name, QWidget* eltern, const QString& tipp = 
     return e;
 }
 
-QPushButton* Befehlsknopf(const QString& name, const QString& text, QWidget* eltern, const QString& tipp = QString()) {
+QPushButton* Befehlsknopf(const QString& name, const QString& text, QWidget* eltern,
+                          const QString& tipp = QString()) {
     auto* b = new QPushButton(text, eltern);
     b->setObjectName(name);
     if (!tipp.isEmpty()) b->setToolTip(tipp);
@@ -128,7 +132,8 @@ public:
 protected:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)
-            for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->setGeometry(rect());
+            for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                w->setGeometry(rect());
         return QWidget::event(e);
     }
 };
@@ -187,7 +192,8 @@ void frmMain::MenuesAufbauen() {
     Punkt(ansicht, "mnuViewganze_Seite", QStringLiteral("&ganze Seite"));
     ansicht->addSeparator();
     for (int p : {50, 100, 150, 200, 400})
-        Punkt(ansicht, QStringLiteral("mnuViewProzent%1").arg(p).toLatin1().constData(), QStringLiteral("%1 %").arg(p));
+        Punkt(ansicht, QStringLiteral("mnuViewProzent%1").arg(p).toLatin1().constData(),
+              QStringLiteral("%1 %").arg(p));
 
     QMenu* objekte = Menue(leiste, "mnuRahmen", QStringLiteral("&Objekte"));
     Punkt(objekte, "mnuRahmenEinfuegen", QString::fromUtf8("Einfügen"));
@@ -242,8 +248,9 @@ void frmMain::LeistenAufbauen() {
         {u"Einfügen", u"Einfügen", u"Einfügen eines Rahmens (Text, Bild, Linie)", u"Einfuegen"},
     };
     for (int i = 0; i < 8; ++i) {
-        QAction* a = Leistenknopf(Toolbar1, i + 1, QString::fromUtf16(tb1[i][0]), QString::fromUtf16(tb1[i][1]),
-                                  QString::fromUtf16(tb1[i][2]), QString::fromUtf16(tb1[i][3]));
+        QAction* a =
+            Leistenknopf(Toolbar1, i + 1, QString::fromUtf16(tb1[i][0]), QString::fromUtf16(tb1[i][1]),
+                         QString::fromUtf16(tb1[i][2]), QString::fromUtf16(tb1[i][3]));
         a->setProperty("Bild", QString::fromUtf16(tb1[i][3]));
     }
 
@@ -256,7 +263,8 @@ void frmMain::LeistenAufbauen() {
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto* f2 = new QHBoxLayout(Frame2);
     f2->setContentsMargins(4, 0, 4, 0);
-    TextBild = Textfeld(QStringLiteral("TextBild"), Frame2, QStringLiteral("Bilddatei des aktuellen Datensatzes"));
+    TextBild =
+        Textfeld(QStringLiteral("TextBild"), Frame2, QStringLiteral("Bilddatei des aktuellen Datensatzes"));
     TextBild->setReadOnly(true);
     TextBild->setFixedWidth(130);
     f2->addWidget(TextBild);
@@ -326,7 +334,6 @@ void frmMain::LeistenAufbauen() {
         a->setProperty("Enabled", true);
     }
 
-
     Toolbar4 = Leiste(this, "Toolbar4", Qt::ToolButtonTextUnderIcon, 20);
     const char16_t* tb4[][3] = {
         {u"Text", u"Festbleibender Text - erscheit auf jedem Ausdruck", u"Text"},
@@ -349,8 +356,9 @@ void frmMain::LeistenAufbauen() {
         gruppe->setExclusive(true);
         for (int i = 0; i < 5; ++i) {
             QString text = QString::fromUtf16(knoepfe[i][0]);
-            QAction* a = Leistenknopf(leiste, i + 1, QString::number(i + 1), text, QString::fromUtf16(knoepfe[i][1]),
-                                      QString::fromUtf16(knoepfe[i][2]), i < 4);
+            QAction* a =
+                Leistenknopf(leiste, i + 1, QString::number(i + 1), text, QString::fromUtf16(knoepfe[i][1]),
+                             QString::fromUtf16(knoepfe[i][2]), i < 4);
             if (i < 4) gruppe->addAction(a);
         }
         Knopf(leiste, QStringLiteral("1"))->setChecked(true);
@@ -361,7 +369,8 @@ void frmMain::LeistenAufbauen() {
     status->setObjectName(QStringLiteral("StatusBar"));
     for (int i = 1; i <= 3; ++i) {
         m_panel[i] = Beschriftung(QStringLiteral("StatusBar_%1").arg(i), QString(), status);
-        if (i == 1) status->addWidget(m_panel[i], 1);
+        if (i == 1)
+            status->addWidget(m_panel[i], 1);
         else {
             m_panel[i]->setMinimumWidth(90);
             status->addPermanentWidget(m_panel[i]);
@@ -372,14 +381,16 @@ void frmMain::LeistenAufbauen() {
 }
 
 QWidget* frmMain::FeldPanel(int panel, int ersterText) {
-    static const char16_t* texte[] = {u"Firma", u"Name", u"Straße", u"PLZ-Ort", u"Telefon", u"Mobil", u"E-Mail",
-                                      u"Fax", u"Sonstiges", u"Sonstiges", u"Bank", u"BLZ", u"Konto", u"Bank 2",
-                                      u"BLZ 2", u"Konto 2", u"Bank 3", u"BLZ 3", u"Konto 3", u"..."};
+    static const char16_t* texte[] = {u"Firma",   u"Name",   u"Straße", u"PLZ-Ort",   u"Telefon",
+                                      u"Mobil",   u"E-Mail", u"Fax",    u"Sonstiges", u"Sonstiges",
+                                      u"Bank",    u"BLZ",    u"Konto",  u"Bank 2",    u"BLZ 2",
+                                      u"Konto 2", u"Bank 3", u"BLZ 3",  u"Konto 3",   u"..."};
     QWidget* p = Panel(panel, nullptr);
     auto* form = new QFormLayout(p);
     form->setContentsMargins(6, 6, 6, 6);
     for (int i = ersterText; i < ersterText + 10; ++i) {
-        Label[size_t(i)] = Beschriftung(QStringLiteral("Label_%1").arg(i), QString::fromUtf16(texte[i - 1]), p);
+        Label[size_t(i)] =
+            Beschriftung(QStringLiteral("Label_%1").arg(i), QString::fromUtf16(texte[i - 1]), p);
         Text1[size_t(i)] = Textfeld(QStringLiteral("Text1_%1").arg(i), p);
         form->addRow(Label[size_t(i)], Text1[size_t(i)]);
     }
@@ -394,8 +405,9 @@ QWidget* frmMain::DatenPanel() {
     TextSuchen = Textfeld(QStringLiteral("TextSuchen"), p, QStringLiteral("Eingabe des Suchbegriffs"));
     Spaeter(TextSuchen);
     suche->addWidget(TextSuchen);
-    suche->addWidget(Befehlsknopf(QStringLiteral("Command1"), QStringLiteral(" Suchen"), p,
-                           QStringLiteral("Sucht den links stehenden Suchbegriff in der ganzen Datenbank")));
+    suche->addWidget(
+        Befehlsknopf(QStringLiteral("Command1"), QStringLiteral(" Suchen"), p,
+                     QStringLiteral("Sucht den links stehenden Suchbegriff in der ganzen Datenbank")));
     v->addLayout(suche);
     auto* saetze = new QHBoxLayout;
     saetze->setSpacing(2);
@@ -406,7 +418,8 @@ QWidget* frmMain::DatenPanel() {
     };
     klein("ComData1", "|<", QStringLiteral("Erster Datensatz"));
     klein("ComData2", "<", QString::fromUtf8("Einen Datensatz zurück"));
-    TextData = Textfeld(QStringLiteral("TextData"), p, QStringLiteral("Aktuelle Datensatznummer (kann auch eingegeben werden)"));
+    TextData = Textfeld(QStringLiteral("TextData"), p,
+                        QStringLiteral("Aktuelle Datensatznummer (kann auch eingegeben werden)"));
     TextData->setReadOnly(true);
     TextData->setFixedWidth(48);
     saetze->addWidget(TextData);
@@ -418,12 +431,13 @@ QWidget* frmMain::DatenPanel() {
     saetze->addStretch();
     v->addLayout(saetze);
     auto* form = new QFormLayout;
-    static const char16_t* texte[] = {u"Kategorie", u"Sonstiges", u"Fax", u"E-Mail", u"Mobil",
-                                      u"Telefon",   u"PLZ-Ort",   u"Straße", u"Name", u"Firma"};
+    static const char16_t* texte[] = {u"Kategorie", u"Sonstiges", u"Fax",    u"E-Mail", u"Mobil",
+                                      u"Telefon",   u"PLZ-Ort",   u"Straße", u"Name",   u"Firma"};
     // Label1(48 - i) names the data field Text1(i): "Firma" stands at Label1(27) beside Text1(21).
     for (int i = 21; i <= 30; ++i) {
         int l = 48 - i;
-        Label1[size_t(l)] = Beschriftung(QStringLiteral("Label1_%1").arg(l), QString::fromUtf16(texte[l - 18]), p);
+        Label1[size_t(l)] =
+            Beschriftung(QStringLiteral("Label1_%1").arg(l), QString::fromUtf16(texte[l - 18]), p);
         Text1[size_t(i)] = Textfeld(QStringLiteral("Text1_%1").arg(i), p);
         form->addRow(Label1[size_t(l)], Text1[size_t(i)]);
     }
@@ -464,7 +478,8 @@ void frmMain::KalenderPanelsAufbauen() {
     PictureHintergrundfarbe = Farbfeld(QStringLiteral("PictureHintergrundfarbe"), termin);
     zeile(v6, new QLabel(QStringLiteral("Textfarbe"), termin), PictureTextfarbe);
     zeile(v6, new QLabel(QStringLiteral("Hintergrund"), termin), PictureHintergrundfarbe);
-    v6->addWidget(Befehlsknopf(QStringLiteral("CommandAktualisieren"), QStringLiteral("Ansicht Aktualisieren"), termin));
+    v6->addWidget(Befehlsknopf(QStringLiteral("CommandAktualisieren"),
+                               QStringLiteral("Ansicht Aktualisieren"), termin));
     v6->addStretch();
     Frame1[6] = termin;
 
@@ -482,9 +497,11 @@ void frmMain::KalenderPanelsAufbauen() {
     zeile(v7, new QLabel(QStringLiteral("Hintergrund"), feiertag), PictureFeiertagBack);
     auto* k7 = new QHBoxLayout;
     k7->addWidget(Befehlsknopf(QStringLiteral("CommandOptionen"), QStringLiteral("Optionen"), feiertag));
-    k7->addWidget(Befehlsknopf(QStringLiteral("CommandBerechnen"), QStringLiteral("Feiertage berechnen"), feiertag));
+    k7->addWidget(
+        Befehlsknopf(QStringLiteral("CommandBerechnen"), QStringLiteral("Feiertage berechnen"), feiertag));
     v7->addLayout(k7);
-    v7->addWidget(Befehlsknopf(QStringLiteral("CommandAktualisieren2"), QStringLiteral("Ansicht Aktualisieren"), feiertag));
+    v7->addWidget(Befehlsknopf(QStringLiteral("CommandAktualisieren2"),
+                               QStringLiteral("Ansicht Aktualisieren"), feiertag));
     v7->addStretch();
     Frame1[7] = feiertag;
 
@@ -503,10 +520,12 @@ void frmMain::KalenderPanelsAufbauen() {
     auto* raster = new QGridLayout(rahmen);
     const char* typen[] = {"Halbjahr", "Jahr A5", "Tasche", "Monat 1", "Monat 2", "Woche", "Planer"};
     for (int i = 1; i <= 7; ++i) {
-        CommandTyp[size_t(i)] = Befehlsknopf(QStringLiteral("CommandTyp_%1").arg(i), QString::fromLatin1(typen[i - 1]), rahmen);
+        CommandTyp[size_t(i)] =
+            Befehlsknopf(QStringLiteral("CommandTyp_%1").arg(i), QString::fromLatin1(typen[i - 1]), rahmen);
         raster->addWidget(CommandTyp[size_t(i)], (i - 1) / 2, (i - 1) % 2);
     }
-    raster->addWidget(Befehlsknopf(QStringLiteral("CommandStandard"), QStringLiteral("Standard"), rahmen), 3, 1);
+    raster->addWidget(Befehlsknopf(QStringLiteral("CommandStandard"), QStringLiteral("Standard"), rahmen), 3,
+                      1);
     ComboVariante = new QComboBox(rahmen);
     ComboVariante->setObjectName(QStringLiteral("ComboVariante"));
     ComboVariante->setEditable(true);
@@ -515,7 +534,8 @@ void frmMain::KalenderPanelsAufbauen() {
     raster->addWidget(ComboVariante, 4, 0, 1, 2);
     v8->addWidget(rahmen);
     auto* texte = new QFormLayout;
-    TextTitel = Textfeld(QStringLiteral("TextTitel"), typ, QString::fromUtf8("Eingabe der Zedazoriüberschrift"));
+    TextTitel =
+        Textfeld(QStringLiteral("TextTitel"), typ, QString::fromUtf8("Eingabe der Zedazoriüberschrift"));
     TextUnterschrift = Textfeld(QStringLiteral("TextUnterschrift"), typ,
                                 QStringLiteral("Eingabe eines Hinweistextes unter dem Zedazori"));
     Spaeter(TextTitel);
@@ -537,7 +557,8 @@ void frmMain::KalenderPanelsAufbauen() {
     Textbilddatei = Textfeld(QStringLiteral("Textbilddatei"), bilder);
     Spaeter(Textbilddatei);
     datei->addWidget(Textbilddatei);
-    QPushButton* durchsuchen = Befehlsknopf(QStringLiteral("CommandDurchsuchen"), QStringLiteral("..."), bilder);
+    QPushButton* durchsuchen =
+        Befehlsknopf(QStringLiteral("CommandDurchsuchen"), QStringLiteral("..."), bilder);
     durchsuchen->setFixedWidth(28);
     datei->addWidget(durchsuchen);
     v9->addLayout(datei);
@@ -561,8 +582,8 @@ void frmMain::PanelsAufbauen() {
 
     QWidget* layout = Panel(3, nullptr);
     auto* v3 = new QVBoxLayout(layout);
-    v3->addWidget(Befehlsknopf(QString::fromUtf8("cmdzuruecksetzen"), QString::fromUtf8("Zurücksetzen"), layout,
-                        QStringLiteral("Stellt die vorigen Positionen wieder her")));
+    v3->addWidget(Befehlsknopf(QString::fromUtf8("cmdzuruecksetzen"), QString::fromUtf8("Zurücksetzen"),
+                               layout, QStringLiteral("Stellt die vorigen Positionen wieder her")));
     for (int n = 1; n <= 5; ++n) {
         QPushButton* b = Befehlsknopf(QStringLiteral("Command4_%1").arg(n), QString(), layout);
         b->setIcon(Symbol(QStringLiteral("Layout%1").arg(n)));
@@ -581,7 +602,8 @@ void frmMain::PanelsAufbauen() {
     List1->setObjectName(QStringLiteral("List1"));
     Spaeter(List1);
     v5->addWidget(List1);
-    v5->addWidget(Befehlsknopf(QStringLiteral("cmdzuruecksetzen2"), QString::fromUtf8("Zurücksetzen"), vorlage));
+    v5->addWidget(
+        Befehlsknopf(QStringLiteral("cmdzuruecksetzen2"), QString::fromUtf8("Zurücksetzen"), vorlage));
     v5->addWidget(new QLabel(QString::fromUtf8("Optimiert für 85 * 54 mm"), vorlage));
     Frame1[5] = vorlage;
 

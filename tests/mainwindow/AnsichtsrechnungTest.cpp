@@ -23,7 +23,9 @@ TEST(Ansichtsrechnung, ZoomEinpassen) {
         {"Seite ohne Breite: der Zoom bleibt", 6750, 6000, 0, 2970, true, 80, 80},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(ZoomEinpassen(f.viewB, f.viewH, f.seiteB, f.seiteH, f.nurBreite, 5.67, f.bisher), f.erwartet) << f.was;
+        EXPECT_EQ(ZoomEinpassen(f.viewB, f.viewH, f.seiteB, f.seiteH, f.nurBreite, 5.67, f.bisher),
+                  f.erwartet)
+            << f.was;
 }
 
 TEST(Ansichtsrechnung, StartfensterMittig) {
@@ -42,7 +44,8 @@ TEST(Ansichtsrechnung, SchriftnamenOhneFesteBreite) {
     EXPECT_EQ(Schriftnamen({"A", "-1", "B"}, [](const QString&) { return false; }), QStringList{"A"});
     // Only the first 999 table records are looked at.
     QStringList viele;
-    for (int i = 0; i < 1200; ++i) viele << QStringLiteral("Schrift %1").arg(i);
+    for (int i = 0; i < 1200; ++i)
+        viele << QStringLiteral("Schrift %1").arg(i);
     viele.insert(5, "Schrift 3"); // twice: counted once
     QStringList namen = Schriftnamen(viele, [](const QString&) { return false; });
     EXPECT_EQ(namen.size(), 999);
@@ -51,7 +54,8 @@ TEST(Ansichtsrechnung, SchriftnamenOhneFesteBreite) {
 
 TEST(Ansichtsrechnung, Linealstriche) {
     auto zaehlen = [](const std::vector<Linealstrich>& s, int laenge) {
-        return std::count_if(s.begin(), s.end(), [laenge](const Linealstrich& x) { return x.Laenge == laenge; });
+        return std::count_if(s.begin(), s.end(),
+                             [laenge](const Linealstrich& x) { return x.Laenge == laenge; });
     };
     // 100 %: a tenth of a millimetre is 5.67 twips (6 when rounded); 1000 twips hold 166 tenths.
     auto s100 = Linealstriche(1000, 100);

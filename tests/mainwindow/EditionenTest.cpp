@@ -37,44 +37,111 @@ struct Editionsfall {
 
 std::vector<Editionsfall> Faelle() {
     std::vector<std::pair<const char*, const char*>> visitenkarte = {
-        {"Label1_27", "Firma"}, {"Label1_26", "Name"}, {"Label1_25", "Straße"}, {"Label1_24", "Ort"},
-        {"Label1_23", "Telefon"}, {"Label1_22", "..."}, {"Label1_19", "..."}, {"Label1_18", "Kategorie"},
-        {"Label_1", "Firma"}, {"mnuKartengroesse", "Kartengröße"}, {"Toolbar4_2", "Daten"}};
-    std::vector<std::pair<const char*, const char*>> etikett = {
-        {"Label_1", "Text 1"}, {"Label_10", "Text 10"}, {"Label1_27", "Data 1"}, {"Label1_26", "Data 2"},
-        {"Label1_19", "Data 9"}, {"Label1_18", "Kategorie"}, {"mnuKartengroesse", "Etikettengröße"},
-        {"mnuDesign", "Etikettendesign"}, {"Toolbar4_1", "Text"}};
-    std::vector<std::pair<const char*, const char*>> wieEntworfen = {
-        {"Label_1", "Firma"}, {"Label1_27", "Firma"}, {"Label1_26", "Name"}, {"mnuFileSave", "&Speichern"},
-        {"mnuFileSaveAs", "Speichern unter..."}, {"mnuKartengroesse", "Kartengröße"}, {"mnuDesign", "Kartendesign"}};
-    std::vector<const char*> alleSichtbar = {"mnuBrief", "mnuWord", "mnuViewSeitenbreite", "mnuHilfsbereiche",
-                                             "mnuBildSpeichern", "mnuseriennummer", "mnuKartengroesse"};
-    std::vector<const char*> entworfenVerborgen = {"mnuimport", "mnuFileClose", "mnuFileSaveAs2", "mnuFeiertage",
-                                                   "mnukalender", "mnukalendereditieren", "mnuVerankernAlle",
-                                                   "mnuVerankernKeine"};
+        {"Label1_27", "Firma"},   {"Label1_26", "Name"},
+        {"Label1_25", "Straße"},  {"Label1_24", "Ort"},
+        {"Label1_23", "Telefon"}, {"Label1_22", "..."},
+        {"Label1_19", "..."},     {"Label1_18", "Kategorie"},
+        {"Label_1", "Firma"},     {"mnuKartengroesse", "Kartengröße"},
+        {"Toolbar4_2", "Daten"}};
+    std::vector<std::pair<const char*, const char*>> etikett = {{"Label_1", "Text 1"},
+                                                                {"Label_10", "Text 10"},
+                                                                {"Label1_27", "Data 1"},
+                                                                {"Label1_26", "Data 2"},
+                                                                {"Label1_19", "Data 9"},
+                                                                {"Label1_18", "Kategorie"},
+                                                                {"mnuKartengroesse", "Etikettengröße"},
+                                                                {"mnuDesign", "Etikettendesign"},
+                                                                {"Toolbar4_1", "Text"}};
+    std::vector<std::pair<const char*, const char*>> wieEntworfen = {{"Label_1", "Firma"},
+                                                                     {"Label1_27", "Firma"},
+                                                                     {"Label1_26", "Name"},
+                                                                     {"mnuFileSave", "&Speichern"},
+                                                                     {"mnuFileSaveAs", "Speichern unter..."},
+                                                                     {"mnuKartengroesse", "Kartengröße"},
+                                                                     {"mnuDesign", "Kartendesign"}};
+    std::vector<const char*> alleSichtbar = {"mnuBrief",         "mnuWord",          "mnuViewSeitenbreite",
+                                             "mnuHilfsbereiche", "mnuBildSpeichern", "mnuseriennummer",
+                                             "mnuKartengroesse"};
+    std::vector<const char*> entworfenVerborgen = {
+        "mnuimport",   "mnuFileClose",         "mnuFileSaveAs2",   "mnuFeiertage",
+        "mnukalender", "mnukalendereditieren", "mnuVerankernAlle", "mnuVerankernKeine"};
     return {
         {"DU Vuzavedo",
-         {"mnuBrief", "mnuWord", "mnuViewSeitenbreite", "mnuHilfsbereiche", "mnudatumeinfuegen", "mnuseriennummer",
-          "mnuzeit", "mnuDesign", "mnuKartengroesse", "mnuBildSpeichern", "mnuimport", "mnuFileClose",
-          "mnukalendereditieren"},
+         {"mnuBrief", "mnuWord", "mnuViewSeitenbreite", "mnuHilfsbereiche", "mnudatumeinfuegen",
+          "mnuseriennummer", "mnuzeit", "mnuDesign", "mnuKartengroesse", "mnuBildSpeichern", "mnuimport",
+          "mnuFileClose", "mnukalendereditieren"},
          {"mnuFeiertage", "mnukalender", "mnuVerankernAlle", "mnuVerankernKeine", "mnuFileSaveAs2"},
          {{"mnuFileSaveAs", "Design speichern unter..."}, {"mnuFileSave", "Daten speichern"}},
-         false, true, {1, 6, 7, 8, 9}, 8, {2, 3, 4, 5}, 2, "kal4.qxk", 55},
+         false,
+         true,
+         {1, 6, 7, 8, 9},
+         8,
+         {2, 3, 4, 5},
+         2,
+         "kal4.qxk",
+         55},
         {"DE Vodezazedozi",
          {"mnuBrief", "mnuWord", "mnuViewSeitenbreite", "mnuHilfsbereiche", "mnuseriennummer", "mnuimport",
           "mnuFeiertage", "mnuFileSaveAs2"},
          {"mnuBildSpeichern", "mnudatumeinfuegen", "mnuzeit", "mnuKartengroesse", "mnuDesign"},
-         visitenkarte, true, false, {4}, 4, {2, 3, 4, 5}, 2, "neu.lay", 139},
+         visitenkarte,
+         true,
+         false,
+         {4},
+         4,
+         {2, 3, 4, 5},
+         2,
+         "neu.lay",
+         139},
         {"QX Etikett",
-         {"mnuBrief", "mnuWord", "mnuViewSeitenbreite", "mnuHilfsbereiche", "mnuBildSpeichern", "mnuFeiertage"},
+         {"mnuBrief", "mnuWord", "mnuViewSeitenbreite", "mnuHilfsbereiche", "mnuBildSpeichern",
+          "mnuFeiertage"},
          {"mnuimport", "mnuseriennummer", "mnudatumeinfuegen", "mnuKartengroesse"},
-         etikett, true, false, {1}, 1, {1, 2, 3, 5}, 1, "neu.lay", 169},
-        {"DU Vodududez", entworfenVerborgen, alleSichtbar, wieEntworfen, true, false, {1}, 1, {2, 3, 4, 5}, 2,
-         "neu.lay", 55},
-        {"ZI RO-Zover", entworfenVerborgen, alleSichtbar, wieEntworfen, true, false, {1}, 1, {2, 3, 4, 5}, 2,
-         "neu.lay", 139},
-        {"Unbekannte Edition", entworfenVerborgen, alleSichtbar, wieEntworfen, true, false, {1}, 1, {2, 3, 4, 5}, 2,
-         "neu.lay", 139},
+         etikett,
+         true,
+         false,
+         {1},
+         1,
+         {1, 2, 3, 5},
+         1,
+         "neu.lay",
+         169},
+        {"DU Vodududez",
+         entworfenVerborgen,
+         alleSichtbar,
+         wieEntworfen,
+         true,
+         false,
+         {1},
+         1,
+         {2, 3, 4, 5},
+         2,
+         "neu.lay",
+         55},
+        {"ZI RO-Zover",
+         entworfenVerborgen,
+         alleSichtbar,
+         wieEntworfen,
+         true,
+         false,
+         {1},
+         1,
+         {2, 3, 4, 5},
+         2,
+         "neu.lay",
+         139},
+        {"Unbekannte Edition",
+         entworfenVerborgen,
+         alleSichtbar,
+         wieEntworfen,
+         true,
+         false,
+         {1},
+         1,
+         {2, 3, 4, 5},
+         2,
+         "neu.lay",
+         139},
     };
 }
 
@@ -120,7 +187,8 @@ TEST_P(Editionen, FensterNachDemLaden) {
         ASSERT_TRUE(w.Menuepunkt(QString::fromLatin1(n))) << n;
         EXPECT_FALSE(w.Menuepunkt(QString::fromLatin1(n))->isVisible()) << n;
     }
-    for (const char* n : f.menuesSichtbar) EXPECT_TRUE(w.Menuepunkt(QString::fromLatin1(n))->isVisible()) << n;
+    for (const char* n : f.menuesSichtbar)
+        EXPECT_TRUE(w.Menuepunkt(QString::fromLatin1(n))->isVisible()) << n;
     for (auto [name, text] : f.beschriftungen) {
         QObject* o = w.findChild<QObject*>(QString::fromLatin1(name));
         ASSERT_TRUE(o) << name;
@@ -200,7 +268,8 @@ TEST(Editionen, VorhandeneStartdateiWirdGeladenOhneMeldung) {
         Fensterumgebung fu(u);
         fu.fenster->Zeigen();
         QCoreApplication::processEvents();
-        for (const Meldung& m : u.nachrichten.meldungen) EXPECT_FALSE(m.text.contains("nicht gefunden")) << edition;
+        for (const Meldung& m : u.nachrichten.meldungen)
+            EXPECT_FALSE(m.text.contains("nicht gefunden")) << edition;
         if (G.Zedazorimodus) {
             EXPECT_EQ(G.AktuelleDatei, G.Programmordner + "kal2v2.qxk");
         }
@@ -223,7 +292,8 @@ TEST(Editionen, KalenderPanel) {
         // "Bilder" only for the month calendars.
         EXPECT_EQ(w.Knopf(w.Toolbar5, "4")->isVisible(), typ == 4 || typ == 5) << typ;
         for (int i = 1; i <= 7; ++i)
-            EXPECT_EQ(w.CommandTyp[size_t(i)]->property("BackColor").toDouble(), i == typ ? G.FarbeMarkiert : -1);
+            EXPECT_EQ(w.CommandTyp[size_t(i)]->property("BackColor").toDouble(),
+                      i == typ ? G.FarbeMarkiert : -1);
         EXPECT_EQ(w.ComboJahr->count(), 21);
         EXPECT_EQ(w.ComboJahr->itemText(0), "1990");
         EXPECT_EQ(w.ComboJahr->currentText(), "2027");
@@ -262,7 +332,8 @@ TEST(Editionen, DatensatzWirdAngezeigtAusserImKalender) {
         Fensterumgebung fu(u);
         fu.fenster->Zeigen();
         bool kalender = G.Zedazorimodus != 0;
-        EXPECT_EQ(fu.fenster->Text1[21]->text(), kalender ? QString() : QStringLiteral("Muster GmbH")) << edition;
+        EXPECT_EQ(fu.fenster->Text1[21]->text(), kalender ? QString() : QStringLiteral("Muster GmbH"))
+            << edition;
         EXPECT_EQ(fu.fenster->TextData->text(), kalender ? QString() : QStringLiteral(" 1")) << edition;
     }
 }
@@ -274,7 +345,8 @@ TEST(Editionen, SchwesterdialogeNachEdition) {
         auto* d = new QDialog;
         auto* tabs = new QTabWidget(d);
         tabs->setObjectName("TabStripSeite");
-        for (const char* t : {"Seitengröße", "Kartengröße", "Kartendesign"}) tabs->addTab(new QWidget, QString::fromUtf8(t));
+        for (const char* t : {"Seitengröße", "Kartengröße", "Kartendesign"})
+            tabs->addTab(new QWidget, QString::fromUtf8(t));
         for (const char* n : {"Option1", "Option5", "Label8", "Label1", "CheckKreis", "ComboKartenformat"}) {
             auto* l = new QLabel(d);
             l->setObjectName(n);

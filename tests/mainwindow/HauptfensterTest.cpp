@@ -47,7 +47,8 @@ TEST(Hauptfenster, SchliessenSchreibtDasFensterrechteckAusserMinimiert) {
         QRect r = fu.fenster->frameGeometry();
         QStringList erwartet;
         if (f.geschrieben)
-            for (int v : {r.x(), r.y(), r.width(), r.height()}) erwartet << QString::number(v * 15);
+            for (int v : {r.x(), r.y(), r.width(), r.height()})
+                erwartet << QString::number(v * 15);
         fu.fenster->close();
         EXPECT_EQ(Registrierung(u).join(' ').toStdString(), erwartet.join(' ').toStdString()) << f.was;
         // The end procedure ran in every case.
@@ -71,8 +72,10 @@ TEST(Hauptfenster, EndeSpeichertEinmal) {
         QWidget anderes;
         anderes.show();
         QString name = QString::fromUtf8(weg);
-        if (name.startsWith("mnu")) w.Menuepunkt(name)->trigger();
-        else w.close();
+        if (name.startsWith("mnu"))
+            w.Menuepunkt(name)->trigger();
+        else
+            w.close();
         EXPECT_EQ(u.nachrichten.meldungen.size(), vorher + 1) << weg;
         EXPECT_TRUE(u.nachrichten.meldungen.back().text.contains("qx.ini")) << weg;
         EXPECT_EQ(Registrierung(u).size(), 4) << weg;
@@ -322,10 +325,9 @@ TEST(Hauptfenster, StatuszeileUndMauszeiger) {
     frmMain& w = *fu.fenster;
     w.Statuszeile("Aktuelle Datei: /home/a\\neu.qxb");
     EXPECT_EQ(w.findChild<QLabel*>("StatusBar_1")->text(), "Aktuelle Datei: /home/a/neu.qxb");
-    const std::pair<int, Qt::CursorShape> zeiger[] = {{1, Qt::ArrowCursor},      {2, Qt::CrossCursor},
-                                                      {6, Qt::SizeBDiagCursor},  {7, Qt::SizeVerCursor},
-                                                      {8, Qt::SizeFDiagCursor},  {9, Qt::SizeHorCursor},
-                                                      {11, Qt::WaitCursor},      {15, Qt::SizeAllCursor}};
+    const std::pair<int, Qt::CursorShape> zeiger[] = {
+        {1, Qt::ArrowCursor},     {2, Qt::CrossCursor},   {6, Qt::SizeBDiagCursor}, {7, Qt::SizeVerCursor},
+        {8, Qt::SizeFDiagCursor}, {9, Qt::SizeHorCursor}, {11, Qt::WaitCursor},     {15, Qt::SizeAllCursor}};
     for (auto [form, form2] : zeiger) {
         w.Mauszeiger(form);
         EXPECT_EQ(w.cursor().shape(), form2) << form;

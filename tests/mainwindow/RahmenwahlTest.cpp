@@ -33,7 +33,9 @@ void Seite(const std::vector<R>& rahmen, double aktuell) {
 }
 
 // Twips of a model length at 100 %.
-float T(double v) { return float(v * 5.67); }
+float T(double v) {
+    return float(v * 5.67);
+}
 
 TEST(Rahmenwahl, StapelWirdReihumDurchgegangen) {
     Programmumgebung u;
@@ -66,11 +68,23 @@ TEST(Rahmenwahl, TrefferTabelle) {
         {"knapp innen", {{0, 0, 10, 10}, {100, 100, 100, 100}}, 1, T(100) + 0.5f, T(200) - 0.5f, 2},
         {"unsichtbarer Rahmen übersprungen",
          {{0, 0, 10, 10}, {100, 100, 100, 100, false}, {120, 120, 100, 100}},
-         1, T(150), T(150), 3},
+         1,
+         T(150),
+         T(150),
+         3},
         {"nur ein unsichtbarer Rahmen", {{0, 0, 10, 10}, {100, 100, 100, 100, false}}, 1, T(150), T(150), 0},
-        {"Suche läuft über das Ende zu Rahmen 1", {{100, 100, 100, 100}, {0, 0, 10, 10}, {0, 0, 20, 20}}, 3,
-         T(150), T(150), 1},
-        {"aktueller Rahmen außerhalb der Liste", {{100, 100, 100, 100}, {120, 120, 100, 100}}, 0, T(150), T(150), 1},
+        {"Suche läuft über das Ende zu Rahmen 1",
+         {{100, 100, 100, 100}, {0, 0, 10, 10}, {0, 0, 20, 20}},
+         3,
+         T(150),
+         T(150),
+         1},
+        {"aktueller Rahmen außerhalb der Liste",
+         {{100, 100, 100, 100}, {120, 120, 100, 100}},
+         0,
+         T(150),
+         T(150),
+         1},
         {"aktueller Rahmen hinter der Liste, kein Treffer", {{100, 100, 100, 100}}, 7, T(50), T(50), 0},
     };
     for (const Fall& f : faelle) {
@@ -134,10 +148,8 @@ TEST(Rahmenwahl, TextleisteNachElementtyp) {
         const char* beschriftung;
     };
     const Fall faelle[] = {
-        {"Schrift", true, true, true, "Text", "Schriftart"},
-        {"Bild", false, false, false, "Bilder", "Bild"},
-        {"Linie", false, false, true, "Linie", "Form"},
-        {"RTF", false, false, false, "Brief", "Brief"},
+        {"Schrift", true, true, true, "Text", "Schriftart"}, {"Bild", false, false, false, "Bilder", "Bild"},
+        {"Linie", false, false, true, "Linie", "Form"},      {"RTF", false, false, false, "Brief", "Brief"},
         {"Unbekannt", false, false, false, "", ""},
     };
     for (const Fall& f : faelle) {

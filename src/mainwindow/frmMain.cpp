@@ -64,7 +64,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     MenuesAufbauen();
     LeistenAufbauen();
     PanelsAufbauen();
-    // Form_Resize, step 1: the window never gets smaller than 799 x 599 pixels.
+    // The window never gets smaller than 799 x 599 pixels (unless minimised).
     setMinimumSize(799, 599);
 }
 
@@ -102,11 +102,11 @@ void frmMain::Form_Load() {
     for (int i = 1; i <= 30; ++i)
         DatenfeldAnzeigen(i);
 
-    // 2. Marker over the current frame; 3. canvas at the current zoom (no redraw under the lock).
+    // Marker over the current frame, canvas at the current zoom (no redraw under the lock).
     if (auto m = MarkerFuerRahmen(G.AktRahmen)) Bildschirmleinwand().Rahmen = *m;
     ZoomAnwenden();
 
-    // 4. to 7.: what the edition shows; the sister dialogs that exist already get theirs now.
+    // What the edition shows; the sister dialogs that exist already get theirs now.
     Editionsvorgaben vorgaben = VorgabenDerEdition();
     VorgabenAnwenden(this, vorgaben.Hauptfenster);
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -123,39 +123,36 @@ void frmMain::Form_Load() {
         G.AktSchrift = 1;
     }
 
-    // 8. Centred window of 799 x 599 pixels.
+    // Centred window of 799 x 599 pixels.
     QRectF r = Startrechteck(G.Bildschirmbreite, G.Bildschirmhoehe, G.TwipsProPixelX, G.TwipsProPixelY);
     move(int(r.left() / G.TwipsProPixelX), int(r.top() / G.TwipsProPixelY));
     resize(int(std::lround(r.width() / G.TwipsProPixelX)), int(std::lround(r.height() / G.TwipsProPixelY)));
-    // 9.
     setWindowTitle(G.Programmname + QStringLiteral(" - Version ") + G.Programmversion);
-    // 10. The panels share one spot in the panel stack.
+    // The panels share one spot: the panel stack places them.
 
-    // 11. Check marks from the settings; none is removed.
+    // Check marks from the settings; none is removed.
     if (G.Rahmenanzeige == -1) Menuepunkt(QStringLiteral("mnuRahmensichtbar"))->setChecked(true);
     if (G.Rastermagnet == -1) Menuepunkt(QStringLiteral("mnuRahmenMagnet"))->setChecked(true);
     if (G.Ganzmm == 0) Menuepunkt(QStringLiteral("mmummgenau"))->setChecked(true);
     if (G.Rasteranzeige != 0) Menuepunkt(QStringLiteral("mnuGitterlinienansicht"))->setChecked(true);
     if (G.Hilfsbereiche != 0) Menuepunkt(QStringLiteral("mnuHilfsbereiche"))->setChecked(true);
 
-    // 12. The zoom fit follows when the viewport has its size, at the first show.
-    // 13.
+    // The zoom fit follows when the viewport has its size, at the first show.
     Startdokument();
 
-    // 14.
+    // The property button starts as the text element's.
     QAction* eigenschaft = Knopf(Toolbar1, QStringLiteral("Eigenschaft"));
     eigenschaft->setIcon(Symbol(QStringLiteral("Text")));
     eigenschaft->setProperty("Bild", QStringLiteral("Text"));
     eigenschaft->setText(QStringLiteral("Schriftart"));
-    // 15. Font box: the variable-pitch families.
+    // Font box: the variable-pitch families.
     Combo1->clear();
     Combo1->addItems(Schriftnamen(QFontDatabase::families(),
                                   [](const QString& f) { return QFontDatabase::isFixedPitch(f); }));
-    // 16.
     Combo3->clear();
     for (int s = 8; s <= 72; s += 2)
         Combo3->addItem(QString::number(s));
-    // 17.
+    // The sample card designs.
     List1->clear();
     List1->addItems(
         {QStringLiteral("Korkstreifen"), QStringLiteral("Blauer Pfeil"), QString::fromUtf8("Grüne Streifen"),
@@ -165,7 +162,6 @@ void frmMain::Form_Load() {
          QStringLiteral("Blauer Streife"), QStringLiteral("Gelber Kreis"), QStringLiteral("Bunte Rechtecke"),
          QStringLiteral("Gelber Kreis im blauen Rahmen"), QStringLiteral("Roter Balken unten"),
          QString::fromUtf8("Grünes Dreieck"), QStringLiteral("Rotes Dach")});
-    // 18., 19.
     TextleisteAktualisieren();
     if (G.Zedazorimodus == 0) DatensatzAnzeigen();
     // The keyboard starts on the canvas, so that no data field selects its frame by itself.
@@ -173,18 +169,15 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::KalenderEinrichten() {
-    // 4. Month views limited to the calendar year.
+    // Month views limited to the calendar year.
     int jahr = Ganz(G.Zedazorijahr);
     QDate von(jahr, 1, 1), bis(jahr, 12, 31);
     if (von.isValid() && bis.isValid())
         for (QCalendarWidget* k : {MonthView1, MonthView2})
             k->setDateRange(von, bis);
-    // 5.
     Textbilddatei->setText(G.Monatsbild.size() > 1 ? G.Monatsbild[1] : QString());
     TextBildbeschreibung->setText(G.Monatsbildtext.size() > 1 ? G.Monatsbildtext[1] : QString());
-    // 6.
     Typknoepfe();
-    // 7.
     ComboVariante->clear();
     ComboVariante->addItems({QStringLiteral("Variante 1"), QStringLiteral("Variante 2")});
     ComboJahr->clear();
@@ -195,7 +188,7 @@ void frmMain::KalenderEinrichten() {
     for (int m = 1; m <= 12 && m < int(G.Monatsnamen.size()); ++m)
         ComboMonat->addItem(G.Monatsnamen[size_t(m)]);
     ComboMonat->setCurrentIndex(0);
-    // 10. Calendar tables: days 1 to 31 of months 1 to 12 empty and without colours.
+    // Calendar tables: days 1 to 31 of months 1 to 12 empty and without colours; slot 0 stays.
     for (int t = 1; t <= 31; ++t) {
         for (int m = 1; m <= 12; ++m) {
             if (G.Feiertagtext.Gueltig(t, m)) G.Feiertagtext(t, m) = QString();
@@ -206,25 +199,23 @@ void frmMain::KalenderEinrichten() {
             if (G.Termintextfarbe.Gueltig(t, m)) G.Termintextfarbe(t, m) = -1;
         }
     }
-    // 11.
     TextTermin->clear();
     for (QLabel* feld :
          {PictureHintergrundfarbe, PictureFeiertagBack, PictureFeiertagSchrift, PictureTextfarbe})
         Hintergrund(feld, FarbeBilden(255, 255, 255));
-    // 12. No day is bold; days past the month's end roll into the next month.
+    // No day is bold; days past the month's end roll into the next month.
     QDate erster(MonthView2->yearShown(), MonthView2->monthShown(), 1);
     for (int i = 1; i <= 31; ++i) {
         QDate tag = erster.addDays(i - 1);
         MonthView1->setDateTextFormat(tag, QTextCharFormat());
         MonthView2->setDateTextFormat(tag, QTextCharFormat());
     }
-    // 13., 14.
     TextTitel->clear();
     TextUnterschrift->clear();
     G.Datendatei = G.Programmordner + QStringLiteral("neu.qxd");
     Statuszeile(QStringLiteral("Aktuelle Datei: ") + G.Datendatei);
-    // 15. to 17.
     ZedazoriIniLesen();
+    // "Bilder" belongs to the two month calendars.
     int typ = Ganz(G.Zedazorityp);
     Knopf(Toolbar5, QStringLiteral("4"))->setVisible(typ >= 4 && typ <= 5);
     SeitenzahlSetzen();
@@ -254,7 +245,7 @@ void frmMain::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (m_gezeigt) return;
     m_gezeigt = true;
-    // 12. Zoom fit, now that the viewport has its size.
+    // Zoom fit, now that the viewport has its size.
     ZoomEinpassen();
     if (!m_fehlendeStartdatei.isEmpty()) {
         QTimer::singleShot(0, this, [this] {
@@ -317,13 +308,12 @@ void frmMain::closeEvent(QCloseEvent* e) {
 void frmMain::Form_Unload() {
     if (m_entladen) return;
     m_entladen = true;
-    // 1. The other windows, the last opened first.
+    // The other windows, the last opened first.
     const QWidgetList fenster = QApplication::topLevelWidgets();
     for (auto it = fenster.crbegin(); it != fenster.crend(); ++it)
         if (*it != this && (*it)->isVisible()) (*it)->close();
-    // 2., 3.
+    // A minimised window leaves no rectangle behind.
     if (!isMinimized()) FensterrechteckSchreiben();
-    // 4.
     ProgrammBeenden();
 }
 

@@ -1,70 +1,303 @@
 #include "mainwindow/frmMain.h"
 
+#include "calendar/modZedazori.h"
+#include "files/modDaten.h"
+#include "mainwindow/Ansichtsrechnung.h"
+#include "mainwindow/AufAb.h"
+#include "mainwindow/Editionen.h"
+#include "mainwindow/Lineal.h"
+#include "mainwindow/Rahmenwahl.h"
+#include "mainwindow/Seitenleinwand.h"
+#include "mainwindow/Symbole.h"
+#include "mainwindow/Vorgaben.h"
 #include "model/modinit.h"
+#include "platform/Dateisystem.h"
+#include "render/Leinwand.h"
 #include "render/ModDTP.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
-#include <QMenuBar>
-#include <QScreen>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScrollArea>
-#include <QStatusBar>
+#include <QSettings>
+#include <QTextCharFormat>
 #include <QTimer>
+#include <QToolBar>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QColor Farbe(double rgb) {
+    RGBFarbe f = FarbeZerlegen(int64_t(rgb));
+    return QColor(f.Rot, f.Gruen, f.Blau);
+}
+
+// The back colour of a swatch or button, kept as the legacy colour value for whoever reads it.
+void Hintergrund(QWidget* w, double rgb) {
+    w->setProperty("BackColor", rgb);
+    if (qobject_cast<QPushButton*>(w)) {
+        w->setStyleSheet(rgb < 0 ? QString()
+                                 : QStringLiteral("background-color: %1;").arg(Farbe(rgb).name()));
+        return;
+    }
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Farbe(rgb));
+    w->setPalette(p);
+}
+
+int Ganz(double wert) {
+    return int(RundenGerade(wert));
+}
+
+} // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
-    Viewport = new QScrollArea(this);
-    Viewport->setObjectName(QStringLiteral("VSViewPort"));
-    Viewport->setBackgroundRole(QPalette::Dark);
-    PictureSeite = new QWidget;
-    PictureSeite->setObjectName(QStringLiteral("PictureSeite"));
-    PictureSeite->setAutoFillBackground(true);
-    PictureSeite->setPalette(QPalette(Qt::white));
-    PictureSeite->resize(794, 1123);
-    Viewport->setWidget(PictureSeite);
-    Viewport->setAlignment(Qt::AlignCenter);
-    setCentralWidget(Viewport);
-
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    datei->setObjectName(QStringLiteral("mnuFile"));
-    QAction* beenden = datei->addAction(QStringLiteral("&Beenden"));
-    beenden->setObjectName(QStringLiteral("mnuFileExit"));
-    // mnuFileExit_Click: the File menu's Exit ends the program through program end.
-    connect(beenden, &QAction::triggered, this, [] { ProgrammBeenden(); });
-
-    m_status = new QLabel(this);
-    statusBar()->addWidget(m_status, 1);
+    MenuesAufbauen();
+    LeistenAufbauen();
+    PanelsAufbauen();
+    // The window never gets smaller than 799 x 599 pixels (unless minimised).
+    setMinimumSize(799, 599);
 }
+
+QAction* frmMain::Knopf(QToolBar* leiste, const QString& schluessel) const {
+    for (QAction* a : leiste->actions())
+        if (a->data().toString() == schluessel) return a;
+    return nullptr;
+}
+
+QAction* frmMain::Menuepunkt(const QString& name) const {
+    return findChild<QAction*>(name);
+}
+
+void frmMain::Freigeben(QObject* o, bool an) {
+    o->setProperty("Enabled", an);
+    bool wirksam = an && !o->property("spaeter").toBool();
+    if (auto* a = qobject_cast<QAction*>(o))
+        a->setEnabled(wirksam);
+    else if (auto* w = qobject_cast<QWidget*>(o))
+        w->setEnabled(wirksam);
+}
+
+// ---- Life cycle ------------------------------------------------------------------------------
 
 void frmMain::Zeigen() {
     Form_Load();
     show();
+    raise();
+    activateWindow();
+    // Showing the window activates it; the activation event may also arrive on its own.
+    AktivierungAnfordern();
 }
 
 void frmMain::Form_Load() {
-    QString titel = QStringLiteral("QX ") + G.Programmversion;
-    if (!G.Programmname.isEmpty()) titel = G.Programmname + QStringLiteral(" ") + G.Programmversion;
-    setWindowTitle(titel);
-    resize(799, 599);
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    for (int i = 1; i <= 30; ++i)
+        DatenfeldAnzeigen(i);
+
+    // Marker over the current frame, canvas at the current zoom (no redraw under the lock).
+    if (auto m = MarkerFuerRahmen(G.AktRahmen)) Bildschirmleinwand().Rahmen = *m;
+    ZoomAnwenden();
+
+    // What the edition shows; the sister dialogs that exist already get theirs now.
+    Editionsvorgaben vorgaben = VorgabenDerEdition();
+    VorgabenAnwenden(this, vorgaben.Hauptfenster);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("frmSeite")) VorgabenAnwenden(w, vorgaben.Seitendialog);
+        if (w->objectName() == QLatin1String("frmDrucken")) VorgabenAnwenden(w, vorgaben.Druckdialog);
+    }
+    if (G.Zedazorimodus != 0) KalenderEinrichten();
+    if (G.Visitenkartenmodus != 0 || G.Etikettmodus != 0) {
+        if (G.Visitenkartenmodus != 0) DatenbankLaden();
+        G.AktSchrift = 21;
+    }
+    if (G.Etikettmodus != 0) {
+        EtikettVorgabenLaden();
+        G.AktSchrift = 1;
+    }
+
+    // Centred window of 799 x 599 pixels.
+    QRectF r = Startrechteck(G.Bildschirmbreite, G.Bildschirmhoehe, G.TwipsProPixelX, G.TwipsProPixelY);
+    move(int(r.left() / G.TwipsProPixelX), int(r.top() / G.TwipsProPixelY));
+    resize(int(std::lround(r.width() / G.TwipsProPixelX)), int(std::lround(r.height() / G.TwipsProPixelY)));
+    setWindowTitle(G.Programmname + QStringLiteral(" - Version ") + G.Programmversion);
+    // The panels share one spot: the panel stack places them.
+
+    // Check marks from the settings; none is removed.
+    if (G.Rahmenanzeige == -1) Menuepunkt(QStringLiteral("mnuRahmensichtbar"))->setChecked(true);
+    if (G.Rastermagnet == -1) Menuepunkt(QStringLiteral("mnuRahmenMagnet"))->setChecked(true);
+    if (G.Ganzmm == 0) Menuepunkt(QStringLiteral("mmummgenau"))->setChecked(true);
+    if (G.Rasteranzeige != 0) Menuepunkt(QStringLiteral("mnuGitterlinienansicht"))->setChecked(true);
+    if (G.Hilfsbereiche != 0) Menuepunkt(QStringLiteral("mnuHilfsbereiche"))->setChecked(true);
+
+    // The zoom fit follows when the viewport has its size, at the first show.
+    Startdokument();
+
+    // The property button starts as the text element's.
+    QAction* eigenschaft = Knopf(Toolbar1, QStringLiteral("Eigenschaft"));
+    eigenschaft->setIcon(Symbol(QStringLiteral("Text")));
+    eigenschaft->setProperty("Bild", QStringLiteral("Text"));
+    eigenschaft->setText(QStringLiteral("Schriftart"));
+    // Font box: the variable-pitch families.
+    Combo1->clear();
+    Combo1->addItems(Schriftnamen(QFontDatabase::families(),
+                                  [](const QString& f) { return QFontDatabase::isFixedPitch(f); }));
+    Combo3->clear();
+    for (int s = 8; s <= 72; s += 2)
+        Combo3->addItem(QString::number(s));
+    // The sample card designs.
+    List1->clear();
+    List1->addItems(
+        {QStringLiteral("Korkstreifen"), QStringLiteral("Blauer Pfeil"), QString::fromUtf8("Grüne Streifen"),
+         QString::fromUtf8("Grüne Zacken"), QStringLiteral("Bunte Balken"), QStringLiteral("Blaue Ecke"),
+         QStringLiteral("Wasserkarte"), QStringLiteral("Rote Karte"), QString::fromUtf8("Grüne Karte"),
+         QStringLiteral("Gelbes Quadrat"), QStringLiteral("Lila Dreieck"), QStringLiteral("Schwarze Ecke"),
+         QStringLiteral("Blauer Streife"), QStringLiteral("Gelber Kreis"), QStringLiteral("Bunte Rechtecke"),
+         QStringLiteral("Gelber Kreis im blauen Rahmen"), QStringLiteral("Roter Balken unten"),
+         QString::fromUtf8("Grünes Dreieck"), QStringLiteral("Rotes Dach")});
+    TextleisteAktualisieren();
+    if (G.Zedazorimodus == 0) DatensatzAnzeigen();
+    // The keyboard starts on the canvas, so that no data field selects its frame by itself.
+    PictureSeite->setFocus();
+}
+
+void frmMain::KalenderEinrichten() {
+    // Month views limited to the calendar year.
+    int jahr = Ganz(G.Zedazorijahr);
+    QDate von(jahr, 1, 1), bis(jahr, 12, 31);
+    if (von.isValid() && bis.isValid())
+        for (QCalendarWidget* k : {MonthView1, MonthView2})
+            k->setDateRange(von, bis);
+    Textbilddatei->setText(G.Monatsbild.size() > 1 ? G.Monatsbild[1] : QString());
+    TextBildbeschreibung->setText(G.Monatsbildtext.size() > 1 ? G.Monatsbildtext[1] : QString());
+    Typknoepfe();
+    ComboVariante->clear();
+    ComboVariante->addItems({QStringLiteral("Variante 1"), QStringLiteral("Variante 2")});
+    ComboJahr->clear();
+    for (int j = 1990; j <= 2010; ++j)
+        ComboJahr->addItem(QString::number(j));
+    ComboJahr->setEditText(LocaleZahlText(G.Zedazorijahr));
+    ComboMonat->clear();
+    for (int m = 1; m <= 12 && m < int(G.Monatsnamen.size()); ++m)
+        ComboMonat->addItem(G.Monatsnamen[size_t(m)]);
+    ComboMonat->setCurrentIndex(0);
+    // Calendar tables: days 1 to 31 of months 1 to 12 empty and without colours; slot 0 stays.
+    for (int t = 1; t <= 31; ++t) {
+        for (int m = 1; m <= 12; ++m) {
+            if (G.Feiertagtext.Gueltig(t, m)) G.Feiertagtext(t, m) = QString();
+            if (G.Feiertaghintergrund.Gueltig(t, m)) G.Feiertaghintergrund(t, m) = -1;
+            if (G.Feiertagtextfarbe.Gueltig(t, m)) G.Feiertagtextfarbe(t, m) = -1;
+            if (G.Termintexte.Gueltig(t, m)) G.Termintexte(t, m) = Wert(QString());
+            if (G.Terminhintergrund.Gueltig(t, m)) G.Terminhintergrund(t, m) = -1;
+            if (G.Termintextfarbe.Gueltig(t, m)) G.Termintextfarbe(t, m) = -1;
+        }
+    }
+    TextTermin->clear();
+    for (QLabel* feld :
+         {PictureHintergrundfarbe, PictureFeiertagBack, PictureFeiertagSchrift, PictureTextfarbe})
+        Hintergrund(feld, FarbeBilden(255, 255, 255));
+    // No day is bold; days past the month's end roll into the next month.
+    QDate erster(MonthView2->yearShown(), MonthView2->monthShown(), 1);
+    for (int i = 1; i <= 31; ++i) {
+        QDate tag = erster.addDays(i - 1);
+        MonthView1->setDateTextFormat(tag, QTextCharFormat());
+        MonthView2->setDateTextFormat(tag, QTextCharFormat());
+    }
+    TextTitel->clear();
+    TextUnterschrift->clear();
+    G.Datendatei = G.Programmordner + QStringLiteral("neu.qxd");
+    Statuszeile(QStringLiteral("Aktuelle Datei: ") + G.Datendatei);
+    ZedazoriIniLesen();
+    // "Bilder" belongs to the two month calendars.
+    int typ = Ganz(G.Zedazorityp);
+    Knopf(Toolbar5, QStringLiteral("4"))->setVisible(typ >= 4 && typ <= 5);
+    SeitenzahlSetzen();
+}
+
+void frmMain::Startdokument() {
+    QString datei;
+    if (G.Zedazorimodus != 0) {
+        G.AktuelleDatei = G.Programmordner + QStringLiteral("kal") + LocaleZahlText(G.Zedazorityp) +
+                          G.Variantenzusatz + QStringLiteral(".qxk");
+        datei = G.AktuelleDatei;
+    } else {
+        G.LadeDatei = QStringLiteral("neu");
+        datei = G.Programmordner + QStringLiteral("neu.lay");
+    }
+    if (Dateisystem::FileExists(datei)) {
+        DateiLaden();
+        return;
+    }
+    // Without its start document the program runs on with the start state; the user hears of
+    // it once, when the window stands. No load request may linger for a later load.
+    if (G.LadeDatei == QLatin1String("neu")) G.LadeDatei.clear();
+    m_fehlendeStartdatei = Dateisystem::Aufloesen(datei);
+}
+
+void frmMain::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (m_gezeigt) return;
+    m_gezeigt = true;
+    // Zoom fit, now that the viewport has its size.
+    ZoomEinpassen();
+    if (!m_fehlendeStartdatei.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            QString datei = m_fehlendeStartdatei;
+            m_fehlendeStartdatei.clear();
+            Dienste::Meldung().MsgBox(
+                QStringLiteral("Die Startdatei\n") + datei +
+                    QStringLiteral("\nwurde nicht gefunden. Das Programm beginnt mit einer leeren Seite."),
+                Nachrichten::NurOk, QStringLiteral("Warnung!"));
+        });
+    }
+}
+
+void frmMain::ZoomEinpassen() {
+    bool blatt = SeiteIstBlatt();
+    double breite = blatt ? G.Seite.Breite : G.Etikett.Breite;
+    double hoehe = blatt ? G.Seite.Hoehe : G.Etikett.Hoehe;
+    G.Zoom = ::ZoomEinpassen(VSView->width() * G.TwipsProPixelX, VSView->height() * G.TwipsProPixelY, breite,
+                             hoehe, blatt, G.Einheitenfaktor, G.Zoom);
+    ZoomAnwenden();
 }
 
 bool frmMain::event(QEvent* e) {
-    // Form_Activate runs queued after the activation, never inside a nested event loop.
-    if (e->type() == QEvent::WindowActivate && !m_aktivierungAngefordert) {
-        m_aktivierungAngefordert = true;
-        QTimer::singleShot(0, this, [this] {
-            m_aktivierungAngefordert = false;
-            Form_Activate();
-        });
-    }
+    if (e->type() == QEvent::WindowActivate) AktivierungAnfordern();
     return QMainWindow::event(e);
+}
+
+void frmMain::AktivierungAnfordern() {
+    // Form_Activate runs queued after the activation, never inside a nested event loop; several
+    // requests before it runs make one activation.
+    if (m_aktivierungAngefordert) return;
+    m_aktivierungAngefordert = true;
+    QTimer::singleShot(0, this, [this] {
+        m_aktivierungAngefordert = false;
+        if (!m_entladen) Form_Activate();
+    });
 }
 
 void frmMain::Form_Activate() {
     SeiteZeichnen();
     G.Zeichensperre = 0;
+}
+
+void frmMain::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    Form_Resize();
+}
+
+void frmMain::Form_Resize() {
+    // Steps 1 and 2 are the minimum size and the layout; 3.: the rulers follow the viewport.
+    PictureLinealX->update();
+    PictureLinealY->update();
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
@@ -75,26 +308,222 @@ void frmMain::closeEvent(QCloseEvent* e) {
 void frmMain::Form_Unload() {
     if (m_entladen) return;
     m_entladen = true;
+    // The other windows, the last opened first.
+    const QWidgetList fenster = QApplication::topLevelWidgets();
+    for (auto it = fenster.crbegin(); it != fenster.crend(); ++it)
+        if (*it != this && (*it)->isVisible()) (*it)->close();
+    // A minimised window leaves no rectangle behind.
+    if (!isMinimized()) FensterrechteckSchreiben();
     ProgrammBeenden();
 }
 
-void frmMain::Statuszeile(const QString& text) { m_status->setText(text); }
-
-void frmMain::Mauszeiger(int form) {
-    if (form == 11) setCursor(Qt::WaitCursor);
-    else if (form == 2) setCursor(Qt::CrossCursor);
-    else unsetCursor();
+void frmMain::FensterrechteckSchreiben() {
+    std::unique_ptr<QSettings> s;
+    if (m_registrierung.isEmpty()) {
+        QString name = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("QX")
+                                                                     : QCoreApplication::applicationName();
+        s = std::make_unique<QSettings>(QStringLiteral("QX"), name);
+    } else {
+        s = std::make_unique<QSettings>(m_registrierung, QSettings::IniFormat);
+    }
+    QRect r = frameGeometry();
+    s->beginGroup(QStringLiteral("Settings"));
+    s->setValue(QStringLiteral("MainLeft"), LocaleZahlTextSingle(float(r.x() * G.TwipsProPixelX)));
+    s->setValue(QStringLiteral("MainTop"), LocaleZahlTextSingle(float(r.y() * G.TwipsProPixelY)));
+    s->setValue(QStringLiteral("MainWidth"), LocaleZahlTextSingle(float(r.width() * G.TwipsProPixelX)));
+    s->setValue(QStringLiteral("MainHeight"), LocaleZahlTextSingle(float(r.height() * G.TwipsProPixelY)));
+    s->endGroup();
+    s->sync();
 }
 
-void frmMain::Aktivieren(bool an) { setEnabled(an); }
+// ---- What the core asks of the window --------------------------------------------------------
 
-void frmMain::Neuzeichnen() { PictureSeite->update(); }
+void frmMain::RahmenMarkieren() {
+    int k = Slot(G.Rahmenliste, G.AktRahmen);
+    std::optional<Markerrechteck> m = MarkerFuerRahmen(G.AktRahmen);
+    if (k < 0 || !m) return;
+    Bildschirmleinwand().Rahmen = *m;
+    const ClassRahmen& r = G.Rahmenliste[size_t(k)];
+    Knopf(Toolbar3, QStringLiteral("gesperrt"))->setChecked(r.Verankert != 0);
+    Textleistenzustand z = TextleisteFuer(r.Objekttyp);
+    Freigeben(Combo1, z.Schriftfelder);
+    Freigeben(Combo3, z.Schriftfelder);
+    for (int i = 2; i <= 14; ++i) {
+        if (i == 11) continue;
+        bool farbe = i == 12 || i == 13;
+        Freigeben(findChild<QAction*>(QStringLiteral("Toolbar3_%1").arg(i)),
+                  farbe ? z.Farbknoepfe : z.Textknoepfe);
+    }
+    if (!z.EigenschaftBild.isEmpty()) {
+        QAction* eigenschaft = Knopf(Toolbar1, QStringLiteral("Eigenschaft"));
+        eigenschaft->setIcon(Symbol(z.EigenschaftBild));
+        eigenschaft->setProperty("Bild", z.EigenschaftBild);
+        eigenschaft->setText(z.EigenschaftText);
+    }
+    if (r.Objekttyp == QLatin1String("Schrift") && Combo1->count() > 0 && G.Zedazorimodus == 0)
+        TextleisteAktualisieren();
+}
 
-void frmMain::Entladen() {
-    if (!m_entladen) {
-        m_entladen = true;
-        close();
+void frmMain::ZoomAnwenden() {
+    if (G.Zoom < KleinsterZoom) G.Zoom = KleinsterZoom;
+    bool blatt = SeiteIstBlatt();
+    double breite = blatt ? G.Seite.Breite : G.Etikett.Breite;
+    double hoehe = blatt ? G.Seite.Hoehe : G.Etikett.Hoehe;
+    Bildschirmleinwand().GroesseSetzen(breite * 5.67 * G.Zoom / 100, hoehe * 5.67 * G.Zoom / 100);
+    PictureSeite->GroesseUebernehmen();
+    RahmenMarkieren();
+    PictureLinealX->update();
+    PictureLinealY->update();
+    if (G.Zeichensperre == 0) SeiteZeichnen();
+}
+
+void frmMain::RahmenAuswaehlen(float x, float y) {
+    int k = NaechsterRahmenUnterPunkt(x, y);
+    if (k == 0) return;
+    int text = RahmenAktivieren(k);
+    // The data field's focus handler selects frame and element of the field's own number, so the
+    // field takes the focus only when that is the frame just clicked.
+    if (text >= 1 && text < 30 && text == k) {
+        QLineEdit* feld = Text1[size_t(text)];
+        if (!feld->isHidden() && feld->isVisible() && feld->isEnabled()) feld->setFocus(Qt::OtherFocusReason);
+    }
+    RahmenMarkieren();
+    SeiteZeichnen();
+}
+
+bool frmMain::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn) {
+        for (int i = 1; i <= 30; ++i)
+            if (o == Text1[size_t(i)]) Text1_GotFocus(i);
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void frmMain::Text1_GotFocus(int index) {
+    if (G.Bearbeitungsmodus == 0 && !G.Fokussperre) {
+        G.Zeichensperre = 255;
+        G.AktSchrift = index;
+        G.AktRahmen = index;
+        RahmenMarkieren();
+        G.Zeichensperre = 0;
+    }
+    G.Fokussperre = false;
+}
+
+void frmMain::TextleisteAktualisieren() {
+    int s = Slot(G.Schriftliste, G.AktSchrift);
+    if (s < 0) return;
+    const ClassSchrift& e = G.Schriftliste[size_t(s)];
+    Knopf(Toolbar3, QStringLiteral("fett"))->setChecked(e.Bold == -1);
+    Knopf(Toolbar3, QStringLiteral("italic"))->setChecked(e.Italic == -1);
+    Knopf(Toolbar3, QStringLiteral("underline"))->setChecked(e.Underline == -1);
+    const char* waagrecht[] = {"links", "center", "rechts"};
+    const char* senkrecht[] = {"textoben", "textcenter", "textunten"};
+    int h = e.AusrichtungH == 0 ? 0 : e.AusrichtungH == 1 ? 1 : 2;
+    int v = e.AusrichtungV == 0 ? 0 : e.AusrichtungV == 1 ? 1 : 2;
+    for (int i = 0; i < 3; ++i) {
+        Knopf(Toolbar3, QString::fromLatin1(waagrecht[i]))->setChecked(i == h);
+        Knopf(Toolbar3, QString::fromLatin1(senkrecht[i]))->setChecked(i == v);
+    }
+    int schrift = Combo1->findText(e.fontname, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    Combo1->setCurrentIndex(schrift < 0 ? 0 : schrift);
+    auto zahl = e.FontSize.AlsZahl();
+    int groesse = -1;
+    for (int i = 0; i < Combo3->count() && groesse < 0; ++i)
+        if (zahl.ok() ? Combo3->itemText(i).toDouble() == zahl.Wert
+                      : Combo3->itemText(i) == e.FontSize.Text())
+            groesse = i;
+    if (groesse >= 0)
+        Combo3->setCurrentIndex(groesse);
+    else
+        Combo3->setEditText(e.FontSize.Text());
+}
+
+void frmMain::DatenfeldAnzeigen(int index) {
+    QLineEdit* feld = nullptr;
+    QString text;
+    if (index >= 1 && index <= 30) {
+        feld = Text1[size_t(index)];
+        text = G.Text1[size_t(index)];
+    } else if (index == 0) {
+        feld = TextData;
+        text = G.TextData;
+    } else if (index == -1) {
+        feld = TextBild;
+        text = G.TextBild;
+    }
+    if (feld && feld->text() != text) feld->setText(text);
+}
+
+void frmMain::SeitenzahlAnzeigen() {
+    UpDownSeite->SetMax(AlsLong(G.Seitenzahl));
+    if (UpDownSeite->Value() > UpDownSeite->Max() || Ganz(G.Zedazorityp) == 6) UpDownSeite->SetValue(1);
+    TextSeite->setText(QStringLiteral("Seite ") + QString::number(UpDownSeite->Value()));
+}
+
+void frmMain::Typknoepfe() {
+    int typ = Ganz(G.Zedazorityp);
+    for (int i = 1; i <= 7; ++i)
+        Hintergrund(CommandTyp[size_t(i)], i == typ ? G.FarbeMarkiert : -1);
+}
+
+void frmMain::KalenderpanelAnzeigen() {
+    Typknoepfe();
+    int typ = Ganz(G.Zedazorityp);
+    Knopf(Toolbar5, QStringLiteral("4"))->setVisible(typ >= 4 && typ <= 5);
+}
+
+void frmMain::Statuszeile(const QString& text) {
+    // Paths are kept with "\" as the program builds them; the user sees this system's separator.
+    QString anzeige = text;
+    m_panel[1]->setText(anzeige.replace(u'\\', u'/'));
+}
+
+void frmMain::Mauszeiger(int form) {
+    switch (form) {
+    case 1:
+        setCursor(Qt::ArrowCursor);
+        break;
+    case 2:
+        setCursor(Qt::CrossCursor);
+        break;
+    case 6:
+        setCursor(Qt::SizeBDiagCursor);
+        break;
+    case 7:
+        setCursor(Qt::SizeVerCursor);
+        break;
+    case 8:
+        setCursor(Qt::SizeFDiagCursor);
+        break;
+    case 9:
+        setCursor(Qt::SizeHorCursor);
+        break;
+    case 11:
+        setCursor(Qt::WaitCursor);
+        break;
+    case 15:
+        setCursor(Qt::SizeAllCursor);
+        break;
+    default:
+        unsetCursor();
+        break;
     }
 }
 
-void frmMain::ProzessBeenden() { QCoreApplication::exit(0); }
+void frmMain::Aktivieren(bool an) {
+    setEnabled(an);
+}
+
+void frmMain::Neuzeichnen() {
+    PictureSeite->GroesseUebernehmen();
+}
+
+void frmMain::Entladen() {
+    // The end procedure unloads the window: its unload handler runs through the close.
+    if (!m_entladen) close();
+}
+
+void frmMain::ProzessBeenden() {
+    QCoreApplication::exit(0);
+}

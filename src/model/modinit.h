@@ -181,6 +181,9 @@ struct Programmzustand {
     Zeichenflaeche* PictureSeite = nullptr;
     Zeichenflaeche* Lead2 = nullptr;
     Zeichenflaeche* Drucker = nullptr;
+
+    // Main window.
+    bool Fokussperre = false; // the next focus arrival in a data field does not select its frame
 };
 
 extern Programmzustand G;

@@ -1,0 +1,77 @@
+#include "mainwindow/Ansichtsrechnung.h"
+
+#include "model/Zahlen.h"
+
+#include <QSet>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Int(view / (page x einheiten) x 100) - 1; empty when the page side gives no measure.
+std::optional<double> Passend(double view, double seite, double einheiten) {
+    double nenner = seite * einheiten;
+    if (!(nenner > 0)) return std::nullopt;
+    double z = std::floor(view / nenner * 100) - 1;
+    if (!std::isfinite(z)) return std::nullopt;
+    return z;
+}
+
+} // namespace
+
+double ZoomEinpassen(double viewBreite, double viewHoehe, double seitenBreite, double seitenHoehe,
+                     bool nurBreite, double einheiten, double bisher) {
+    std::optional<double> a = Passend(viewBreite, seitenBreite, einheiten);
+    std::optional<double> b = nurBreite ? std::nullopt : Passend(viewHoehe, seitenHoehe, einheiten);
+    double zoom = bisher;
+    if (nurBreite) {
+        if (a) zoom = *a;
+    } else if (a && b) {
+        zoom = *b;
+        if (*a < *b) zoom = *a;
+    } else if (a) {
+        zoom = *a;
+    } else if (b) {
+        zoom = *b;
+    }
+    return zoom < KleinsterZoom ? KleinsterZoom : zoom;
+}
+
+QRectF Startrechteck(double bildschirmBreite, double bildschirmHoehe, double tppX, double tppY) {
+    double links = double(int64_t(RundenGerade(bildschirmBreite)) / 2) - 400 * tppX;
+    double oben = double(int64_t(RundenGerade(bildschirmHoehe)) / 2) - 300 * tppY;
+    return QRectF(links, oben, 799 * tppX, 599 * tppY);
+}
+
+QStringList Schriftnamen(const QStringList& familien,
+                         const std::function<bool(const QString&)>& festeBreite) {
+    // The font table holds each family once; the box looks at its records 1 to 999.
+    QStringList tabelle;
+    QSet<QString> gesehen;
+    for (const QString& f : familien) {
+        if (gesehen.contains(f)) continue;
+        gesehen.insert(f);
+        tabelle << f;
+    }
+    QStringList namen;
+    for (qsizetype i = 0; i < tabelle.size() && i < 999; ++i) {
+        if (tabelle[i].startsWith(QLatin1String("-1"))) break; // the table's end mark
+        if (!festeBreite(tabelle[i])) namen << tabelle[i].trimmed();
+    }
+    return namen;
+}
+
+std::vector<Linealstrich> Linealstriche(double laenge, double zoom) {
+    std::vector<Linealstrich> striche;
+    double s = (zoom / 100) * 5.67;
+    int32_t schritt = AlsLong(s);
+    // Below about 9 % a tenth of a millimetre rounds to no twips: such a ruler has no ticks.
+    if (schritt <= 0 || !(laenge > 0)) return striche;
+    int32_t n = AlsLong(laenge) / schritt;
+    int kurz = zoom <= 100 ? 20 : 10;
+    for (int32_t i = 0; i <= n; i += kurz)
+        striche.push_back({s * i, 50});
+    for (int32_t i = 0; i <= n; i += 100)
+        striche.push_back({s * i, 100});
+    return striche;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The main window's arithmetic without widgets: zoom fit, the centred start rectangle, the font
+// list and the ruler ticks. Lengths in twips unless said.
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// The lowest zoom the window applies, in percent.
+constexpr double KleinsterZoom = 10;
+
+// Zoom in percent that fits a page of `seitenBreite` x `seitenHoehe` (0.1 mm) into a viewport of
+// `viewBreite` x `viewHoehe` twips: Int(view / (page x einheiten) x 100) - 1 per direction, the
+// smaller one; with `nurBreite` the width alone. A page side of 0 or less does not count; when no
+// side counts `bisher` stays. Never below KleinsterZoom.
+double ZoomEinpassen(double viewBreite, double viewHoehe, double seitenBreite, double seitenHoehe,
+                     bool nurBreite, double einheiten, double bisher);
+
+// The start window: 799 x 599 pixels centred on a screen of `bildschirmBreite` x `bildschirmHoehe`
+// twips; left = (screen width rounded) \ 2 - 400 pixels, top likewise with 300.
+QRectF Startrechteck(double bildschirmBreite, double bildschirmHoehe, double tppX, double tppY);
+
+// The font box entries: the families in the order given, blanks trimmed, each once, fixed-pitch
+// families left out, at most the first 999 looked at.
+QStringList Schriftnamen(const QStringList& familien, const std::function<bool(const QString&)>& festeBreite);
+
+// The ticks of a ruler `laenge` twips long at `zoom` percent: positions in twips along the ruler
+// with their length (50 short, 100 long). Short ticks every 2 mm up to 100 %, every 1 mm above;
+// long ticks every 10 mm.
+struct Linealstrich {
+    double Position;
+    int Laenge;
+};
+std::vector<Linealstrich> Linealstriche(double laenge, double zoom);

@@ -1,0 +1,44 @@
+#pragma once
+// What the edition changes in the windows at start-up, as data: for the main window, the page
+// dialog frmSeite and the print dialog frmDrucken a list of settings addressed by the controls'
+// object names (control arrays as Name_Index, e.g. "Frame1_4", "Toolbar4_2"). The main window
+// applies its list while it loads; each sister dialog applies its own list when it is built, so
+// that every dialog shows the edition's captions before it is first shown.
+
+#include <QString>
+#include <vector>
+
+struct Vorgabe {
+    enum class Art {
+        Beschriftung, // caption or text
+        Zeigen,
+        Verbergen,
+        Vorn,            // brought to the front of its stack
+        Druecken,        // shown pressed (checked)
+        Position,        // moved to A, B (left, top in twips)
+        Hoehe,           // made A twips high
+        TabBeschriftung, // tab number A (1-based) captioned Text
+        TabEntfernen,    // tab number A removed
+    };
+    Art Was;
+    QString Name;
+    QString Text;
+    double A = 0;
+    double B = 0;
+
+    bool operator==(const Vorgabe&) const = default;
+};
+
+struct Editionsvorgaben {
+    std::vector<Vorgabe> Hauptfenster;
+    std::vector<Vorgabe> Seitendialog; // frmSeite
+    std::vector<Vorgabe> Druckdialog;  // frmDrucken
+};
+
+// The settings of the edition whose flag is set in G, in the order the window's load makes them.
+// The CD-sleeve edition and an unknown name get only what every edition gets.
+Editionsvorgaben VorgabenDerEdition();
+
+// The calendar and the letterhead edition show a page of the page setup `Seite`; the others a card
+// or label of `Etikett`.
+bool SeiteIstBlatt();

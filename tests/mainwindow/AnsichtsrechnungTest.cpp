@@ -1,0 +1,74 @@
+#include "mainwindow/Ansichtsrechnung.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Ansichtsrechnung, ZoomEinpassen) {
+    struct Fall {
+        const char* was;
+        double viewB, viewH, seiteB, seiteH;
+        bool nurBreite;
+        double bisher, erwartet;
+    };
+    const Fall faelle[] = {
+        {"ganze Seite: die Höhe entscheidet", 9000, 8000, 2100, 2970, false, 150, 46},
+        {"Seitenbreite", 9000, 8000, 2100, 2970, true, 150, 74},
+        {"Karte: die Breite entscheidet", 6750, 6000, 850, 540, false, 150, 139},
+        {"Etikett", 6750, 6000, 700, 370, false, 150, 169},
+        {"gleich in beiden Richtungen", 5670, 5670, 100, 100, false, 150, 999},
+        {"winziges Fenster: nie unter 10 %", 300, 300, 2100, 2970, false, 150, 10},
+        {"Seitenbreite 0: die Höhe allein", 6750, 6000, 0, 540, false, 150, 194},
+        {"Karte ohne Maße: der Zoom bleibt", 6750, 6000, 0, 0, false, 120, 120},
+        {"Seite ohne Breite: der Zoom bleibt", 6750, 6000, 0, 2970, true, 80, 80},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(ZoomEinpassen(f.viewB, f.viewH, f.seiteB, f.seiteH, f.nurBreite, 5.67, f.bisher),
+                  f.erwartet)
+            << f.was;
+}
+
+TEST(Ansichtsrechnung, StartfensterMittig) {
+    // 1280 x 1024 pixels at 15 twips per pixel.
+    QRectF r = Startrechteck(19200, 15360, 15, 15);
+    EXPECT_EQ(r, QRectF(9600 - 6000, 7680 - 4500, 799 * 15, 599 * 15));
+    // The screen size is rounded first, then halved without remainder.
+    EXPECT_EQ(Startrechteck(19201.6, 15361.2, 15, 15).topLeft(), QPointF(9601 - 6000, 7680 - 4500));
+}
+
+TEST(Ansichtsrechnung, SchriftnamenOhneFesteBreite) {
+    QStringList familien = {"Arial", " Times ", "Courier", "Arial", "DejaVu Sans"};
+    auto fest = [](const QString& f) { return f == "Courier"; };
+    EXPECT_EQ(Schriftnamen(familien, fest), (QStringList{"Arial", "Times", "DejaVu Sans"}));
+    // The table's end mark stops the list.
+    EXPECT_EQ(Schriftnamen({"A", "-1", "B"}, [](const QString&) { return false; }), QStringList{"A"});
+    // Only the first 999 table records are looked at.
+    QStringList viele;
+    for (int i = 0; i < 1200; ++i)
+        viele << QStringLiteral("Schrift %1").arg(i);
+    viele.insert(5, "Schrift 3"); // twice: counted once
+    QStringList namen = Schriftnamen(viele, [](const QString&) { return false; });
+    EXPECT_EQ(namen.size(), 999);
+    EXPECT_EQ(namen.last(), "Schrift 998");
+}
+
+TEST(Ansichtsrechnung, Linealstriche) {
+    auto zaehlen = [](const std::vector<Linealstrich>& s, int laenge) {
+        return std::count_if(s.begin(), s.end(),
+                             [laenge](const Linealstrich& x) { return x.Laenge == laenge; });
+    };
+    // 100 %: a tenth of a millimetre is 5.67 twips (6 when rounded); 1000 twips hold 166 tenths.
+    auto s100 = Linealstriche(1000, 100);
+    EXPECT_EQ(zaehlen(s100, 50), 9); // 0, 2, ..., 16 mm
+    EXPECT_EQ(zaehlen(s100, 100), 2);
+    EXPECT_DOUBLE_EQ(s100[1].Position, 20 * 5.67);
+    // 150 %: every millimetre; 1000 / 9 = 111 tenths.
+    auto s150 = Linealstriche(1000, 150);
+    EXPECT_EQ(zaehlen(s150, 50), 12);
+    EXPECT_DOUBLE_EQ(s150[1].Position, 10 * 1.5 * 5.67);
+    // Below 9 % the tick spacing rounds to nothing: no ticks instead of a division by zero.
+    EXPECT_TRUE(Linealstriche(1000, 5).empty());
+    EXPECT_TRUE(Linealstriche(0, 100).empty());
+}
+
+} // namespace

@@ -13,6 +13,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #ifdef QX_HAVE_MAGICK
 #include <Magick++.h>
 #include <mutex>
@@ -180,6 +184,23 @@ bool BmpVollstaendig(const QByteArray& b) {
     return b.size() >= noetig;
 }
 
+// What tells a changed file from the one read before: size, modification time to the
+// nanosecond and the file's identity on disk (a file replaced by another gets a new one).
+QString Dateistand(const QFileInfo& info) {
+#ifdef Q_OS_UNIX
+    struct stat s {};
+    if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &s) == 0) {
+        return QStringLiteral("%1|%2.%3|%4|%5")
+            .arg(qint64(s.st_size))
+            .arg(qint64(s.st_mtim.tv_sec))
+            .arg(qint64(s.st_mtim.tv_nsec))
+            .arg(quint64(s.st_ino))
+            .arg(quint64(s.st_dev));
+    }
+#endif
+    return QStringLiteral("%1|%2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+}
+
 Bildlesung Fehler(const QString& text) {
     return {nullptr, text};
 }
@@ -313,10 +334,7 @@ Bildlesung BildLesen(const QString& pfad) {
     const QString datei = Dateisystem::Aufloesen(pfad);
     const QFileInfo info(datei);
     if (pfad.isEmpty() || !info.exists() || !info.isFile()) return Fehler(NichtGefunden(pfad));
-    const QString schluessel = QStringLiteral("%1|%2|%3")
-                                   .arg(info.absoluteFilePath())
-                                   .arg(info.size())
-                                   .arg(info.lastModified().toMSecsSinceEpoch());
+    const QString schluessel = info.absoluteFilePath() + u'|' + Dateistand(info);
     if (auto* gefunden = Speicher().object(schluessel)) return {*gefunden, {}};
 
     QFile f(datei);

@@ -19,6 +19,8 @@
 
 #ifdef QX_HAVE_MAGICK
 #include <Magick++.h>
+#include <clocale>
+#include <locale.h>
 #include <mutex>
 #endif
 
@@ -69,6 +71,27 @@ qint64 EigeneBytegrenze() {
 }
 
 #ifdef QX_HAVE_MAGICK
+// ImageMagick's WMF reader writes its drawing commands with the C library's number format and
+// then cannot parse them under a decimal comma; it runs under the C number format on this thread.
+class CZahlenformat {
+public:
+    CZahlenformat() {
+        m_c = newlocale(LC_NUMERIC_MASK, "C", duplocale(uselocale(static_cast<locale_t>(0))));
+        if (m_c) m_alt = uselocale(m_c);
+    }
+    ~CZahlenformat() {
+        if (!m_c) return;
+        uselocale(m_alt);
+        freelocale(m_c);
+    }
+    CZahlenformat(const CZahlenformat&) = delete;
+    CZahlenformat& operator=(const CZahlenformat&) = delete;
+
+private:
+    locale_t m_c = static_cast<locale_t>(0);
+    locale_t m_alt = static_cast<locale_t>(0);
+};
+
 void MagickStarten() {
     static std::once_flag einmal;
     std::call_once(einmal, [] { Magick::InitializeMagick(nullptr); });
@@ -233,6 +256,7 @@ Bildlesung PcxLesen(const QString& pfad, const QByteArray& daten) {
     MagickStarten();
     QImage bild;
     try {
+        CZahlenformat c;
         Magick::Blob blob(daten.constData(), size_t(daten.size()));
         Magick::Image m;
         m.quiet(true);
@@ -262,6 +286,7 @@ Bildlesung PcxLesen(const QString& pfad, const QByteArray& daten) {
 // Rasterises a WMF at `dpi`; throws what ImageMagick throws.
 QImage WmfRastern(const QByteArray& daten, size_t dpi) {
     MagickStarten();
+    CZahlenformat c;
     Magick::Blob blob(daten.constData(), size_t(daten.size()));
     Magick::Image m;
     m.quiet(true);
@@ -275,6 +300,7 @@ Bildlesung WmfLesen(const QString& pfad, const QByteArray& daten) {
     MagickStarten();
     QSize natur;
     try {
+        CZahlenformat c;
         Magick::Blob blob(daten.constData(), size_t(daten.size()));
         Magick::Image m;
         m.quiet(true);

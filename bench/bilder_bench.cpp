@@ -24,9 +24,9 @@ QImage Foto(int breite, int hoehe) {
         for (int x = 0; x < breite; ++x) {
             const double u = double(x) / breite, v = double(y) / hoehe;
             const double wellen = std::sin(x * 0.05) * std::cos(y * 0.07) * 30;
-            z[x] = qRgb(int(40 + 150 * u + wellen + ((x * 7 + y * 13) % 17)) & 255,
-                        int(60 + 120 * v - wellen * 0.5) & 255,
-                        int(200 - 120 * u * v + ((x ^ y) & 15)) & 255);
+            z[x] =
+                qRgb(int(40 + 150 * u + wellen + ((x * 7 + y * 13) % 17)) & 255,
+                     int(60 + 120 * v - wellen * 0.5) & 255, int(200 - 120 * u * v + ((x ^ y) & 15)) & 255);
         }
     }
     return bild;
@@ -123,22 +123,45 @@ void BM_Korrektur(benchmark::State& state) {
     for (auto _ : state) {
         QImage b = foto;
         switch (art) {
-        case 0: b = K::Drehen(b, 1250, true, 0xffffffffu); break;
-        case 1: K::Helligkeit(b, 150); break;
-        case 2: K::Kontrast(b, 200); break;
-        case 3: K::Saettigung(b, 300); break;
-        case 4: K::Farbton(b, 450); break;
-        case 5: b = K::Schaerfen(b, 400); break;
-        case 6: K::Rauschen(b, 100, 1); break;
-        case 7: K::Mosaik(b, 8); break;
-        case 8: b = K::Scheren(b, 1000, true, 0xffffffffu); break;
-        case 9: K::Invertieren(b); break;
-        case 10: K::Graustufen(b); break;
+        case 0:
+            b = K::Drehen(b, 1250, true, 0xffffffffu);
+            break;
+        case 1:
+            K::Helligkeit(b, 150);
+            break;
+        case 2:
+            K::Kontrast(b, 200);
+            break;
+        case 3:
+            K::Saettigung(b, 300);
+            break;
+        case 4:
+            K::Farbton(b, 450);
+            break;
+        case 5:
+            b = K::Schaerfen(b, 400);
+            break;
+        case 6:
+            K::Rauschen(b, 100, 1);
+            break;
+        case 7:
+            K::Mosaik(b, 8);
+            break;
+        case 8:
+            b = K::Scheren(b, 1000, true, 0xffffffffu);
+            break;
+        case 9:
+            K::Invertieren(b);
+            break;
+        case 10:
+            K::Graustufen(b);
+            break;
         }
         benchmark::DoNotOptimize(b.constBits());
     }
-    static const char* namen[] = {"Drehen", "Helligkeit", "Kontrast", "Saettigung", "Farbton", "Schaerfen",
-                                  "Rauschen", "Mosaik", "Scheren", "Invertieren", "Graustufen"};
+    static const char* namen[] = {"Drehen",  "Helligkeit",  "Kontrast",  "Saettigung",
+                                  "Farbton", "Schaerfen",   "Rauschen",  "Mosaik",
+                                  "Scheren", "Invertieren", "Graustufen"};
     state.SetLabel(namen[art]);
 }
 BENCHMARK(BM_Korrektur)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);

@@ -117,8 +117,8 @@ Grenzen AktuelleGrenzen() {
 
 QString ZuGross(const QString& pfad, qint64 breite, qint64 hoehe) {
     const Grenzen g = AktuelleGrenzen();
-    QString masse = breite > 0 && hoehe > 0 ? QStringLiteral(" (%1 × %2 Bildpunkte)").arg(breite).arg(hoehe)
-                                            : QString();
+    QString masse =
+        breite > 0 && hoehe > 0 ? QStringLiteral(" (%1 × %2 Bildpunkte)").arg(breite).arg(hoehe) : QString();
     return QString::fromUtf8("Die Bilddatei %1 ist zu groß%2. Gelesen werden Bilder bis %3 Bildpunkte "
                              "Breite und Höhe und bis %4 MB Speicher.")
         .arg(Anzeige(pfad), masse)
@@ -159,8 +159,10 @@ bool JpegVollstaendig(const QByteArray& b) {
     if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) return false;
     qsizetype i = 2;
     while (true) {
-        while (i < n && d[i] != 0xFF) ++i; // stray bytes between segments are tolerated
-        while (i < n && d[i] == 0xFF) ++i; // fill bytes
+        while (i < n && d[i] != 0xFF)
+            ++i; // stray bytes between segments are tolerated
+        while (i < n && d[i] == 0xFF)
+            ++i; // fill bytes
         if (i >= n) return false;
         const uchar marke = d[i++];
         if (marke == 0xD9) return true;
@@ -201,9 +203,12 @@ bool BmpVollstaendig(const QByteArray& b) {
         art = U32(b, 30), groesse = U32(b, 34);
     }
     qint64 noetig;
-    if (art == 0 || art == 3 || art == 6) noetig = beginn + (std::abs(breite) * bits + 31) / 32 * 4 * std::abs(hoehe);
-    else if (art == 1 || art == 2) noetig = beginn + std::max<qint64>(groesse, 1);
-    else return true; // embedded JPEG or PNG: their own reader judges
+    if (art == 0 || art == 3 || art == 6)
+        noetig = beginn + (std::abs(breite) * bits + 31) / 32 * 4 * std::abs(hoehe);
+    else if (art == 1 || art == 2)
+        noetig = beginn + std::max<qint64>(groesse, 1);
+    else
+        return true; // embedded JPEG or PNG: their own reader judges
     return b.size() >= noetig;
 }
 
@@ -274,7 +279,8 @@ Bildlesung PcxLesen(const QString& pfad, const QByteArray& daten) {
         if (farbe0 == farbe1) farbe0 = qRgb(0, 0, 0), farbe1 = qRgb(255, 255, 255);
         for (int y = 0; y < bild.height(); ++y) {
             auto* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
-            for (int x = 0; x < bild.width(); ++x) z[x] = qRed(z[x]) < 128 ? farbe1 : farbe0;
+            for (int x = 0; x < bild.width(); ++x)
+                z[x] = qRed(z[x]) < 128 ? farbe1 : farbe0;
         }
     }
     auto roh = std::make_shared<Rohbild>();
@@ -338,8 +344,9 @@ QImage VektorbildRastern(const Rohbild& bild, double massstab, QString* fehler) 
     // Density in whole dots per inch; kept where the raster stays inside the caps.
     const Grenzen g = AktuelleGrenzen();
     const double w = bild.groesse.width(), h = bild.groesse.height();
-    double grenze = std::min({double(g.breite) / w, double(g.hoehe) / h, std::sqrt(double(g.flaeche) / (w * h)),
-                              std::sqrt(double(g.bytes) / 4 / (w * h))});
+    double grenze =
+        std::min({double(g.breite) / w, double(g.hoehe) / h, std::sqrt(double(g.flaeche) / (w * h)),
+                  std::sqrt(double(g.bytes) / 4 / (w * h))});
     massstab = std::min(massstab, grenze * 0.98);
     const size_t dpi = size_t(std::max(1.0, std::floor(72.0 * massstab)));
     try {
@@ -406,7 +413,8 @@ Bildlesung BildLesen(const QString& pfad) {
     auto roh = std::const_pointer_cast<Rohbild>(ergebnis.bild);
     roh->pfad = datei;
     roh->nummer = ++naechsteNummer;
-    const qint64 kosten = std::max<qint64>(1, roh->bild.sizeInBytes() / 1024 + roh->vektordaten.size() / 1024);
+    const qint64 kosten =
+        std::max<qint64>(1, roh->bild.sizeInBytes() / 1024 + roh->vektordaten.size() / 1024);
     Speicher().insert(schluessel, new std::shared_ptr<const Rohbild>(roh), kosten);
     return ergebnis;
 }

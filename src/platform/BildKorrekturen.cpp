@@ -61,9 +61,7 @@ inline QRgb Abtasten(const QImage& bild, double sx, double sy, QRgb hg) {
     };
     const QRgb a = pixel(x0, y0), b = pixel(x0 + 1, y0), c = pixel(x0, y0 + 1), d = pixel(x0 + 1, y0 + 1);
     const double wa = (1 - fx) * (1 - fy), wb = fx * (1 - fy), wc = (1 - fx) * fy, wd = fx * fy;
-    auto mische = [&](int (*k)(QRgb)) {
-        return Kanal(k(a) * wa + k(b) * wb + k(c) * wc + k(d) * wd);
-    };
+    auto mische = [&](int (*k)(QRgb)) { return Kanal(k(a) * wa + k(b) * wb + k(c) * wc + k(d) * wd); };
     return Farbe(mische(qRed), mische(qGreen), mische(qBlue));
 }
 
@@ -119,9 +117,12 @@ QImage Drehen(const QImage& eingabe, int32_t hundertstelGrad, bool vergroessern,
             auto* z = reinterpret_cast<QRgb*>(aus.scanLine(y));
             for (int x = 0; x < g.width(); ++x) {
                 int sx, sy;
-                if (h == 9000) sx = y, sy = hh - 1 - x;
-                else if (h == 18000) sx = w - 1 - x, sy = hh - 1 - y;
-                else sx = w - 1 - y, sy = x;
+                if (h == 9000)
+                    sx = y, sy = hh - 1 - x;
+                else if (h == 18000)
+                    sx = w - 1 - x, sy = hh - 1 - y;
+                else
+                    sx = w - 1 - y, sy = x;
                 z[x] = reinterpret_cast<const QRgb*>(bild.constScanLine(sy))[sx];
             }
         }
@@ -150,7 +151,8 @@ void Helligkeit(QImage& bild, int zehntelProzent) {
     const double p = std::clamp(zehntelProzent, -1000, 1000) / 1000.0;
     if (p == 0 || bild.isNull()) return;
     std::array<uint8_t, 256> t{};
-    for (int v = 0; v < 256; ++v) t[v] = uint8_t(Kanal(p > 0 ? v + (255 - v) * p : v * (1 + p)));
+    for (int v = 0; v < 256; ++v)
+        t[v] = uint8_t(Kanal(p > 0 ? v + (255 - v) * p : v * (1 + p)));
     Tabelle256(bild, t);
 }
 
@@ -183,8 +185,10 @@ void Saettigung(QImage& bild, int zehntelProzent) {
             if (k > 1) {
                 // Stop where the first channel reaches its limit, so the hue stays.
                 for (double v : c) {
-                    if (v > l) k = std::min(k, (255 - l) / (v - l));
-                    else if (v < l) k = std::min(k, l / (l - v));
+                    if (v > l)
+                        k = std::min(k, (255 - l) / (v - l));
+                    else if (v < l)
+                        k = std::min(k, l / (l - v));
                 }
             }
             z[x] = Farbe(Kanal(l + (c[0] - l) * k), Kanal(l + (c[1] - l) * k), Kanal(l + (c[2] - l) * k));
@@ -206,19 +210,34 @@ void Farbton(QImage& bild, int zehntelGrad) {
             if (mx == mn) continue;
             const double ch = mx - mn;
             double hue;
-            if (mx == r) hue = (g - b) / ch;
-            else if (mx == g) hue = (b - r) / ch + 2;
-            else hue = (r - g) / ch + 4;
+            if (mx == r)
+                hue = (g - b) / ch;
+            else if (mx == g)
+                hue = (b - r) / ch + 2;
+            else
+                hue = (r - g) / ch + 4;
             hue = std::fmod(hue + verschiebung + 12, 6.0);
             // Value and chroma stay; only the middle channel is computed anew.
             const int m = mn + Kanal(ch * (1 - std::abs(std::fmod(hue, 2.0) - 1)));
             switch (int(hue)) {
-            case 0: z[x] = Farbe(mx, m, mn); break;
-            case 1: z[x] = Farbe(m, mx, mn); break;
-            case 2: z[x] = Farbe(mn, mx, m); break;
-            case 3: z[x] = Farbe(mn, m, mx); break;
-            case 4: z[x] = Farbe(m, mn, mx); break;
-            default: z[x] = Farbe(mx, mn, m); break;
+            case 0:
+                z[x] = Farbe(mx, m, mn);
+                break;
+            case 1:
+                z[x] = Farbe(m, mx, mn);
+                break;
+            case 2:
+                z[x] = Farbe(mn, mx, m);
+                break;
+            case 3:
+                z[x] = Farbe(mn, m, mx);
+                break;
+            case 4:
+                z[x] = Farbe(m, mn, mx);
+                break;
+            default:
+                z[x] = Farbe(mx, mn, m);
+                break;
             }
         }
     }
@@ -254,7 +273,8 @@ QImage Schaerfen(const QImage& eingabe, int zehntelProzent, double massstab) {
             int k[3];
             const int v[3] = {qRed(q[x]), qGreen(q[x]), qBlue(q[x])};
             for (int i = 0; i < 3; ++i) {
-                const double mittel = (zeilen[0][3 * x + i] + zeilen[1][3 * x + i] + zeilen[2][3 * x + i]) / 9.0;
+                const double mittel =
+                    (zeilen[0][3 * x + i] + zeilen[1][3 * x + i] + zeilen[2][3 * x + i]) / 9.0;
                 k[i] = Kanal(v[i] + a * (v[i] - mittel));
             }
             z[x] = Farbe(k[0], k[1], k[2]);
@@ -290,13 +310,15 @@ void Mosaik(QImage& bild, int kachel, double massstab) {
     // A pixel belongs to the tile its centre lies in; the grid starts at the top-left corner.
     auto kachelVon = [t](int i) { return int(std::floor((i + 0.5) / t)); };
     std::vector<int> spalte(w);
-    for (int x = 0; x < w; ++x) spalte[x] = kachelVon(x);
+    for (int x = 0; x < w; ++x)
+        spalte[x] = kachelVon(x);
     const int nx = spalte[w - 1] + 1;
     std::vector<uint64_t> summe(size_t(nx) * 4);
     int y0 = 0;
     while (y0 < h) {
         int y1 = y0;
-        while (y1 < h && kachelVon(y1) == kachelVon(y0)) ++y1;
+        while (y1 < h && kachelVon(y1) == kachelVon(y0))
+            ++y1;
         std::fill(summe.begin(), summe.end(), 0);
         for (int y = y0; y < y1; ++y) {
             const auto* q = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
@@ -316,7 +338,8 @@ void Mosaik(QImage& bild, int kachel, double massstab) {
         }
         for (int y = y0; y < y1; ++y) {
             auto* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
-            for (int x = 0; x < w; ++x) z[x] = mittel[spalte[x]];
+            for (int x = 0; x < w; ++x)
+                z[x] = mittel[spalte[x]];
         }
         y0 = y1;
     }
@@ -326,7 +349,8 @@ QSize GeschereneGroesse(QSize groesse, int32_t hundertstelGrad, bool seitwaerts)
     const int32_t h = std::clamp(hundertstelGrad, -4500, 4500);
     if (h == 0) return groesse;
     const double t = std::abs(std::tan(Bogenmass(h)));
-    if (seitwaerts) return QSize(groesse.width() + int(std::ceil(groesse.height() * t - 1e-6)), groesse.height());
+    if (seitwaerts)
+        return QSize(groesse.width() + int(std::ceil(groesse.height() * t - 1e-6)), groesse.height());
     return QSize(groesse.width(), groesse.height() + int(std::ceil(groesse.width() * t - 1e-6)));
 }
 
@@ -356,7 +380,8 @@ void Invertieren(QImage& bild) {
     RgbSicherstellen(bild);
     for (int y = 0; y < bild.height(); ++y) {
         auto* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = 0; x < bild.width(); ++x) z[x] = Deckend | (~z[x] & 0x00ffffffu);
+        for (int x = 0; x < bild.width(); ++x)
+            z[x] = Deckend | (~z[x] & 0x00ffffffu);
     }
 }
 

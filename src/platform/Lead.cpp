@@ -135,7 +135,8 @@ QImage Lead::Bild(const QSize& zielpixel) const {
     if (zielpixel.width() <= 0 || zielpixel.height() <= 0) return Berechnen(1.0);
     const QSize ende = Endgroesse(m_quelle->groesse);
     // Large enough that the stretch onto the device only ever enlarges or keeps.
-    double massstab = std::max(double(zielpixel.width()) / ende.width(), double(zielpixel.height()) / ende.height());
+    double massstab =
+        std::max(double(zielpixel.width()) / ende.width(), double(zielpixel.height()) / ende.height());
     if (!m_quelle->IstVektor()) massstab = std::min(massstab, 1.0);
     return Berechnen(massstab);
 }
@@ -175,17 +176,39 @@ QImage Lead::Berechnen(double massstab) const {
     namespace K = Bildkorrektur;
     for (const Schritt& s : m_schritte) {
         switch (s.art) {
-        case Art::Drehen: bild = K::Drehen(bild, s.wert, s.schalter, s.farbe); break;
-        case Art::Helligkeit: K::Helligkeit(bild, s.wert); break;
-        case Art::Kontrast: K::Kontrast(bild, s.wert); break;
-        case Art::Saettigung: K::Saettigung(bild, s.wert); break;
-        case Art::Farbton: K::Farbton(bild, s.wert); break;
-        case Art::Schaerfen: bild = K::Schaerfen(bild, s.wert, m); break;
-        case Art::Rauschen: K::Rauschen(bild, s.wert, Saat(q.pfad), m); break;
-        case Art::Mosaik: K::Mosaik(bild, s.wert, m); break;
-        case Art::Scheren: bild = K::Scheren(bild, s.wert, s.schalter, s.farbe); break;
-        case Art::Invertieren: K::Invertieren(bild); break;
-        case Art::Graustufen: K::Graustufen(bild); break;
+        case Art::Drehen:
+            bild = K::Drehen(bild, s.wert, s.schalter, s.farbe);
+            break;
+        case Art::Helligkeit:
+            K::Helligkeit(bild, s.wert);
+            break;
+        case Art::Kontrast:
+            K::Kontrast(bild, s.wert);
+            break;
+        case Art::Saettigung:
+            K::Saettigung(bild, s.wert);
+            break;
+        case Art::Farbton:
+            K::Farbton(bild, s.wert);
+            break;
+        case Art::Schaerfen:
+            bild = K::Schaerfen(bild, s.wert, m);
+            break;
+        case Art::Rauschen:
+            K::Rauschen(bild, s.wert, Saat(q.pfad), m);
+            break;
+        case Art::Mosaik:
+            K::Mosaik(bild, s.wert, m);
+            break;
+        case Art::Scheren:
+            bild = K::Scheren(bild, s.wert, s.schalter, s.farbe);
+            break;
+        case Art::Invertieren:
+            K::Invertieren(bild);
+            break;
+        case Art::Graustufen:
+            K::Graustufen(bild);
+            break;
         }
     }
     Ergebnisse().insert(schluessel, new QImage(bild), std::max<qint64>(1, bild.sizeInBytes() / 1024));

@@ -44,13 +44,13 @@ public:
     // Corrections and effects. A value that changes nothing adds nothing; values beyond the
     // documented ranges are held at their ends.
     void Rotate(int32_t hundertstelGrad, bool vergroessern = true, QRgb hintergrund = 0xffffffffu);
-    void Intensity(int zehntelProzent);  // -1000 .. 1000
-    void Contrast(int zehntelProzent);   // -1000 .. 1000
-    void Saturation(int zehntelProzent); // -1000 .. 1000
-    void Hue(int zehntelGrad);           // -3600 .. 3600
-    void Sharpen(int zehntelProzent);    // -1000 (soft) .. 1000 (sharp)
+    void Intensity(int zehntelProzent);               // -1000 .. 1000
+    void Contrast(int zehntelProzent);                // -1000 .. 1000
+    void Saturation(int zehntelProzent);              // -1000 .. 1000
+    void Hue(int zehntelGrad);                        // -3600 .. 3600
+    void Sharpen(int zehntelProzent);                 // -1000 (soft) .. 1000 (sharp)
     void AddNoise(int zehntelProzent, int kanal = 0); // 1 .. 1000; every channel
-    void Mosaic(int kachel);             // tile size in pixels of the picture, 1 .. 100
+    void Mosaic(int kachel);                          // tile size in pixels of the picture, 1 .. 100
     void Shear(int32_t hundertstelGrad, bool seitwaerts, QRgb hintergrund = 0xffffffffu); // 1 .. 4500
     void Invert();
     void Grayscale();
@@ -82,8 +82,17 @@ public:
 
 private:
     enum class Art : uint8_t {
-        Drehen, Helligkeit, Kontrast, Saettigung, Farbton, Schaerfen, Rauschen, Mosaik, Scheren,
-        Invertieren, Graustufen
+        Drehen,
+        Helligkeit,
+        Kontrast,
+        Saettigung,
+        Farbton,
+        Schaerfen,
+        Rauschen,
+        Mosaik,
+        Scheren,
+        Invertieren,
+        Graustufen
     };
     struct Schritt {
         Art art;

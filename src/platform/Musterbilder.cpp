@@ -43,8 +43,8 @@ int Modulo(int a, int b) {
 }
 
 double Zufall(int i, int j, uint32_t saat) {
-    uint64_t z = uint64_t(uint32_t(i)) * 0x9e3779b97f4a7c15ull ^ uint64_t(uint32_t(j)) * 0xc2b2ae3d27d4eb4full ^
-                 uint64_t(saat) * 0x165667b19e3779f9ull;
+    uint64_t z = uint64_t(uint32_t(i)) * 0x9e3779b97f4a7c15ull ^
+                 uint64_t(uint32_t(j)) * 0xc2b2ae3d27d4eb4full ^ uint64_t(saat) * 0x165667b19e3779f9ull;
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
     z ^= z >> 31;
@@ -59,7 +59,8 @@ double Wertrauschen(double x, double y, int gx, int gy, uint32_t saat) {
     fy = fy * fy * (3 - 2 * fy);
     const int i = Modulo(int(x0), gx), j = Modulo(int(y0), gy);
     const int i1 = (i + 1) % gx, j1 = (j + 1) % gy;
-    const double a = Zufall(i, j, saat), b = Zufall(i1, j, saat), c = Zufall(i, j1, saat), d = Zufall(i1, j1, saat);
+    const double a = Zufall(i, j, saat), b = Zufall(i1, j, saat), c = Zufall(i, j1, saat),
+                 d = Zufall(i1, j1, saat);
     return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy;
 }
 
@@ -87,10 +88,14 @@ enum Richtung { Waagrecht, Senkrecht, Steigend, Fallend };
 
 double Lage(double u, double v, Richtung r) {
     switch (r) {
-    case Waagrecht: return v;
-    case Senkrecht: return u;
-    case Steigend: return u + v;
-    default: return u - v;
+    case Waagrecht:
+        return v;
+    case Senkrecht:
+        return u;
+    case Steigend:
+        return u + v;
+    default:
+        return u - v;
     }
 }
 
@@ -98,7 +103,8 @@ Farbe Streifen(double u, double v, Richtung r, int n, double breite, uint32_t gr
     return Frac(n * Lage(u, v, r)) < breite ? F(streifen) : F(grund);
 }
 
-Farbe Doppelstreifen(double u, double v, Richtung r, int n, double breite, uint32_t grund, uint32_t streifen) {
+Farbe Doppelstreifen(double u, double v, Richtung r, int n, double breite, uint32_t grund,
+                     uint32_t streifen) {
     const double f = Frac(n * Lage(u, v, r));
     return (f < breite || (f >= 2 * breite && f < 3 * breite)) ? F(streifen) : F(grund);
 }
@@ -228,7 +234,8 @@ Farbe Buetten(double u, double v, uint32_t grund, uint32_t faser, uint32_t saat)
             for (int k = 0; k < 3; ++k) {
                 const uint32_t s = saat + 20 + uint32_t(k) * 5;
                 const double mx = ci + di + Zufall(i, j, s), my = cj + dj + Zufall(i, j, s + 1);
-                const double winkel = Zufall(i, j, s + 2) * std::numbers::pi, laenge = 0.15 + 0.3 * Zufall(i, j, s + 3);
+                const double winkel = Zufall(i, j, s + 2) * std::numbers::pi,
+                             laenge = 0.15 + 0.3 * Zufall(i, j, s + 3);
                 const double ex = std::cos(winkel) * laenge, ey = std::sin(winkel) * laenge;
                 if (Streckenabstand(x, y, mx - ex, my - ey, mx + ex, my + ey) < 0.012)
                     f = Mischen(f, F(faser), 0.45);
@@ -244,14 +251,16 @@ Farbe Marmor(double u, double v, int k, uint32_t a, uint32_t b, uint32_t ader, u
 }
 
 Farbe Granit(double u, double v, uint32_t grund, uint32_t hell, uint32_t dunkel, uint32_t saat) {
-    const double n1 = Fbm(u, v, 40, 3, saat), n2 = Fbm(u, v, 60, 2, saat + 3), fein = Fbm(u, v, 100, 1, saat + 9);
+    const double n1 = Fbm(u, v, 40, 3, saat), n2 = Fbm(u, v, 60, 2, saat + 3),
+                 fein = Fbm(u, v, 100, 1, saat + 9);
     Farbe f = Mal(F(grund), 0.95 + 0.1 * fein);
     if (n1 > 0.6) f = Mischen(f, F(hell), Glatt(0.6, 0.66, n1));
     if (n2 < 0.34) f = Mischen(f, F(dunkel), Glatt(0.34, 0.28, n2));
     return f;
 }
 
-Farbe Wellen(double u, double v, int n, double amplitude, int k, double breite, uint32_t grund, uint32_t welle) {
+Farbe Wellen(double u, double v, int n, double amplitude, int k, double breite, uint32_t grund,
+             uint32_t welle) {
     // Frac keeps the sine's argument small, so one tile further gives the very same rounding.
     const double p = n * (v + amplitude * std::sin(2 * std::numbers::pi * Frac(k * u)));
     return Frac(p) < breite ? F(welle) : F(grund);
@@ -274,8 +283,10 @@ Farbe Waben(double u, double v, int n, double wand, uint32_t fuellung, uint32_t 
         for (int dj = 0; dj <= 1; ++dj)
             for (int di = 0; di <= 1; ++di) {
                 const double d = std::hypot(x - (i0 + di + versatz), y - (j0 + dj + versatz) * w3);
-                if (d < d1) d2 = d1, d1 = d;
-                else if (d < d2) d2 = d;
+                if (d < d1)
+                    d2 = d1, d1 = d;
+                else if (d < d2)
+                    d2 = d;
             }
     }
     if (d2 - d1 < wand) return F(linie);
@@ -312,7 +323,8 @@ Farbe Schuppen(double u, double v, int n, uint32_t hell, uint32_t dunkel, uint32
     return f;
 }
 
-Farbe Ziegel(double u, double v, int n, int m, double fuge, uint32_t a, uint32_t b, uint32_t moertel, uint32_t saat) {
+Farbe Ziegel(double u, double v, int n, int m, double fuge, uint32_t a, uint32_t b, uint32_t moertel,
+             uint32_t saat) {
     const int j = int(std::floor(v * n));
     const double x = u * m + ((j & 1) ? 0.5 : 0.0);
     const int i = Modulo(int(std::floor(x)), m);
@@ -333,62 +345,113 @@ Farbe Kreuzchen(double u, double v, int n, double laenge, double breite, uint32_
 Farbe Muster(int nummer, double u, double v) {
     switch (nummer) {
     // Stripes.
-    case 1: return Streifen(u, v, Waagrecht, 16, 0.5, 0xeef5fb, 0xd6e6f5);
-    case 2: return Streifen(u, v, Senkrecht, 12, 0.5, 0xfbf1f1, 0xf1d8da);
-    case 3: return Streifen(u, v, Steigend, 10, 0.35, 0xf0f8f2, 0xcfe8d6);
-    case 4: return Streifen(u, v, Fallend, 8, 0.3, 0xf7f1e6, 0xe2d2b5);
-    case 5: return Streifen(u, v, Senkrecht, 20, 0.06, 0xfafafa, 0xbdbdbd);
-    case 6: return Streifen(u, v, Waagrecht, 25, 0.07, 0xffffff, 0xb9cce8);
-    case 7: return Doppelstreifen(u, v, Senkrecht, 8, 0.06, 0xf4f8ee, 0xa9c98f);
-    case 8: return Streifen(u, v, Waagrecht, 5, 0.5, 0xfbf6e9, 0xf0e4c4);
+    case 1:
+        return Streifen(u, v, Waagrecht, 16, 0.5, 0xeef5fb, 0xd6e6f5);
+    case 2:
+        return Streifen(u, v, Senkrecht, 12, 0.5, 0xfbf1f1, 0xf1d8da);
+    case 3:
+        return Streifen(u, v, Steigend, 10, 0.35, 0xf0f8f2, 0xcfe8d6);
+    case 4:
+        return Streifen(u, v, Fallend, 8, 0.3, 0xf7f1e6, 0xe2d2b5);
+    case 5:
+        return Streifen(u, v, Senkrecht, 20, 0.06, 0xfafafa, 0xbdbdbd);
+    case 6:
+        return Streifen(u, v, Waagrecht, 25, 0.07, 0xffffff, 0xb9cce8);
+    case 7:
+        return Doppelstreifen(u, v, Senkrecht, 8, 0.06, 0xf4f8ee, 0xa9c98f);
+    case 8:
+        return Streifen(u, v, Waagrecht, 5, 0.5, 0xfbf6e9, 0xf0e4c4);
     // Dots and rings.
-    case 9: return Punkte(u, v, 20, 0.16, false, 0xfafafa, 0xc8c8c8);
-    case 10: return Punkte(u, v, 8, 0.22, false, 0xfcf5e8, 0xd9534f);
-    case 11: return Punkte(u, v, 12, 0.14, true, 0xf3f7fc, 0x7ea6d6);
-    case 12: return Punkte(u, v, 10, 0.1, true, 0xfffdf5, 0xd4af37);
-    case 13: return Ringe(u, v, 10, 0.3, 0.035, 0xf0fafa, 0x6cbfbf);
-    case 14: return Ringe(u, v, 8, 0.36, 0.03, 0xf8f3fb, 0xb48fcf);
+    case 9:
+        return Punkte(u, v, 20, 0.16, false, 0xfafafa, 0xc8c8c8);
+    case 10:
+        return Punkte(u, v, 8, 0.22, false, 0xfcf5e8, 0xd9534f);
+    case 11:
+        return Punkte(u, v, 12, 0.14, true, 0xf3f7fc, 0x7ea6d6);
+    case 12:
+        return Punkte(u, v, 10, 0.1, true, 0xfffdf5, 0xd4af37);
+    case 13:
+        return Ringe(u, v, 10, 0.3, 0.035, 0xf0fafa, 0x6cbfbf);
+    case 14:
+        return Ringe(u, v, 8, 0.36, 0.03, 0xf8f3fb, 0xb48fcf);
     // Checks.
-    case 15: return Karo(u, v, 40, 0xf6f6f6, 0xe6e6e6);
-    case 16: return Karo(u, v, 8, 0xffffff, 0xd3e3f3);
-    case 17: return Vichy(u, v, 10, 0.5, 0xffffff, 0xd9776f);
-    case 18: return Vichy(u, v, 16, 0.5, 0xffffff, 0x7d9fd3);
-    case 19: return Vichy(u, v, 6, 0.5, 0xffffff, 0x8fc48a);
-    case 20: return Schotten(u, v, 4, 0x9e2b2b, 0x23452f, 0xf2d46b, 0x7a1f1f);
-    case 21: return Schotten(u, v, 4, 0x2c4a7a, 0x2f5e3a, 0xe8e8e8, 0x1f3557);
-    case 22: return Schotten(u, v, 5, 0xe9dcc3, 0x8b6b47, 0xffffff, 0xcdb892);
+    case 15:
+        return Karo(u, v, 40, 0xf6f6f6, 0xe6e6e6);
+    case 16:
+        return Karo(u, v, 8, 0xffffff, 0xd3e3f3);
+    case 17:
+        return Vichy(u, v, 10, 0.5, 0xffffff, 0xd9776f);
+    case 18:
+        return Vichy(u, v, 16, 0.5, 0xffffff, 0x7d9fd3);
+    case 19:
+        return Vichy(u, v, 6, 0.5, 0xffffff, 0x8fc48a);
+    case 20:
+        return Schotten(u, v, 4, 0x9e2b2b, 0x23452f, 0xf2d46b, 0x7a1f1f);
+    case 21:
+        return Schotten(u, v, 4, 0x2c4a7a, 0x2f5e3a, 0xe8e8e8, 0x1f3557);
+    case 22:
+        return Schotten(u, v, 5, 0xe9dcc3, 0x8b6b47, 0xffffff, 0xcdb892);
     // Weaves.
-    case 23: return Flechtwerk(u, v, 8, 0xe8d6b0, 0xa88a5c);
-    case 24: return Flechtwerk(u, v, 10, 0xdcdcdc, 0x8c8c8c);
-    case 25: return Fischgrat(u, v, 10, 40, 0xd9d9d9, 0xbdbdbd, 0xa0a0a0);
-    case 26: return Fischgrat(u, v, 8, 32, 0xd8c3a5, 0xb89c78, 0x8d7352);
-    case 27: return Koeper(u, v, 100, 0x4a6d9c, 0xdfe6ef);
-    case 28: return Koeper(u, v, 80, 0xcdb894, 0xf1e8d6);
-    case 29: return Leinen(u, v, 100, 0xeee5d3, 0xd9cdb3, 29);
-    case 30: return Leinen(u, v, 100, 0xdde3ea, 0xbcc7d4, 30);
+    case 23:
+        return Flechtwerk(u, v, 8, 0xe8d6b0, 0xa88a5c);
+    case 24:
+        return Flechtwerk(u, v, 10, 0xdcdcdc, 0x8c8c8c);
+    case 25:
+        return Fischgrat(u, v, 10, 40, 0xd9d9d9, 0xbdbdbd, 0xa0a0a0);
+    case 26:
+        return Fischgrat(u, v, 8, 32, 0xd8c3a5, 0xb89c78, 0x8d7352);
+    case 27:
+        return Koeper(u, v, 100, 0x4a6d9c, 0xdfe6ef);
+    case 28:
+        return Koeper(u, v, 80, 0xcdb894, 0xf1e8d6);
+    case 29:
+        return Leinen(u, v, 100, 0xeee5d3, 0xd9cdb3, 29);
+    case 30:
+        return Leinen(u, v, 100, 0xdde3ea, 0xbcc7d4, 30);
     // Papers and stones.
-    case 31: return Papier(u, v, 0xf7f7f4, 31, 0.06);
-    case 32: return Papier(u, v, 0xf6efdc, 32, 0.09);
-    case 33: return Pergament(u, v, 0xf4e6c4, 0xd8bc86, 33);
-    case 34: return Umweltpapier(u, v, 0xe4e0d5, 0x6f6a60, 34);
-    case 35: return Buetten(u, v, 0xf8f4ea, 0xb8ab92, 35);
-    case 36: return Marmor(u, v, 2, 0xf5f5f5, 0xdedede, 0x8a8a8a, 36);
-    case 37: return Marmor(u, v, 3, 0xf8e8e6, 0xe8c9c4, 0xb07f78, 37);
-    case 38: return Granit(u, v, 0xcfcfcf, 0xf2f2f2, 0x555555, 38);
+    case 31:
+        return Papier(u, v, 0xf7f7f4, 31, 0.06);
+    case 32:
+        return Papier(u, v, 0xf6efdc, 32, 0.09);
+    case 33:
+        return Pergament(u, v, 0xf4e6c4, 0xd8bc86, 33);
+    case 34:
+        return Umweltpapier(u, v, 0xe4e0d5, 0x6f6a60, 34);
+    case 35:
+        return Buetten(u, v, 0xf8f4ea, 0xb8ab92, 35);
+    case 36:
+        return Marmor(u, v, 2, 0xf5f5f5, 0xdedede, 0x8a8a8a, 36);
+    case 37:
+        return Marmor(u, v, 3, 0xf8e8e6, 0xe8c9c4, 0xb07f78, 37);
+    case 38:
+        return Granit(u, v, 0xcfcfcf, 0xf2f2f2, 0x555555, 38);
     // Ornaments.
-    case 39: return Wellen(u, v, 12, 0.02, 4, 0.3, 0xf2f7fc, 0xa8c6e6);
-    case 40: return Wellen(u, v, 8, 0.035, 3, 0.45, 0xf3f9f1, 0xbfdcb5);
-    case 41: return Zickzack(u, v, 10, 10, 0.8, 0xfff6ea, 0xf2b872);
-    case 42: return Kreuzchen(u, v, 10, 0.2, 0.04, 0xffffff, 0xcccccc);
-    case 43: return Waben(u, v, 10, 0.05, 0xfbf2cf, 0xf7e7a8, 0xd9b648);
-    case 44: return Waben(u, v, 16, 0.05, 0xf2f2f2, 0xe6e6e6, 0xb0b0b0);
-    case 45: return Rauten(u, v, 6, 0xe7eef6, 0xf7f3ea, 0xb04a4a);
-    case 46: return Gitter(u, v, 40, 0xfdfdf8, 0xe3a96b);
-    case 47: return Gitter(u, v, 25, 0xffffff, 0x8fb3dc);
-    case 48: return Schuppen(u, v, 10, 0xe6f2ee, 0x9fc9ba, 0x5e8f80);
-    case 49: return Ziegel(u, v, 16, 6, 0.1, 0xc9826b, 0xa85f4a, 0xe8e1d6, 49);
-    case 50: return Schraffur(u, v, 16, 0.05, 0xffffff, 0xb4b4cc);
-    default: return F(0xffffff);
+    case 39:
+        return Wellen(u, v, 12, 0.02, 4, 0.3, 0xf2f7fc, 0xa8c6e6);
+    case 40:
+        return Wellen(u, v, 8, 0.035, 3, 0.45, 0xf3f9f1, 0xbfdcb5);
+    case 41:
+        return Zickzack(u, v, 10, 10, 0.8, 0xfff6ea, 0xf2b872);
+    case 42:
+        return Kreuzchen(u, v, 10, 0.2, 0.04, 0xffffff, 0xcccccc);
+    case 43:
+        return Waben(u, v, 10, 0.05, 0xfbf2cf, 0xf7e7a8, 0xd9b648);
+    case 44:
+        return Waben(u, v, 16, 0.05, 0xf2f2f2, 0xe6e6e6, 0xb0b0b0);
+    case 45:
+        return Rauten(u, v, 6, 0xe7eef6, 0xf7f3ea, 0xb04a4a);
+    case 46:
+        return Gitter(u, v, 40, 0xfdfdf8, 0xe3a96b);
+    case 47:
+        return Gitter(u, v, 25, 0xffffff, 0x8fb3dc);
+    case 48:
+        return Schuppen(u, v, 10, 0xe6f2ee, 0x9fc9ba, 0x5e8f80);
+    case 49:
+        return Ziegel(u, v, 16, 6, 0.1, 0xc9826b, 0xa85f4a, 0xe8e1d6, 49);
+    case 50:
+        return Schraffur(u, v, 16, 0.05, 0xffffff, 0xb4b4cc);
+    default:
+        return F(0xffffff);
     }
 }
 

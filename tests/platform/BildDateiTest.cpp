@@ -61,7 +61,8 @@ struct PcxEinBitFall {
 
 TEST(BildDatei, PcxEinBitFolgtDerPaletteDerDatei) {
     const PcxEinBitFall faelle[] = {
-        {"schwarz auf 0, weiss auf 1", true, qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 255, 255)},
+        {"schwarz auf 0, weiss auf 1", true, qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0),
+         qRgb(255, 255, 255)},
         {"eigene Farben", true, qRgb(200, 0, 0), qRgb(0, 0, 160), qRgb(200, 0, 0), qRgb(0, 0, 160)},
         {"umgekehrte Palette", true, qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0)},
         {"ohne Palette", false, 0, 0, qRgb(0, 0, 0), qRgb(255, 255, 255)},
@@ -86,28 +87,32 @@ TEST(BildDatei, PcxAchtBitMitPalette) {
     QImage indiziert(5, 4, QImage::Format_Indexed8);
     indiziert.setColorTable({qRgb(10, 20, 30), qRgb(250, 128, 0), qRgb(0, 200, 100)});
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 5; ++x) indiziert.setPixel(x, y, (x + y) % 3);
+        for (int x = 0; x < 5; ++x)
+            indiziert.setPixel(x, y, (x + y) % 3);
     QTemporaryDir dir;
     ASSERT_TRUE(Schreiben(dir.filePath("p8.pcx"), Pcx8Bit(indiziert)));
     const Bildlesung l = BildLesen(dir.filePath("p8.pcx"));
     ASSERT_TRUE(l.bild) << l.fehler.toStdString();
     ASSERT_EQ(l.bild->groesse, QSize(5, 4));
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 5; ++x) EXPECT_EQ(Pixel(l, x, y), indiziert.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(Pixel(l, x, y), indiziert.pixel(x, y)) << x << "," << y;
 }
 
 TEST(BildDatei, PcxVierundzwanzigBit) {
     // 7 wide: each plane line is padded; colours of 0xC0 and above need the run form.
     QImage bild(7, 3, QImage::Format_RGB32);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 7; ++x) bild.setPixel(x, y, qRgb(x * 37, y * 90, 255 - x * 20));
+        for (int x = 0; x < 7; ++x)
+            bild.setPixel(x, y, qRgb(x * 37, y * 90, 255 - x * 20));
     QTemporaryDir dir;
     ASSERT_TRUE(Schreiben(dir.filePath("p24.pcx"), Pcx24Bit(bild)));
     const Bildlesung l = BildLesen(dir.filePath("p24.pcx"));
     ASSERT_TRUE(l.bild) << l.fehler.toStdString();
     ASSERT_EQ(l.bild->groesse, QSize(7, 3));
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 7; ++x) EXPECT_EQ(Pixel(l, x, y), bild.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(Pixel(l, x, y), bild.pixel(x, y)) << x << "," << y;
 }
 
 TEST(BildDatei, WmfAusHandgeschriebenenSaetzen) {

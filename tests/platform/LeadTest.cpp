@@ -170,8 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
         KorrekturFall{"KontrastMinus500", &Lead::Contrast, -500, qRgb(100, 156, 128), qRgb(114, 142, 128)},
         KorrekturFall{"KontrastMinus1000", &Lead::Contrast, -1000, qRgb(0, 156, 255), qRgb(128, 128, 128)},
         KorrekturFall{"Saettigung0", &Lead::Saturation, 0, qRgb(200, 100, 100), qRgb(200, 100, 100)},
-        KorrekturFall{"SaettigungMinus500", &Lead::Saturation, -500, qRgb(200, 100, 100), qRgb(165, 115, 115)},
-        KorrekturFall{"SaettigungMinus1000", &Lead::Saturation, -1000, qRgb(200, 100, 100), qRgb(130, 130, 130)},
+        KorrekturFall{"SaettigungMinus500", &Lead::Saturation, -500, qRgb(200, 100, 100),
+                      qRgb(165, 115, 115)},
+        KorrekturFall{"SaettigungMinus1000", &Lead::Saturation, -1000, qRgb(200, 100, 100),
+                      qRgb(130, 130, 130)},
         KorrekturFall{"SaettigungPlus500", &Lead::Saturation, 500, qRgb(200, 100, 100), qRgb(235, 85, 85)},
         // At +1000 red reaches its end; green and blue stop there so the hue stays.
         KorrekturFall{"SaettigungPlus1000", &Lead::Saturation, 1000, qRgb(200, 100, 100), qRgb(255, 77, 77)},
@@ -200,7 +202,8 @@ TEST_F(MitBild, InvertierenUndGraustufen) {
 QImage Kante() {
     QImage b(8, 4, QImage::Format_RGB32);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 8; ++x) b.setPixel(x, y, x < 4 ? qRgb(100, 100, 100) : qRgb(150, 150, 150));
+        for (int x = 0; x < 8; ++x)
+            b.setPixel(x, y, x < 4 ? qRgb(100, 100, 100) : qRgb(150, 150, 150));
     return b;
 }
 
@@ -225,7 +228,8 @@ TEST_F(MitBild, SchaerfenHebtKantenWeichzeichnenGlaettetSie) {
 double Streuung(const QImage& b, int mitte) {
     double summe = 0;
     for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) summe += std::pow(qGreen(b.pixel(x, y)) - mitte, 2);
+        for (int x = 0; x < b.width(); ++x)
+            summe += std::pow(qGreen(b.pixel(x, y)) - mitte, 2);
     return std::sqrt(summe / (b.width() * b.height()));
 }
 
@@ -262,13 +266,15 @@ TEST_F(MitBild, RauschenWaechstMitDerStaerkeUndFlackertNicht) {
 TEST_F(MitBild, MosaikMachtKachelnAusDemMittelwert) {
     QImage verlauf(10, 6, QImage::Format_RGB32);
     for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 10; ++x) verlauf.setPixel(x, y, qRgb(x * 20, y * 40, 0));
+        for (int x = 0; x < 10; ++x)
+            verlauf.setPixel(x, y, qRgb(x * 20, y * 40, 0));
     Laden(verlauf);
     lead.Mosaic(4);
     const QImage b = lead.Bild();
     // Tile (0,0) covers x 0..3, y 0..3: red mean 30, green mean 60.
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(b.pixel(x, y), qRgb(30, 60, 0));
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(b.pixel(x, y), qRgb(30, 60, 0));
     // The last tiles are cut by the edge: x 8..9 and y 4..5.
     EXPECT_EQ(b.pixel(9, 5), qRgb(170, 180, 0));
     Laden(verlauf);
@@ -303,7 +309,8 @@ double MittlereAbweichung(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            summe += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            summe +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return summe / (3.0 * a.width() * a.height());
 }
@@ -312,7 +319,8 @@ TEST_F(MitBild, KleinGezeichnetWirdVorherVerkleinertOhneSichtbarenUnterschied) {
     // A smooth 800 x 600 picture with every correction and effect.
     QImage gross(800, 600, QImage::Format_RGB32);
     for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) gross.setPixel(x, y, qRgb(x * 255 / 800, y * 255 / 600, (x + y) * 255 / 1400));
+        for (int x = 0; x < 800; ++x)
+            gross.setPixel(x, y, qRgb(x * 255 / 800, y * 255 / 600, (x + y) * 255 / 1400));
     Laden(gross);
     lead.Rotate(3000);
     lead.Intensity(200);
@@ -342,7 +350,8 @@ TEST_F(MitBild, PixelwirkungenVerkleinertMitDerStaerkeDieManSiehtSieht) {
     // 800 x 40 with an edge in the middle, drawn at an eighth of its size.
     QImage kante(800, 40, QImage::Format_RGB32);
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 800; ++x) kante.setPixel(x, y, x < 400 ? qRgb(100, 100, 100) : qRgb(150, 150, 150));
+        for (int x = 0; x < 800; ++x)
+            kante.setPixel(x, y, x < 400 ? qRgb(100, 100, 100) : qRgb(150, 150, 150));
     Laden(kante);
     lead.Sharpen(1000);
     const QImage klein = lead.Bild(QSize(100, 5));
@@ -354,13 +363,15 @@ TEST_F(MitBild, PixelwirkungenVerkleinertMitDerStaerkeDieManSiehtSieht) {
     // Mosaic tiles of 40 pixels are 5 pixels wide at an eighth.
     QImage verlauf(800, 40, QImage::Format_RGB32);
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 800; ++x) verlauf.setPixel(x, y, qRgb(x * 255 / 800, 0, 0));
+        for (int x = 0; x < 800; ++x)
+            verlauf.setPixel(x, y, qRgb(x * 255 / 800, 0, 0));
     Laden(verlauf, QStringLiteral("v.png"));
     lead.Mosaic(40);
     const QImage m = lead.Bild(QSize(100, 5));
     ASSERT_EQ(m.width(), 100);
     int wechsel = 0;
-    for (int x = 1; x < 100; ++x) wechsel += m.pixel(x, 2) != m.pixel(x - 1, 2);
+    for (int x = 1; x < 100; ++x)
+        wechsel += m.pixel(x, 2) != m.pixel(x - 1, 2);
     EXPECT_EQ(wechsel, 19);
 }
 

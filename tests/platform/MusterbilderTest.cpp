@@ -22,7 +22,8 @@ TEST(Musterbilder, FuenfzigVerschiedeneNahtlosGekachelteBilder) {
         // A pattern, not a plain colour.
         double streuung = 0;
         for (int y = 0; y < kante; ++y)
-            for (int x = 0; x < kante; ++x) streuung += Abstand(b.pixel(x, y), b.pixel(0, 0));
+            for (int x = 0; x < kante; ++x)
+                streuung += Abstand(b.pixel(x, y), b.pixel(0, 0));
         EXPECT_GT(streuung / (kante * kante), 2.0);
         // Seamless: one tile further across or down shows the same colour. Points on a grid of
         // 1/512 so that the shifted coordinates are exact.
@@ -39,7 +40,8 @@ TEST(Musterbilder, FuenfzigVerschiedeneNahtlosGekachelteBilder) {
         for (size_t k = 0; k < bilder.size(); ++k) {
             double unterschied = 0;
             for (int y = 0; y < kante; ++y)
-                for (int x = 0; x < kante; ++x) unterschied += Abstand(b.pixel(x, y), bilder[k].pixel(x, y));
+                for (int x = 0; x < kante; ++x)
+                    unterschied += Abstand(b.pixel(x, y), bilder[k].pixel(x, y));
             EXPECT_GT(unterschied / (kante * kante), 3.0) << "like pattern " << k + 1;
         }
         bilder.push_back(b);

@@ -30,8 +30,9 @@ inline QImage Quadranten(int breite = 64, int hoehe = 48) {
     for (int y = 0; y < hoehe; ++y)
         for (int x = 0; x < breite; ++x) {
             const bool rechts = x >= breite / 2, unten = y >= hoehe / 2;
-            bild.setPixel(x, y, !unten ? (rechts ? qRgb(0, 255, 0) : qRgb(255, 0, 0))
-                                       : (rechts ? qRgb(255, 255, 255) : qRgb(0, 0, 255)));
+            bild.setPixel(x, y,
+                          !unten ? (rechts ? qRgb(0, 255, 0) : qRgb(255, 0, 0))
+                                 : (rechts ? qRgb(255, 255, 255) : qRgb(0, 0, 255)));
         }
     return bild;
 }
@@ -51,7 +52,8 @@ inline void U16(QByteArray& b, int stelle, int wert) {
 inline void PcxZeile(QByteArray& aus, const QByteArray& zeile) {
     for (int i = 0; i < zeile.size();) {
         int j = i;
-        while (j < zeile.size() && zeile[j] == zeile[i] && j - i < 63) ++j;
+        while (j < zeile.size() && zeile[j] == zeile[i] && j - i < 63)
+            ++j;
         const int n = j - i;
         if (n > 1 || uchar(zeile[i]) >= 0xC0) aus.append(char(0xC0 | n));
         aus.append(zeile[i]);
@@ -106,7 +108,8 @@ inline QByteArray Pcx8Bit(const QImage& indiziert) {
     QByteArray d = PcxKopf(8, 1, breite, hoehe, zeilenbytes);
     for (int y = 0; y < hoehe; ++y) {
         QByteArray bytes(zeilenbytes, '\0');
-        for (int x = 0; x < breite; ++x) bytes[x] = char(indiziert.pixelIndex(x, y));
+        for (int x = 0; x < breite; ++x)
+            bytes[x] = char(indiziert.pixelIndex(x, y));
         PcxZeile(d, bytes);
     }
     d.append(char(0x0C));
@@ -138,7 +141,8 @@ inline QByteArray Pcx24Bit(const QImage& bild) {
 
 // A placeable WMF of `breite` x `hoehe` logical units at `proZoll` units per inch: the left half
 // a rectangle filled with `links`, the right half with `rechts`, no outlines.
-inline QByteArray WmfZweiFlaechen(QRgb links, QRgb rechts, int breite = 200, int hoehe = 100, int proZoll = 100) {
+inline QByteArray WmfZweiFlaechen(QRgb links, QRgb rechts, int breite = 200, int hoehe = 100,
+                                  int proZoll = 100) {
     std::vector<uint16_t> rumpf;
     uint32_t groessterSatz = 0;
     auto satz = [&](uint16_t funktion, std::vector<uint16_t> werte) {
@@ -149,7 +153,9 @@ inline QByteArray WmfZweiFlaechen(QRgb links, QRgb rechts, int breite = 200, int
         rumpf.push_back(funktion);
         rumpf.insert(rumpf.end(), werte.begin(), werte.end());
     };
-    auto colorref = [](QRgb f) { return uint32_t(qRed(f)) | uint32_t(qGreen(f)) << 8 | uint32_t(qBlue(f)) << 16; };
+    auto colorref = [](QRgb f) {
+        return uint32_t(qRed(f)) | uint32_t(qGreen(f)) << 8 | uint32_t(qBlue(f)) << 16;
+    };
     auto pinsel = [&](QRgb f) {
         const uint32_t c = colorref(f);
         satz(0x02FC, {0, uint16_t(c & 0xffff), uint16_t(c >> 16), 0}); // CREATEBRUSHINDIRECT, solid
@@ -161,24 +167,33 @@ inline QByteArray WmfZweiFlaechen(QRgb links, QRgb rechts, int breite = 200, int
     satz(0x012D, {0});             // SELECTOBJECT
     pinsel(links);                 // -> object 1
     satz(0x012D, {1});
-    satz(0x041B, {h, m, 0, 0});    // RECTANGLE bottom, right, top, left
-    satz(0x01F0, {1});             // DELETEOBJECT
+    satz(0x041B, {h, m, 0, 0}); // RECTANGLE bottom, right, top, left
+    satz(0x01F0, {1});          // DELETEOBJECT
     pinsel(rechts);
     satz(0x012D, {1});
     satz(0x041B, {h, b, 0, m});
-    satz(0x0000, {});              // EOF
+    satz(0x0000, {}); // EOF
 
     std::vector<uint16_t> alles = {0xCDD7, 0x9AC6, 0, 0, 0, b, h, uint16_t(proZoll), 0, 0};
     uint16_t pruef = 0;
-    for (uint16_t w : alles) pruef ^= w;
+    for (uint16_t w : alles)
+        pruef ^= w;
     alles.push_back(pruef);
     const uint32_t worte = 9 + uint32_t(rumpf.size());
-    const std::vector<uint16_t> kopf = {1, 9, 0x0300, uint16_t(worte & 0xffff), uint16_t(worte >> 16), 2,
-                                        uint16_t(groessterSatz & 0xffff), uint16_t(groessterSatz >> 16), 0};
+    const std::vector<uint16_t> kopf = {1,
+                                        9,
+                                        0x0300,
+                                        uint16_t(worte & 0xffff),
+                                        uint16_t(worte >> 16),
+                                        2,
+                                        uint16_t(groessterSatz & 0xffff),
+                                        uint16_t(groessterSatz >> 16),
+                                        0};
     alles.insert(alles.end(), kopf.begin(), kopf.end());
     alles.insert(alles.end(), rumpf.begin(), rumpf.end());
     QByteArray d;
-    for (uint16_t w : alles) d.append(char(w & 0xff)).append(char(w >> 8));
+    for (uint16_t w : alles)
+        d.append(char(w & 0xff)).append(char(w >> 8));
     return d;
 }
 

@@ -347,8 +347,9 @@ QImage VektorbildRastern(const Rohbild& bild, double massstab, QString* fehler) 
     double grenze =
         std::min({double(g.breite) / w, double(g.hoehe) / h, std::sqrt(double(g.flaeche) / (w * h)),
                   std::sqrt(double(g.bytes) / 4 / (w * h))});
-    massstab = std::min(massstab, grenze * 0.98);
-    const size_t dpi = size_t(std::max(1.0, std::floor(72.0 * massstab)));
+    // Rounded up, so the raster is not smaller than asked for, unless the caps forbid it.
+    const double hoechstens = std::max(1.0, std::floor(72.0 * grenze * 0.98));
+    const size_t dpi = size_t(std::clamp(std::ceil(72.0 * massstab - 1e-9), 1.0, hoechstens));
     try {
         return WmfRastern(bild.vektordaten, dpi);
     } catch (const Magick::Exception& e) {

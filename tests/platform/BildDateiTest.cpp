@@ -135,6 +135,22 @@ TEST(BildDatei, WmfAusHandgeschriebenenSaetzen) {
     EXPECT_TRUE(Nahe(gross.pixel(gross.width() / 2 + 3, 100), qRgb(0, 0, 255), 2));
 }
 
+TEST(BildDatei, RiesigeWmfWirdKleinerGehaltenUndInDerZielgroesseGerastert) {
+    QTemporaryDir dir;
+    // 300 x 150 inches: 21600 x 10800 pixels at 72 dpi, beyond what a raster may hold.
+    ASSERT_TRUE(Schreiben(dir.filePath("riesig.wmf"),
+                          WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255), 30000, 15000, 100)));
+    const Bildlesung l = BildLesen(dir.filePath("riesig.wmf"));
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    EXPECT_EQ(l.bild->groesse, QSize(21600, 10800));
+    EXPECT_LT(l.bild->bild.width(), 5000);
+    const QImage klein = VektorbildRastern(*l.bild, 300.0 / 21600);
+    EXPECT_GE(klein.width(), 300);
+    EXPECT_LE(klein.width(), 600);
+    EXPECT_TRUE(Nahe(klein.pixel(10, klein.height() / 2), qRgb(255, 0, 0), 2));
+    EXPECT_TRUE(Nahe(klein.pixel(klein.width() - 10, klein.height() / 2), qRgb(0, 0, 255), 2));
+}
+
 TEST(BildDatei, PcxUeberDenGrenzenIstZuGross) {
     QTemporaryDir dir;
     QByteArray d = PcxKopf(1, 1, 17000, 2, 2126);

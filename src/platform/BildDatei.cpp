@@ -1,0 +1,429 @@
+#include "platform/BildDatei.h"
+
+#include "platform/BildKorrekturen.h"
+#include "platform/Dateisystem.h"
+
+#include <QBuffer>
+#include <QCache>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+#ifdef QX_HAVE_MAGICK
+#include <Magick++.h>
+#include <clocale>
+#include <locale.h>
+#include <mutex>
+#endif
+
+namespace {
+
+quint64 naechsteNummer = 0;
+long dekodiert = 0;
+
+// Decoded pictures, cost in KiB. A few large photos fit; the corrected pictures have their own.
+QCache<QString, std::shared_ptr<const Rohbild>>& Speicher() {
+    static QCache<QString, std::shared_ptr<const Rohbild>> speicher(192 * 1024);
+    return speicher;
+}
+
+QString Anzeige(const QString& pfad) {
+    return QString::fromUtf8("\u201E") + pfad + QString::fromUtf8("\u201C");
+}
+
+QString NichtGefunden(const QString& pfad) {
+    return QString::fromUtf8("Die Bilddatei %1 wurde nicht gefunden.").arg(Anzeige(pfad));
+}
+QString NichtLesbar(const QString& pfad) {
+    return QString::fromUtf8("Die Bilddatei %1 kann nicht geöffnet werden.").arg(Anzeige(pfad));
+}
+QString Beschaedigt(const QString& pfad) {
+    return QString::fromUtf8("Die Bilddatei %1 ist beschädigt oder unvollständig und kann nicht "
+                             "angezeigt werden.")
+        .arg(Anzeige(pfad));
+}
+QString Unbekannt(const QString& pfad) {
+    return QString::fromUtf8("Das Format der Bilddatei %1 wird nicht unterstützt. Lesbar sind BMP, "
+                             "JPG, PNG, PCX und WMF.")
+        .arg(Anzeige(pfad));
+}
+QString CmpText(const QString& pfad) {
+    return QString::fromUtf8("Die Bilddatei %1 ist im CMP-Format gespeichert. Dieses Format kann "
+                             "nicht gelesen werden; bitte speichern Sie das Bild als JPG oder BMP.")
+        .arg(Anzeige(pfad));
+}
+
+struct Grenzen {
+    qint64 breite, hoehe, flaeche, bytes;
+};
+
+qint64 EigeneBytegrenze() {
+    const int mb = QImageReader::allocationLimit();
+    return mb > 0 ? qint64(mb) * 1024 * 1024 : qint64(256) * 1024 * 1024;
+}
+
+#ifdef QX_HAVE_MAGICK
+// ImageMagick's WMF reader writes its drawing commands with the C library's number format and
+// then cannot parse them under a decimal comma; it runs under the C number format on this thread.
+class CZahlenformat {
+public:
+    CZahlenformat() {
+        m_c = newlocale(LC_NUMERIC_MASK, "C", duplocale(uselocale(static_cast<locale_t>(0))));
+        if (m_c) m_alt = uselocale(m_c);
+    }
+    ~CZahlenformat() {
+        if (!m_c) return;
+        uselocale(m_alt);
+        freelocale(m_c);
+    }
+    CZahlenformat(const CZahlenformat&) = delete;
+    CZahlenformat& operator=(const CZahlenformat&) = delete;
+
+private:
+    locale_t m_c = static_cast<locale_t>(0);
+    locale_t m_alt = static_cast<locale_t>(0);
+};
+
+void MagickStarten() {
+    static std::once_flag einmal;
+    std::call_once(einmal, [] { Magick::InitializeMagick(nullptr); });
+}
+#endif
+
+// The caps of ImageMagick's policy (Debian: 16000 pixels a side, 256 MiB), and ours in bytes.
+Grenzen AktuelleGrenzen() {
+    Grenzen g{16000, 16000, qint64(128) * 1000 * 1000, EigeneBytegrenze()};
+#ifdef QX_HAVE_MAGICK
+    MagickStarten();
+    auto lesen = [](MagickCore::ResourceType art, qint64 vorgabe) {
+        const auto wert = MagickCore::GetMagickResourceLimit(art);
+        return wert > 0 && wert < (~0ULL >> 1) ? qint64(wert) : vorgabe;
+    };
+    g.breite = lesen(MagickCore::WidthResource, g.breite);
+    g.hoehe = lesen(MagickCore::HeightResource, g.hoehe);
+    g.flaeche = lesen(MagickCore::AreaResource, g.flaeche);
+    g.bytes = std::min(g.bytes, lesen(MagickCore::MemoryResource, g.bytes));
+#endif
+    return g;
+}
+
+QString ZuGross(const QString& pfad, qint64 breite, qint64 hoehe) {
+    const Grenzen g = AktuelleGrenzen();
+    QString masse =
+        breite > 0 && hoehe > 0 ? QStringLiteral(" (%1 × %2 Bildpunkte)").arg(breite).arg(hoehe) : QString();
+    return QString::fromUtf8("Die Bilddatei %1 ist zu groß%2. Gelesen werden Bilder bis %3 Bildpunkte "
+                             "Breite und Höhe und bis %4 MB Speicher.")
+        .arg(Anzeige(pfad), masse)
+        .arg(std::min(g.breite, g.hoehe))
+        .arg(g.bytes / (1024 * 1024));
+}
+
+bool Passt(qint64 breite, qint64 hoehe) {
+    const Grenzen g = AktuelleGrenzen();
+    return breite <= g.breite && hoehe <= g.hoehe && breite * hoehe <= g.flaeche &&
+           breite * hoehe * 4 <= g.bytes;
+}
+
+quint16 U16(const QByteArray& b, qsizetype i) {
+    return quint16(uchar(b[i]) | uchar(b[i + 1]) << 8);
+}
+quint32 U32(const QByteArray& b, qsizetype i) {
+    return quint32(U16(b, i)) | quint32(U16(b, i + 2)) << 16;
+}
+
+bool IstPcx(const QByteArray& b) {
+    if (b.size() < 128 || uchar(b[0]) != 0x0A || uchar(b[2]) > 1) return false;
+    const int version = uchar(b[1]), bits = uchar(b[3]);
+    return (version <= 5 && version != 1) && (bits == 1 || bits == 2 || bits == 4 || bits == 8);
+}
+
+bool IstWmf(const QByteArray& b) {
+    if (b.size() >= 22 && U32(b, 0) == 0x9AC6CDD7u) return true; // placeable header
+    return b.size() >= 18 && (U16(b, 0) == 1 || U16(b, 0) == 2) && U16(b, 2) == 9 &&
+           (U16(b, 4) == 0x0100 || U16(b, 4) == 0x0300);
+}
+
+// Qt's JPEG reader fills a cut-off file with grey and calls it a success; a JPEG is complete only
+// when its markers lead up to the end-of-image marker.
+bool JpegVollstaendig(const QByteArray& b) {
+    const auto* d = reinterpret_cast<const uchar*>(b.constData());
+    const qsizetype n = b.size();
+    if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) return false;
+    qsizetype i = 2;
+    while (true) {
+        while (i < n && d[i] != 0xFF)
+            ++i; // stray bytes between segments are tolerated
+        while (i < n && d[i] == 0xFF)
+            ++i; // fill bytes
+        if (i >= n) return false;
+        const uchar marke = d[i++];
+        if (marke == 0xD9) return true;
+        if (marke == 0x01 || (marke >= 0xD0 && marke <= 0xD7)) continue;
+        if (i + 2 > n) return false;
+        const qsizetype laenge = qsizetype(d[i]) << 8 | d[i + 1];
+        if (laenge < 2 || i + laenge > n) return false;
+        i += laenge;
+        if (marke == 0xDA) {
+            // Entropy-coded data runs to the next marker that is neither a stuffed 0 nor a restart.
+            while (true) {
+                const void* ff = std::memchr(d + i, 0xFF, size_t(n - i));
+                if (!ff) return false;
+                i = static_cast<const uchar*>(ff) - d;
+                if (i + 1 >= n) return false;
+                const uchar folge = d[i + 1];
+                if (folge == 0x00 || folge == 0xFF || (folge >= 0xD0 && folge <= 0xD7)) {
+                    i += folge == 0xFF ? 1 : 2;
+                    continue;
+                }
+                break;
+            }
+        }
+    }
+}
+
+// Qt's BMP reader also accepts a file that ends before its pixel rows; the header says how long
+// the rows are.
+bool BmpVollstaendig(const QByteArray& b) {
+    if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
+    const qint64 beginn = U32(b, 10), kopf = U32(b, 14);
+    qint64 breite, hoehe, bits, art = 0, groesse = 0;
+    if (kopf == 12) {
+        breite = U16(b, 18), hoehe = U16(b, 20), bits = U16(b, 24);
+    } else {
+        if (b.size() < 38) return false;
+        breite = qint32(U32(b, 18)), hoehe = qint32(U32(b, 22)), bits = U16(b, 28);
+        art = U32(b, 30), groesse = U32(b, 34);
+    }
+    qint64 noetig;
+    if (art == 0 || art == 3 || art == 6)
+        noetig = beginn + (std::abs(breite) * bits + 31) / 32 * 4 * std::abs(hoehe);
+    else if (art == 1 || art == 2)
+        noetig = beginn + std::max<qint64>(groesse, 1);
+    else
+        return true; // embedded JPEG or PNG: their own reader judges
+    return b.size() >= noetig;
+}
+
+// What tells a changed file from the one read before: size, modification time to the
+// nanosecond and the file's identity on disk (a file replaced by another gets a new one).
+QString Dateistand(const QFileInfo& info) {
+#ifdef Q_OS_UNIX
+    struct stat s {};
+    if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &s) == 0) {
+        return QStringLiteral("%1|%2.%3|%4|%5")
+            .arg(qint64(s.st_size))
+            .arg(qint64(s.st_mtim.tv_sec))
+            .arg(qint64(s.st_mtim.tv_nsec))
+            .arg(quint64(s.st_ino))
+            .arg(quint64(s.st_dev));
+    }
+#endif
+    return QStringLiteral("%1|%2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+}
+
+Bildlesung Fehler(const QString& text) {
+    return {nullptr, text};
+}
+
+#ifdef QX_HAVE_MAGICK
+
+// Asks ImageMagick for a picture and hands it over as RGB32 on white.
+QImage MagickNachQImage(Magick::Image& bild) {
+    const int w = int(bild.columns()), h = int(bild.rows());
+    QImage argb(w, h, QImage::Format_ARGB32);
+    // QImage's ARGB32 lies in memory as B, G, R, A on little-endian machines.
+    const char* folge = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "BGRA" : "ARGB";
+    bild.write(0, 0, size_t(w), size_t(h), folge, Magick::CharPixel, argb.bits());
+    return Bildkorrektur::Undurchsichtig(argb);
+}
+
+bool IstGrenzfehler(const Magick::Exception& e) {
+    const std::string text = e.what();
+    return dynamic_cast<const Magick::ErrorResourceLimit*>(&e) != nullptr ||
+           text.find("exceeds limit") != std::string::npos ||
+           text.find("resources exhausted") != std::string::npos ||
+           text.find("memory allocation failed") != std::string::npos;
+}
+
+Bildlesung PcxLesen(const QString& pfad, const QByteArray& daten) {
+    const qint64 breite = qint64(U16(daten, 8)) - U16(daten, 4) + 1;
+    const qint64 hoehe = qint64(U16(daten, 10)) - U16(daten, 6) + 1;
+    if (breite <= 0 || hoehe <= 0) return Fehler(Beschaedigt(pfad));
+    if (!Passt(breite, hoehe)) return Fehler(ZuGross(pfad, breite, hoehe));
+    MagickStarten();
+    QImage bild;
+    try {
+        CZahlenformat c;
+        Magick::Blob blob(daten.constData(), size_t(daten.size()));
+        Magick::Image m;
+        m.quiet(true);
+        m.magick("PCX");
+        m.read(blob);
+        bild = MagickNachQImage(m);
+    } catch (const Magick::Exception& e) {
+        return Fehler(IstGrenzfehler(e) ? ZuGross(pfad, breite, hoehe) : Beschaedigt(pfad));
+    }
+    // ImageMagick hands a 1-bit PCX over with set bits black and ignores the palette in the
+    // header; the file's own two colours hold (an unset palette means black on 0, white on 1).
+    if (uchar(daten[3]) == 1 && uchar(daten[65]) == 1) {
+        QRgb farbe0 = qRgb(uchar(daten[16]), uchar(daten[17]), uchar(daten[18]));
+        QRgb farbe1 = qRgb(uchar(daten[19]), uchar(daten[20]), uchar(daten[21]));
+        if (farbe0 == farbe1) farbe0 = qRgb(0, 0, 0), farbe1 = qRgb(255, 255, 255);
+        for (int y = 0; y < bild.height(); ++y) {
+            auto* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
+            for (int x = 0; x < bild.width(); ++x)
+                z[x] = qRed(z[x]) < 128 ? farbe1 : farbe0;
+        }
+    }
+    auto roh = std::make_shared<Rohbild>();
+    roh->groesse = bild.size();
+    roh->bild = bild;
+    return {roh, {}};
+}
+
+// Rasterises a WMF at `dpi`; throws what ImageMagick throws.
+QImage WmfRastern(const QByteArray& daten, size_t dpi) {
+    MagickStarten();
+    CZahlenformat c;
+    Magick::Blob blob(daten.constData(), size_t(daten.size()));
+    Magick::Image m;
+    m.quiet(true);
+    m.magick("WMF");
+    m.density(Magick::Geometry(dpi, dpi));
+    m.read(blob);
+    return MagickNachQImage(m);
+}
+
+Bildlesung WmfLesen(const QString& pfad, const QByteArray& daten) {
+    MagickStarten();
+    QSize natur;
+    try {
+        CZahlenformat c;
+        Magick::Blob blob(daten.constData(), size_t(daten.size()));
+        Magick::Image m;
+        m.quiet(true);
+        m.magick("WMF");
+        m.ping(blob);
+        natur = QSize(int(m.columns()), int(m.rows()));
+    } catch (const Magick::Exception& e) {
+        return Fehler(IstGrenzfehler(e) ? ZuGross(pfad, 0, 0) : Beschaedigt(pfad));
+    }
+    if (natur.isEmpty()) return Fehler(Beschaedigt(pfad));
+    auto roh = std::make_shared<Rohbild>();
+    roh->pfad = pfad;
+    roh->groesse = natur;
+    roh->vektordaten = daten;
+    // The natural size is 72 dpi; a drawing whose 72-dpi raster exceeds the caps is held smaller
+    // here and rasterised at the size it is drawn.
+    const double massstab = std::min(1.0, 4000.0 / std::max(natur.width(), natur.height()));
+    QString fehler;
+    roh->bild = VektorbildRastern(*roh, massstab, &fehler);
+    if (roh->bild.isNull()) return Fehler(fehler);
+    return {roh, {}};
+}
+
+#endif
+
+} // namespace
+
+qint64 BildGroesstePixelbytes() {
+    return AktuelleGrenzen().bytes;
+}
+
+QImage VektorbildRastern(const Rohbild& bild, double massstab, QString* fehler) {
+    if (!bild.IstVektor()) return bild.bild;
+#ifdef QX_HAVE_MAGICK
+    // Density in whole dots per inch; kept where the raster stays inside the caps.
+    const Grenzen g = AktuelleGrenzen();
+    const double w = bild.groesse.width(), h = bild.groesse.height();
+    double grenze =
+        std::min({double(g.breite) / w, double(g.hoehe) / h, std::sqrt(double(g.flaeche) / (w * h)),
+                  std::sqrt(double(g.bytes) / 4 / (w * h))});
+    // Rounded up, so the raster is not smaller than asked for, unless the caps forbid it.
+    const double hoechstens = std::max(1.0, std::floor(72.0 * grenze * 0.98));
+    const size_t dpi = size_t(std::clamp(std::ceil(72.0 * massstab - 1e-9), 1.0, hoechstens));
+    try {
+        return WmfRastern(bild.vektordaten, dpi);
+    } catch (const Magick::Exception& e) {
+        if (fehler) {
+            *fehler = IstGrenzfehler(e) ? ZuGross(bild.pfad, 0, 0) : Beschaedigt(bild.pfad);
+        }
+    }
+#else
+    Q_UNUSED(massstab);
+    if (fehler) *fehler = Unbekannt(bild.pfad);
+#endif
+    return QImage();
+}
+
+Bildlesung BildLesen(const QString& pfad) {
+    const QString datei = Dateisystem::Aufloesen(pfad);
+    const QFileInfo info(datei);
+    if (pfad.isEmpty() || !info.exists() || !info.isFile()) return Fehler(NichtGefunden(pfad));
+    const QString schluessel = info.absoluteFilePath() + u'|' + Dateistand(info);
+    if (auto* gefunden = Speicher().object(schluessel)) return {*gefunden, {}};
+
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) return Fehler(NichtLesbar(pfad));
+    const QByteArray daten = f.readAll();
+    f.close();
+    ++dekodiert;
+
+    const QString endung = info.suffix().toLower();
+    Bildlesung ergebnis;
+    if (IstPcx(daten) || IstWmf(daten)) {
+#ifdef QX_HAVE_MAGICK
+        ergebnis = IstPcx(daten) ? PcxLesen(pfad, daten) : WmfLesen(pfad, daten);
+#else
+        return Fehler(Unbekannt(pfad));
+#endif
+    } else if (endung == QLatin1String("cmp")) {
+        return Fehler(CmpText(pfad));
+    } else if (endung == QLatin1String("pcx") || endung == QLatin1String("wmf")) {
+        return Fehler(Beschaedigt(pfad));
+    } else {
+        QBuffer puffer;
+        puffer.setData(daten);
+        puffer.open(QIODevice::ReadOnly);
+        QImageReader leser(&puffer);
+        leser.setAutoTransform(false); // pictures are shown as stored, as they always were
+        if (!leser.canRead()) return Fehler(daten.isEmpty() ? Beschaedigt(pfad) : Unbekannt(pfad));
+        const QByteArray format = leser.format();
+        const QSize groesse = leser.size();
+        if (groesse.isValid() && !Passt(groesse.width(), groesse.height()))
+            return Fehler(ZuGross(pfad, groesse.width(), groesse.height()));
+        if (format == "jpeg" && !JpegVollstaendig(daten)) return Fehler(Beschaedigt(pfad));
+        if (format == "bmp" && !BmpVollstaendig(daten)) return Fehler(Beschaedigt(pfad));
+        QImage bild = leser.read();
+        if (bild.isNull()) return Fehler(Beschaedigt(pfad));
+        auto roh = std::make_shared<Rohbild>();
+        roh->bild = Bildkorrektur::Undurchsichtig(bild);
+        roh->groesse = roh->bild.size();
+        ergebnis = {roh, {}};
+    }
+    if (!ergebnis.bild) return ergebnis;
+
+    auto roh = std::const_pointer_cast<Rohbild>(ergebnis.bild);
+    roh->pfad = datei;
+    roh->nummer = ++naechsteNummer;
+    const qint64 kosten =
+        std::max<qint64>(1, roh->bild.sizeInBytes() / 1024 + roh->vektordaten.size() / 1024);
+    Speicher().insert(schluessel, new std::shared_ptr<const Rohbild>(roh), kosten);
+    return ergebnis;
+}
+
+void BildspeicherLeeren() {
+    Speicher().clear();
+}
+
+long BildDekodierZaehler() {
+    return dekodiert;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Reading picture files for the imaging control. BMP, JPEG and PNG (and whatever else Qt reads)
+// go through QImageReader; PCX and WMF through ImageMagick, whose quirks stay in this file.
+// Every picture comes out as opaque RGB32; errors come back as a German text for the user.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <memory>
+
+struct Rohbild {
+    QString pfad;           // the path as found on disk
+    QSize groesse;          // natural size in pixels (a WMF at 72 dpi)
+    QImage bild;            // RGB32 at `groesse`; a very large WMF may be rasterised smaller
+    QByteArray vektordaten; // a WMF's file content, to be rasterised at the size it is drawn
+    quint64 nummer = 0;     // unique per decoding; part of the cache keys
+    bool IstVektor() const { return !vektordaten.isEmpty(); }
+};
+
+struct Bildlesung {
+    std::shared_ptr<const Rohbild> bild; // null on error
+    QString fehler;                      // empty on success
+};
+
+// Reads a picture file; `pfad` may use "\" and any case. Decoded pictures are kept by path, size
+// and modification time, so reading an unchanged file again costs nothing.
+Bildlesung BildLesen(const QString& pfad);
+
+// A vector picture at `massstab` times its natural size, at most as large as ImageMagick's limits
+// and ours allow; a null picture and `fehler` set when it fails.
+QImage VektorbildRastern(const Rohbild& bild, double massstab, QString* fehler = nullptr);
+
+// The largest picture the program holds in memory, in bytes of RGB32.
+qint64 BildGroesstePixelbytes();
+
+// Forgets every decoded picture (benchmarks measure the first load this way).
+void BildspeicherLeeren();
+
+// How many files were decoded since start (lets tests see whether the cache served a read).
+long BildDekodierZaehler();

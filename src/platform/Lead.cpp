@@ -1,0 +1,237 @@
+#include "platform/Lead.h"
+
+#include "platform/BildDatei.h"
+#include "platform/BildKorrekturen.h"
+
+#include <QCache>
+#include <QFileInfo>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Corrected pictures, cost in KiB: what the pages, previews and print passes ask for again.
+QCache<QByteArray, QImage>& Ergebnisse() {
+    static QCache<QByteArray, QImage> speicher(64 * 1024);
+    return speicher;
+}
+
+// The noise of a picture is seeded by its file name, so it stays put on every redraw and when
+// the document moves to another folder.
+uint32_t Saat(const QString& pfad) {
+    uint32_t h = 2166136261u;
+    for (char c : QFileInfo(pfad).fileName().toUtf8()) {
+        h ^= uint8_t(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+} // namespace
+
+Lead::Lead() = default;
+Lead::~Lead() = default;
+
+QString Lead::Load(const QString& datei) {
+    const Bildlesung lesung = BildLesen(datei);
+    m_quelle = lesung.bild; // null after an error: the frame then shows nothing, not the last picture
+    m_schritte.clear();
+    if (m_geaendert) m_geaendert();
+    return lesung.fehler;
+}
+
+void Lead::Leeren() {
+    m_quelle.reset();
+    m_schritte.clear();
+    if (m_geaendert) m_geaendert();
+}
+
+void Lead::Hinzufuegen(const Schritt& schritt) {
+    if (!m_quelle) return;
+    m_schritte.push_back(schritt);
+    if (m_geaendert) m_geaendert();
+}
+
+void Lead::Rotate(int32_t hundertstelGrad, bool vergroessern, QRgb hintergrund) {
+    const int32_t w = ((hundertstelGrad % 36000) + 36000) % 36000;
+    if (w != 0) Hinzufuegen({Art::Drehen, w, vergroessern, hintergrund | 0xff000000u});
+}
+
+void Lead::Intensity(int wert) {
+    wert = std::clamp(wert, -1000, 1000);
+    if (wert != 0) Hinzufuegen({Art::Helligkeit, wert});
+}
+
+void Lead::Contrast(int wert) {
+    wert = std::clamp(wert, -1000, 1000);
+    if (wert != 0) Hinzufuegen({Art::Kontrast, wert});
+}
+
+void Lead::Saturation(int wert) {
+    wert = std::clamp(wert, -1000, 1000);
+    if (wert != 0) Hinzufuegen({Art::Saettigung, wert});
+}
+
+void Lead::Hue(int wert) {
+    wert = ((wert % 3600) + 3600) % 3600;
+    if (wert != 0) Hinzufuegen({Art::Farbton, wert});
+}
+
+void Lead::Sharpen(int wert) {
+    wert = std::clamp(wert, -1000, 1000);
+    if (wert != 0) Hinzufuegen({Art::Schaerfen, wert});
+}
+
+void Lead::AddNoise(int wert, int /*kanal: every channel*/) {
+    wert = std::min(wert, 1000);
+    if (wert > 0) Hinzufuegen({Art::Rauschen, wert});
+}
+
+void Lead::Mosaic(int kachel) {
+    if (kachel > 1) Hinzufuegen({Art::Mosaik, kachel});
+}
+
+void Lead::Shear(int32_t hundertstelGrad, bool seitwaerts, QRgb hintergrund) {
+    const int32_t w = std::clamp(hundertstelGrad, -4500, 4500);
+    if (w != 0) Hinzufuegen({Art::Scheren, w, seitwaerts, hintergrund | 0xff000000u});
+}
+
+void Lead::Invert() {
+    Hinzufuegen({Art::Invertieren});
+}
+
+void Lead::Grayscale() {
+    Hinzufuegen({Art::Graustufen});
+}
+
+QString Lead::Datei() const {
+    return m_quelle ? m_quelle->pfad : QString();
+}
+
+QSize Lead::Endgroesse(QSize groesse) const {
+    for (const Schritt& s : m_schritte) {
+        if (s.art == Art::Drehen && s.schalter) groesse = Bildkorrektur::GedrehteGroesse(groesse, s.wert);
+        if (s.art == Art::Scheren) groesse = Bildkorrektur::GeschereneGroesse(groesse, s.wert, s.schalter);
+    }
+    return groesse;
+}
+
+int Lead::BitmapWidth() const {
+    return m_quelle ? Endgroesse(m_quelle->groesse).width() : 0;
+}
+
+int Lead::BitmapHeight() const {
+    return m_quelle ? Endgroesse(m_quelle->groesse).height() : 0;
+}
+
+QImage Lead::Bild() const {
+    return m_quelle ? Berechnen(1.0) : QImage();
+}
+
+QImage Lead::Bild(const QSize& zielpixel) const {
+    if (!m_quelle) return QImage();
+    if (zielpixel.width() <= 0 || zielpixel.height() <= 0) return Berechnen(1.0);
+    const QSize ende = Endgroesse(m_quelle->groesse);
+    // Large enough that the stretch onto the device only ever enlarges or keeps.
+    double massstab =
+        std::max(double(zielpixel.width()) / ende.width(), double(zielpixel.height()) / ende.height());
+    if (!m_quelle->IstVektor()) massstab = std::min(massstab, 1.0);
+    return Berechnen(massstab);
+}
+
+QImage Lead::Berechnen(double massstab) const {
+    const Rohbild& q = *m_quelle;
+    const QSize natur = q.groesse;
+    QSize arbeitsgroesse = natur;
+    if (std::abs(massstab - 1.0) > 1e-9) {
+        arbeitsgroesse = QSize(std::max(1, int(std::lround(natur.width() * massstab))),
+                               std::max(1, int(std::lround(natur.height() * massstab))));
+    }
+    if (m_schritte.empty() && arbeitsgroesse == q.bild.size()) return q.bild;
+
+    QByteArray schluessel;
+    schluessel.append(QByteArray::number(q.nummer)).append('|');
+    schluessel.append(QByteArray::number(arbeitsgroesse.width())).append('x');
+    schluessel.append(QByteArray::number(arbeitsgroesse.height()));
+    for (const Schritt& s : m_schritte) {
+        schluessel.append('|').append(QByteArray::number(int(s.art))).append(',');
+        schluessel.append(QByteArray::number(s.wert)).append(',').append(s.schalter ? '1' : '0');
+        schluessel.append(',').append(QByteArray::number(s.farbe, 16));
+    }
+    if (const QImage* fertig = Ergebnisse().object(schluessel)) return *fertig;
+
+    QImage bild;
+    if (q.IstVektor() && arbeitsgroesse != q.bild.size()) bild = VektorbildRastern(q, massstab);
+    if (bild.isNull()) {
+        bild = q.bild.size() == arbeitsgroesse
+                   ? q.bild
+                   : q.bild.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    bild = Bildkorrektur::Undurchsichtig(bild);
+    // The scale the pixel-sized effects see: what the working picture is of the natural one.
+    const double m = double(bild.width()) / natur.width();
+
+    namespace K = Bildkorrektur;
+    for (const Schritt& s : m_schritte) {
+        switch (s.art) {
+        case Art::Drehen:
+            bild = K::Drehen(bild, s.wert, s.schalter, s.farbe);
+            break;
+        case Art::Helligkeit:
+            K::Helligkeit(bild, s.wert);
+            break;
+        case Art::Kontrast:
+            K::Kontrast(bild, s.wert);
+            break;
+        case Art::Saettigung:
+            K::Saettigung(bild, s.wert);
+            break;
+        case Art::Farbton:
+            K::Farbton(bild, s.wert);
+            break;
+        case Art::Schaerfen:
+            bild = K::Schaerfen(bild, s.wert, m);
+            break;
+        case Art::Rauschen:
+            K::Rauschen(bild, s.wert, Saat(q.pfad), m);
+            break;
+        case Art::Mosaik:
+            K::Mosaik(bild, s.wert, m);
+            break;
+        case Art::Scheren:
+            bild = K::Scheren(bild, s.wert, s.schalter, s.farbe);
+            break;
+        case Art::Invertieren:
+            K::Invertieren(bild);
+            break;
+        case Art::Graustufen:
+            K::Graustufen(bild);
+            break;
+        }
+    }
+    Ergebnisse().insert(schluessel, new QImage(bild), std::max<qint64>(1, bild.sizeInBytes() / 1024));
+    return bild;
+}
+
+void Lead::Render(const QRectF& ziel, const QSize& zielpixel, const Zeichner& zeichnen) const {
+    if (!m_quelle || !zeichnen) return;
+    const QImage bild = Bild(zielpixel);
+    if (!bild.isNull()) zeichnen(bild, ziel);
+}
+
+void Lead::Render(QPainter& maler, const QRectF& ziel) const {
+    const QRectF geraet = maler.deviceTransform().mapRect(ziel.normalized());
+    const QSize pixel(int(std::ceil(geraet.width() - 1e-6)), int(std::ceil(geraet.height() - 1e-6)));
+    Render(ziel, pixel, [&maler](const QImage& bild, const QRectF& r) {
+        maler.save();
+        maler.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        maler.drawImage(r, bild);
+        maler.restore();
+    });
+}
+
+void Lead::SpeicherLeeren() {
+    Ergebnisse().clear();
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The imaging control: holds one picture, takes corrections and effects in the order they are
+// called (each works on the result of the one before) and hands the corrected picture to whoever
+// draws it. Units as the image element stores them: tenths of a percent for brightness, contrast,
+// saturation, sharpness and noise, tenths of a degree for the hue, hundredths of a degree for
+// rotation and shear, pixels of the picture for the mosaic tiles.
+//
+// The corrections are computed when the picture is asked for, at the size it will be drawn: a
+// large photo in a small frame is reduced first, and the pixel-sized effects are applied with
+// the strength they would show after the reduction. Results are kept by (file, corrections,
+// size), so a redraw that asks for the same again costs nothing.
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+struct Rohbild;
+
+class Lead {
+public:
+    Lead();
+    ~Lead();
+    Lead(const Lead&) = delete;
+    Lead& operator=(const Lead&) = delete;
+
+    // Placement of the hosting window in twips; the renderer zeroes it before each load. A hidden
+    // instance does nothing with it.
+    float Left = 0;
+    float Top = 0;
+    float Width = 0;
+    float Height = 0;
+
+    // Reads the file as the current picture, without corrections. Returns "" or a German error
+    // text for the user; after an error the control holds no picture.
+    QString Load(const QString& datei);
+    void Leeren(); // no picture
+
+    // Corrections and effects. A value that changes nothing adds nothing; values beyond the
+    // documented ranges are held at their ends.
+    void Rotate(int32_t hundertstelGrad, bool vergroessern = true, QRgb hintergrund = 0xffffffffu);
+    void Intensity(int zehntelProzent);               // -1000 .. 1000
+    void Contrast(int zehntelProzent);                // -1000 .. 1000
+    void Saturation(int zehntelProzent);              // -1000 .. 1000
+    void Hue(int zehntelGrad);                        // -3600 .. 3600
+    void Sharpen(int zehntelProzent);                 // -1000 (soft) .. 1000 (sharp)
+    void AddNoise(int zehntelProzent, int kanal = 0); // 1 .. 1000; every channel
+    void Mosaic(int kachel);                          // tile size in pixels of the picture, 1 .. 100
+    void Shear(int32_t hundertstelGrad, bool seitwaerts, QRgb hintergrund = 0xffffffffu); // 1 .. 4500
+    void Invert();
+    void Grayscale();
+
+    bool HatBild() const { return m_quelle != nullptr; }
+    QString Datei() const; // the file of the current picture, as found on disk
+    // Size of the current picture with all corrections (rotation and shear grow it); 0 without.
+    int BitmapWidth() const;
+    int BitmapHeight() const;
+
+    // The corrected picture at full size, or for drawing into `zielpixel` device pixels (then
+    // possibly smaller, never smaller than needed there). Null without a picture.
+    QImage Bild() const;
+    QImage Bild(const QSize& zielpixel) const;
+
+    // Drawing: hands the corrected picture and the destination rectangle (in the caller's units,
+    // passed through) to `zeichnen`, which stretches the picture into it. `zielpixel` is the size
+    // of the rectangle on the device. Nothing happens without a picture.
+    using Zeichner = std::function<void(const QImage& bild, const QRectF& ziel)>;
+    void Render(const QRectF& ziel, const QSize& zielpixel, const Zeichner& zeichnen) const;
+    // The same on a painter; the device size comes from the painter's transformation.
+    void Render(QPainter& maler, const QRectF& ziel) const;
+
+    // Called after every load and correction (a visible instance repaints itself).
+    void BeiAenderung(std::function<void()> rueckruf) { m_geaendert = std::move(rueckruf); }
+
+    // Forgets every corrected picture kept (benchmarks measure the first draw this way).
+    static void SpeicherLeeren();
+
+private:
+    enum class Art : uint8_t {
+        Drehen,
+        Helligkeit,
+        Kontrast,
+        Saettigung,
+        Farbton,
+        Schaerfen,
+        Rauschen,
+        Mosaik,
+        Scheren,
+        Invertieren,
+        Graustufen
+    };
+    struct Schritt {
+        Art art;
+        int32_t wert = 0;
+        bool schalter = false;
+        QRgb farbe = 0;
+    };
+
+    void Hinzufuegen(const Schritt& schritt);
+    QSize Endgroesse(QSize quelle) const;
+    QImage Berechnen(double massstab) const;
+
+    std::shared_ptr<const Rohbild> m_quelle;
+    std::vector<Schritt> m_schritte;
+    std::function<void()> m_geaendert;
+};

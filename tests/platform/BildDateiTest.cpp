@@ -1,0 +1,243 @@
+#include "platform/BildDatei.h"
+
+#include "support/Testbilder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Testbilder;
+
+QRgb Pixel(const Bildlesung& l, int x, int y) {
+    return l.bild->bild.pixel(x, y);
+}
+
+struct FormatFall {
+    const char* name;
+    const char* format;
+    int toleranz;
+};
+
+TEST(BildDatei, QtFormateMitRichtigenFarbenUndGroesse) {
+    const FormatFall faelle[] = {{"q.bmp", "BMP", 0}, {"q.png", "PNG", 0}, {"q.jpg", "JPG", 12}};
+    QTemporaryDir dir;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(Quadranten().save(dir.filePath(f.name), f.format, 95));
+        const Bildlesung l = BildLesen(dir.filePath(f.name));
+        ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+        EXPECT_TRUE(l.fehler.isEmpty());
+        EXPECT_EQ(l.bild->groesse, QSize(64, 48));
+        EXPECT_EQ(l.bild->bild.format(), QImage::Format_RGB32);
+        EXPECT_TRUE(Nahe(Pixel(l, 16, 12), qRgb(255, 0, 0), f.toleranz));
+        EXPECT_TRUE(Nahe(Pixel(l, 48, 12), qRgb(0, 255, 0), f.toleranz));
+        EXPECT_TRUE(Nahe(Pixel(l, 16, 36), qRgb(0, 0, 255), f.toleranz));
+        EXPECT_TRUE(Nahe(Pixel(l, 48, 36), qRgb(255, 255, 255), f.toleranz));
+    }
+}
+
+TEST(BildDatei, DurchsichtigesPngLiegtAufWeiss) {
+    QTemporaryDir dir;
+    QImage bild(4, 4, QImage::Format_ARGB32);
+    bild.fill(qRgba(0, 0, 0, 0));
+    bild.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    ASSERT_TRUE(bild.save(dir.filePath("a.png")));
+    const Bildlesung l = BildLesen(dir.filePath("a.png"));
+    ASSERT_TRUE(l.bild);
+    EXPECT_EQ(Pixel(l, 0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(Pixel(l, 2, 2), qRgb(255, 255, 255));
+}
+
+#ifdef QX_HAVE_MAGICK
+
+struct PcxEinBitFall {
+    const char* name;
+    bool mitPalette;
+    QRgb farbe0, farbe1;
+    QRgb erwartet0, erwartet1;
+};
+
+TEST(BildDatei, PcxEinBitFolgtDerPaletteDerDatei) {
+    const PcxEinBitFall faelle[] = {
+        {"schwarz auf 0, weiss auf 1", true, qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0),
+         qRgb(255, 255, 255)},
+        {"eigene Farben", true, qRgb(200, 0, 0), qRgb(0, 0, 160), qRgb(200, 0, 0), qRgb(0, 0, 160)},
+        {"umgekehrte Palette", true, qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0)},
+        {"ohne Palette", false, 0, 0, qRgb(0, 0, 0), qRgb(255, 255, 255)},
+    };
+    // 13 pixels wide: the line is padded to two bytes.
+    const std::vector<QByteArray> zeilen = {"1010101010101", "1111000000001", "0000000000000"};
+    QTemporaryDir dir;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString pfad = dir.filePath(QStringLiteral("%1.pcx").arg(f.name));
+        ASSERT_TRUE(Schreiben(pfad, Pcx1Bit(zeilen, f.mitPalette, f.farbe0, f.farbe1)));
+        const Bildlesung l = BildLesen(pfad);
+        ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+        ASSERT_EQ(l.bild->groesse, QSize(13, 3));
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 13; ++x)
+                EXPECT_EQ(Pixel(l, x, y), zeilen[y][x] == '1' ? f.erwartet1 : f.erwartet0) << x << "," << y;
+    }
+}
+
+TEST(BildDatei, PcxAchtBitMitPalette) {
+    QImage indiziert(5, 4, QImage::Format_Indexed8);
+    indiziert.setColorTable({qRgb(10, 20, 30), qRgb(250, 128, 0), qRgb(0, 200, 100)});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            indiziert.setPixel(x, y, (x + y) % 3);
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("p8.pcx"), Pcx8Bit(indiziert)));
+    const Bildlesung l = BildLesen(dir.filePath("p8.pcx"));
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    ASSERT_EQ(l.bild->groesse, QSize(5, 4));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(Pixel(l, x, y), indiziert.pixel(x, y)) << x << "," << y;
+}
+
+TEST(BildDatei, PcxVierundzwanzigBit) {
+    // 7 wide: each plane line is padded; colours of 0xC0 and above need the run form.
+    QImage bild(7, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x)
+            bild.setPixel(x, y, qRgb(x * 37, y * 90, 255 - x * 20));
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("p24.pcx"), Pcx24Bit(bild)));
+    const Bildlesung l = BildLesen(dir.filePath("p24.pcx"));
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    ASSERT_EQ(l.bild->groesse, QSize(7, 3));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(Pixel(l, x, y), bild.pixel(x, y)) << x << "," << y;
+}
+
+TEST(BildDatei, WmfAusHandgeschriebenenSaetzen) {
+    QTemporaryDir dir;
+    // 200 x 100 units at 100 per inch: 2 x 1 inches, 144 x 72 pixels at 72 dpi.
+    ASSERT_TRUE(Schreiben(dir.filePath("z.wmf"), WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255))));
+    const Bildlesung l = BildLesen(dir.filePath("z.wmf"));
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    EXPECT_TRUE(l.bild->IstVektor());
+    EXPECT_EQ(l.bild->groesse, QSize(144, 72));
+    EXPECT_TRUE(Nahe(Pixel(l, 36, 36), qRgb(255, 0, 0), 2));
+    EXPECT_TRUE(Nahe(Pixel(l, 108, 36), qRgb(0, 0, 255), 2));
+
+    // Drawn larger, the drawing is rasterised at a density that fits, not enlarged.
+    const QImage gross = VektorbildRastern(*l.bild, 4.0);
+    ASSERT_FALSE(gross.isNull());
+    EXPECT_NEAR(gross.width(), 576, 2);
+    EXPECT_NEAR(gross.height(), 288, 2);
+    EXPECT_TRUE(Nahe(gross.pixel(gross.width() / 2 - 3, 100), qRgb(255, 0, 0), 2));
+    EXPECT_TRUE(Nahe(gross.pixel(gross.width() / 2 + 3, 100), qRgb(0, 0, 255), 2));
+}
+
+TEST(BildDatei, RiesigeWmfWirdKleinerGehaltenUndInDerZielgroesseGerastert) {
+    QTemporaryDir dir;
+    // 300 x 150 inches: 21600 x 10800 pixels at 72 dpi, beyond what a raster may hold.
+    ASSERT_TRUE(Schreiben(dir.filePath("riesig.wmf"),
+                          WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255), 30000, 15000, 100)));
+    const Bildlesung l = BildLesen(dir.filePath("riesig.wmf"));
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    EXPECT_EQ(l.bild->groesse, QSize(21600, 10800));
+    EXPECT_LT(l.bild->bild.width(), 5000);
+    const QImage klein = VektorbildRastern(*l.bild, 300.0 / 21600);
+    EXPECT_GE(klein.width(), 300);
+    EXPECT_LE(klein.width(), 600);
+    EXPECT_TRUE(Nahe(klein.pixel(10, klein.height() / 2), qRgb(255, 0, 0), 2));
+    EXPECT_TRUE(Nahe(klein.pixel(klein.width() - 10, klein.height() / 2), qRgb(0, 0, 255), 2));
+}
+
+TEST(BildDatei, PcxUeberDenGrenzenIstZuGross) {
+    QTemporaryDir dir;
+    QByteArray d = PcxKopf(1, 1, 17000, 2, 2126);
+    d.append(QByteArray(2 * 2126, '\x55'));
+    ASSERT_TRUE(Schreiben(dir.filePath("breit.pcx"), d));
+    const Bildlesung l = BildLesen(dir.filePath("breit.pcx"));
+    EXPECT_FALSE(l.bild);
+    EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("zu groß"))) << l.fehler.toStdString();
+    EXPECT_TRUE(l.fehler.contains(QStringLiteral("16000"))) << l.fehler.toStdString();
+}
+
+#endif
+
+struct FehlerFall {
+    const char* name;
+    QByteArray daten;
+    const char* erwartet;
+};
+
+TEST(BildDatei, FehlerMitDeutscherMeldung) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(Quadranten(200, 150).save(dir.filePath("voll.jpg"), "JPG", 90));
+    const QByteArray jpeg = Lesen(dir.filePath("voll.jpg"));
+    ASSERT_TRUE(Quadranten(200, 150).save(dir.filePath("voll.bmp"), "BMP"));
+    const QByteArray bmp = Lesen(dir.filePath("voll.bmp"));
+    const QByteArray pcx = Pcx24Bit(Quadranten(20, 10));
+
+    const FehlerFall faelle[] = {
+        {"halb.jpg", jpeg.left(jpeg.size() / 2), "beschädigt"},
+        {"ohneende.jpg", jpeg.left(jpeg.size() - 2), "beschädigt"},
+        {"kopf.jpg", jpeg.left(200), "beschädigt"},
+        {"halb.bmp", bmp.left(bmp.size() / 2), "beschädigt"},
+        {"halb.pcx", pcx.left(140), "beschädigt"},
+        {"leer.jpg", QByteArray(), "beschädigt"},
+        {"text.jpg", QByteArray("Dies ist kein Bild, sondern ein Text."), "nicht unterstützt"},
+        {"alt.cmp", QByteArray("\x00\x01\x02\x03 beliebiger Inhalt", 24), "CMP"},
+        {"kaputt.wmf", QByteArray("keine WMF-Datei, nur Text"), "beschädigt"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString pfad = dir.filePath(f.name);
+        ASSERT_TRUE(Schreiben(pfad, f.daten));
+        const Bildlesung l = BildLesen(pfad);
+        EXPECT_FALSE(l.bild);
+        EXPECT_TRUE(l.fehler.contains(QString::fromUtf8(f.erwartet))) << l.fehler.toStdString();
+        EXPECT_TRUE(l.fehler.contains(pfad)) << l.fehler.toStdString();
+    }
+    const Bildlesung fehlt = BildLesen(dir.filePath("gibtsnicht.jpg"));
+    EXPECT_FALSE(fehlt.bild);
+    EXPECT_TRUE(fehlt.fehler.contains(QStringLiteral("nicht gefunden")));
+    EXPECT_FALSE(BildLesen(QString()).bild);
+}
+
+TEST(BildDatei, JpegMitDatenHinterDemEndeIstVollstaendig) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(Quadranten().save(dir.filePath("a.jpg"), "JPG", 90));
+    ASSERT_TRUE(Schreiben(dir.filePath("b.jpg"), Lesen(dir.filePath("a.jpg")) + QByteArray(100, '\0')));
+    const Bildlesung l = BildLesen(dir.filePath("b.jpg"));
+    EXPECT_TRUE(l.bild) << l.fehler.toStdString();
+}
+
+TEST(BildDatei, GeaenderteDateiWirdNeuGelesenSonstAusDemSpeicher) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("f.bmp");
+    ASSERT_TRUE(Einfarbig(qRgb(255, 0, 0)).save(pfad, "BMP"));
+    const long vorher = BildDekodierZaehler();
+    const Bildlesung a = BildLesen(pfad);
+    const Bildlesung b = BildLesen(pfad);
+    ASSERT_TRUE(a.bild && b.bild);
+    EXPECT_EQ(BildDekodierZaehler(), vorher + 1);
+    EXPECT_EQ(a.bild.get(), b.bild.get());
+
+    ASSERT_TRUE(Einfarbig(qRgb(0, 0, 255), 9, 8).save(pfad, "BMP"));
+    const Bildlesung c = BildLesen(pfad);
+    ASSERT_TRUE(c.bild);
+    EXPECT_EQ(BildDekodierZaehler(), vorher + 2);
+    EXPECT_EQ(c.bild->bild.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_NE(c.bild->nummer, a.bild->nummer);
+}
+
+TEST(BildDatei, PfadMitRueckstrichUndAndererSchreibweise) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Bilder"));
+    ASSERT_TRUE(Einfarbig(qRgb(0, 255, 0)).save(dir.filePath("Bilder/Foto.jpg"), "JPG"));
+    const Bildlesung l = BildLesen(dir.path() + "\\bilder\\FOTO.JPG");
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    EXPECT_EQ(l.bild->pfad, dir.filePath("Bilder/Foto.jpg"));
+}
+
+} // namespace

@@ -1,0 +1,437 @@
+#include "platform/Lead.h"
+
+#include "platform/BildKorrekturen.h"
+#include "support/Testbilder.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace Testbilder;
+constexpr QRgb Weiss = 0xffffffffu;
+
+// A control with a picture of its own, written to a temporary folder.
+struct MitBild : ::testing::Test {
+    QTemporaryDir dir;
+    Lead lead;
+    QString Datei(const QImage& bild, const QString& name = QStringLiteral("b.png")) {
+        const QString pfad = dir.filePath(name);
+        EXPECT_TRUE(bild.save(pfad));
+        return pfad;
+    }
+    void Laden(const QImage& bild, const QString& name = QStringLiteral("b.png")) {
+        ASSERT_EQ(lead.Load(Datei(bild, name)), QString());
+    }
+};
+
+TEST_F(MitBild, LadenGibtBildUndGroesse) {
+    EXPECT_FALSE(lead.HatBild());
+    EXPECT_EQ(lead.BitmapWidth(), 0);
+    Laden(Quadranten(40, 20));
+    EXPECT_TRUE(lead.HatBild());
+    EXPECT_EQ(lead.BitmapWidth(), 40);
+    EXPECT_EQ(lead.BitmapHeight(), 20);
+    EXPECT_EQ(lead.Bild().pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(lead.Datei(), dir.filePath("b.png"));
+}
+
+TEST_F(MitBild, NachFehlgeschlagenemLadenKeinBildMehr) {
+    Laden(Quadranten(40, 20));
+    lead.Intensity(500);
+    ASSERT_TRUE(Schreiben(dir.filePath("kaputt.jpg"), QByteArray("\xFF\xD8\xFF\xE0 abgeschnitten", 17)));
+    const QString fehler = lead.Load(dir.filePath("kaputt.jpg"));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_FALSE(lead.HatBild());
+    EXPECT_EQ(lead.BitmapWidth(), 0);
+    EXPECT_EQ(lead.BitmapHeight(), 0);
+    EXPECT_TRUE(lead.Bild().isNull());
+    int gezeichnet = 0;
+    lead.Render(QRectF(0, 0, 10, 10), QSize(10, 10), [&](const QImage&, const QRectF&) { ++gezeichnet; });
+    EXPECT_EQ(gezeichnet, 0);
+    // Corrections without a picture change nothing and do not fail.
+    lead.Rotate(9000);
+    lead.Invert();
+    EXPECT_FALSE(lead.HatBild());
+}
+
+TEST_F(MitBild, LadenVerwirftDieKorrekturenDesVorigenBildes) {
+    Laden(Einfarbig(qRgb(100, 100, 100)));
+    lead.Invert();
+    Laden(Einfarbig(qRgb(100, 100, 100)), QStringLiteral("c.png"));
+    EXPECT_EQ(lead.Bild().pixel(0, 0), qRgb(100, 100, 100));
+}
+
+TEST_F(MitBild, VierteldrehungenSindExaktUndImUhrzeigersinn) {
+    const QImage q = Quadranten(40, 20);
+    struct Fall {
+        int32_t winkel;
+        QSize groesse;
+        QRgb obenLinks, obenRechts;
+    } faelle[] = {
+        {9000, QSize(20, 40), qRgb(0, 0, 255), qRgb(255, 0, 0)},
+        {18000, QSize(40, 20), qRgb(255, 255, 255), qRgb(0, 0, 255)},
+        {27000, QSize(20, 40), qRgb(0, 255, 0), qRgb(255, 255, 255)},
+        {36000, QSize(40, 20), qRgb(255, 0, 0), qRgb(0, 255, 0)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.winkel);
+        Laden(q);
+        lead.Rotate(f.winkel, true, Weiss);
+        const QImage b = lead.Bild();
+        EXPECT_EQ(b.size(), f.groesse);
+        EXPECT_EQ(QSize(lead.BitmapWidth(), lead.BitmapHeight()), f.groesse);
+        EXPECT_EQ(b.pixel(0, 0), f.obenLinks);
+        EXPECT_EQ(b.pixel(b.width() - 1, 0), f.obenRechts);
+    }
+}
+
+TEST_F(MitBild, DrehenVergroessertMitWeiss) {
+    Laden(Einfarbig(qRgb(0, 0, 0), 40, 20));
+    lead.Rotate(4500, true, Weiss);
+    const QImage b = lead.Bild();
+    // (40 + 20) / sqrt(2) = 42.4: the whole turned picture fits.
+    EXPECT_EQ(b.size(), QSize(43, 43));
+    EXPECT_EQ(b.size(), QSize(lead.BitmapWidth(), lead.BitmapHeight()));
+    EXPECT_EQ(b.pixel(0, 0), Weiss);
+    EXPECT_EQ(b.pixel(42, 0), Weiss);
+    EXPECT_EQ(b.pixel(0, 42), Weiss);
+    EXPECT_EQ(b.pixel(42, 42), Weiss);
+    EXPECT_EQ(b.pixel(21, 21), qRgb(0, 0, 0));
+    // Clockwise: the left end of the bar lies towards the top left.
+    EXPECT_EQ(b.pixel(10, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(b.pixel(32, 10), Weiss);
+
+    Laden(Einfarbig(qRgb(0, 0, 0), 40, 20));
+    lead.Rotate(3000, false, Weiss);
+    EXPECT_EQ(lead.Bild().size(), QSize(40, 20));
+    EXPECT_EQ(lead.Bild().pixel(0, 0), Weiss);
+}
+
+TEST_F(MitBild, ScherenVergroessertMitWeiss) {
+    struct Fall {
+        int32_t winkel;
+        bool seitwaerts;
+        QSize groesse;
+        QPoint weiss1, weiss2, schwarz;
+    } faelle[] = {
+        // Sideways: lower rows move right; the top right and bottom left corners stay white.
+        {4500, true, QSize(60, 20), {59, 0}, {0, 19}, {30, 10}},
+        {-4500, true, QSize(60, 20), {0, 0}, {59, 19}, {30, 10}},
+        // Up or down: columns further right move down.
+        {4500, false, QSize(40, 60), {0, 59}, {39, 0}, {20, 30}},
+        {2000, false, QSize(40, 35), {0, 34}, {39, 0}, {20, 17}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.winkel << " " << f.seitwaerts);
+        Laden(Einfarbig(qRgb(0, 0, 0), 40, 20));
+        lead.Shear(f.winkel, f.seitwaerts, Weiss);
+        const QImage b = lead.Bild();
+        EXPECT_EQ(b.size(), f.groesse);
+        EXPECT_EQ(QSize(lead.BitmapWidth(), lead.BitmapHeight()), f.groesse);
+        EXPECT_EQ(b.pixel(f.weiss1), Weiss);
+        EXPECT_EQ(b.pixel(f.weiss2), Weiss);
+        EXPECT_EQ(b.pixel(f.schwarz), qRgb(0, 0, 0));
+    }
+}
+
+// One correction at 0, a middle and the extreme value, on a single colour.
+struct KorrekturFall {
+    const char* name;
+    void (Lead::*korrektur)(int);
+    int wert;
+    QRgb vorher, nachher;
+};
+
+class Korrekturen : public MitBild, public ::testing::WithParamInterface<KorrekturFall> {};
+
+TEST_P(Korrekturen, BewegenPixelInDieRichtigeRichtung) {
+    const KorrekturFall& f = GetParam();
+    Laden(Einfarbig(f.vorher));
+    (lead.*f.korrektur)(f.wert);
+    const QRgb p = lead.Bild().pixel(3, 3);
+    EXPECT_TRUE(Nahe(p, f.nachher, 1)) << std::hex << p << " statt " << f.nachher;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lead, Korrekturen,
+    ::testing::Values(
+        KorrekturFall{"Helligkeit0", &Lead::Intensity, 0, qRgb(100, 100, 100), qRgb(100, 100, 100)},
+        KorrekturFall{"HelligkeitPlus500", &Lead::Intensity, 500, qRgb(100, 100, 100), qRgb(178, 178, 178)},
+        KorrekturFall{"HelligkeitPlus1000", &Lead::Intensity, 1000, qRgb(100, 40, 0), qRgb(255, 255, 255)},
+        KorrekturFall{"HelligkeitMinus500", &Lead::Intensity, -500, qRgb(100, 40, 0), qRgb(50, 20, 0)},
+        KorrekturFall{"HelligkeitMinus1000", &Lead::Intensity, -1000, qRgb(100, 40, 200), qRgb(0, 0, 0)},
+        KorrekturFall{"Kontrast0", &Lead::Contrast, 0, qRgb(100, 156, 128), qRgb(100, 156, 128)},
+        KorrekturFall{"KontrastPlus500", &Lead::Contrast, 500, qRgb(100, 156, 128), qRgb(73, 185, 129)},
+        KorrekturFall{"KontrastPlus1000", &Lead::Contrast, 1000, qRgb(100, 156, 128), qRgb(0, 255, 255)},
+        KorrekturFall{"KontrastMinus500", &Lead::Contrast, -500, qRgb(100, 156, 128), qRgb(114, 142, 128)},
+        KorrekturFall{"KontrastMinus1000", &Lead::Contrast, -1000, qRgb(0, 156, 255), qRgb(128, 128, 128)},
+        KorrekturFall{"Saettigung0", &Lead::Saturation, 0, qRgb(200, 100, 100), qRgb(200, 100, 100)},
+        KorrekturFall{"SaettigungMinus500", &Lead::Saturation, -500, qRgb(200, 100, 100),
+                      qRgb(165, 115, 115)},
+        KorrekturFall{"SaettigungMinus1000", &Lead::Saturation, -1000, qRgb(200, 100, 100),
+                      qRgb(130, 130, 130)},
+        KorrekturFall{"SaettigungPlus500", &Lead::Saturation, 500, qRgb(200, 100, 100), qRgb(235, 85, 85)},
+        // At +1000 red reaches its end; green and blue stop there so the hue stays.
+        KorrekturFall{"SaettigungPlus1000", &Lead::Saturation, 1000, qRgb(200, 100, 100), qRgb(255, 77, 77)},
+        KorrekturFall{"SaettigungGrauBleibt", &Lead::Saturation, 1000, qRgb(90, 90, 90), qRgb(90, 90, 90)},
+        KorrekturFall{"Farbton0", &Lead::Hue, 0, qRgb(255, 0, 0), qRgb(255, 0, 0)},
+        KorrekturFall{"FarbtonPlus600", &Lead::Hue, 600, qRgb(255, 0, 0), qRgb(255, 255, 0)},
+        KorrekturFall{"FarbtonPlus1200", &Lead::Hue, 1200, qRgb(255, 0, 0), qRgb(0, 255, 0)},
+        KorrekturFall{"FarbtonMinus1200", &Lead::Hue, -1200, qRgb(255, 0, 0), qRgb(0, 0, 255)},
+        KorrekturFall{"FarbtonPlus1800", &Lead::Hue, 1800, qRgb(200, 100, 50), qRgb(50, 150, 200)},
+        KorrekturFall{"FarbtonPlus3600", &Lead::Hue, 3600, qRgb(200, 100, 50), qRgb(200, 100, 50)},
+        KorrekturFall{"FarbtonMinus3600", &Lead::Hue, -3600, qRgb(200, 100, 50), qRgb(200, 100, 50)},
+        KorrekturFall{"FarbtonGrauBleibt", &Lead::Hue, 1200, qRgb(77, 77, 77), qRgb(77, 77, 77)},
+        KorrekturFall{"Mosaik1", &Lead::Mosaic, 1, qRgb(10, 20, 30), qRgb(10, 20, 30)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MitBild, InvertierenUndGraustufen) {
+    Laden(Einfarbig(qRgb(10, 20, 30)));
+    lead.Invert();
+    EXPECT_EQ(lead.Bild().pixel(0, 0), qRgb(245, 235, 225));
+    Laden(Einfarbig(qRgb(200, 100, 50)), QStringLiteral("c.png"));
+    lead.Grayscale();
+    EXPECT_EQ(lead.Bild().pixel(0, 0), qRgb(124, 124, 124));
+}
+
+// A vertical edge from 100 to 150 between columns 3 and 4 of an 8 x 4 picture.
+QImage Kante() {
+    QImage b(8, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            b.setPixel(x, y, x < 4 ? qRgb(100, 100, 100) : qRgb(150, 150, 150));
+    return b;
+}
+
+TEST_F(MitBild, SchaerfenHebtKantenWeichzeichnenGlaettetSie) {
+    struct Fall {
+        int wert;
+        int links, rechts; // the two columns at the edge
+    } faelle[] = {{0, 100, 150}, {500, 83, 167}, {1000, 67, 183}, {-500, 108, 142}, {-1000, 117, 133}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        Laden(Kante());
+        lead.Sharpen(f.wert);
+        const QImage b = lead.Bild();
+        EXPECT_EQ(qRed(b.pixel(3, 1)), f.links);
+        EXPECT_EQ(qRed(b.pixel(4, 1)), f.rechts);
+        // Away from the edge nothing changes.
+        EXPECT_EQ(qRed(b.pixel(0, 1)), 100);
+        EXPECT_EQ(qRed(b.pixel(7, 1)), 150);
+    }
+}
+
+double Streuung(const QImage& b, int mitte) {
+    double summe = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            summe += std::pow(qGreen(b.pixel(x, y)) - mitte, 2);
+    return std::sqrt(summe / (b.width() * b.height()));
+}
+
+TEST_F(MitBild, RauschenWaechstMitDerStaerkeUndFlackertNicht) {
+    double vorher = 0;
+    for (int wert : {0, 100, 500, 1000}) {
+        SCOPED_TRACE(wert);
+        Laden(Einfarbig(qRgb(128, 128, 128), 64, 64));
+        lead.AddNoise(wert, 0);
+        const QImage a = lead.Bild();
+        const double s = Streuung(a, 128);
+        if (wert == 0) {
+            EXPECT_EQ(s, 0);
+        } else {
+            EXPECT_GT(s, vorher);
+        }
+        vorher = s;
+        // Uniform noise of amplitude A has a spread of A / sqrt(3) while nothing is clipped.
+        if (wert <= 500) {
+            EXPECT_NEAR(s, wert / 1000.0 * 255 / std::sqrt(3.0), 1 + wert / 1000.0 * 12);
+        }
+        Lead::SpeicherLeeren();
+        EXPECT_EQ(lead.Bild(), a) << "the same noise on every redraw";
+    }
+    // Another picture has noise of its own.
+    Laden(Einfarbig(qRgb(128, 128, 128), 64, 64));
+    lead.AddNoise(500);
+    const QImage eins = lead.Bild();
+    Laden(Einfarbig(qRgb(128, 128, 128), 64, 64), QStringLiteral("anderes.png"));
+    lead.AddNoise(500);
+    EXPECT_NE(lead.Bild(), eins);
+}
+
+TEST_F(MitBild, MosaikMachtKachelnAusDemMittelwert) {
+    QImage verlauf(10, 6, QImage::Format_RGB32);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 10; ++x)
+            verlauf.setPixel(x, y, qRgb(x * 20, y * 40, 0));
+    Laden(verlauf);
+    lead.Mosaic(4);
+    const QImage b = lead.Bild();
+    // Tile (0,0) covers x 0..3, y 0..3: red mean 30, green mean 60.
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(b.pixel(x, y), qRgb(30, 60, 0));
+    // The last tiles are cut by the edge: x 8..9 and y 4..5.
+    EXPECT_EQ(b.pixel(9, 5), qRgb(170, 180, 0));
+    Laden(verlauf);
+    lead.Mosaic(100);
+    EXPECT_EQ(lead.Bild().pixel(0, 0), qRgb(90, 100, 0));
+    EXPECT_EQ(lead.Bild().pixel(9, 5), qRgb(90, 100, 0));
+}
+
+TEST_F(MitBild, JedeKorrekturArbeitetAufDemErgebnisDerVorigen) {
+    Laden(Einfarbig(qRgb(100, 100, 100)));
+    lead.Invert();
+    lead.Intensity(1000);
+    EXPECT_EQ(lead.Bild().pixel(0, 0), Weiss);
+    Laden(Einfarbig(qRgb(100, 100, 100)));
+    lead.Intensity(1000);
+    lead.Invert();
+    EXPECT_EQ(lead.Bild().pixel(0, 0), qRgb(0, 0, 0));
+}
+
+TEST_F(MitBild, AenderungenMeldenSich) {
+    int meldungen = 0;
+    lead.BeiAenderung([&] { ++meldungen; });
+    Laden(Einfarbig(qRgb(1, 2, 3)));
+    lead.Intensity(10);
+    lead.Intensity(0); // changes nothing
+    lead.Hue(100);
+    EXPECT_EQ(meldungen, 3);
+}
+
+double MittlereAbweichung(const QImage& a, const QImage& b) {
+    double summe = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            summe +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return summe / (3.0 * a.width() * a.height());
+}
+
+TEST_F(MitBild, KleinGezeichnetWirdVorherVerkleinertOhneSichtbarenUnterschied) {
+    // A smooth 800 x 600 picture with every correction and effect.
+    QImage gross(800, 600, QImage::Format_RGB32);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            gross.setPixel(x, y, qRgb(x * 255 / 800, y * 255 / 600, (x + y) * 255 / 1400));
+    Laden(gross);
+    lead.Rotate(3000);
+    lead.Intensity(200);
+    lead.Contrast(300);
+    lead.Saturation(400);
+    lead.Hue(900);
+    lead.Sharpen(500);
+    lead.AddNoise(50);
+    lead.Mosaic(40);
+    lead.Shear(1500, true);
+    lead.Invert();
+    const QSize ziel(100, 80);
+    const QImage klein = lead.Bild(ziel);
+    EXPECT_LT(klein.width(), lead.BitmapWidth());
+    EXPECT_GE(klein.width(), ziel.width());
+    EXPECT_GE(klein.height(), ziel.height());
+    // What the full-size result looks like at that size.
+    const QImage voll = lead.Bild().scaled(klein.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Resampling rounds differently and the noise is a different draw of the same strength: a
+    // few levels on average, nothing one sees.
+    EXPECT_LT(MittlereAbweichung(klein, voll), 6.0);
+    // Larger than the picture: the full picture, never enlarged.
+    EXPECT_EQ(lead.Bild(QSize(5000, 5000)).size(), QSize(lead.BitmapWidth(), lead.BitmapHeight()));
+}
+
+TEST_F(MitBild, PixelwirkungenVerkleinertMitDerStaerkeDieManSiehtSieht) {
+    // 800 x 40 with an edge in the middle, drawn at an eighth of its size.
+    QImage kante(800, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 800; ++x)
+            kante.setPixel(x, y, x < 400 ? qRgb(100, 100, 100) : qRgb(150, 150, 150));
+    Laden(kante);
+    lead.Sharpen(1000);
+    const QImage klein = lead.Bild(QSize(100, 5));
+    ASSERT_EQ(klein.width(), 100);
+    // Full size the halo reaches 67 and 183; an eighth of that is left.
+    EXPECT_GE(qRed(klein.pixel(49, 2)), 94);
+    EXPECT_LE(qRed(klein.pixel(50, 2)), 156);
+
+    // Mosaic tiles of 40 pixels are 5 pixels wide at an eighth.
+    QImage verlauf(800, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 800; ++x)
+            verlauf.setPixel(x, y, qRgb(x * 255 / 800, 0, 0));
+    Laden(verlauf, QStringLiteral("v.png"));
+    lead.Mosaic(40);
+    const QImage m = lead.Bild(QSize(100, 5));
+    ASSERT_EQ(m.width(), 100);
+    int wechsel = 0;
+    for (int x = 1; x < 100; ++x)
+        wechsel += m.pixel(x, 2) != m.pixel(x - 1, 2);
+    EXPECT_EQ(wechsel, 19);
+}
+
+TEST_F(MitBild, ErgebnisseKommenAusDemSpeicher) {
+    Laden(Quadranten(200, 100));
+    lead.Hue(500);
+    const QImage a = lead.Bild(QSize(50, 25));
+    const QImage b = lead.Bild(QSize(50, 25));
+    EXPECT_EQ(a.constBits(), b.constBits());
+    Lead zweite;
+    ASSERT_EQ(zweite.Load(dir.filePath("b.png")), QString());
+    zweite.Hue(500);
+    EXPECT_EQ(zweite.Bild(QSize(50, 25)).constBits(), a.constBits());
+    zweite.Hue(1);
+    EXPECT_NE(zweite.Bild(QSize(50, 25)).constBits(), a.constBits());
+}
+
+TEST_F(MitBild, RenderReichtBildUndZielWeiter) {
+    Laden(Quadranten(400, 200));
+    QRectF erhaltenZiel;
+    QSize erhaltenGroesse;
+    lead.Render(QRectF(150, 300, 4252.5, 2126), QSize(284, 142), [&](const QImage& b, const QRectF& r) {
+        erhaltenZiel = r;
+        erhaltenGroesse = b.size();
+    });
+    EXPECT_EQ(erhaltenZiel, QRectF(150, 300, 4252.5, 2126));
+    EXPECT_GE(erhaltenGroesse.width(), 284);
+    EXPECT_LT(erhaltenGroesse.width(), 400);
+}
+
+TEST_F(MitBild, RenderAufEinenMalerInTwips) {
+    Laden(Quadranten(400, 200));
+    QImage leinwand(300, 200, QImage::Format_RGB32);
+    leinwand.fill(qRgb(1, 2, 3));
+    {
+        QPainter maler(&leinwand);
+        maler.scale(1.0 / 15, 1.0 / 15); // twips onto 15 twips per pixel
+        lead.Render(maler, QRectF(150, 300, 3000, 1500));
+    }
+    // The picture covers pixels 10..210 x 20..120.
+    EXPECT_EQ(leinwand.pixel(5, 5), qRgb(1, 2, 3));
+    EXPECT_EQ(leinwand.pixel(250, 150), qRgb(1, 2, 3));
+    EXPECT_TRUE(Nahe(leinwand.pixel(40, 40), qRgb(255, 0, 0), 2));
+    EXPECT_TRUE(Nahe(leinwand.pixel(180, 40), qRgb(0, 255, 0), 2));
+    EXPECT_TRUE(Nahe(leinwand.pixel(40, 100), qRgb(0, 0, 255), 2));
+    EXPECT_TRUE(Nahe(leinwand.pixel(180, 100), qRgb(255, 255, 255), 2));
+}
+
+#ifdef QX_HAVE_MAGICK
+TEST_F(MitBild, WmfWirdInDerZielgroesseGerastert) {
+    ASSERT_TRUE(Schreiben(dir.filePath("z.wmf"), WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255))));
+    ASSERT_EQ(lead.Load(dir.filePath("z.wmf")), QString());
+    EXPECT_EQ(lead.BitmapWidth(), 144);
+    EXPECT_EQ(lead.BitmapHeight(), 72);
+    const QImage gross = lead.Bild(QSize(720, 360));
+    EXPECT_GE(gross.width(), 700);
+    // Sharp at the middle, not an enlarged blur.
+    EXPECT_TRUE(Nahe(gross.pixel(gross.width() / 2 - 2, 50), qRgb(255, 0, 0), 2));
+    EXPECT_TRUE(Nahe(gross.pixel(gross.width() / 2 + 2, 50), qRgb(0, 0, 255), 2));
+}
+#endif
+
+} // namespace

@@ -163,6 +163,16 @@ TEST(Rasterflaeche, ClipBleibtBeiVerschobenemFensterursprungAufDenGeraetepixeln)
     EXPECT_TRUE(Tinte(g.Bild(), 90, 0));
 }
 
+TEST(Rasterflaeche, LeereRegionLaesstNichtsDurch) {
+    Rasterflaeche f(QSize(40, 40));
+    f.FillStyle(0);
+    const int leer = f.CreateRectRgn(10, 10, 10, 30);
+    EXPECT_EQ(f.SelectClipRgn(leer), Gdi::NULLREGION);
+    f.Rectangle(0, 0, 40, 40);
+    f.TextOut(5, 5, QStringLiteral("X"));
+    EXPECT_FALSE(Tintenbox(f.Bild()).has_value());
+}
+
 TEST(Rasterflaeche, PolygonRegionBeschneidet) {
     Rasterflaeche f(QSize(60, 60));
     f.FillStyle(0);

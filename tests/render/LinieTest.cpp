@@ -514,3 +514,26 @@ TEST(Linienformsymbole, InDieKaestchenOhneLoeschen) {
     EXPECT_EQ(box(1)->Protokollzeilen(), (QStringList{"Line 40 170 280 170 -1 0", "Line 40 170 280 170 -1 0"}));
     EXPECT_FALSE(box(2)->Namen().contains(QStringLiteral("Cls")));
 }
+
+TEST_F(Liniendrawer, VerlaufLiegtAufDerVerschobenenKarte) {
+    // A card printed at (100, 50): the origin moves the drawing, the region shift moves the clip
+    // the same way, once.
+    G.Zoomfaktor = 1;
+    G.Einheitenfaktor = 15; // one tenth of a millimetre is one pixel here
+    G.RegionversatzX = 100;
+    G.RegionversatzY = 50;
+    linie.Staerke = 0;
+    linie.Fuellung = -1;
+    linie.ColorCircle = 1;
+    Rasterflaeche bild(QSize(200, 100));
+    bild.OffsetWindowOrgEx(-100, -50);
+    LinieZeichnen(bild, linie, Rahmen(0, 0, 40, 20));
+    const QImage& b = bild.Bild();
+    auto farbe = [&](int x, int y) { return QColor(b.pixel(x, y)); };
+    EXPECT_EQ(farbe(5, 5), QColor(Qt::white)); // nothing where the card would be without its shift
+    EXPECT_EQ(farbe(70, 60), QColor(Qt::white));
+    EXPECT_GT(farbe(102, 60).red(), 230); // Color1 at the left of the card
+    EXPECT_GT(farbe(138, 60).blue(), 230); // Color2 at the right
+    EXPECT_LT(farbe(138, 60).red(), 25);
+    EXPECT_EQ(farbe(160, 60), QColor(Qt::white));
+}

@@ -592,3 +592,34 @@ TEST_F(Textdrawer, AufDemBildSitztDerZentrierteTextImRahmen) {
     EXPECT_NEAR(tinte.center().y(), (75.6 + 189) / 2, 3);
     EXPECT_TRUE(nurBlau);
 }
+
+TEST_F(Textdrawer, VerlaufAufDemBildVonLinksNachRechts) {
+    G.Zoomfaktor = 1;
+    element.Textstring = QStringLiteral("HHHHHH");
+    element.FontSize = Wert(30);
+    element.Color1 = Rot;
+    element.Color2 = Blau;
+    element.ColorCircle = 1;
+    Rasterflaeche bild(QSize(400, 300));
+    bild.TextGlaetten(false);
+    SchriftZeichnen(bild, element, rahmen);
+    const QImage& b = bild.Bild();
+    int links = b.width(), rechts = -1;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if ((b.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+            }
+    ASSERT_LT(links, rechts);
+    auto spalte = [&](int x) {
+        for (int y = 0; y < b.height(); ++y)
+            if ((b.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) return QColor(b.pixel(x, y));
+        return QColor();
+    };
+    EXPECT_GT(spalte(links).red(), 220);
+    EXPECT_LT(spalte(links).blue(), 35);
+    EXPECT_GT(spalte(rechts).blue(), 220);
+    EXPECT_LT(spalte(rechts).red(), 35);
+    EXPECT_FALSE(bild.Zustand().Clip);
+}

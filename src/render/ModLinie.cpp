@@ -16,17 +16,21 @@ constexpr double Pi = 3.1415;
 // Stroke widths use the fixed 10 x 0.567 twips per tenth of a millimetre, not Einheitenfaktor.
 constexpr double Strichfaktor = 10 * 0.567;
 
-int Ganz(double wert) { return int(AlsLong(wert)); }
+int Ganz(double wert) {
+    return int(AlsLong(wert));
+}
 
 // A bar whose two long edges round onto one line keeps one pixel: thin lines must not vanish at
 // some zoom levels. `weiter` says on which side the second edge lies.
-int Mindestens(int erste, int zweite, int weiter) { return erste == zweite ? erste + weiter : zweite; }
+int Mindestens(int erste, int zweite, int weiter) {
+    return erste == zweite ? erste + weiter : zweite;
+}
 
 } // namespace
 
 std::vector<Formfigur> FormGeometrie(const ClassLinie& Linie, const ClassRahmen& Rahmen, double VersatzX,
-                                     double VersatzY, double Massstab, double Zoomfaktor, double TwipsProPixelX,
-                                     double TwipsProPixelY) {
+                                     double VersatzY, double Massstab, double Zoomfaktor,
+                                     double TwipsProPixelX, double TwipsProPixelY) {
     auto u = [&](double v) { return (v * Massstab + VersatzX) / TwipsProPixelX; };
     auto w = [&](double v) { return (v * Massstab + VersatzY) / TwipsProPixelY; };
     const double L = Rahmen.X, R = Rahmen.X + Rahmen.Breite, CX = Rahmen.X + Rahmen.Breite / 2;
@@ -145,7 +149,8 @@ std::vector<Formpass> LinienschattenPaesse(const ClassLinie& Linie, int N) {
         return paesse;
     }
     for (int i = 1; i <= N; ++i)
-        paesse.push_back({dx - dx / N * i, dy - dy / N * i, Mischfarbe(Linie.ShadowColor2, Linie.ShadowColor1, i, N)});
+        paesse.push_back(
+            {dx - dx / N * i, dy - dy / N * i, Mischfarbe(Linie.ShadowColor2, Linie.ShadowColor1, i, N)});
     return paesse;
 }
 
@@ -195,7 +200,8 @@ std::vector<Verlaufsstreifen> LinienverlaufStreifen(const ClassLinie& Linie, con
                 b = (Y + Hoehe) * s / ty + 1 + W / ty;
             }
         }
-        streifen.push_back({{Ganz(l), Ganz(t), Ganz(r), Ganz(b)}, Mischfarbe(Linie.Color1, Linie.Color2, i, N)});
+        streifen.push_back(
+            {{Ganz(l), Ganz(t), Ganz(r), Ganz(b)}, Mischfarbe(Linie.Color1, Linie.Color2, i, N)});
     }
     return streifen;
 }
@@ -267,8 +273,8 @@ void LinieZeichnen(Zeichenflaeche& Ziel, const ClassLinie& Element, const ClassR
     if (Linie.ColorCircle > 0) {
         // 7. Gradient: every strip reaches to the far end; later strips paint over earlier ones.
         waechter.clip = true;
-        for (const Verlaufsstreifen& streifen :
-             LinienverlaufStreifen(Linie, Rahmen, Massstab, G.Zoomfaktor, G.TwipsProPixelX, G.TwipsProPixelY, N)) {
+        for (const Verlaufsstreifen& streifen : LinienverlaufStreifen(
+                 Linie, Rahmen, Massstab, G.Zoomfaktor, G.TwipsProPixelX, G.TwipsProPixelY, N)) {
             Ziel.ForeColor(streifen.Farbe);
             Ziel.FillColor(streifen.Farbe);
             const Gdirechteck& r = streifen.Region;
@@ -297,7 +303,9 @@ void LinieZeichnen(Zeichenflaeche& Ziel, const ClassLinie& Element, const ClassR
 std::vector<Symbolstrich> LinienformSymbol(int Form) {
     using A = Symbolstrich::Art;
     // Grid values of the 375-twips icon boxes: near edge 40, middle line 170, far edge 280.
-    auto l = [](double x1, double y1, double x2, double y2) { return Symbolstrich{A::Linie, x1, y1, x2, y2}; };
+    auto l = [](double x1, double y1, double x2, double y2) {
+        return Symbolstrich{A::Linie, x1, y1, x2, y2};
+    };
     switch (Form) {
     case 1:
         return {l(40, 170, 280, 170)};

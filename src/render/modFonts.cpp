@@ -30,7 +30,9 @@ int SchriftartGefunden(const LogFont& lf, const TextMetric& tm, int /*FontType*/
     return 1;
 }
 
-void SchriftenAufzaehlen() { EnumFontFamilies(SchriftartGefunden, 0); }
+void SchriftenAufzaehlen() {
+    EnumFontFamilies(SchriftartGefunden, 0);
+}
 
 void SchriftenlisteLeeren() {
     Schriftenliste.fill(Schrifteintrag{});

@@ -14,7 +14,9 @@ namespace {
 // The drawers take pi as 3.1415: turned texts and shadows land where they always did.
 constexpr double Pi = 3.1415;
 
-int Ganz(double wert) { return int(AlsLong(wert)); }
+int Ganz(double wert) {
+    return int(AlsLong(wert));
+}
 
 int32_t Kanal(int von, int nach, int i, int N) {
     const float schritt = float(double(nach - von) / N);
@@ -115,8 +117,9 @@ LogFont SchriftBeschreiben(const ClassSchrift& element, int32_t winkel, double z
     return lf;
 }
 
-Textstart StartpunktBerechnen(int16_t AusrichtungH, int16_t AusrichtungV, int32_t winkel, const ClassRahmen& rahmen,
-                              double W, double H, double zoomfaktor, double einheitenfaktor, bool vorschau) {
+Textstart StartpunktBerechnen(int16_t AusrichtungH, int16_t AusrichtungV, int32_t winkel,
+                              const ClassRahmen& rahmen, double W, double H, double zoomfaktor,
+                              double einheitenfaktor, bool vorschau) {
     const double k = zoomfaktor * einheitenfaktor;
     const double X = rahmen.X, Y = rahmen.Y, B = rahmen.Breite, Hoehe = rahmen.Hoehe;
     double px = 0;
@@ -161,8 +164,10 @@ Textstart StartpunktBerechnen(int16_t AusrichtungH, int16_t AusrichtungV, int32_
         px = RundenGerade(X + B / 2 - W / einheitenfaktor / 2);
         py = RundenGerade(Y + Hoehe / 2 - H / einheitenfaktor / 2);
     }
-    if (winkel != 90 || AusrichtungH == 1 || vorschau) px = RundenGerade(px + DrehversatzX(W, H, winkel) / zoomfaktor);
-    if (winkel != 90 || AusrichtungV == 1 || vorschau) py = RundenGerade(py + DrehversatzY(W, H, winkel) / zoomfaktor);
+    if (winkel != 90 || AusrichtungH == 1 || vorschau)
+        px = RundenGerade(px + DrehversatzX(W, H, winkel) / zoomfaktor);
+    if (winkel != 90 || AusrichtungV == 1 || vorschau)
+        py = RundenGerade(py + DrehversatzY(W, H, winkel) / zoomfaktor);
     return {px, py};
 }
 
@@ -193,9 +198,9 @@ std::vector<Textausgabe> TextschattenKopien(const ClassSchrift& element, int32_t
     return kopien;
 }
 
-Textverlauf TextverlaufBerechnen(int32_t winkel, int16_t ColorCircle, double x0, double y0, double W, double H,
-                                 double iw, double twipsProPixelX, double twipsProPixelY, int32_t Color1,
-                                 int32_t Color2, int N) {
+Textverlauf TextverlaufBerechnen(int32_t winkel, int16_t ColorCircle, double x0, double y0, double W,
+                                 double H, double iw, double twipsProPixelX, double twipsProPixelY,
+                                 int32_t Color1, int32_t Color2, int N) {
     Textverlauf verlauf;
     if (N < 1) return verlauf;
     const double tx = twipsProPixelX, ty = twipsProPixelY;
@@ -204,14 +209,16 @@ Textverlauf TextverlaufBerechnen(int32_t winkel, int16_t ColorCircle, double x0,
             return QPointF(RundenGerade((x0 + PunktDrehen(x, y, winkel, QStringLiteral("x"))) / tx),
                            RundenGerade((y0 + PunktDrehen(x, y, winkel, QStringLiteral("y"))) / ty));
         };
-        QPointF ecken[4] = {QPointF(RundenGerade(x0 / tx), RundenGerade(y0 / ty)), ecke(W + iw, 0), ecke(W + iw, H),
-                            ecke(0, H)};
+        QPointF ecken[4] = {QPointF(RundenGerade(x0 / tx), RundenGerade(y0 / ty)), ecke(W + iw, 0),
+                            ecke(W + iw, H), ecke(0, H)};
         const QPointF schritt = ((ColorCircle == 1 ? ecken[1] : ecken[3]) - ecken[0]) / N;
         for (int i = 0; i <= N; ++i) {
             if (i > 0)
-                for (QPointF& e : ecken) e += schritt;
+                for (QPointF& e : ecken)
+                    e += schritt;
             Verlaufsbox box{false, {}};
-            for (const QPointF& e : ecken) box.Punkte.push_back(QPoint(Ganz(e.x()), Ganz(e.y())));
+            for (const QPointF& e : ecken)
+                box.Punkte.push_back(QPoint(Ganz(e.x()), Ganz(e.y())));
             verlauf.Boxen.push_back(box);
         }
     } else {
@@ -228,7 +235,8 @@ Textverlauf TextverlaufBerechnen(int32_t winkel, int16_t ColorCircle, double x0,
                 {true, {QPoint(Ganz(links), Ganz(oben)), QPoint(Ganz(rechts), Ganz(unten))}});
         }
     }
-    for (int i = 1; i <= N; ++i) verlauf.Farben.push_back(Mischfarbe(Color1, Color2, i, N));
+    for (int i = 1; i <= N; ++i)
+        verlauf.Farben.push_back(Mischfarbe(Color1, Color2, i, N));
     return verlauf;
 }
 
@@ -333,7 +341,8 @@ void SchriftZeichnen(Zeichenflaeche& Ziel, ClassSchrift& Textelement, const Clas
 
     // 12., 13.
     const int N = G.Verlaufsschritte;
-    for (const Textausgabe& kopie : TextschattenKopien(Textelement, winkel, start.px, start.py, H, zoom, einheit, N))
+    for (const Textausgabe& kopie :
+         TextschattenKopien(Textelement, winkel, start.px, start.py, H, zoom, einheit, N))
         ausgeben(kopie.Farbe, kopie.X, kopie.Y);
     ausgeben(farbe1, start.px * k, start.py * k);
 
@@ -341,13 +350,13 @@ void SchriftZeichnen(Zeichenflaeche& Ziel, ClassSchrift& Textelement, const Clas
     if (Textelement.ColorCircle > 0 && N > 0) {
         const double x0 = start.px * k, y0 = start.py * k;
         const double iw = Ziel.TextWidth(kursivbuchstabe);
-        const Textverlauf verlauf = TextverlaufBerechnen(winkel, Textelement.ColorCircle, x0, y0, W, H, iw,
-                                                         G.TwipsProPixelX, G.TwipsProPixelY, farbe1,
-                                                         Textelement.Color2, N);
+        const Textverlauf verlauf =
+            TextverlaufBerechnen(winkel, Textelement.ColorCircle, x0, y0, W, H, iw, G.TwipsProPixelX,
+                                 G.TwipsProPixelY, farbe1, Textelement.Color2, N);
         Clipwaechter clip{Ziel};
         auto waehlen = [&](const Verlaufsbox& box) {
-            clip.region = box.Rechteck ? Ziel.CreateRectRgn(box.Punkte[0].x(), box.Punkte[0].y(), box.Punkte[1].x(),
-                                                            box.Punkte[1].y())
+            clip.region = box.Rechteck ? Ziel.CreateRectRgn(box.Punkte[0].x(), box.Punkte[0].y(),
+                                                            box.Punkte[1].x(), box.Punkte[1].y())
                                        : Ziel.CreatePolygonRgn(box.Punkte, Gdi::ALTERNATE);
             Ziel.SelectClipRgn(clip.region);
             // Clip regions are device pixels that do not follow the printed card's origin.

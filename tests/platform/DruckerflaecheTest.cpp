@@ -36,7 +36,7 @@ TEST(Druckerflaeche, DokumentMitZweiSeiten) {
         f.FontTransparent(true);
         f.Print(QStringLiteral(" ")); // opens the document
         EXPECT_TRUE(f.Offen());
-        f.Cls();                      // nothing on paper
+        f.Cls(); // nothing on paper
         f.FillStyle(0);
         f.Rectangle(100, 100, 400, 300);
         f.SetWindowOrgEx(-50, -50);
@@ -51,5 +51,6 @@ TEST(Druckerflaeche, DokumentMitZweiSeiten) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray inhalt = pdf.readAll();
     EXPECT_TRUE(inhalt.startsWith("%PDF"));
-    EXPECT_EQ(inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page\r") + inhalt.count("/Type /Page "), 2);
+    EXPECT_EQ(inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page\r") + inhalt.count("/Type /Page "),
+              2);
 }

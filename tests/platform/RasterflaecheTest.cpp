@@ -13,7 +13,9 @@ namespace {
 constexpr int32_t Schwarz = 0;
 constexpr int32_t Rot = 0x0000FF;
 
-bool Tinte(const QImage& bild, int x, int y) { return (bild.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; }
+bool Tinte(const QImage& bild, int x, int y) {
+    return (bild.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+}
 
 // The box of every pixel that is not white, or nothing.
 std::optional<QRect> Tintenbox(const QImage& bild) {
@@ -100,7 +102,7 @@ TEST(Rasterflaeche, BreiterStiftHatRundeEnden) {
     f.DrawWidth(9);
     f.Polyline({QPoint(20, 30), QPoint(40, 30)});
     const QImage& b = f.Bild();
-    EXPECT_TRUE(Tinte(b, 43, 30));  // the cap reaches half the width past the end
+    EXPECT_TRUE(Tinte(b, 43, 30)); // the cap reaches half the width past the end
     EXPECT_TRUE(Tinte(b, 30, 26));
     EXPECT_FALSE(Tinte(b, 44, 26)); // round: the corner of a square cap stays white
     EXPECT_FALSE(Tinte(b, 16, 34));
@@ -144,7 +146,7 @@ TEST(Rasterflaeche, ClipBleibtBeiVerschobenemFensterursprungAufDenGeraetepixeln)
     f.SetWindowOrgEx(50, 50);
     const int region = f.CreateRectRgn(0, 0, 10, 10);
     f.SelectClipRgn(region);
-    f.DeleteObject(region); // the selected clip is a copy
+    f.DeleteObject(region);      // the selected clip is a copy
     f.Rectangle(0, 0, 200, 200); // logical: device -50 to 150
     ErwarteNah(*Tintenbox(f.Bild()), QRect(0, 0, 10, 10));
 
@@ -207,6 +209,27 @@ TEST(Rasterflaeche, TextDrehtSichUmDieObereLinkeEckeGegenDenUhrzeigersinn) {
     ErwarteNah(b, QRect(QPoint(100 + v0, 100 - u1), QPoint(100 + v1, 100 - u0)));
 }
 
+TEST(Rasterflaeche, NichtInstallierteSchriftWirdErsetztNichtUmbenannt) {
+    // fontconfig draws Arial as Liberation Sans, Times New Roman as Liberation Serif, Courier New
+    // as Liberation Mono; the logical font keeps the name it was given.
+    const std::pair<const char*, const char*> paare[] = {{"Arial", "Liberation Sans"},
+                                                         {"Times New Roman", "Liberation Serif"},
+                                                         {"Courier New", "Liberation Mono"}};
+    for (auto [windows, ersatz] : paare) {
+        Rasterflaeche f(QSize(10, 10));
+        LogFont a;
+        a.Hoehe = -33;
+        a.Name = QString::fromLatin1(windows);
+        LogFont b = a;
+        b.Name = QString::fromLatin1(ersatz);
+        f.SelectObject(f.CreateFontIndirect(a));
+        const QSize mitWindowsname = f.GetTextExtentPoint32(QStringLiteral("Wellenbrecher 123"));
+        EXPECT_EQ(f.AktuelleSchrift().Name, QString::fromLatin1(windows));
+        f.SelectObject(f.CreateFontIndirect(b));
+        EXPECT_EQ(f.GetTextExtentPoint32(QStringLiteral("Wellenbrecher 123")), mitWindowsname) << windows;
+    }
+}
+
 TEST(Rasterflaeche, ZeichenabstandVerlaengertUmNMalExtra) {
     Textflaeche t(30);
     const QSize ohne = t.f.GetTextExtentPoint32(QStringLiteral("ABC"));
@@ -222,7 +245,7 @@ TEST(Rasterflaeche, ZeichenabstandVerlaengertUmNMalExtra) {
     const QRect tinteMit = *Tintenbox(s.f.Bild());
     EXPECT_NEAR(tinteMit.left(), tinteOhne.left(), 1);
     EXPECT_NEAR(tinteMit.right(), tinteOhne.right() + 2 * 7, 1); // the last glyph moves by two gaps
-    EXPECT_EQ(s.f.GetTextCharacterExtra(), 7);                    // persistent surface state
+    EXPECT_EQ(s.f.GetTextCharacterExtra(), 7);                   // persistent surface state
 }
 
 TEST(Rasterflaeche, TextMitZeilenumbruchZeileFuerZeile) {

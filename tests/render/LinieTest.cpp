@@ -20,7 +20,9 @@ constexpr int32_t Grau = 0x808080;
 using Art = Formfigur::Art;
 using P = QPoint;
 
-Formfigur Rechteck(int l, int t, int r, int b) { return {Art::Rectangle, {P(l, t), P(r, b)}}; }
+Formfigur Rechteck(int l, int t, int r, int b) {
+    return {Art::Rectangle, {P(l, t), P(r, b)}};
+}
 
 // The corner values of one scale and what each kind makes of them.
 struct Massstabsfall {
@@ -37,42 +39,83 @@ std::vector<Formfigur> Erwartet(const Massstabsfall& m, int form, bool gefuellt)
         return Formfigur{Art::Polyline, p};
     };
     switch (form) {
-    case 1: return {m.mitteH};
-    case 2: return {m.mitteV};
-    case 3: return {{Art::Polygon, {P(m.x0, m.y0), P(m.x1, m.y1)}}};
-    case 4: return {{Art::Polygon, {P(m.x0, m.y1), P(m.x1, m.y0)}}};
-    case 5: return {m.oben, m.links};
-    case 6: return {m.unten, m.links};
-    case 7: return {m.unten, m.rechts};
-    case 8: return {m.oben, m.rechts};
-    case 9: return {m.oben, m.unten};
-    case 10: return {m.rechts, m.links};
-    case 11: return {m.mitteH, m.mitteV};
-    case 12: return {ecken({P(m.x0, m.y1), P(m.x1, m.y1), P(m.xm, m.y0)})};
-    case 13: return {ecken({P(m.x0, m.y0), P(m.x1, m.ym), P(m.x0, m.y1)})};
-    case 14: return {ecken({P(m.x0, m.y0), P(m.x1, m.y0), P(m.xm, m.y1)})};
-    case 15: return {ecken({P(m.x1, m.y0), P(m.x1, m.y1), P(m.x0, m.ym)})};
-    case 16: return {ecken({P(m.x0, m.y0), P(m.x1, m.y0), P(m.x1, m.y1), P(m.x0, m.y1)})};
-    case 17: return {ecken({P(m.xm, m.y0), P(m.x1, m.ym), P(m.xm, m.y1), P(m.x0, m.ym)})};
-    case 18: return {{Art::Ellipse, {P(m.x0, m.y0), P(m.x1, m.y1)}}};
-    default: return {};
+    case 1:
+        return {m.mitteH};
+    case 2:
+        return {m.mitteV};
+    case 3:
+        return {{Art::Polygon, {P(m.x0, m.y0), P(m.x1, m.y1)}}};
+    case 4:
+        return {{Art::Polygon, {P(m.x0, m.y1), P(m.x1, m.y0)}}};
+    case 5:
+        return {m.oben, m.links};
+    case 6:
+        return {m.unten, m.links};
+    case 7:
+        return {m.unten, m.rechts};
+    case 8:
+        return {m.oben, m.rechts};
+    case 9:
+        return {m.oben, m.unten};
+    case 10:
+        return {m.rechts, m.links};
+    case 11:
+        return {m.mitteH, m.mitteV};
+    case 12:
+        return {ecken({P(m.x0, m.y1), P(m.x1, m.y1), P(m.xm, m.y0)})};
+    case 13:
+        return {ecken({P(m.x0, m.y0), P(m.x1, m.ym), P(m.x0, m.y1)})};
+    case 14:
+        return {ecken({P(m.x0, m.y0), P(m.x1, m.y0), P(m.xm, m.y1)})};
+    case 15:
+        return {ecken({P(m.x1, m.y0), P(m.x1, m.y1), P(m.x0, m.ym)})};
+    case 16:
+        return {ecken({P(m.x0, m.y0), P(m.x1, m.y0), P(m.x1, m.y1), P(m.x0, m.y1)})};
+    case 17:
+        return {ecken({P(m.xm, m.y0), P(m.x1, m.ym), P(m.xm, m.y1), P(m.x0, m.ym)})};
+    case 18:
+        return {{Art::Ellipse, {P(m.x0, m.y0), P(m.x1, m.y1)}}};
+    default:
+        return {};
     }
 }
 
 // Frame X 100, Y 200, 500 x 200, stroke 10.
 const Massstabsfall Bildschirm = {
-    "Bildschirm 150 %", 8.505, 1.5, 15,
-    57, 340, 198, 113, 227, 170, // 56.7, 340.2, 198.45; 113.4, 226.8, 170.1
-    Rechteck(57, 167, 340, 173), Rechteck(196, 113, 201, 227), // hx = hy = 2.835
-    Rechteck(57, 113, 340, 119), Rechteck(57, 227, 340, 221),
-    Rechteck(57, 113, 62, 227),  Rechteck(340, 113, 335, 227),
+    "Bildschirm 150 %",
+    8.505,
+    1.5,
+    15,
+    57,
+    340,
+    198,
+    113,
+    227,
+    170, // 56.7, 340.2, 198.45; 113.4, 226.8, 170.1
+    Rechteck(57, 167, 340, 173),
+    Rechteck(196, 113, 201, 227), // hx = hy = 2.835
+    Rechteck(57, 113, 340, 119),
+    Rechteck(57, 227, 340, 221),
+    Rechteck(57, 113, 62, 227),
+    Rechteck(340, 113, 335, 227),
 };
 const Massstabsfall Drucker600 = {
-    "Drucker 600 dpi", 5.67, 1, 2.4,
-    236, 1418, 827, 472, 945, 709, // 236.25, 1417.5, 826.875; 472.5, 945, 708.75 (halves to even)
-    Rechteck(236, 697, 1418, 721), Rechteck(815, 472, 839, 945), // hx = hy = 11.8125
-    Rechteck(236, 472, 1418, 496), Rechteck(236, 945, 1418, 921),
-    Rechteck(236, 472, 260, 945),  Rechteck(1418, 472, 1394, 945),
+    "Drucker 600 dpi",
+    5.67,
+    1,
+    2.4,
+    236,
+    1418,
+    827,
+    472,
+    945,
+    709, // 236.25, 1417.5, 826.875; 472.5, 945, 708.75 (halves to even)
+    Rechteck(236, 697, 1418, 721),
+    Rechteck(815, 472, 839, 945), // hx = hy = 11.8125
+    Rechteck(236, 472, 1418, 496),
+    Rechteck(236, 945, 1418, 921),
+    Rechteck(236, 472, 260, 945),
+    Rechteck(1418, 472, 1394, 945),
 };
 
 ClassRahmen Rahmen(double x, double y, double b, double h) {
@@ -111,13 +154,15 @@ TEST(Formgeometrie, DuenneStricheUndVersatz) {
               std::vector<Formfigur>{Rechteck(57, 170, 340, 171)});
     // A middle line on a whole pixel would round both edges onto it: it keeps one pixel.
     const ClassRahmen ganz = Rahmen(0, 0, 100, 340);
-    EXPECT_EQ(FormGeometrie(linie, ganz, 0, 0, 15, 1, 15, 15), std::vector<Formfigur>{Rechteck(0, 170, 100, 171)});
+    EXPECT_EQ(FormGeometrie(linie, ganz, 0, 0, 15, 1, 15, 15),
+              std::vector<Formfigur>{Rechteck(0, 170, 100, 171)});
     linie.Form = 2;
     EXPECT_EQ(FormGeometrie(linie, Rahmen(0, 0, 340, 100), 0, 0, 15, 1, 15, 15),
               std::vector<Formfigur>{Rechteck(170, 0, 171, 100)});
     linie.Form = 1;
     linie.Staerke = 1; // at zoom 10 % a real stroke is thinner than a pixel
-    EXPECT_EQ(FormGeometrie(linie, ganz, 0, 0, 15, 0.1, 15, 15), std::vector<Formfigur>{Rechteck(0, 170, 100, 171)});
+    EXPECT_EQ(FormGeometrie(linie, ganz, 0, 0, 15, 0.1, 15, 15),
+              std::vector<Formfigur>{Rechteck(0, 170, 100, 171)});
     linie.Form = 7;
     EXPECT_EQ(FormGeometrie(linie, ganz, 0, 0, 15, 0.1, 15, 15),
               (std::vector<Formfigur>{Rechteck(0, 340, 100, 339), Rechteck(100, 0, 99, 340)}));
@@ -140,16 +185,15 @@ TEST(Linienstift, BreiteNachArt) {
         int breite;
     };
     const Fall faelle[] = {
-        {3, 10, 1.5, 15, 5},   // 5.67 down to 5
-        {1, 10, 1.5, 15, 1},   // bars keep a one-pixel pen
-        {11, 50, 1.5, 15, 1},
-        {12, 10, 1, 2.4, 23},  // 23.625 on the printer
-        {18, 0, 1.5, 15, 1},
-        {16, 1, 1, 15, 1},     // 0.378 down to 0, and 1 then
+        {3, 10, 1.5, 15, 5},                        // 5.67 down to 5
+        {1, 10, 1.5, 15, 1},                        // bars keep a one-pixel pen
+        {11, 50, 1.5, 15, 1}, {12, 10, 1, 2.4, 23}, // 23.625 on the printer
+        {18, 0, 1.5, 15, 1},  {16, 1, 1, 15, 1},    // 0.378 down to 0, and 1 then
         {17, -5, 1, 15, 1},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(Stiftbreite(int16_t(f.form), int16_t(f.staerke), f.zoom, f.tpp), f.breite) << f.form << " " << f.staerke;
+        EXPECT_EQ(Stiftbreite(int16_t(f.form), int16_t(f.staerke), f.zoom, f.tpp), f.breite)
+            << f.form << " " << f.staerke;
 }
 
 TEST(Linienschatten, RichtungTiefeUndFarben) {
@@ -203,8 +247,8 @@ TEST(Linienverlauf, StreifenJeArtUndRichtung) {
     const Fall faelle[] = {
         {16, 1, {51, 108, 347, 233}, {335, 108, 347, 233}}, // widened by one stroke on every side
         {16, 2, {51, 108, 347, 233}, {51, 221, 347, 233}},
-        {1, 1, {57, 167, 341, 174}, {340, 167, 341, 174}},  // along the line
-        {1, 2, {57, 167, 341, 174}, {57, 173, 341, 174}},   // across its stroke
+        {1, 1, {57, 167, 341, 174}, {340, 167, 341, 174}}, // along the line
+        {1, 2, {57, 167, 341, 174}, {57, 173, 341, 174}},  // across its stroke
         {2, 1, {196, 113, 202, 228}, {201, 113, 202, 228}},
         {2, 2, {196, 113, 202, 228}, {196, 227, 202, 228}},
     };
@@ -263,10 +307,12 @@ const QStringList Neutral = {"FillStyle 1", "FillColor 0", "DrawStyle 0", "DrawW
 TEST_F(Liniendrawer, UngefuelltesRechteck) {
     Protokollflaeche ziel;
     LinieZeichnen(ziel, linie, rahmen);
-    const QStringList erwartet = Neutral + QStringList{"DrawWidth 5", "ForeColor 255", "FillStyle 1", "FillColor 255",
-                                                       "DrawStyle 0", "ForeColor 255", "FillColor 255",
-                                                       "Polyline 57 113 340 113 340 227 57 227 57 113"} +
-                                 Neutral;
+    const QStringList erwartet =
+        Neutral + QStringList{"DrawWidth 5",   "ForeColor 255",
+                              "FillStyle 1",   "FillColor 255",
+                              "DrawStyle 0",   "ForeColor 255",
+                              "FillColor 255", "Polyline 57 113 340 113 340 227 57 227 57 113"} +
+        Neutral;
     EXPECT_EQ(ziel.Protokollzeilen(), erwartet);
     const auto figur = Figuren(ziel).front();
     EXPECT_EQ(figur.Zustand.DrawWidth, 5);
@@ -312,7 +358,8 @@ TEST_F(Liniendrawer, GedruckteBalkenSindGefuellt) {
     const auto balken = Figuren(drucker);
     ASSERT_EQ(balken.size(), 2u);
     EXPECT_EQ(balken[0].Zeile(), QStringLiteral("Rectangle 236 697 1418 721"));
-    for (const auto& b : balken) EXPECT_EQ(b.Zustand.FillStyle, 0);
+    for (const auto& b : balken)
+        EXPECT_EQ(b.Zustand.FillStyle, 0);
 }
 
 TEST_F(Liniendrawer, FarbvorgabeFuelltUndBleibtAusDemElement) {
@@ -360,7 +407,8 @@ TEST_F(Liniendrawer, VerlaufsstreifenMitClipAufDerKarte) {
         const auto& r = regionen[i].Zahlen;
         ASSERT_TRUE(figuren[i].Zustand.Clip);
         EXPECT_EQ(figuren[i].Zustand.Clipbereich,
-                  QRegion(QRect(QPoint(int(r[0]), int(r[1])), QPoint(int(r[2]) - 1, int(r[3]) - 1))).translated(2008, 1299));
+                  QRegion(QRect(QPoint(int(r[0]), int(r[1])), QPoint(int(r[2]) - 1, int(r[3]) - 1)))
+                      .translated(2008, 1299));
         EXPECT_EQ(figuren[i].Zustand.FillColor, Mischfarbe(Rot, Blau, int(i), 100));
         EXPECT_EQ(figuren[i].Zustand.ForeColor, figuren[i].Zustand.FillColor);
     }
@@ -376,14 +424,16 @@ TEST_F(Liniendrawer, VerlaufAufDemBildschirmOhneVerschiebung) {
     Protokollflaeche ziel;
     LinieZeichnen(ziel, linie, rahmen);
     EXPECT_TRUE(ziel.Aufrufe(QStringLiteral("OffsetClipRgn")).empty());
-    EXPECT_EQ(ziel.Aufrufe(QStringLiteral("CreateRectRgn")).front().Zeile(), QStringLiteral("CreateRectRgn 51 108 347 233"));
+    EXPECT_EQ(ziel.Aufrufe(QStringLiteral("CreateRectRgn")).front().Zeile(),
+              QStringLiteral("CreateRectRgn 51 108 347 233"));
 
     // A gradient of one colour fills a filled shape with that colour.
     ziel.Leeren();
     linie.Color2 = Rot;
     linie.Fuellung = -1;
     LinieZeichnen(ziel, linie, rahmen);
-    for (const auto& f : Figuren(ziel)) EXPECT_EQ(f.Zustand.FillColor, Rot);
+    for (const auto& f : Figuren(ziel))
+        EXPECT_EQ(f.Zustand.FillColor, Rot);
 }
 
 TEST_F(Liniendrawer, SchattenVorDerFigur) {
@@ -396,7 +446,7 @@ TEST_F(Liniendrawer, SchattenVorDerFigur) {
     auto figuren = Figuren(ziel);
     ASSERT_EQ(figuren.size(), 2u);
     EXPECT_EQ(figuren[0].Zustand.ForeColor, Grau);
-    EXPECT_EQ(figuren[0].Zahlen[0], 61); // 56.7 + 4.71
+    EXPECT_EQ(figuren[0].Zahlen[0], 61);  // 56.7 + 4.71
     EXPECT_EQ(figuren[0].Zahlen[1], 109); // 113.4 - 4.71
     EXPECT_EQ(figuren[1].Zustand.ForeColor, Rot);
 
@@ -461,7 +511,8 @@ TEST_F(Liniendrawer, DuenneLinieBleibtAufDemBildSichtbar) {
     LinieZeichnen(bild, linie, Rahmen(0, 0, 100, 20));
     const QImage& b = bild.Bild();
     int zeilen = 0;
-    for (int y = 0; y < 40; ++y) zeilen += (b.pixel(50, y) & 0xFFFFFF) == 0 ? 1 : 0;
+    for (int y = 0; y < 40; ++y)
+        zeilen += (b.pixel(50, y) & 0xFFFFFF) == 0 ? 1 : 0;
     EXPECT_EQ(zeilen, 1);
     EXPECT_EQ(b.pixel(50, 10) & 0xFFFFFF, 0u);
     EXPECT_EQ(bild.FillStyle(), 1);
@@ -492,7 +543,8 @@ TEST(Linienformsymbole, StricheJeArt) {
     EXPECT_EQ(LinienformSymbol(16), (std::vector<S>{{S::Art::Kasten, 40, 40, 280, 280}}));
     EXPECT_EQ(LinienformSymbol(18), (std::vector<S>{{S::Art::Kreis, 170, 170, 130, 0}}));
     const size_t anzahl[] = {0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 1, 4, 1, 0};
-    for (int form = 0; form <= 19; ++form) EXPECT_EQ(LinienformSymbol(form).size(), anzahl[form]) << form;
+    for (int form = 0; form <= 19; ++form)
+        EXPECT_EQ(LinienformSymbol(form).size(), anzahl[form]) << form;
 }
 
 TEST(Linienformsymbole, InDieKaestchenOhneLoeschen) {
@@ -500,7 +552,8 @@ TEST(Linienformsymbole, InDieKaestchenOhneLoeschen) {
     std::vector<Zeichenflaeche*> Linienform(31, nullptr);
     for (int i = 1; i <= 30; ++i) {
         if (i == 7) continue; // a missing box is skipped
-        kaestchen.push_back(std::make_unique<Protokollflaeche>(Protokollflaeche::Art::Bildfeld, 96, QSize(25, 25)));
+        kaestchen.push_back(
+            std::make_unique<Protokollflaeche>(Protokollflaeche::Art::Bildfeld, 96, QSize(25, 25)));
         Linienform[size_t(i)] = kaestchen.back().get();
     }
     LinienformSymboleZeichnen(Linienform);
@@ -509,9 +562,11 @@ TEST(Linienformsymbole, InDieKaestchenOhneLoeschen) {
     EXPECT_EQ(box(16)->Protokollzeilen(), QStringList{"Line 40 40 280 280 -1 1"});
     EXPECT_EQ(box(18)->Protokollzeilen(), QStringList{"Circle 170 170 130 -1"});
     EXPECT_EQ(box(17)->Aufrufe().size(), 4u);
-    for (int i = 19; i <= 30; ++i) EXPECT_TRUE(box(i)->Aufrufe().empty()) << i;
+    for (int i = 19; i <= 30; ++i)
+        EXPECT_TRUE(box(i)->Aufrufe().empty()) << i;
     LinienformSymboleZeichnen(Linienform); // the same strokes again, nothing cleared
-    EXPECT_EQ(box(1)->Protokollzeilen(), (QStringList{"Line 40 170 280 170 -1 0", "Line 40 170 280 170 -1 0"}));
+    EXPECT_EQ(box(1)->Protokollzeilen(),
+              (QStringList{"Line 40 170 280 170 -1 0", "Line 40 170 280 170 -1 0"}));
     EXPECT_FALSE(box(2)->Namen().contains(QStringLiteral("Cls")));
 }
 
@@ -532,7 +587,7 @@ TEST_F(Liniendrawer, VerlaufLiegtAufDerVerschobenenKarte) {
     auto farbe = [&](int x, int y) { return QColor(b.pixel(x, y)); };
     EXPECT_EQ(farbe(5, 5), QColor(Qt::white)); // nothing where the card would be without its shift
     EXPECT_EQ(farbe(70, 60), QColor(Qt::white));
-    EXPECT_GT(farbe(102, 60).red(), 230); // Color1 at the left of the card
+    EXPECT_GT(farbe(102, 60).red(), 230);  // Color1 at the left of the card
     EXPECT_GT(farbe(138, 60).blue(), 230); // Color2 at the right
     EXPECT_LT(farbe(138, 60).red(), 25);
     EXPECT_EQ(farbe(160, 60), QColor(Qt::white));

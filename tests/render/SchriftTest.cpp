@@ -64,7 +64,8 @@ TEST_F(Textdrawer, DrehversatzUndPunktDrehen) {
         int winkel;
         int x, y;
     };
-    const Fall faelle[] = {{0, 0, 0}, {180, 176, 35}, {90, 71, 106}, {270, 106, -71}, {30, 3, 46}, {-30, 21, 46}};
+    const Fall faelle[] = {{0, 0, 0},       {180, 176, 35}, {90, 71, 106},
+                           {270, 106, -71}, {30, 3, 46},    {-30, 21, 46}};
     for (const Fall& f : faelle) {
         EXPECT_EQ(DrehversatzX(1000, 200, f.winkel), f.x) << f.winkel;
         EXPECT_EQ(DrehversatzY(1000, 200, f.winkel), f.y) << f.winkel;
@@ -83,9 +84,10 @@ TEST_F(Textdrawer, DrehversatzLaeuftBeiHohemZoomNichtUeber) {
 }
 
 TEST(Winkel, ModuloDreihundertsechzig) {
-    const std::pair<double, int> faelle[] = {{0, 0}, {359, 359}, {360, 0}, {400, 40}, {-30, 330}, {-360, 0},
-                                             {-725, 355}, {44.5, 44}, {45.5, 46}};
-    for (auto [ein, aus] : faelle) EXPECT_EQ(WinkelNormal(ein), aus) << ein;
+    const std::pair<double, int> faelle[] = {{0, 0},    {359, 359},  {360, 0},   {400, 40}, {-30, 330},
+                                             {-360, 0}, {-725, 355}, {44.5, 44}, {45.5, 46}};
+    for (auto [ein, aus] : faelle)
+        EXPECT_EQ(WinkelNormal(ein), aus) << ein;
 }
 
 // --- Placeholders ---
@@ -124,7 +126,8 @@ TEST(Platzhalter, InIhrerReihenfolge) {
         {"#Datum #Zeit #Seriennummer #Feld01", 7, "05.03.2024 14:07 7 eins"},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(PlatzhalterErsetzen(QString::fromUtf8(f.ein), jetzt, f.nummer, felder), QString::fromUtf8(f.aus))
+        EXPECT_EQ(PlatzhalterErsetzen(QString::fromUtf8(f.ein), jetzt, f.nummer, felder),
+                  QString::fromUtf8(f.aus))
             << f.ein;
 }
 
@@ -154,8 +157,8 @@ TEST(Schriftwerte, GradUndLogischeSchrift) {
         int dpi;
         int hoehe;
     };
-    const Fall faelle[] = {{12, 1.5, 96, -24}, {11, 1, 600, -92}, {7.875, 1, 96, -10}, {8.625, 1, 96, -12},
-                           {10, 0.5, 96, -7}};
+    const Fall faelle[] = {
+        {12, 1.5, 96, -24}, {11, 1, 600, -92}, {7.875, 1, 96, -10}, {8.625, 1, 96, -12}, {10, 0.5, 96, -7}};
     for (const Fall& f : faelle) {
         e.FontSize = Wert(f.punkte);
         EXPECT_EQ(SchriftBeschreiben(e, 0, f.zoom, f.dpi, 0).Hoehe, f.hoehe) << f.punkte;
@@ -196,7 +199,8 @@ TEST_F(Textdrawer, StartpunktNachAusrichtungUndWinkel) {
         {0, 2, 0, true, 262, 324},    {0, 0, 30, true, 261, 372},
     };
     for (const Fall& f : faelle) {
-        const Textstart s = StartpunktBerechnen(int16_t(f.h), int16_t(f.v), f.winkel, rahmen, 1000, 300, 1, 5.67, f.vorschau);
+        const Textstart s =
+            StartpunktBerechnen(int16_t(f.h), int16_t(f.v), f.winkel, rahmen, 1000, 300, 1, 5.67, f.vorschau);
         EXPECT_EQ(s, (Textstart{f.px, f.py})) << f.h << " " << f.v << " " << f.winkel << " " << f.vorschau;
     }
     // The offsets are divided by the zoom: the same text at zoom 2 measures twice as much.
@@ -212,16 +216,15 @@ TEST(Mischfarben, KanaeleInSingleGenauigkeit) {
         int32_t farbe;
     };
     const Fall faelle[] = {
-        {0, 0xFF, 50, 100, 0x80},      // 2.55f x 50 is 127.5 in single precision: even, 128
-        {Weiss, 0, 1, 4, 0xBFBFBF},    // 191.25
-        {Weiss, 0, 2, 4, 0x808080},    // 127.5 to even
-        {Weiss, 0, 3, 4, 0x404040},    // 63.75
-        {Weiss, 0, 4, 4, 0},
-        {Rot, Blau, 0, 100, Rot},
-        {Rot, Blau, 100, 100, Blau},
-        {0x102030, 0x102030, 37, 100, 0x102030},
+        {0, 0xFF, 50, 100, 0x80},   // 2.55f x 50 is 127.5 in single precision: even, 128
+        {Weiss, 0, 1, 4, 0xBFBFBF}, // 191.25
+        {Weiss, 0, 2, 4, 0x808080}, // 127.5 to even
+        {Weiss, 0, 3, 4, 0x404040}, // 63.75
+        {Weiss, 0, 4, 4, 0},         {Rot, Blau, 0, 100, Rot},
+        {Rot, Blau, 100, 100, Blau}, {0x102030, 0x102030, 37, 100, 0x102030},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(Mischfarbe(f.von, f.nach, f.i, f.n), f.farbe) << f.i;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Mischfarbe(f.von, f.nach, f.i, f.n), f.farbe) << f.i;
 }
 
 TEST(Textschatten, VersatzUndFarben) {
@@ -312,10 +315,21 @@ TEST_F(Textdrawer, BildfeldFolgeMitAbstandVorDemMessen) {
     Protokollflaeche ziel;
     element.CharSpace = 3;
     SchriftZeichnen(ziel, element, rahmen);
-    const QStringList erwartet = {
-        "FontName", "FontSize", "GetDeviceCaps", "CreateFontIndirect", "SelectObject",
-        "SetTextCharacterExtra", "GetTextExtentPoint32", "GetDeviceCaps", "GetDeviceCaps",
-        "ForeColor", "CurrentX", "CurrentY", "Print", "SelectObject", "DeleteObject"};
+    const QStringList erwartet = {"FontName",
+                                  "FontSize",
+                                  "GetDeviceCaps",
+                                  "CreateFontIndirect",
+                                  "SelectObject",
+                                  "SetTextCharacterExtra",
+                                  "GetTextExtentPoint32",
+                                  "GetDeviceCaps",
+                                  "GetDeviceCaps",
+                                  "ForeColor",
+                                  "CurrentX",
+                                  "CurrentY",
+                                  "Print",
+                                  "SelectObject",
+                                  "DeleteObject"};
     EXPECT_EQ(ziel.Namen(), erwartet);
     const auto zeilen = ziel.Protokollzeilen();
     EXPECT_EQ(zeilen[1], QStringLiteral("FontSize 18"));
@@ -454,7 +468,7 @@ TEST_F(Textdrawer, VorgabenGeltenNurFuerDenAufruf) {
     SchriftZeichnen(ziel, element, rahmen);
     EXPECT_EQ(ziel.Aufrufe(QStringLiteral("CreateFontIndirect")).front().Zahlen[1], 0); // upright
     const auto prints = ziel.Aufrufe(QStringLiteral("Print"));
-    EXPECT_EQ(prints.front().Zustand.ForeColor, Gruen);  // the text in the override colour
+    EXPECT_EQ(prints.front().Zustand.ForeColor, Gruen);                     // the text in the override colour
     EXPECT_EQ(prints[1].Zustand.ForeColor, Mischfarbe(Gruen, Rot, 1, 100)); // and the gradient's start
     EXPECT_EQ(element.Color1, Blau);
     EXPECT_EQ(element.Angle, 30);
@@ -524,8 +538,9 @@ TEST_F(Textdrawer, VerlaufsstreifenMitIhremClipAufDerGedrucktenKarte) {
     EXPECT_EQ(verschiebungen[0].Zeile(), QStringLiteral("OffsetClipRgn 236 118")); // 236.25, 118.125
     for (int i = 1; i <= 100; ++i) {
         const auto& r = regionen[size_t(i - 1)].Zahlen;
-        const QRegion erwartet = QRegion(QRect(QPoint(int(r[0]), int(r[1])), QPoint(int(r[2]) - 1, int(r[3]) - 1)))
-                                     .translated(236, 118);
+        const QRegion erwartet =
+            QRegion(QRect(QPoint(int(r[0]), int(r[1])), QPoint(int(r[2]) - 1, int(r[3]) - 1)))
+                .translated(236, 118);
         ASSERT_TRUE(texte[size_t(i)].Zustand.Clip) << i;
         EXPECT_EQ(texte[size_t(i)].Zustand.Clipbereich, erwartet) << i;
         EXPECT_EQ(texte[size_t(i)].Zustand.ForeColor, Mischfarbe(Blau, Rot, i, 100)) << i;

@@ -56,10 +56,11 @@ TEST(Schriftenliste, VolleListeHatKeineEndmarke) {
     for (int i = 1; i <= 1001; ++i)
         SchriftartGefunden(Schrift(QStringLiteral("Schrift %1").arg(i)), TextMetric{}, 4, 0);
     EXPECT_EQ(Schriftenliste[1000].Name, QStringLiteral("Schrift 1000"));
-    for (const Schrifteintrag& e : Schriftenliste) EXPECT_NE(e.Name, QStringLiteral("Schrift 1001"));
+    for (const Schrifteintrag& e : Schriftenliste)
+        EXPECT_NE(e.Name, QStringLiteral("Schrift 1001"));
     EXPECT_EQ(SchriftZeichensatz(QStringLiteral("Schrift 1000")), 0);
-    EXPECT_EQ(SchriftenFuerAuswahl().size(), 999); // the boxes stop before index 1000
-    EXPECT_FALSE(SchriftInListe(QStringLiteral("Schrift 999")));  // the reader looks at 1 to 998
+    EXPECT_EQ(SchriftenFuerAuswahl().size(), 999);               // the boxes stop before index 1000
+    EXPECT_FALSE(SchriftInListe(QStringLiteral("Schrift 999"))); // the reader looks at 1 to 998
     EXPECT_TRUE(SchriftInListe(QStringLiteral("Schrift 998")));
 }
 
@@ -74,5 +75,6 @@ TEST(Schriftenliste, InstallierteSchriftenMitWindowsNamen) {
     EXPECT_TRUE(SchriftInListe(QStringLiteral("Courier New")));
     EXPECT_FALSE(namen.contains(QStringLiteral("Courier New"))); // fixed pitch
     EXPECT_EQ(namen.removeDuplicates(), 0);
-    for (const QString& n : namen) EXPECT_FALSE(n.contains(QLatin1Char('['))) << n.toStdString();
+    for (const QString& n : namen)
+        EXPECT_FALSE(n.contains(QLatin1Char('['))) << n.toStdString();
 }

@@ -30,7 +30,7 @@ void FormZeichnen(Zeichenflaeche& Ziel, const ClassLinie& Linie, const ClassRahm
 // skipped), each in its box's own colour and pen width, without clearing.
 void LinienformSymboleZeichnen(const std::vector<Zeichenflaeche*>& Linienform);
 
-// --- The pure pieces ---
+// --- The computations behind the drawer ---
 
 // One GDI figure: Rectangle and Ellipse with two corners as given (left-top, right-bottom, maybe
 // reversed), Polygon and Polyline with their points.

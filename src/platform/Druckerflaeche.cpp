@@ -7,9 +7,13 @@
 Druckerflaeche::Druckerflaeche(QPagedPaintDevice& geraet)
     : Malerflaeche(geraet.logicalDpiX(), geraet.logicalDpiY()), m_geraet(geraet) {}
 
-Druckerflaeche::~Druckerflaeche() { EndDoc(); }
+Druckerflaeche::~Druckerflaeche() {
+    EndDoc();
+}
 
-QSize Druckerflaeche::Pixelgroesse() const { return QSize(m_geraet.width(), m_geraet.height()); }
+QSize Druckerflaeche::Pixelgroesse() const {
+    return QSize(m_geraet.width(), m_geraet.height());
+}
 
 QPainter* Druckerflaeche::Maler() {
     if (!m_maler) {
@@ -20,7 +24,9 @@ QPainter* Druckerflaeche::Maler() {
     return m_maler.get();
 }
 
-QPaintDevice* Druckerflaeche::Geraet() const { return &m_geraet; }
+QPaintDevice* Druckerflaeche::Geraet() const {
+    return &m_geraet;
+}
 
 bool Druckerflaeche::NewPage() {
     if (!Maler()) return false;

@@ -20,8 +20,8 @@ public:
     bool IstDrucker() const override { return true; }
     QSize Pixelgroesse() const override;
 
-    bool NewPage();     // false when no document could be opened
-    bool EndDoc();      // false when no document was open
+    bool NewPage(); // false when no document could be opened
+    bool EndDoc();  // false when no document was open
     bool Offen() const { return m_maler != nullptr; }
 
 protected:

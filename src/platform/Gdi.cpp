@@ -12,8 +12,8 @@ namespace {
 // Face names that documents of the program commonly carry; fontconfig maps most of them to
 // metric-compatible families (Liberation, Nimbus) when they are not installed.
 const char* const Windowsschriften[] = {
-    "Arial", "Arial Narrow", "Times New Roman", "Courier New", "Helvetica", "Times", "Courier",
-    "Calibri", "Cambria", "Georgia", "Verdana", "Tahoma", "Trebuchet MS", "Comic Sans MS",
+    "Arial",   "Arial Narrow", "Times New Roman", "Courier New", "Helvetica", "Times",        "Courier",
+    "Calibri", "Cambria",      "Georgia",         "Verdana",     "Tahoma",    "Trebuchet MS", "Comic Sans MS",
 };
 
 // "Nimbus Sans [urw]" -> "Nimbus Sans": the font database names a family once per foundry.

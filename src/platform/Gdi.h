@@ -11,11 +11,11 @@ namespace Gdi {
 
 // Indices of GetDeviceCaps.
 enum Geraetewert : int {
-    HORZRES = 8,          // width of the drawing area, device pixels
-    VERTRES = 10,         // height of the drawing area, device pixels
-    LOGPIXELSX = 88,      // dots per inch across
-    LOGPIXELSY = 90,      // dots per inch down
-    PHYSICALWIDTH = 110,  // paper width, device pixels (printer; the drawing area elsewhere)
+    HORZRES = 8,         // width of the drawing area, device pixels
+    VERTRES = 10,        // height of the drawing area, device pixels
+    LOGPIXELSX = 88,     // dots per inch across
+    LOGPIXELSY = 90,     // dots per inch down
+    PHYSICALWIDTH = 110, // paper width, device pixels (printer; the drawing area elsewhere)
     PHYSICALHEIGHT = 111,
     PHYSICALOFFSETX = 112, // distance of the drawing area from the paper edge (printer; 0 elsewhere)
     PHYSICALOFFSETY = 113,

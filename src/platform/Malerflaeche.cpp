@@ -18,6 +18,8 @@ QColor Malerflaeche::Farbe(int32_t farbe) {
 }
 
 QFont Malerflaeche::QtSchrift(const LogFont& schrift) const {
+    if (m_schriftGemerkt && m_gemerkteLogFont == schrift && m_gemerktGeglaettet == m_textGlaetten)
+        return m_gemerkteSchrift;
     QFont f;
     f.setFamily(schrift.Name);
     f.setKerning(false); // text output does not kern; measuring and drawing must agree
@@ -40,6 +42,10 @@ QFont Malerflaeche::QtSchrift(const LogFont& schrift) const {
         geviert = int(AlsLong(12.0 * AufloesungY() / 72.0));
     }
     f.setPixelSize(std::max(1, geviert));
+    m_schriftGemerkt = true;
+    m_gemerkteLogFont = schrift;
+    m_gemerktGeglaettet = m_textGlaetten;
+    m_gemerkteSchrift = f;
     return f;
 }
 
@@ -67,7 +73,8 @@ void Malerflaeche::Einrichten(QPainter& maler) const {
     else
         maler.setClipping(false);
     QPainter::CompositionMode modus = QPainter::CompositionMode_SourceOver;
-    const bool rasterOps = maler.paintEngine() && maler.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    const bool rasterOps =
+        maler.paintEngine() && maler.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
     if (rasterOps && Z.DrawMode == 7) modus = QPainter::RasterOp_SourceXorDestination;
     if (rasterOps && Z.DrawMode == 6) modus = QPainter::RasterOp_NotDestination;
     maler.setCompositionMode(modus);
@@ -177,7 +184,8 @@ void Malerflaeche::MaleLinienzug(const std::vector<QPoint>& punkte, bool polygon
     if (!maler || punkte.empty()) return;
     Einrichten(*maler);
     QPolygon zug;
-    for (const QPoint& p : punkte) zug << p;
+    for (const QPoint& p : punkte)
+        zug << p;
     maler->setPen(Stift());
     if (polygon) {
         maler->setBrush(Pinsel());

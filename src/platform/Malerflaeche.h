@@ -49,4 +49,9 @@ private:
     QBrush Pinsel() const;
 
     bool m_textGlaetten = true;
+    // The last font built: a gradient or a shadow writes the same font a hundred times.
+    mutable bool m_schriftGemerkt = false;
+    mutable LogFont m_gemerkteLogFont;
+    mutable bool m_gemerktGeglaettet = true;
+    mutable QFont m_gemerkteSchrift;
 };

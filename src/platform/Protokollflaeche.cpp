@@ -16,13 +16,15 @@ std::vector<Flaechenaufruf> Protokollflaeche::Aufrufe(const QString& name) const
 
 QStringList Protokollflaeche::Namen() const {
     QStringList namen;
-    for (const Flaechenaufruf& a : m_aufrufe) namen << a.Name;
+    for (const Flaechenaufruf& a : m_aufrufe)
+        namen << a.Name;
     return namen;
 }
 
 QStringList Protokollflaeche::Protokollzeilen() const {
     QStringList zeilen;
-    for (const Flaechenaufruf& a : m_aufrufe) zeilen << a.Zeile();
+    for (const Flaechenaufruf& a : m_aufrufe)
+        zeilen << a.Zeile();
     return zeilen;
 }
 

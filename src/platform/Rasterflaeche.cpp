@@ -15,7 +15,8 @@ QImage NeuesBild(const QSize& pixel, int32_t hintergrund) {
 }
 } // namespace
 
-Rasterflaeche::Rasterflaeche(const QSize& pixel) : Malerflaeche(96, 96), m_bild(NeuesBild(pixel, Z.BackColor)) {}
+Rasterflaeche::Rasterflaeche(const QSize& pixel)
+    : Malerflaeche(96, 96), m_bild(NeuesBild(pixel, Z.BackColor)) {}
 
 Rasterflaeche::~Rasterflaeche() {
     if (m_maler) m_maler->end();
@@ -39,7 +40,9 @@ QPainter* Rasterflaeche::Maler() {
     return m_maler.get();
 }
 
-QPaintDevice* Rasterflaeche::Geraet() const { return &m_bild; }
+QPaintDevice* Rasterflaeche::Geraet() const {
+    return &m_bild;
+}
 
 void Rasterflaeche::GroesseAendern(const QSize& pixel) {
     if (pixel == m_bild.size()) return;

@@ -7,7 +7,8 @@
 
 QString Flaechenaufruf::Zeile() const {
     QString zeile = Name;
-    for (double z : Zahlen) zeile += QLatin1Char(' ') + ZahlText(z).trimmed();
+    for (double z : Zahlen)
+        zeile += QLatin1Char(' ') + ZahlText(z).trimmed();
     if (!Text.isNull()) zeile += QStringLiteral(" \"") + Text + QLatin1Char('"');
     return zeile;
 }
@@ -20,8 +21,8 @@ void Zeichenflaeche::Mitschreiben(Flaechenaufruf&&) {}
 
 void Zeichenflaeche::Vermerk(const char* name, std::initializer_list<double> zahlen, const QString& text) {
     if (!m_mitschreiben) return;
-    Mitschreiben(Flaechenaufruf{QString::fromLatin1(name), std::vector<double>(zahlen), text, Z,
-                                AktuelleSchrift()});
+    Mitschreiben(
+        Flaechenaufruf{QString::fromLatin1(name), std::vector<double>(zahlen), text, Z, AktuelleSchrift()});
 }
 
 void Zeichenflaeche::VermerkPunkte(const char* name, const std::vector<QPoint>& punkte, double zusatz) {
@@ -32,7 +33,8 @@ void Zeichenflaeche::VermerkPunkte(const char* name, const std::vector<QPoint>& 
         zahlen.push_back(p.y());
     }
     if (zusatz != 0) zahlen.push_back(zusatz);
-    Mitschreiben(Flaechenaufruf{QString::fromLatin1(name), std::move(zahlen), QString(), Z, AktuelleSchrift()});
+    Mitschreiben(
+        Flaechenaufruf{QString::fromLatin1(name), std::move(zahlen), QString(), Z, AktuelleSchrift()});
 }
 
 QPoint Zeichenflaeche::Geraetepunkt(double x, double y) const {
@@ -214,8 +216,9 @@ double Zeichenflaeche::TextHeight(const QString& text) {
 
 int Zeichenflaeche::CreateFontIndirect(const LogFont& schrift) {
     Vermerk("CreateFontIndirect",
-            {double(schrift.Hoehe), double(schrift.Escapement), double(schrift.Gewicht), double(schrift.Kursiv),
-             double(schrift.Unterstrichen), double(schrift.Durchgestrichen), double(schrift.Zeichensatz)},
+            {double(schrift.Hoehe), double(schrift.Escapement), double(schrift.Gewicht),
+             double(schrift.Kursiv), double(schrift.Unterstrichen), double(schrift.Durchgestrichen),
+             double(schrift.Zeichensatz)},
             schrift.Name);
     const int handle = m_naechsterHandle++;
     m_schriften[handle] = schrift;
@@ -270,7 +273,8 @@ int Zeichenflaeche::SetBkMode(int modus) {
 
 namespace {
 QRect Normalisiert(int links, int oben, int rechts, int unten) {
-    return QRect(std::min(links, rechts), std::min(oben, unten), std::abs(rechts - links), std::abs(unten - oben));
+    return QRect(std::min(links, rechts), std::min(oben, unten), std::abs(rechts - links),
+                 std::abs(unten - oben));
 }
 } // namespace
 
@@ -316,9 +320,9 @@ int Zeichenflaeche::CreatePolygonRgn(const std::vector<QPoint>& punkte, int fuel
     VermerkPunkte("CreatePolygonRgn", punkte, fuellmodus);
     const int handle = m_naechsterHandle++;
     QPolygon polygon;
-    for (const QPoint& p : punkte) polygon << p;
-    m_regionen[handle] =
-        QRegion(polygon, fuellmodus == Gdi::WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    for (const QPoint& p : punkte)
+        polygon << p;
+    m_regionen[handle] = QRegion(polygon, fuellmodus == Gdi::WINDING ? Qt::WindingFill : Qt::OddEvenFill);
     return handle;
 }
 
@@ -385,16 +389,18 @@ int Zeichenflaeche::GetDeviceCaps(int index) const {
 }
 
 void Zeichenflaeche::BildZeichnen(const QRect& geraet, const QImage& bild) {
-    Vermerk("BildZeichnen", {double(geraet.x()), double(geraet.y()), double(geraet.width()),
-                             double(geraet.height())});
+    Vermerk("BildZeichnen",
+            {double(geraet.x()), double(geraet.y()), double(geraet.width()), double(geraet.height())});
     if (geraet.width() <= 0 || geraet.height() <= 0 || bild.isNull()) return;
     MaleBild(geraet, bild);
 }
 
-void Zeichenflaeche::BildZeichnen(double links, double oben, double breite, double hoehe, const QImage& bild) {
+void Zeichenflaeche::BildZeichnen(double links, double oben, double breite, double hoehe,
+                                  const QImage& bild) {
     const QPoint start = Geraetepunkt(links, oben);
-    BildZeichnen(QRect(start.x(), start.y(), AlsLong(breite / TwipsPerPixelX()), AlsLong(hoehe / TwipsPerPixelY())),
-                 bild);
+    BildZeichnen(
+        QRect(start.x(), start.y(), AlsLong(breite / TwipsPerPixelX()), AlsLong(hoehe / TwipsPerPixelY())),
+        bild);
 }
 
 // Fonts and text.

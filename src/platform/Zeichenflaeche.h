@@ -59,25 +59,25 @@ struct Zeichenzustand {
     int32_t ForeColor = 0;        // pen and text colour, RGB with red in the low byte
     int32_t BackColor = 0xFFFFFF; // Cls and opaque text background
     int32_t FillColor = 0;
-    int16_t FillStyle = 1;        // 0 solid, 1 transparent, 2 to 7 hatched
-    int16_t DrawStyle = 0;        // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 invisible, 6 inside
-    int16_t DrawWidth = 1;        // device pixels, at least 1
-    int16_t DrawMode = 13;        // 13 copy pen, 7 exclusive or, 6 invert
-    double CurrentX = 0;          // twips
+    int16_t FillStyle = 1; // 0 solid, 1 transparent, 2 to 7 hatched
+    int16_t DrawStyle = 0; // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 invisible, 6 inside
+    int16_t DrawWidth = 1; // device pixels, at least 1
+    int16_t DrawMode = 13; // 13 copy pen, 7 exclusive or, 6 invert
+    double CurrentX = 0;   // twips
     double CurrentY = 0;
     QString FontName = QStringLiteral("Arial");
-    double FontSize = 10;         // points
+    double FontSize = 10; // points
     bool FontBold = false;
     bool FontItalic = false;
     bool FontUnderline = false;
     bool FontStrikethru = false;
     // Device world.
-    int Schrift = 0;              // selected created font; 0: the surface's own font above
+    int Schrift = 0;                         // selected created font; 0: the surface's own font above
     int Hintergrundmodus = Gdi::TRANSPARENT; // SetBkMode; FontTransparent is the same setting
-    int Zeichenabstand = 0;       // SetTextCharacterExtra, device pixels
-    QPoint Fensterursprung;       // SetWindowOrgEx, device pixels
-    bool Clip = false;            // a clip region is selected
-    QRegion Clipbereich;          // device pixels; does not follow the window origin
+    int Zeichenabstand = 0;                  // SetTextCharacterExtra, device pixels
+    QPoint Fensterursprung;                  // SetWindowOrgEx, device pixels
+    bool Clip = false;                       // a clip region is selected
+    QRegion Clipbereich;                     // device pixels; does not follow the window origin
 
     bool operator==(const Zeichenzustand&) const = default;
 };
@@ -110,7 +110,7 @@ public:
     double TwipsPerPixelX() const { return 1440.0 / m_dpiX; }
     double TwipsPerPixelY() const { return 1440.0 / m_dpiY; }
     virtual QSize Pixelgroesse() const = 0;
-    double Width() const { return Pixelgroesse().width() * TwipsPerPixelX(); }   // twips
+    double Width() const { return Pixelgroesse().width() * TwipsPerPixelX(); } // twips
     double Height() const { return Pixelgroesse().height() * TwipsPerPixelY(); }
     // Resizes a picture surface (twips, rounded to whole pixels); the drawing is kept where it
     // overlaps and the new area gets BackColor. The printer ignores it.
@@ -154,7 +154,7 @@ public:
     void FontTransparent(bool an);
 
     // Picture-box world: drawing, all lengths in twips.
-    void Cls();                    // the whole surface in BackColor (the printer: nothing); position 0, 0
+    void Cls(); // the whole surface in BackColor (the printer: nothing); position 0, 0
     // From (x1, y1) to (x2, y2) in `farbe` (-1: ForeColor); a box includes both corners. The
     // position moves to (x2, y2).
     void Line(double x1, double y1, double x2, double y2, int64_t farbe = -1,
@@ -177,7 +177,7 @@ public:
     QSize GetTextExtentPoint32(const QString& text);
     int SetTextCharacterExtra(int extra); // returns the previous extra
     int GetTextCharacterExtra() const { return Z.Zeichenabstand; }
-    int SetBkMode(int modus);             // returns the previous mode
+    int SetBkMode(int modus); // returns the previous mode
     bool Rectangle(int links, int oben, int rechts, int unten);
     bool Ellipse(int links, int oben, int rechts, int unten);
     bool Polygon(const std::vector<QPoint>& punkte);  // closed and filled (alternate fill)

@@ -30,7 +30,7 @@ void FormZeichnen(Zeichenflaeche& Ziel, const ClassLinie& Linie, const ClassRahm
 // skipped), each in its box's own colour and pen width, without clearing.
 void LinienformSymboleZeichnen(const std::vector<Zeichenflaeche*>& Linienform);
 
-// --- The pure pieces ---
+// --- The computations behind the drawer ---
 
 // One GDI figure: Rectangle and Ellipse with two corners as given (left-top, right-bottom, maybe
 // reversed), Polygon and Polyline with their points.
@@ -44,8 +44,8 @@ struct Formfigur {
 // The figures of one pass of `Form` 1 to 18 (none for any other kind). A bar that would round to
 // no thickness keeps one pixel.
 std::vector<Formfigur> FormGeometrie(const ClassLinie& Linie, const ClassRahmen& Rahmen, double VersatzX,
-                                     double VersatzY, double Massstab, double Zoomfaktor, double TwipsProPixelX,
-                                     double TwipsProPixelY);
+                                     double VersatzY, double Massstab, double Zoomfaktor,
+                                     double TwipsProPixelX, double TwipsProPixelY);
 
 // The pen width of a kind, device pixels (at least 1).
 int Stiftbreite(int16_t Form, int16_t Staerke, double Zoomfaktor, double TwipsProPixelX);

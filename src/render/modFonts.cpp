@@ -2,10 +2,66 @@
 
 std::array<Schrifteintrag, SchriftenlisteGroesse> Schriftenliste;
 
-// Follows in the next commits.
-int SchriftartGefunden(const LogFont&, const TextMetric&, int, intptr_t) { return 1; }
-void SchriftenAufzaehlen() {}
-void SchriftenlisteLeeren() {}
-QStringList SchriftenFuerAuswahl() { return {}; }
-int SchriftZeichensatz(const QString&) { return -1; }
-bool SchriftInListe(const QString&) { return false; }
+namespace {
+
+// Filled entries; only the enumeration counts with it, readers find the end by the mark.
+int Schriftanzahl = 0;
+
+const QString Endmarke = QStringLiteral("-1");
+
+} // namespace
+
+int SchriftartGefunden(const LogFont& lf, const TextMetric& tm, int /*FontType*/, intptr_t /*lParam*/) {
+    QString name = lf.Name;
+    const qsizetype nul = name.indexOf(QChar(0));
+    if (nul >= 0) name.truncate(nul);
+    name = name.trimmed();
+    for (const Schrifteintrag& eintrag : Schriftenliste)
+        if (eintrag.Name.trimmed() == name) return 1;
+    // The list is full: the face is dropped and, with entry 1000 filled, no end mark follows.
+    if (Schriftanzahl + 1 >= SchriftenlisteGroesse) return 1;
+    ++Schriftanzahl;
+    Schrifteintrag& eintrag = Schriftenliste[size_t(Schriftanzahl)];
+    eintrag.Name = name;
+    eintrag.Art = uint8_t(tm.PitchUndFamilie & 15);
+    eintrag.LogFont = lf;
+    eintrag.TextMetric = tm;
+    if (Schriftanzahl + 1 < SchriftenlisteGroesse) Schriftenliste[size_t(Schriftanzahl + 1)].Name = Endmarke;
+    return 1;
+}
+
+void SchriftenAufzaehlen() {
+    EnumFontFamilies(SchriftartGefunden, 0);
+}
+
+void SchriftenlisteLeeren() {
+    Schriftenliste.fill(Schrifteintrag{});
+    Schriftanzahl = 0;
+}
+
+QStringList SchriftenFuerAuswahl() {
+    QStringList namen;
+    for (int i = 1; i < 1000; ++i) {
+        const Schrifteintrag& eintrag = Schriftenliste[size_t(i)];
+        if (eintrag.Name.left(2) == Endmarke) break;
+        if (eintrag.LogFont.PitchUndFamilie & 2) namen << eintrag.Name.trimmed();
+    }
+    return namen;
+}
+
+int SchriftZeichensatz(const QString& name) {
+    const QString gesucht = name.trimmed();
+    for (int i = 0; i < SchriftenlisteGroesse; ++i) {
+        const Schrifteintrag& eintrag = Schriftenliste[size_t(i)];
+        if (eintrag.Name == Endmarke) break;
+        if (i > 0 && eintrag.Name.trimmed() == gesucht) return eintrag.LogFont.Zeichensatz;
+    }
+    return -1;
+}
+
+bool SchriftInListe(const QString& name) {
+    const QString gesucht = name.trimmed();
+    for (int i = 1; i <= 998; ++i)
+        if (Schriftenliste[size_t(i)].Name.trimmed() == gesucht) return true;
+    return false;
+}

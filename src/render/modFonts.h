@@ -12,9 +12,9 @@
 #include <cstdint>
 
 struct Schrifteintrag {
-    QString Name;       // the face name without surrounding blanks, never cut
-    uint8_t Art = 0;    // low four bits of the metrics' pitch and family: 1 fixed, 2 vector, 4 outline, 8 device
-    ::LogFont LogFont;  // as the enumeration reported it; Zeichensatz and PitchUndFamilie are read back
+    QString Name;    // the face name without surrounding blanks, never cut
+    uint8_t Art = 0; // low four bits of the metrics' pitch and family: 1 fixed, 2 vector, 4 outline, 8 device
+    ::LogFont LogFont; // as the enumeration reported it; Zeichensatz and PitchUndFamilie are read back
     ::TextMetric TextMetric;
 };
 

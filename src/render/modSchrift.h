@@ -63,8 +63,9 @@ struct Textstart {
     double py = 0;
     bool operator==(const Textstart&) const = default;
 };
-Textstart StartpunktBerechnen(int16_t AusrichtungH, int16_t AusrichtungV, int32_t winkel, const ClassRahmen& rahmen,
-                              double W, double H, double zoomfaktor, double einheitenfaktor, bool vorschau);
+Textstart StartpunktBerechnen(int16_t AusrichtungH, int16_t AusrichtungV, int32_t winkel,
+                              const ClassRahmen& rahmen, double W, double H, double zoomfaktor,
+                              double einheitenfaktor, bool vorschau);
 
 // One text output: position in twips and colour.
 struct Textausgabe {
@@ -94,6 +95,6 @@ struct Textverlauf {
     std::vector<Verlaufsbox> Boxen;
     std::vector<int32_t> Farben;
 };
-Textverlauf TextverlaufBerechnen(int32_t winkel, int16_t ColorCircle, double x0, double y0, double W, double H,
-                                 double iw, double twipsProPixelX, double twipsProPixelY, int32_t Color1,
-                                 int32_t Color2, int N);
+Textverlauf TextverlaufBerechnen(int32_t winkel, int16_t ColorCircle, double x0, double y0, double W,
+                                 double H, double iw, double twipsProPixelX, double twipsProPixelY,
+                                 int32_t Color1, int32_t Color2, int N);

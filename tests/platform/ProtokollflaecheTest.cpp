@@ -1,0 +1,86 @@
+#include "platform/Protokollflaeche.h"
+
+#include <gtest/gtest.h>
+
+TEST(Protokollflaeche, VermerktJedenAufrufMitDemZustandDavor) {
+    Protokollflaeche f;
+    f.ForeColor(255);
+    f.DrawWidth(3);
+    f.Rectangle(1, 2, 3, 4);
+    f.ForeColor(0);
+    ASSERT_EQ(f.Protokollzeilen(),
+              QStringList({"ForeColor 255", "DrawWidth 3", "Rectangle 1 2 3 4", "ForeColor 0"}));
+    const auto rechteck = f.Aufrufe(QStringLiteral("Rectangle"));
+    ASSERT_EQ(rechteck.size(), 1u);
+    EXPECT_EQ(rechteck[0].Zustand.ForeColor, 255);
+    EXPECT_EQ(rechteck[0].Zustand.DrawWidth, 3);
+    EXPECT_EQ(f.Aufrufe().front().Zustand.ForeColor, 0); // the state before the call's own effect
+    f.Leeren();
+    EXPECT_TRUE(f.Aufrufe().empty());
+}
+
+TEST(Protokollflaeche, ErfundeneSchriftmasse) {
+    Protokollflaeche f;
+    LogFont schrift;
+    schrift.Hoehe = -20;
+    f.SelectObject(f.CreateFontIndirect(schrift));
+    EXPECT_EQ(f.GetTextExtentPoint32(QStringLiteral("abc")), QSize(30, 25));
+    f.SetTextCharacterExtra(2);
+    EXPECT_EQ(f.GetTextExtentPoint32(QStringLiteral("abc")), QSize(36, 25));
+    EXPECT_EQ(f.GetTextExtentPoint32(QStringLiteral("abc\r\na")), QSize(36, 50));
+    EXPECT_EQ(f.GetTextExtentPoint32(QString()), QSize(0, 25));
+    // TextWidth measures the surface's own font: 10 points at 96 dpi are 13 pixels, so 6.5 per
+    // character, plus the extra.
+    f.FontSize(10);
+    EXPECT_EQ(f.TextWidth(QStringLiteral("ab")), (13 + 4) * 15);
+    EXPECT_EQ(f.TextHeight(QStringLiteral("ab")), 16 * 15);
+    EXPECT_EQ(f.TextWidth(QString()), 0);
+}
+
+TEST(Protokollflaeche, DerVermerkNenntDieGeltendeSchrift) {
+    Protokollflaeche f;
+    LogFont schrift;
+    schrift.Hoehe = -30;
+    schrift.Escapement = 450;
+    schrift.Name = QStringLiteral("Times New Roman");
+    const int h = f.CreateFontIndirect(schrift);
+    f.TextOut(1, 2, QStringLiteral("x"));
+    f.SelectObject(h);
+    f.TextOut(3, 4, QStringLiteral("y"));
+    const auto texte = f.Aufrufe(QStringLiteral("TextOut"));
+    ASSERT_EQ(texte.size(), 2u);
+    EXPECT_EQ(texte[0].Schrift.Name, QStringLiteral("Arial")); // the surface's own font
+    EXPECT_EQ(texte[0].Schrift.Hoehe, -13);
+    EXPECT_EQ(texte[1].Schrift, schrift);
+    EXPECT_EQ(texte[1].Zeile(), QStringLiteral("TextOut 3 4 \"y\""));
+}
+
+TEST(Protokollflaeche, DruckerartUndGeraetewerte) {
+    Protokollflaeche f(Protokollflaeche::Art::Drucker, 600, QSize(4800, 6600));
+    EXPECT_TRUE(f.IstDrucker());
+    EXPECT_DOUBLE_EQ(f.TwipsPerPixelX(), 2.4);
+    EXPECT_EQ(f.GetDeviceCaps(Gdi::LOGPIXELSY), 600);
+    EXPECT_EQ(f.GetDeviceCaps(Gdi::HORZRES), 4800);
+    EXPECT_EQ(f.GetDeviceCaps(Gdi::PHYSICALOFFSETX), 0);
+    f.GeraetewertSetzen(Gdi::PHYSICALOFFSETX, 50);
+    EXPECT_EQ(f.GetDeviceCaps(Gdi::PHYSICALOFFSETX), 50);
+}
+
+TEST(Protokollflaeche, ClipUndFensterursprungImZustand) {
+    Protokollflaeche f;
+    const int r = f.CreateRectRgn(10, 10, 0, 0); // reversed corners
+    EXPECT_EQ(f.SelectClipRgn(r), Gdi::SIMPLEREGION);
+    EXPECT_EQ(f.OffsetClipRgn(5, 6), Gdi::SIMPLEREGION);
+    EXPECT_EQ(f.OffsetWindowOrgEx(-3, -4), QPoint(0, 0));
+    EXPECT_EQ(f.SetWindowOrgEx(7, 8), QPoint(-3, -4));
+    f.Polygon({QPoint(0, 0), QPoint(1, 1)});
+    const Flaechenaufruf p = f.Aufrufe(QStringLiteral("Polygon")).front();
+    EXPECT_TRUE(p.Zustand.Clip);
+    EXPECT_EQ(p.Zustand.Clipbereich, QRegion(5, 6, 10, 10));
+    EXPECT_EQ(p.Zustand.Fensterursprung, QPoint(7, 8));
+    EXPECT_EQ(p.Zeile(), QStringLiteral("Polygon 0 0 1 1"));
+    EXPECT_EQ(f.SelectClipRgn(0), Gdi::SIMPLEREGION);
+    EXPECT_FALSE(f.Zustand().Clip);
+    EXPECT_EQ(f.CreateRectRgn(0, 0, 0, 5), r + 1);
+    EXPECT_EQ(f.SelectClipRgn(r + 1), Gdi::NULLREGION);
+}

@@ -67,10 +67,10 @@ bool BilddateiVorhanden(const QString& Datei) {
 
 QByteArray Ladevermerk(const ClassBild& Bild) {
     QByteArray v = Bild.File.toUtf8();
-    for (long wert : {long(Bild.Rotate), long(Bild.Helligkeit), long(Bild.Kontrast), long(Bild.Farbintensitaet),
-                      long(Bild.Farbverschiebung), long(Bild.Schaerfe), long(Bild.EffektPixel),
-                      long(Bild.EffektMosaik), long(Bild.EffektTrapez), long(Bild.Invert != 0),
-                      long(Bild.Gray != 0)})
+    for (long wert :
+         {long(Bild.Rotate), long(Bild.Helligkeit), long(Bild.Kontrast), long(Bild.Farbintensitaet),
+          long(Bild.Farbverschiebung), long(Bild.Schaerfe), long(Bild.EffektPixel), long(Bild.EffektMosaik),
+          long(Bild.EffektTrapez), long(Bild.Invert != 0), long(Bild.Gray != 0)})
         v.append('|').append(QByteArray::number(qlonglong(wert)));
     return v;
 }
@@ -150,7 +150,8 @@ void LeadZeichnen(Zeichenflaeche& Ziel, const Lead& Steuerung, double Links, dou
                   double Hoehe) {
     if (!Steuerung.HatBild() || !(Breite > 0) || !(Hoehe > 0)) return;
     // The size the surface will stretch the picture to, rounded as it rounds.
-    const QSize pixel(int(AlsLong(Breite / Ziel.TwipsPerPixelX())), int(AlsLong(Hoehe / Ziel.TwipsPerPixelY())));
+    const QSize pixel(int(AlsLong(Breite / Ziel.TwipsPerPixelX())),
+                      int(AlsLong(Hoehe / Ziel.TwipsPerPixelY())));
     if (pixel.width() <= 0 || pixel.height() <= 0) return;
     const QImage bild = Steuerung.Bild(pixel);
     if (!bild.isNull()) Ziel.BildZeichnen(Links, Oben, Breite, Hoehe, bild);

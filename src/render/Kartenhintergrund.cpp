@@ -143,7 +143,8 @@ bool HintergrundbildZeichnen(Zeichenflaeche& Ziel, Lead& Steuerung) {
                      float(e.Hoehe * G.Einheitenfaktor));
     } else {
         const double s = G.Zoomfaktor * G.Einheitenfaktor;
-        LeadZeichnen(Ziel, Steuerung, float(r.X * s), float(r.Y * s), float(r.Breite * s), float(r.Hoehe * s));
+        LeadZeichnen(Ziel, Steuerung, float(r.X * s), float(r.Y * s), float(r.Breite * s),
+                     float(r.Hoehe * s));
     }
     return true;
 }

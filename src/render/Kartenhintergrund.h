@@ -55,6 +55,6 @@ QString Hintergrundbilddatei(const ClassEtikett& Etikett);
 
 // The design drawer the preview calls (tests put a recorder in its place); the previous one is
 // returned. An empty function restores DesignZeichnen.
-using Designzeichner =
-    std::function<void(Zeichenflaeche& Ziel, double Breite, double Hoehe, double Designbreite, ClassEtikett& Etikett)>;
+using Designzeichner = std::function<void(Zeichenflaeche& Ziel, double Breite, double Hoehe,
+                                          double Designbreite, ClassEtikett& Etikett)>;
 Designzeichner DesignzeichnerSetzen(Designzeichner zeichner);

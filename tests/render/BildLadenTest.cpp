@@ -37,8 +37,7 @@ protected:
         return pfad;
     }
     // How many loads and corrections reach the control during `f`.
-    template <class F>
-    int Aenderungen(Lead& lead, F f) {
+    template <class F> int Aenderungen(Lead& lead, F f) {
         int n = 0;
         lead.BeiAenderung([&n] { ++n; });
         f();
@@ -72,8 +71,15 @@ TEST_F(Bildlader, KorrekturenInIhrenEinheitenUndRichtungen) {
         {"Drehung0", [](ClassBild& b) { b.Rotate = 0; }, QSize(40, 20), {2, 2}, qRgb(255, 0, 0)},
         {"DrehungNegativ", [](ClassBild& b) { b.Rotate = -9000; }, QSize(40, 20), {2, 2}, qRgb(255, 0, 0)},
         // A positive shear slants sideways, a negative one up or down by its amount.
-        {"Trapez2000", [](ClassBild& b) { b.EffektTrapez = 2000; }, QSize(48, 20), {47, 0}, qRgb(255, 255, 255)},
-        {"TrapezMinus2000", [](ClassBild& b) { b.EffektTrapez = -2000; }, QSize(40, 35), {39, 0},
+        {"Trapez2000",
+         [](ClassBild& b) { b.EffektTrapez = 2000; },
+         QSize(48, 20),
+         {47, 0},
+         qRgb(255, 255, 255)},
+        {"TrapezMinus2000",
+         [](ClassBild& b) { b.EffektTrapez = -2000; },
+         QSize(40, 35),
+         {39, 0},
          qRgb(255, 255, 255)},
         {"Invertiert", [](ClassBild& b) { b.Invert = -1; }, QSize(40, 20), {2, 2}, qRgb(0, 255, 255)},
         // Inversion before grey levels: inverted red (0, 255, 255) in grey.
@@ -82,12 +88,29 @@ TEST_F(Bildlader, KorrekturenInIhrenEinheitenUndRichtungen) {
              b.Invert = -1;
              b.Gray = -1;
          },
-         QSize(40, 20), {2, 2}, qRgb(179, 179, 179)},
-        {"Helligkeit1000", [](ClassBild& b) { b.Helligkeit = 1000; }, QSize(40, 20), {2, 2}, qRgb(255, 255, 255)},
-        {"Kontrast-1000", [](ClassBild& b) { b.Kontrast = -1000; }, QSize(40, 20), {2, 2}, qRgb(128, 128, 128)},
-        {"Saettigung-1000", [](ClassBild& b) { b.Farbintensitaet = -1000; }, QSize(40, 20), {2, 2},
+         QSize(40, 20),
+         {2, 2},
+         qRgb(179, 179, 179)},
+        {"Helligkeit1000",
+         [](ClassBild& b) { b.Helligkeit = 1000; },
+         QSize(40, 20),
+         {2, 2},
+         qRgb(255, 255, 255)},
+        {"Kontrast-1000",
+         [](ClassBild& b) { b.Kontrast = -1000; },
+         QSize(40, 20),
+         {2, 2},
+         qRgb(128, 128, 128)},
+        {"Saettigung-1000",
+         [](ClassBild& b) { b.Farbintensitaet = -1000; },
+         QSize(40, 20),
+         {2, 2},
          qRgb(76, 76, 76)},
-        {"Farbton1200", [](ClassBild& b) { b.Farbverschiebung = 1200; }, QSize(40, 20), {2, 2}, qRgb(0, 255, 0)},
+        {"Farbton1200",
+         [](ClassBild& b) { b.Farbverschiebung = 1200; },
+         QSize(40, 20),
+         {2, 2},
+         qRgb(0, 255, 0)},
         {"Mosaik40", [](ClassBild& b) { b.EffektMosaik = 40; }, QSize(40, 20), {0, 0}, qRgb(128, 128, 128)},
     };
     for (const Fall& f : faelle) {
@@ -152,11 +175,16 @@ TEST_F(Bildlader, DruckLaedtNurBeiNeuerDateiOderNeuenKorrekturen) {
 
     // Each of the eleven corrections counts.
     void (*aenderungen[])(ClassBild&) = {
-        [](ClassBild& x) { x.Rotate = 100; },         [](ClassBild& x) { x.Helligkeit = 1; },
-        [](ClassBild& x) { x.Kontrast = 1; },         [](ClassBild& x) { x.Farbintensitaet = 1; },
-        [](ClassBild& x) { x.Farbverschiebung = 1; }, [](ClassBild& x) { x.Schaerfe = 1; },
-        [](ClassBild& x) { x.EffektPixel = 1; },      [](ClassBild& x) { x.EffektMosaik = 2; },
-        [](ClassBild& x) { x.EffektTrapez = 1; },     [](ClassBild& x) { x.Invert = -1; },
+        [](ClassBild& x) { x.Rotate = 100; },
+        [](ClassBild& x) { x.Helligkeit = 1; },
+        [](ClassBild& x) { x.Kontrast = 1; },
+        [](ClassBild& x) { x.Farbintensitaet = 1; },
+        [](ClassBild& x) { x.Farbverschiebung = 1; },
+        [](ClassBild& x) { x.Schaerfe = 1; },
+        [](ClassBild& x) { x.EffektPixel = 1; },
+        [](ClassBild& x) { x.EffektMosaik = 2; },
+        [](ClassBild& x) { x.EffektTrapez = 1; },
+        [](ClassBild& x) { x.Invert = -1; },
         [](ClassBild& x) { x.Gray = -1; },
     };
     for (auto aendern : aenderungen) {
@@ -318,7 +346,8 @@ TEST_F(Bildlader, WindowsPfadeFindenDieDateiImProgrammordner) {
         {QStringLiteral("C:/Bilder/Foto.png"), imOrdner},
         // A path that exists is taken as it is, "\" or not.
         {daneben, daneben},
-        {G.Programmordner + QStringLiteral("bilder\\foto2.png"), G.Programmordner + QStringLiteral("bilder\\foto2.png")},
+        {G.Programmordner + QStringLiteral("bilder\\foto2.png"),
+         G.Programmordner + QStringLiteral("bilder\\foto2.png")},
         // Found nowhere.
         {QStringLiteral("C:\\Bilder\\fehlt.png"), QString()},
         {QStringLiteral("C:\\Bilder\\"), QString()},
@@ -337,7 +366,8 @@ TEST_F(Bildlader, WindowsPfadeFindenDieDateiImProgrammordner) {
     BildLaden(b, lead);
     ASSERT_TRUE(lead.HatBild());
     EXPECT_EQ(lead.Bild().pixel(0, 0), qRgb(0, 0, 200));
-    EXPECT_EQ(b.File, QStringLiteral("C:\\Eigene Dateien\\Bilder\\Foto.png")) << "the document keeps its path";
+    EXPECT_EQ(b.File, QStringLiteral("C:\\Eigene Dateien\\Bilder\\Foto.png"))
+        << "the document keeps its path";
     EXPECT_EQ(G.LetzteBilddatei, b.File);
 }
 

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+class Druckziel;
+
 struct Programmzustand {
     // Document: lists indexed from 1, slot 0 unused; size() - 1 is the last slot.
     std::vector<ClassRahmen> Rahmenliste;
@@ -172,6 +174,12 @@ struct Programmzustand {
     // TextUnterschrift, which the dates file stores and the main window shows.
     QString TextTitel;
     QString TextUnterschrift;
+
+    // Print run (ModDrucken): the printer of the running run (not owned; nullptr outside a run),
+    // whose painter the print passes draw on; and the run's flag: while it is set the canvas
+    // shows its last picture instead of rendering, so no screen pass meets the run's state.
+    Druckziel* Drucker = nullptr;
+    bool Drucklauf = false;
 };
 
 extern Programmzustand G;

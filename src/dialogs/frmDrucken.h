@@ -49,6 +49,8 @@ public:
     void TextStart_Change();
     void CommandDrucken_Click();
     void CommandAbbruch_Click();
+    // Escape acts as "Abbruch".
+    void reject() override;
 
     QGroupBox* Frame1;
     QRadioButton* Option5;
@@ -92,5 +94,4 @@ public:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void reject() override;
 };

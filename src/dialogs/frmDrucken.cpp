@@ -22,15 +22,19 @@
 namespace {
 
 // The designed positions are in twips; the screen shows 15 twips per pixel.
-int Px(int twips) { return (twips + 7) / 15; }
+int Px(int twips) {
+    return (twips + 7) / 15;
+}
 
 template <class W>
 W* Anlegen(QWidget* eltern, const char* name, const QString& text, int l, int t, int w, int h) {
     auto* widget = new W(eltern);
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(Px(l), Px(t), Px(w), Px(h));
-    if constexpr (std::is_same_v<W, QGroupBox>) widget->setTitle(text);
-    else widget->setText(text);
+    if constexpr (std::is_same_v<W, QGroupBox>)
+        widget->setTitle(text);
+    else
+        widget->setText(text);
     return widget;
 }
 
@@ -55,15 +59,17 @@ frmDrucken::frmDrucken(QWidget* parent) : QDialog(parent) {
     setFixedSize(Px(7350), Px(6390));
 
     Frame1 = Anlegen<QGroupBox>(this, "Frame1", QStringLiteral("Einstellungen"), 360, 360, 6735, 2775);
-    Option5 = Anlegen<QRadioButton>(Frame1, "Option5", QStringLiteral("Eine Karte drucken"), 360, 360, 1815, 375);
+    Option5 =
+        Anlegen<QRadioButton>(Frame1, "Option5", QStringLiteral("Eine Karte drucken"), 360, 360, 1815, 375);
     Option5->setChecked(true);
     Option6 = Anlegen<QRadioButton>(Frame1, "Option6", QStringLiteral("Seite drucken"), 3600, 360, 1575, 375);
     Label1 = Rechts(Anlegen<QLabel>(Frame1, "Label1", QStringLiteral("Kopien"), 4920, 450, 735, 270));
     Text1 = Anlegen<QLineEdit>(Frame1, "Text1", QStringLiteral("1"), 5880, 430, 615, 285);
     Label8 = Anlegen<QLabel>(Frame1, "Label8", QStringLiteral("Erste Seriennummer"), 480, 840, 1695, 255);
-    TextSeriennummer = Anlegen<QLineEdit>(Frame1, "TextSeriennummer", QStringLiteral("1"), 2280, 840, 735, 285);
-    Label5 = Rechts(
-        Anlegen<QLabel>(Frame1, "Label5", QStringLiteral("Erste zu bedruckende Etikett"), 3240, 840, 2415, 255));
+    TextSeriennummer =
+        Anlegen<QLineEdit>(Frame1, "TextSeriennummer", QStringLiteral("1"), 2280, 840, 735, 285);
+    Label5 = Rechts(Anlegen<QLabel>(Frame1, "Label5", QStringLiteral("Erste zu bedruckende Etikett"), 3240,
+                                    840, 2415, 255));
     Label5->hide();
     TextStart = Anlegen<QLineEdit>(Frame1, "TextStart", QStringLiteral("1"), 5880, 840, 615, 285);
     TextStart->hide();
@@ -77,44 +83,53 @@ frmDrucken::frmDrucken(QWidget* parent) : QDialog(parent) {
 
     // Made after Frame1, so it lies above Frame1's lower rows wherever both show.
     Frame2 = Anlegen<QGroupBox>(this, "Frame2", QStringLiteral("Seriendruck"), 360, 1680, 6735, 2055);
-    Option1 = Anlegen<QRadioButton>(Frame2, "Option1", QStringLiteral("Aktive Adresse drucken"), 360, 480, 2535, 255);
+    Option1 = Anlegen<QRadioButton>(Frame2, "Option1", QStringLiteral("Aktive Adresse drucken"), 360, 480,
+                                    2535, 255);
     Option1->setChecked(true);
-    Option2 =
-        Anlegen<QRadioButton>(Frame2, "Option2", QStringLiteral("Adressenbereich drucken"), 360, 840, 2175, 255);
+    Option2 = Anlegen<QRadioButton>(Frame2, "Option2", QStringLiteral("Adressenbereich drucken"), 360, 840,
+                                    2175, 255);
     Label4 = Rechts(Anlegen<QLabel>(Frame2, "Label4", QStringLiteral("von"), 2520, 840, 735, 255));
     Text2 = Anlegen<QLineEdit>(Frame2, "Text2", QStringLiteral("1"), 3480, 840, 1095, 285);
     Label3 = Rechts(Anlegen<QLabel>(Frame2, "Label3", QStringLiteral("bis"), 4560, 840, 615, 255));
     Text3 = Anlegen<QLineEdit>(Frame2, "Text3", QStringLiteral("2"), 5400, 840, 1095, 285);
-    Option3 =
-        Anlegen<QRadioButton>(Frame2, "Option3", QStringLiteral("Nur eine Kategorie drucken"), 360, 1200, 2415, 255);
+    Option3 = Anlegen<QRadioButton>(Frame2, "Option3", QStringLiteral("Nur eine Kategorie drucken"), 360,
+                                    1200, 2415, 255);
     Label2 = Rechts(Anlegen<QLabel>(Frame2, "Label2", QStringLiteral("Kategorie"), 4080, 1200, 1095, 255));
     Text4 = Anlegen<QLineEdit>(Frame2, "Text4", QString(), 5400, 1200, 1095, 285);
-    Option4 = Anlegen<QRadioButton>(Frame2, "Option4", QStringLiteral("Alle Adressen drucken"), 360, 1560, 2415, 255);
+    Option4 = Anlegen<QRadioButton>(Frame2, "Option4", QStringLiteral("Alle Adressen drucken"), 360, 1560,
+                                    2415, 255);
 
     Frame3 = Anlegen<QGroupBox>(this, "Frame3", QStringLiteral("Hilfsmarken"), 360, 3840, 6735, 735);
-    Check1 = Anlegen<QCheckBox>(Frame3, "Check1", QStringLiteral("Schnittrahmen drucken"), 360, 360, 3015, 255);
-    Check2 = Anlegen<QCheckBox>(Frame3, "Check2", QStringLiteral("Schnittmarken drucken"), 3480, 360, 2895, 255);
+    Check1 =
+        Anlegen<QCheckBox>(Frame3, "Check1", QStringLiteral("Schnittrahmen drucken"), 360, 360, 3015, 255);
+    Check2 =
+        Anlegen<QCheckBox>(Frame3, "Check2", QStringLiteral("Schnittmarken drucken"), 3480, 360, 2895, 255);
 
-    FrameAbgleich = Anlegen<QGroupBox>(this, "FrameAbgleich",
-                                       QStringLiteral("Druckerjustierung (Verschiebung des Ausdrucks in 1/10 mm)"),
-                                       360, 4680, 6735, 855);
+    FrameAbgleich = Anlegen<QGroupBox>(
+        this, "FrameAbgleich", QStringLiteral("Druckerjustierung (Verschiebung des Ausdrucks in 1/10 mm)"),
+        360, 4680, 6735, 855);
     FrameAbgleich->hide();
-    Label6 = Anlegen<QLabel>(FrameAbgleich, "Label6", QStringLiteral("Horizontaler Abgleich"), 360, 390, 1815, 255);
-    TextAbgleichx = Anlegen<QLineEdit>(FrameAbgleich, "TextAbgleichx", QStringLiteral("0"), 2160, 360, 975, 285);
-    Label7 = Anlegen<QLabel>(FrameAbgleich, "Label7", QStringLiteral("Vertikaler Abgleich"), 3480, 390, 1695, 255);
+    Label6 = Anlegen<QLabel>(FrameAbgleich, "Label6", QStringLiteral("Horizontaler Abgleich"), 360, 390, 1815,
+                             255);
+    TextAbgleichx =
+        Anlegen<QLineEdit>(FrameAbgleich, "TextAbgleichx", QStringLiteral("0"), 2160, 360, 975, 285);
+    Label7 =
+        Anlegen<QLabel>(FrameAbgleich, "Label7", QStringLiteral("Vertikaler Abgleich"), 3480, 390, 1695, 255);
     TextAbgleichy = Anlegen<QLineEdit>(FrameAbgleich, "TextAbgleichy", QString(), 5400, 360, 1095, 285);
 
-    CommandEinstellen =
-        Anlegen<QPushButton>(this, "CommandEinstellen", QStringLiteral("Standarddrucker"), 360, 5760, 1815, 375);
+    CommandEinstellen = Anlegen<QPushButton>(this, "CommandEinstellen", QStringLiteral("Standarddrucker"),
+                                             360, 5760, 1815, 375);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setGeometry(Px(2400), Px(5760), Px(1575), Px(315));
-    CommandDrucken = Anlegen<QPushButton>(this, "CommandDrucken", QStringLiteral("Drucken"), 4200, 5760, 1335, 375);
+    CommandDrucken =
+        Anlegen<QPushButton>(this, "CommandDrucken", QStringLiteral("Drucken"), 4200, 5760, 1335, 375);
     CommandDrucken->setDefault(true);
     CommandDrucken->setAutoDefault(true);
-    CommandAbbruch = Anlegen<QPushButton>(this, "CommandAbbruch", QStringLiteral("Abbruch"), 5760, 5760, 1335, 375);
+    CommandAbbruch =
+        Anlegen<QPushButton>(this, "CommandAbbruch", QStringLiteral("Abbruch"), 5760, 5760, 1335, 375);
     CommandAbbruch->setAutoDefault(false);
     CommandEinstellen->setAutoDefault(false);
 
@@ -227,17 +242,29 @@ void frmDrucken::Combo1_Click() {
     }
 }
 
-void frmDrucken::CommandEinstellen_Click() { Druckziel::Instanz().Einrichten(this); }
+void frmDrucken::CommandEinstellen_Click() {
+    Druckziel::Instanz().Einrichten(this);
+}
 
-void frmDrucken::Check1_Click() { G.Etikett.Schnittrahmen = Check1->isChecked() ? -1 : 0; }
+void frmDrucken::Check1_Click() {
+    G.Etikett.Schnittrahmen = Check1->isChecked() ? -1 : 0;
+}
 
-void frmDrucken::Check2_Click() { G.Etikett.Schnittmarken = Check2->isChecked() ? -1 : 0; }
+void frmDrucken::Check2_Click() {
+    G.Etikett.Schnittmarken = Check2->isChecked() ? -1 : 0;
+}
 
-void frmDrucken::TextAbgleichx_Change() { G.AbgleichX = Abgleichwert(TextAbgleichx->text()); }
+void frmDrucken::TextAbgleichx_Change() {
+    G.AbgleichX = Abgleichwert(TextAbgleichx->text());
+}
 
-void frmDrucken::TextAbgleichy_Change() { G.AbgleichY = Abgleichwert(TextAbgleichy->text()); }
+void frmDrucken::TextAbgleichy_Change() {
+    G.AbgleichY = Abgleichwert(TextAbgleichy->text());
+}
 
-void frmDrucken::TextStart_Change() { G.Startetikett = FuehrendeZahl(TextStart->text()); }
+void frmDrucken::TextStart_Change() {
+    G.Startetikett = FuehrendeZahl(TextStart->text());
+}
 
 void frmDrucken::CommandDrucken_Click() {
     if (DrucklaufAktiv()) return;
@@ -258,10 +285,11 @@ void frmDrucken::CommandDrucken_Click() {
         QString vorschlag = ziel.Ausgabedatei();
         if (vorschlag.isEmpty()) {
             const QString dokument = Dateisystem::Aufloesen(G.AktuelleDatei);
-            vorschlag = dokument.isEmpty()
-                            ? QDir(Dateisystem::Aufloesen(G.Programmordner)).filePath(QStringLiteral("Ausdruck.pdf"))
-                            : QFileInfo(dokument).path() + u'/' + QFileInfo(dokument).completeBaseName() +
-                                  QStringLiteral(".pdf");
+            vorschlag =
+                dokument.isEmpty()
+                    ? QDir(Dateisystem::Aufloesen(G.Programmordner)).filePath(QStringLiteral("Ausdruck.pdf"))
+                    : QFileInfo(dokument).path() + u'/' + QFileInfo(dokument).completeBaseName() +
+                          QStringLiteral(".pdf");
         }
         const QString datei = PdfDateiFragen ? PdfDateiFragen(vorschlag) : vorschlag;
         if (datei.isEmpty()) {
@@ -289,8 +317,10 @@ void frmDrucken::CommandAbbruch_Click() {
 }
 
 bool frmDrucken::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) Form_Activate();
-    else if (e->type() == QEvent::WindowDeactivate) Form_Deactivate();
+    if (e->type() == QEvent::WindowActivate)
+        Form_Activate();
+    else if (e->type() == QEvent::WindowDeactivate)
+        Form_Deactivate();
     return QDialog::event(e);
 }
 

@@ -8,14 +8,18 @@ namespace {
 Druckziel* gesetzt = nullptr;
 }
 
-QString Druckziel::PdfName() { return QStringLiteral("PDF-Datei"); }
+QString Druckziel::PdfName() {
+    return QStringLiteral("PDF-Datei");
+}
 
 Druckziel& Druckziel::Instanz() {
     static QtDruckziel system;
     return gesetzt ? *gesetzt : system;
 }
 
-void Druckziel::InstanzSetzen(Druckziel* ziel) { gesetzt = ziel; }
+void Druckziel::InstanzSetzen(Druckziel* ziel) {
+    gesetzt = ziel;
+}
 
 QString Druckziel::DokumentDatei(const QString& erste, int nummer) {
     if (nummer <= 1) return erste;

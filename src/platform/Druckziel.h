@@ -69,7 +69,7 @@ public:
     // The system's printer set-up (QPrintDialog); a cancel changes nothing.
     virtual void Einrichten(QWidget* eltern) = 0;
 
-    static Druckziel& Instanz();          // the system's printers unless a test set another
+    static Druckziel& Instanz(); // the system's printers unless a test set another
     static void InstanzSetzen(Druckziel* ziel);
 
 protected:

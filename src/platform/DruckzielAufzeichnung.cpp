@@ -10,13 +10,15 @@ DruckzielAufzeichnung::~DruckzielAufzeichnung() {
 
 int DruckzielAufzeichnung::Dokumente() const {
     int n = 0;
-    for (const Ereignis& e : ereignisse) n += e.art == Ereignis::Beginnen;
+    for (const Ereignis& e : ereignisse)
+        n += e.art == Ereignis::Beginnen;
     return n;
 }
 
 int DruckzielAufzeichnung::SeitenIn(int dokument) const {
     int n = 0;
-    for (const Seite& s : seiten) n += s.dokument == dokument;
+    for (const Seite& s : seiten)
+        n += s.dokument == dokument;
     return n;
 }
 
@@ -73,7 +75,9 @@ void DruckzielAufzeichnung::DokumentAbbrechen() {
     m_maler.end();
 }
 
-QPainter* DruckzielAufzeichnung::Maler() { return m_offen ? &m_maler : nullptr; }
+QPainter* DruckzielAufzeichnung::Maler() {
+    return m_offen ? &m_maler : nullptr;
+}
 
 void DruckzielAufzeichnung::UrsprungAnwenden() {
     if (!m_maler.isActive()) return;

@@ -17,8 +17,8 @@ public:
         bool operator==(const Ereignis&) const = default;
     };
     struct Seite {
-        int dokument = 0;  // 1 the first document of the run
-        QImage bild;       // only with Bilder zeichnen
+        int dokument = 0; // 1 the first document of the run
+        QImage bild;      // only with Bilder zeichnen
     };
 
     // `dpi`: the resolution the run sees (twips per pixel = 1440 / dpi).

@@ -43,7 +43,9 @@ void QtDruckziel::AktuellenSetzen(const QString& name) {
     if (m_drucker) AktuellAnwenden();
 }
 
-bool QtDruckziel::AusgabeInDatei() { return Aktueller() == PdfName(); }
+bool QtDruckziel::AusgabeInDatei() {
+    return Aktueller() == PdfName();
+}
 
 void QtDruckziel::AktuellAnwenden() {
     if (AusgabeInDatei()) {
@@ -55,11 +57,17 @@ void QtDruckziel::AktuellAnwenden() {
     m_drucker->setFullPage(true);
 }
 
-int QtDruckziel::Kopien() { return Drucker().copyCount(); }
+int QtDruckziel::Kopien() {
+    return Drucker().copyCount();
+}
 
-void QtDruckziel::KopienSetzen(int kopien) { Drucker().setCopyCount(kopien < 1 ? 1 : kopien); }
+void QtDruckziel::KopienSetzen(int kopien) {
+    Drucker().setCopyCount(kopien < 1 ? 1 : kopien);
+}
 
-bool QtDruckziel::KopienMoeglich() { return !AusgabeInDatei() && Drucker().supportsMultipleCopies(); }
+bool QtDruckziel::KopienMoeglich() {
+    return !AusgabeInDatei() && Drucker().supportsMultipleCopies();
+}
 
 void QtDruckziel::PapierSetzen(double breite, double hoehe) {
     if (breite > 0 && hoehe > 0) {
@@ -85,15 +93,17 @@ bool QtDruckziel::DokumentBeginnen(int nummer) {
             mm.transpose();
             lage = QPageLayout::Landscape;
         }
-        drucker.setPageLayout(QPageLayout(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                                          lage, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        drucker.setPageLayout(
+            QPageLayout(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch), lage,
+                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     } else {
         drucker.setOutputFileName(QString());
     }
     if (!m_maler.begin(&drucker)) {
-        m_fehler = AusgabeInDatei() ? QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.")
-                                          .arg(DokumentDatei(m_datei, nummer))
-                                    : QStringLiteral("Der Drucker \"%1\" kann nicht benutzt werden.").arg(m_aktuell);
+        m_fehler = AusgabeInDatei()
+                       ? QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.")
+                             .arg(DokumentDatei(m_datei, nummer))
+                       : QStringLiteral("Der Drucker \"%1\" kann nicht benutzt werden.").arg(m_aktuell);
         return false;
     }
     m_maler.setBackgroundMode(Qt::TransparentMode);
@@ -123,8 +133,12 @@ void QtDruckziel::DokumentAbbrechen() {
     m_maler.end();
 }
 
-double QtDruckziel::TwipsProPixelX() { return 1440.0 / Drucker().logicalDpiX(); }
-double QtDruckziel::TwipsProPixelY() { return 1440.0 / Drucker().logicalDpiY(); }
+double QtDruckziel::TwipsProPixelX() {
+    return 1440.0 / Drucker().logicalDpiX();
+}
+double QtDruckziel::TwipsProPixelY() {
+    return 1440.0 / Drucker().logicalDpiY();
+}
 
 void QtDruckziel::UrsprungAnwenden() {
     if (!m_maler.isActive()) return;

@@ -36,13 +36,16 @@ void EtikettVorschauZeichnen(QPainter& maler, const ClassSeite& seite, const Cla
                              double pixelProZehntelmm) {
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing, false);
-    maler.fillRect(QRectF(QPointF(0, 0), QSizeF(maler.device()->width(), maler.device()->height())), Qt::white);
+    maler.fillRect(QRectF(QPointF(0, 0), QSizeF(maler.device()->width(), maler.device()->height())),
+                   Qt::white);
     maler.scale(pixelProZehntelmm, pixelProZehntelmm);
     maler.setPen(QPen(Qt::black, 0)); // a hairline rim at every scale
     maler.setBrush(QColor(255, 0, 0));
     for (const Vorschauform& f : EtikettVorschau(seite, etikett)) {
-        if (f.art == Vorschauform::Kreis) maler.drawEllipse(QPointF(f.x1, f.y1), f.r, f.r);
-        else maler.drawRect(QRectF(QPointF(f.x1, f.y1), QPointF(f.x2, f.y2)));
+        if (f.art == Vorschauform::Kreis)
+            maler.drawEllipse(QPointF(f.x1, f.y1), f.r, f.r);
+        else
+            maler.drawRect(QRectF(QPointF(f.x1, f.y1), QPointF(f.x2, f.y2)));
     }
     maler.restore();
 }

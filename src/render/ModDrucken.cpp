@@ -22,7 +22,9 @@ Drucklayout DrucklayoutWaehlen() {
     return Drucklayout::Keins;
 }
 
-double GanzeZahl(const QString& text) { return RundenGerade(FuehrendeZahl(text)); }
+double GanzeZahl(const QString& text) {
+    return RundenGerade(FuehrendeZahl(text));
+}
 
 long KopienAusText(const QString& text) {
     const double k = GanzeZahl(text);
@@ -39,8 +41,10 @@ namespace {
 // UCase(Trim(text)): Trim removes blanks only.
 QString Kategorie(const QString& text) {
     qsizetype a = 0, e = text.size();
-    while (a < e && text[a] == u' ') ++a;
-    while (e > a && text[e - 1] == u' ') --e;
+    while (a < e && text[a] == u' ')
+        ++a;
+    while (e > a && text[e - 1] == u' ')
+        --e;
     return text.mid(a, e - a).toUpper();
 }
 
@@ -58,7 +62,8 @@ std::vector<double> DruckDatensaetze(int option, const QString& text2, const QSt
         if (erster < 1 || erster > n) erster = 1;
         double letzter = GanzeZahl(text3);
         if (letzter < erster || letzter > n) letzter = erster;
-        for (double r = erster; r <= letzter; ++r) saetze.push_back(r);
+        for (double r = erster; r <= letzter; ++r)
+            saetze.push_back(r);
     } else if (option == 3) {
         const QString gesucht = Kategorie(text4);
         for (long r = 1; r <= n; ++r) {
@@ -66,7 +71,8 @@ std::vector<double> DruckDatensaetze(int option, const QString& text2, const QSt
             if (Kategorie(feld) == gesucht) saetze.push_back(double(r));
         }
     } else {
-        for (long r = 1; r <= n; ++r) saetze.push_back(double(r));
+        for (long r = 1; r <= n; ++r)
+            saetze.push_back(double(r));
     }
     return saetze;
 }
@@ -105,7 +111,8 @@ long KartenDesLaufs(long datensaetze, long kopien, int startposition, int proBog
     return einBogen ? std::min(karten, long(proBogen - startposition + 1)) : karten;
 }
 
-QPointF Kartenursprung(int32_t randlinks, int32_t randoben, const ClassEtikett& etikett, int zeile, int spalte) {
+QPointF Kartenursprung(int32_t randlinks, int32_t randoben, const ClassEtikett& etikett, int zeile,
+                       int spalte) {
     const double schrittX = double(int64_t(etikett.Breite) + etikett.Abstand_x);
     const double schrittY = double(int64_t(etikett.Hoehe) + etikett.Abstand_y);
     return {randlinks + (spalte - 1) * schrittX, randoben + (zeile - 1) * schrittY};
@@ -125,9 +132,8 @@ Schnittzeichen SchnittzeichenBerechnen(int32_t breite, int32_t hoehe, double ein
     s.Rahmen = {QPoint(0, 0), QPoint(w, 0), QPoint(w, h), QPoint(0, h), QPoint(0, 0)};
     // Each mark 30 long and 2 thick, 10 outside the card (left, top, right, bottom in 0.1 mm).
     const double marken[8][4] = {
-        {-40, 0, -10, 2},          {-40, H, -10, H + 2},         {B + 10, 0, B + 40, 2},
-        {B + 10, H, B + 40, H + 2}, {0, -40, 2, -10},            {0, H + 10, 2, H + 40},
-        {B, -40, B + 2, -10},      {B, H + 10, B + 2, H + 40},
+        {-40, 0, -10, 2}, {-40, H, -10, H + 2},   {B + 10, 0, B + 40, 2}, {B + 10, H, B + 40, H + 2},
+        {0, -40, 2, -10}, {0, H + 10, 2, H + 40}, {B, -40, B + 2, -10},   {B, H + 10, B + 2, H + 40},
     };
     for (int i = 0; i < 8; ++i)
         s.Marken[size_t(i)] = QRect(QPoint(px(marken[i][0]), py(marken[i][1])),
@@ -144,8 +150,8 @@ void DruckversatzAnwenden() {
 }
 
 void SchnittzeichenZeichnen() {
-    const bool edition = G.Etikettmodus != 0 || G.Visitenkartenmodus != 0 ||
-                         (G.Zedazorimodus != 0 && G.Zedazorityp == 3);
+    const bool edition =
+        G.Etikettmodus != 0 || G.Visitenkartenmodus != 0 || (G.Zedazorimodus != 0 && G.Zedazorityp == 3);
     if (G.Druckmodus == 0 || !edition || !G.Drucker) return;
     if (G.Etikett.Schnittrahmen == 0 && G.Etikett.Schnittmarken == 0) return;
     QPainter* maler = G.Drucker->Maler();
@@ -160,7 +166,8 @@ void SchnittzeichenZeichnen() {
         maler->drawPolyline(s.Rahmen.data(), int(s.Rahmen.size()));
     }
     if (G.Etikett.Schnittmarken != 0)
-        for (const QRect& r : s.Marken) maler->fillRect(r, Qt::black);
+        for (const QRect& r : s.Marken)
+            maler->fillRect(r, Qt::black);
     maler->restore();
 }
 
@@ -171,8 +178,10 @@ namespace {
 std::function<void()> seitenzeichner;
 
 void Zeichnen() {
-    if (seitenzeichner) seitenzeichner();
-    else SeiteZeichnen();
+    if (seitenzeichner)
+        seitenzeichner();
+    else
+        SeiteZeichnen();
 }
 
 const QString Titel = QStringLiteral("Drucken");
@@ -187,12 +196,16 @@ struct Druckfehler {
 class Meldungssammler : public Nachrichten {
 public:
     int MsgBox(const QString& text, int knoepfe, const QString& titel) override {
-        const auto gleich = [&](const Meldung& m) { return m.text == text && m.knoepfe == knoepfe && m.titel == titel; };
-        if (std::none_of(m_meldungen.begin(), m_meldungen.end(), gleich)) m_meldungen.push_back({text, knoepfe, titel});
+        const auto gleich = [&](const Meldung& m) {
+            return m.text == text && m.knoepfe == knoepfe && m.titel == titel;
+        };
+        if (std::none_of(m_meldungen.begin(), m_meldungen.end(), gleich))
+            m_meldungen.push_back({text, knoepfe, titel});
         return knoepfe == JaNein ? Ja : Ok;
     }
     void Zeigen(Nachrichten& ziel) {
-        for (const Meldung& m : m_meldungen) ziel.MsgBox(m.text, m.knoepfe, m.titel);
+        for (const Meldung& m : m_meldungen)
+            ziel.MsgBox(m.text, m.knoepfe, m.titel);
     }
 
 private:
@@ -254,7 +267,9 @@ private:
     int m_kopien = 0;
 };
 
-void Melden(const QString& text) { Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, Titel); }
+void Melden(const QString& text) {
+    Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, Titel);
+}
 
 void DatensatzWaehlen(double satz) {
     if (satz == G.AktuellerDatensatz) return;
@@ -285,7 +300,8 @@ void Bogenlauf(Druckziel& ziel, const Bogendaten& b) {
             bogen = platz.Bogen;
         }
         DatensatzWaehlen(b.saetze[size_t(k / b.kopien)]);
-        const QPointF o = Kartenursprung(G.Seite.Randlinks, G.Seite.Randoben, G.Etikett, platz.Zeile, platz.Spalte);
+        const QPointF o =
+            Kartenursprung(G.Seite.Randlinks, G.Seite.Randoben, G.Etikett, platz.Zeile, platz.Spalte);
         ziel.UrsprungZuruecksetzen();
         G.DruckversatzX = G.RegionversatzX = o.x();
         G.DruckversatzY = G.RegionversatzY = o.y();
@@ -343,8 +359,8 @@ void Lauf(const Druckauftrag& auftrag, Druckziel& ziel, Laufzustand& zustand) {
     b.einBogen = kalender;
 
     // The calendar shows no address choice: its pages print with the current record.
-    b.saetze = DruckDatensaetze(kalender ? 1 : auftrag.Adressoption, auftrag.Text2, auftrag.Text3, auftrag.Text4,
-                                G.Datentabelle, G.Datensatzanzahl, G.AktuellerDatensatz);
+    b.saetze = DruckDatensaetze(kalender ? 1 : auftrag.Adressoption, auftrag.Text2, auftrag.Text3,
+                                auftrag.Text4, G.Datentabelle, G.Datensatzanzahl, G.AktuellerDatensatz);
     if (b.saetze.empty()) return; // no record of the category: nothing to print
     G.AktuellerDatensatz = b.saetze.front();
     DatensatzAnzeigen();
@@ -390,10 +406,11 @@ void Lauf(const Druckauftrag& auftrag, Druckziel& ziel, Laufzustand& zustand) {
                         if (!ziel.DokumentBeenden()) throw Druckfehler{ziel.Fehler()};
                         if (!ziel.DokumentBeginnen(++dokument)) throw Druckfehler{ziel.Fehler()};
                         if (!ziel.AusgabeInDatei())
-                            MeldungZeigen(QStringLiteral("Warten!"),
-                                          QStringLiteral("Bitte legen Sie die Rückseite(n) des Papiers in den "
-                                                         "Drucker!"),
-                                          QStringLiteral("ok"));
+                            MeldungZeigen(
+                                QStringLiteral("Warten!"),
+                                QStringLiteral("Bitte legen Sie die Rückseite(n) des Papiers in den "
+                                               "Drucker!"),
+                                QStringLiteral("ok"));
                     } else {
                         NeueSeite(ziel);
                     }
@@ -413,8 +430,9 @@ void Lauf(const Druckauftrag& auftrag, Druckziel& ziel, Laufzustand& zustand) {
         }
     }
     if (!ziel.DokumentBeenden())
-        throw Druckfehler{ziel.Fehler().isEmpty() ? QStringLiteral("Der Druck konnte nicht abgeschlossen werden.")
-                                                  : ziel.Fehler()};
+        throw Druckfehler{ziel.Fehler().isEmpty()
+                              ? QStringLiteral("Der Druck konnte nicht abgeschlossen werden.")
+                              : ziel.Fehler()};
 }
 
 } // namespace
@@ -436,8 +454,14 @@ void Drucken(const Druckauftrag& auftrag, Druckziel& ziel) {
     }
 }
 
-void Drucken(const Druckauftrag& auftrag) { Drucken(auftrag, Druckziel::Instanz()); }
+void Drucken(const Druckauftrag& auftrag) {
+    Drucken(auftrag, Druckziel::Instanz());
+}
 
-bool DrucklaufAktiv() { return G.Drucklauf; }
+bool DrucklaufAktiv() {
+    return G.Drucklauf;
+}
 
-void SeitenzeichnerSetzen(std::function<void()> zeichner) { seitenzeichner = std::move(zeichner); }
+void SeitenzeichnerSetzen(std::function<void()> zeichner) {
+    seitenzeichner = std::move(zeichner);
+}

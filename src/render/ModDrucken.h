@@ -92,7 +92,8 @@ long KartenDesLaufs(long datensaetze, long kopien, int startposition, int proBog
 
 // The top left corner of the card in `zeile`, `spalte` (from 1) in 0.1 mm from the paper's
 // corner, computed from the margins for every position, so no rounding adds up across a sheet.
-QPointF Kartenursprung(int32_t randlinks, int32_t randoben, const ClassEtikett& etikett, int zeile, int spalte);
+QPointF Kartenursprung(int32_t randlinks, int32_t randoben, const ClassEtikett& etikett, int zeile,
+                       int spalte);
 
 // A length in 0.1 mm as device pixels, rounded halves to even.
 int VersatzInPixel(double versatz, double einheitenfaktor, double twipsProPixel);

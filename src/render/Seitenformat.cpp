@@ -32,4 +32,6 @@ Seitenformatanzeige SeitenformatSetzen(ClassSeite& seite) {
     return a;
 }
 
-Seitenformatanzeige SeitenformatSetzen() { return SeitenformatSetzen(G.Arbeitsseite); }
+Seitenformatanzeige SeitenformatSetzen() {
+    return SeitenformatSetzen(G.Arbeitsseite);
+}

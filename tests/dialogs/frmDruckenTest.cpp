@@ -145,8 +145,10 @@ TEST_F(Druckdialog, EinrichtungJeEdition) {
         G.Zedazorimodus = G.Visitenkartenmodus = G.Etikettmodus = G.Briefkopfmodus = 0;
         G.*f.edition = -1;
         auto d = Dialog();
-        for (const char* n : f.sichtbar) EXPECT_FALSE(d->findChild<QWidget*>(n)->isHidden()) << n;
-        for (const char* n : f.versteckt) EXPECT_TRUE(d->findChild<QWidget*>(n)->isHidden()) << n;
+        for (const char* n : f.sichtbar)
+            EXPECT_FALSE(d->findChild<QWidget*>(n)->isHidden()) << n;
+        for (const char* n : f.versteckt)
+            EXPECT_TRUE(d->findChild<QWidget*>(n)->isHidden()) << n;
         if (f.edition == &Programmzustand::Zedazorimodus) {
             EXPECT_EQ(d->Frame1->height(), 200);
             EXPECT_EQ(d->Label1->pos(), QPoint(32, 47));
@@ -236,9 +238,12 @@ TEST_F(Druckdialog, AktivierungFuelltNeu) {
         bool seitenwahl, hilfsmarken;
     };
     const Fall faelle[] = {
-        {&Programmzustand::Zedazorimodus, 2, false, false},  {&Programmzustand::Zedazorimodus, 3, false, true},
-        {&Programmzustand::Zedazorimodus, 6, true, false},   {&Programmzustand::Briefkopfmodus, 3, false, true},
-        {&Programmzustand::Briefkopfmodus, 1, true, false},  {&Programmzustand::Etikettmodus, 1, true, true},
+        {&Programmzustand::Zedazorimodus, 2, false, false},
+        {&Programmzustand::Zedazorimodus, 3, false, true},
+        {&Programmzustand::Zedazorimodus, 6, true, false},
+        {&Programmzustand::Briefkopfmodus, 3, false, true},
+        {&Programmzustand::Briefkopfmodus, 1, true, false},
+        {&Programmzustand::Etikettmodus, 1, true, true},
         {&Programmzustand::Visitenkartenmodus, 1, true, true},
     };
     for (const Fall& f : faelle) {

@@ -147,14 +147,18 @@ TEST_F(PdfDruck, EtikettenbogenAlsPdf) {
                 const double x0 = 85 + (spalte - 1) * 960.0, y0 = 127 + (zeile - 1) * 680.0;
                 const int mitteY = int(inPixel(y0 + 300)), mitteX = int(inPixel(x0 + 450));
                 int links = int(inPixel(x0 - 20));
-                while (links < bild.width() && !dunkel(links, mitteY)) ++links;
+                while (links < bild.width() && !dunkel(links, mitteY))
+                    ++links;
                 int rechts = int(inPixel(x0 + 920));
-                while (rechts > 0 && !dunkel(rechts, mitteY)) --rechts;
+                while (rechts > 0 && !dunkel(rechts, mitteY))
+                    --rechts;
                 int oben = int(inPixel(y0 - 5)); // above the card only its cut marks, beside it
-                while (oben < bild.height() && !dunkel(mitteX, oben)) ++oben;
+                while (oben < bild.height() && !dunkel(mitteX, oben))
+                    ++oben;
                 const double mm = 25.4 / dpi;
                 EXPECT_NEAR(links * mm, x0 / 10, 0.5) << seite << ": " << zeile << "/" << spalte;
-                EXPECT_NEAR((rechts + 1) * mm, (x0 + 900) / 10, 0.5) << seite << ": " << zeile << "/" << spalte;
+                EXPECT_NEAR((rechts + 1) * mm, (x0 + 900) / 10, 0.5)
+                    << seite << ": " << zeile << "/" << spalte;
                 EXPECT_NEAR(oben * mm, y0 / 10, 0.5) << seite << ": " << zeile << "/" << spalte;
                 // The first cut mark, 1 to 4 mm left of the card's top corner.
                 EXPECT_TRUE(dunkel(int(inPixel(x0 - 25)), int(inPixel(y0 + 1))));

@@ -18,10 +18,11 @@ TEST(Druckrechnung, Startposition) {
     };
     const Fall faelle[] = {
         {3, 8, 3},   {8, 8, 8}, // the last position of the sheet is taken (one label left)
-        {9, 8, 1},   {1, 8, 1}, {0, 8, 1}, {-4, 8, 1}, {2.5, 8, 2}, {2.6, 8, 3}, {7.5, 8, 8},
-        {8.5, 8, 8}, {2, 1, 1}, {1, 1, 1},
+        {9, 8, 1},   {1, 8, 1},   {0, 8, 1},   {-4, 8, 1}, {2.5, 8, 2},
+        {2.6, 8, 3}, {7.5, 8, 8}, {8.5, 8, 8}, {2, 1, 1},  {1, 1, 1},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(Startposition(f.start, f.proBogen), f.erwartet) << f.start << "/" << f.proBogen;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Startposition(f.start, f.proBogen), f.erwartet) << f.start << "/" << f.proBogen;
 }
 
 TEST(Druckrechnung, KopienSindGanzeZahlenAbEins) {
@@ -29,15 +30,17 @@ TEST(Druckrechnung, KopienSindGanzeZahlenAbEins) {
         const char* text;
         long erwartet;
     };
-    const Fall faelle[] = {{"2", 2}, {"0", 1}, {"", 1}, {"abc", 1}, {"-3", 1},   {" 4x", 4},
+    const Fall faelle[] = {{"2", 2},   {"0", 1},   {"", 1},    {"abc", 1}, {"-3", 1},   {" 4x", 4},
                            {"2.5", 2}, {"3.5", 4}, {"0.5", 1}, {"1,9", 1}, {"1e2", 100}};
-    for (const Fall& f : faelle) EXPECT_EQ(KopienAusText(QString::fromUtf8(f.text)), f.erwartet) << f.text;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(KopienAusText(QString::fromUtf8(f.text)), f.erwartet) << f.text;
 }
 
 // Ten records; field 10 holds the category.
 Tabelle<Wert> Adressen() {
     Tabelle<Wert> t(30, 10);
-    for (int r = 1; r <= 10; ++r) t(1, r) = Wert(QStringLiteral("Name %1").arg(r));
+    for (int r = 1; r <= 10; ++r)
+        t(1, r) = Wert(QStringLiteral("Name %1").arg(r));
     t(10, 3) = Wert(QStringLiteral("  Kunde "));
     t(10, 7) = Wert(QStringLiteral("KUNDE"));
     t(10, 8) = Wert(QStringLiteral("Kunden"));
@@ -58,17 +61,17 @@ TEST(Druckrechnung, DatensaetzeJeAdresswahl) {
     const std::vector<Fall> faelle = {
         {1, "1", "2", "", 10, 6, {6}},
         {2, "2", "4", "", 10, 6, {2, 3, 4}},
-        {2, "5", "3", "", 10, 6, {5}},            // last below first: the first alone
-        {2, "3", "20", "", 10, 6, {3}},           // last beyond the table: the first alone
-        {2, "0", "2", "", 10, 6, {1, 2}},         // first below 1 becomes 1
-        {2, "11", "12", "", 10, 6, {1}},          // first beyond the table becomes 1
+        {2, "5", "3", "", 10, 6, {5}},    // last below first: the first alone
+        {2, "3", "20", "", 10, 6, {3}},   // last beyond the table: the first alone
+        {2, "0", "2", "", 10, 6, {1, 2}}, // first below 1 becomes 1
+        {2, "11", "12", "", 10, 6, {1}},  // first beyond the table becomes 1
         {2, "abc", "", "", 10, 6, {1}},
-        {2, "1.5", "3.5", "", 10, 6, {2, 3, 4}},  // whole numbers, halves to even
+        {2, "1.5", "3.5", "", 10, 6, {2, 3, 4}}, // whole numbers, halves to even
         {3, "", "", " kunde", 10, 6, {3, 7}},
-        {3, "", "", "Lieferant", 10, 6, {}},      // no match: nothing
+        {3, "", "", "Lieferant", 10, 6, {}},         // no match: nothing
         {3, "", "", "", 10, 6, {1, 2, 4, 5, 6, 10}}, // an empty category matches the empty fields
         {4, "", "", "", 10, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        {2, "1", "5", "", 0, 1, {1}},             // empty table: the current empty record once
+        {2, "1", "5", "", 0, 1, {1}}, // empty table: the current empty record once
         {3, "", "", "kunde", 0, 1, {1}},
         {4, "", "", "", 0, 0, {0}},
     };
@@ -81,7 +84,8 @@ TEST(Druckrechnung, DatensaetzeJeAdresswahl) {
 
 std::vector<int> Folge(int von, int bis) {
     std::vector<int> v;
-    for (int p = von; p <= bis; ++p) v.push_back(p);
+    for (int p = von; p <= bis; ++p)
+        v.push_back(p);
     return v;
 }
 
@@ -117,7 +121,8 @@ TEST(Druckrechnung, Kalibrierung) {
         Randkalibrierung erwartet;
     };
     const Fall faelle[] = {
-        {50, 100, 0, 0, {50, 100}},    {50, 100, 15, -10, {65, 90}},
+        {50, 100, 0, 0, {50, 100}},
+        {50, 100, 15, -10, {65, 90}},
         {50, 100, 2.5, -1.5, {52, 98}}, // 52.5 and 98.5 round to even
         {0, 0, -20, 3.5, {-20, 4}},
     };
@@ -142,7 +147,8 @@ TEST(Druckrechnung, BogenplaetzeAbDerStartposition) {
         {1, 8, 2, 4, {2, 1, 1, 1}}, {4, 1, 1, 1, {5, 1, 1, 1}}, {10, 1, 3, 3, {2, 2, 1, 2}},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(BogenplatzDerKarte(f.karte, f.start, f.ax, f.ay), f.erwartet) << f.karte << " ab " << f.start;
+        EXPECT_EQ(BogenplatzDerKarte(f.karte, f.start, f.ax, f.ay), f.erwartet)
+            << f.karte << " ab " << f.start;
 }
 
 TEST(Druckrechnung, KartenDesLaufs) {
@@ -184,9 +190,10 @@ TEST(Druckrechnung, VersatzInPixel) {
         double v, tpp;
         int erwartet;
     };
-    const Fall faelle[] = {{0, 2.4, 0}, {100, 5.67, 100}, {-40, 5.67, -40}, {2.5, 5.67, 2}, {3.5, 5.67, 4},
-                           {-2.5, 5.67, -2}, {2100, 2.4, 4961}, {2100, 1.2, 9922}};
-    for (const Fall& f : faelle) EXPECT_EQ(VersatzInPixel(f.v, 5.67, f.tpp), f.erwartet) << f.v << " " << f.tpp;
+    const Fall faelle[] = {{0, 2.4, 0},    {100, 5.67, 100}, {-40, 5.67, -40},  {2.5, 5.67, 2},
+                           {3.5, 5.67, 4}, {-2.5, 5.67, -2}, {2100, 2.4, 4961}, {2100, 1.2, 9922}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(VersatzInPixel(f.v, 5.67, f.tpp), f.erwartet) << f.v << " " << f.tpp;
 }
 
 TEST(Druckrechnung, Schnittzeichen) {
@@ -201,7 +208,8 @@ TEST(Druckrechnung, Schnittzeichen) {
         QRect(QPoint(0, -40), QPoint(1, -11)),     QRect(QPoint(0, 560), QPoint(1, 589)),
         QRect(QPoint(850, -40), QPoint(851, -11)), QRect(QPoint(850, 560), QPoint(851, 589)),
     };
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(s.Marken[size_t(i)], marken[i]) << "Marke " << i + 1;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(s.Marken[size_t(i)], marken[i]) << "Marke " << i + 1;
 
     // At 600 dpi across and 300 down every coordinate is converted on its own.
     const Schnittzeichen t = SchnittzeichenBerechnen(850, 550, 5.67, 2.4, 4.8);

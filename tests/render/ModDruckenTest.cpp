@@ -33,12 +33,13 @@ class Drucklauf : public ::testing::Test {
 protected:
     void SetUp() override {
         StartwerteSetzen();
-        for (int r = 1; r <= 10; ++r) G.Datentabelle(1, r) = Wert(QStringLiteral("Adresse %1").arg(r));
+        for (int r = 1; r <= 10; ++r)
+            G.Datentabelle(1, r) = Wert(QStringLiteral("Adresse %1").arg(r));
         SeitenzeichnerSetzen([this] {
             DruckversatzAnwenden();
-            passes.push_back({G.Zedazoriseite, G.AktuellerDatensatz, G.Seriennummer, ziel.Ursprung(), G.Druckmodus,
-                              G.TwipsProPixelX, G.TwipsProPixelY, G.RegionversatzX, G.RegionversatzY,
-                              G.Wochenstartmonat, G.Wochenstarttag, G.Text1[21],
+            passes.push_back({G.Zedazoriseite, G.AktuellerDatensatz, G.Seriennummer, ziel.Ursprung(),
+                              G.Druckmodus, G.TwipsProPixelX, G.TwipsProPixelY, G.RegionversatzX,
+                              G.RegionversatzY, G.Wochenstartmonat, G.Wochenstarttag, G.Text1[21],
                               ziel.seiten.empty() ? 0 : ziel.seiten.back().dokument});
             SchnittzeichenZeichnen();
             if (beimZeichnen) beimZeichnen();
@@ -75,7 +76,8 @@ protected:
     }
     std::vector<double> Saetze() const {
         std::vector<double> s;
-        for (const Pass& x : passes) s.push_back(x.satz);
+        for (const Pass& x : passes)
+            s.push_back(x.satz);
         return s;
     }
     std::vector<E> Ereignisse(std::initializer_list<E> e) { return e; }
@@ -149,7 +151,8 @@ TEST_F(Drucklauf, AdressbereichMitKopienFuelltDenBogen) {
     Drucken(a, ziel);
     EXPECT_EQ(Saetze(), (std::vector<double>{2, 2, 2, 3, 3, 3, 4, 4, 4}));
     EXPECT_EQ(Positionen(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    for (size_t i = 0; i < passes.size(); ++i) EXPECT_EQ(passes[i].serie, 100 + double(i));
+    for (size_t i = 0; i < passes.size(); ++i)
+        EXPECT_EQ(passes[i].serie, 100 + double(i));
     // The record shown is the one printed.
     EXPECT_EQ(passes[3].feld1, "Adresse 3");
     EXPECT_EQ(ziel.ereignisse, Ereignisse({{E::Beginnen, 1}, {E::Beenden}}));
@@ -319,7 +322,8 @@ TEST_F(Drucklauf, HalbjahreskalenderFragtNachDerRueckseite) {
     EXPECT_EQ(ziel.ereignisse, Ereignisse({{E::Beginnen, 1}, {E::Beenden}, {E::Beginnen, 2}, {E::Beenden}}));
     ASSERT_EQ(u.fragebox.fragen.size(), 1u);
     EXPECT_EQ(u.fragebox.fragen[0].titel, "Warten!");
-    EXPECT_EQ(u.fragebox.fragen[0].text, QString::fromUtf8("Bitte legen Sie die Rückseite(n) des Papiers in den Drucker!"));
+    EXPECT_EQ(u.fragebox.fragen[0].text,
+              QString::fromUtf8("Bitte legen Sie die Rückseite(n) des Papiers in den Drucker!"));
     EXPECT_EQ(u.fragebox.fragen[0].art, "ok");
     EXPECT_EQ(G.Antwort, 3);
     EXPECT_EQ(G.Zedazoriseite, 2);
@@ -340,7 +344,8 @@ TEST_F(Drucklauf, MonatskalenderSeiten) {
         double von, bis;
         std::vector<double> seiten;
     };
-    const std::vector<Fall> faelle = {{3, 5, {3, 4, 5}}, {1, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}, {12, 12, {12}}};
+    const std::vector<Fall> faelle = {
+        {3, 5, {3, 4, 5}}, {1, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}, {12, 12, {12}}};
     for (const Fall& f : faelle) {
         passes.clear();
         ziel.ereignisse.clear();
@@ -348,7 +353,8 @@ TEST_F(Drucklauf, MonatskalenderSeiten) {
         G.Zedazoriseite = 7;
         Drucken(Druckauftrag{}, ziel);
         std::vector<double> seiten;
-        for (const Pass& p : passes) seiten.push_back(p.seite);
+        for (const Pass& p : passes)
+            seiten.push_back(p.seite);
         EXPECT_EQ(seiten, f.seiten);
         EXPECT_EQ(ziel.Dokumente(), 1);
         EXPECT_EQ(ziel.ereignisse.size(), f.seiten.size() + 1); // Beginnen, NeueSeite..., Beenden
@@ -403,7 +409,8 @@ TEST_F(Drucklauf, KopienEinesKalendersOhneGeraetekopien) {
     ziel.kopien = 2;
     Drucken(Druckauftrag{}, ziel);
     std::vector<double> seiten;
-    for (const Pass& p : passes) seiten.push_back(p.seite);
+    for (const Pass& p : passes)
+        seiten.push_back(p.seite);
     EXPECT_EQ(seiten, (std::vector<double>{1, 1, 2, 2}));
     EXPECT_EQ(ziel.kopien, 2);
 }
@@ -525,15 +532,18 @@ TEST_F(Drucklauf, SchnittmarkenAufDemPapier) {
             // Mark 1 (top edge, left of the card) from x0 - 40 to x0 - 10, y0 to y0 + 2.
             const int y = int(std::floor(y0 * px)) + 1;
             int links = int(std::lround((x0 - 40) * px)) - 3;
-            while (links < bild.width() && !schwarz(links, y)) ++links;
+            while (links < bild.width() && !schwarz(links, y))
+                ++links;
             int rechts = links;
-            while (schwarz(rechts + 1, y)) ++rechts;
+            while (schwarz(rechts + 1, y))
+                ++rechts;
             EXPECT_LE(std::abs(links - (x0 - 40) * px), 1.0) << zeile << "/" << spalte;
             EXPECT_LE(std::abs(rechts + 1 - (x0 - 10) * px), 1.0) << zeile << "/" << spalte;
             // Mark 8 (right edge, below the card) from y0 + 560 to y0 + 590 at x0 + 850.
             const int x = int(std::floor((x0 + 850) * px)) + 1;
             int oben = int(std::lround((y0 + 560) * px)) - 3;
-            while (oben < bild.height() && !schwarz(x, oben)) ++oben;
+            while (oben < bild.height() && !schwarz(x, oben))
+                ++oben;
             EXPECT_LE(std::abs(oben - (y0 + 560) * px), 1.0) << zeile << "/" << spalte;
             // Inside the card nothing is drawn.
             EXPECT_FALSE(schwarz(int((x0 + 425) * px), int((y0 + 275) * px)));
@@ -547,8 +557,10 @@ TEST_F(Drucklauf, SchnittmarkenNurInKartenEtikettenUndTaschenkalender) {
         double typ;
         bool gezeichnet;
     };
-    const Fall faelle[] = {{&G.Etikettmodus, 1, true},   {&G.Visitenkartenmodus, 1, true},
-                           {&G.Zedazorimodus, 3, true},  {&G.Zedazorimodus, 4, false},
+    const Fall faelle[] = {{&G.Etikettmodus, 1, true},
+                           {&G.Visitenkartenmodus, 1, true},
+                           {&G.Zedazorimodus, 3, true},
+                           {&G.Zedazorimodus, 4, false},
                            {&G.Briefkopfmodus, 3, false}};
     for (const Fall& f : faelle) {
         DruckzielAufzeichnung bilder(100, 100);

@@ -80,8 +80,12 @@ ClassSeite Raender(int links, int oben) {
     return s;
 }
 
-Vorschauform Kasten(float x1, float y1, float x2, float y2) { return {Vorschauform::Kasten, x1, y1, x2, y2, 0}; }
-Vorschauform Kreis(float x, float y, float r) { return {Vorschauform::Kreis, x, y, 0, 0, r}; }
+Vorschauform Kasten(float x1, float y1, float x2, float y2) {
+    return {Vorschauform::Kasten, x1, y1, x2, y2, 0};
+}
+Vorschauform Kreis(float x, float y, float r) {
+    return {Vorschauform::Kreis, x, y, 0, 0, r};
+}
 
 TEST(Etikettvorschau, Formen) {
     struct Fall {
@@ -94,14 +98,20 @@ TEST(Etikettvorschau, Formen) {
         {"keine Spalten", Raender(0, 0), Bogen(0, 3, 700, 370), {}},
         {"keine Zeilen", Raender(0, 0), Bogen(3, 0, 700, 370), {}},
         {"negative Anzahl", Raender(0, 0), Bogen(-1, 2, 700, 370), {}},
-        {"Ränder und Abstände", Raender(100, 50), Bogen(2, 2, 300, 200, 20, 10),
+        {"Ränder und Abstände",
+         Raender(100, 50),
+         Bogen(2, 2, 300, 200, 20, 10),
          {Kasten(100, 50, 400, 250), Kasten(420, 50, 720, 250), Kasten(100, 260, 400, 460),
           Kasten(420, 260, 720, 460)}},
-        {"runde Etiketten", Raender(0, 0), Bogen(2, 1, 400, 400, 0, 0, 1), {Kreis(200, 200, 200), Kreis(600, 200, 200)}},
+        {"runde Etiketten",
+         Raender(0, 0),
+         Bogen(2, 1, 400, 400, 0, 0, 1),
+         {Kreis(200, 200, 200), Kreis(600, 200, 200)}},
         // A round label wider than high: a circle of the width's diameter.
         {"breites rundes Etikett", Raender(10, 10), Bogen(1, 1, 600, 300, 0, 0, 1), {Kreis(310, 160, 300)}},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(EtikettVorschau(f.seite, f.etikett), f.erwartet) << f.name;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(EtikettVorschau(f.seite, f.etikett), f.erwartet) << f.name;
 }
 
 TEST(Etikettvorschau, DreiMalAchtFuellenDieSeite) {

@@ -1,5 +1,6 @@
 #include "platform/QtDruckziel.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -85,7 +86,8 @@ bool QtDruckziel::DokumentBeginnen(int nummer) {
             m_fehler = QStringLiteral("Es ist keine PDF-Datei angegeben.");
             return false;
         }
-        drucker.setOutputFileName(DokumentDatei(m_datei, nummer));
+        m_dokumentDatei = DokumentDatei(m_datei, nummer);
+        drucker.setOutputFileName(m_dokumentDatei);
         // A PDF gets the page of the document; the size is exact, never rounded to a named one.
         QSizeF mm(m_papierBreite / 10.0, m_papierHoehe / 10.0);
         QPageLayout::Orientation lage = QPageLayout::Portrait;
@@ -97,6 +99,7 @@ bool QtDruckziel::DokumentBeginnen(int nummer) {
             QPageLayout(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch), lage,
                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     } else {
+        m_dokumentDatei.clear();
         drucker.setOutputFileName(QString());
     }
     if (!m_maler.begin(&drucker)) {
@@ -128,9 +131,10 @@ bool QtDruckziel::DokumentBeenden() {
 
 void QtDruckziel::DokumentAbbrechen() {
     if (!m_maler.isActive()) return;
-    // A printer job is withdrawn; a PDF file keeps the pages drawn so far.
-    if (!AusgabeInDatei()) m_drucker->abort();
+    // A printer job is withdrawn; a half-written PDF file is removed.
+    if (m_dokumentDatei.isEmpty()) m_drucker->abort();
     m_maler.end();
+    if (!m_dokumentDatei.isEmpty()) QFile::remove(m_dokumentDatei);
 }
 
 double QtDruckziel::TwipsProPixelX() {

@@ -53,6 +53,7 @@ private:
     QString m_aktuell;
     bool m_gewaehlt = false;
     QString m_datei;
+    QString m_dokumentDatei; // the file of the open document; empty on a printer
     QString m_fehler;
     double m_papierBreite = 2100; // 0.1 mm
     double m_papierHoehe = 2970;

@@ -106,9 +106,9 @@ Bogenplatz BogenplatzDerKarte(long karte, int startposition, int anzahlX, int an
     return b;
 }
 
-long KartenDesLaufs(long datensaetze, long kopien, int startposition, int proBogen, bool einBogen) {
+long KartenDesLaufs(long datensaetze, long kopien, int startposition, long proBogen, bool einBogen) {
     const long karten = datensaetze * kopien;
-    return einBogen ? std::min(karten, long(proBogen - startposition + 1)) : karten;
+    return einBogen ? std::min(karten, proBogen - startposition + 1) : karten;
 }
 
 QPointF Kartenursprung(int32_t randlinks, int32_t randoben, const ClassEtikett& etikett, int zeile,
@@ -291,7 +291,7 @@ struct Bogendaten {
 
 void Bogenlauf(Druckziel& ziel, const Bogendaten& b) {
     const int ax = G.Etikett.Anzahl_x, ay = G.Etikett.Anzahl_y;
-    const long karten = KartenDesLaufs(long(b.saetze.size()), b.kopien, b.start, ax * ay, b.einBogen);
+    const long karten = KartenDesLaufs(long(b.saetze.size()), b.kopien, b.start, long(ax) * ay, b.einBogen);
     long bogen = 1;
     for (long k = 0; k < karten; ++k) {
         const Bogenplatz platz = BogenplatzDerKarte(k, b.start, ax, ay);

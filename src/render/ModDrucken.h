@@ -88,7 +88,7 @@ struct Bogenplatz {
 Bogenplatz BogenplatzDerKarte(long karte, int startposition, int anzahlX, int anzahlY);
 
 // Cards of a run: every record `kopien` times; one sheet only (pocket calendar) stops at its end.
-long KartenDesLaufs(long datensaetze, long kopien, int startposition, int proBogen, bool einBogen);
+long KartenDesLaufs(long datensaetze, long kopien, int startposition, long proBogen, bool einBogen);
 
 // The top left corner of the card in `zeile`, `spalte` (from 1) in 0.1 mm from the paper's
 // corner, computed from the margins for every position, so no rounding adds up across a sheet.

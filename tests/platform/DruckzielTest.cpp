@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -193,6 +194,23 @@ TEST_F(PdfDruck, KopienEinerSeiteImPdf) {
     Drucken(Druckauftrag{}, ziel);
     EXPECT_EQ(Seitenanzahl(u.Pfad("brief.pdf")), 3);
     EXPECT_EQ(ziel.Kopien(), 3);
+}
+
+TEST_F(PdfDruck, AbgebrochenerDruckHinterlaesstKeineHalbeDatei) {
+    G.Etikettmodus = -1;
+    G.Etikett.Anzahl_x = 2;
+    G.Etikett.Anzahl_y = 2;
+    int karten = 0;
+    SeitenzeichnerSetzen([&] {
+        if (++karten == 6) throw std::runtime_error("Bild defekt");
+    });
+    Druckauftrag a;
+    a.Text1 = "8";
+    Drucken(a, ziel);
+    EXPECT_EQ(karten, 6);
+    EXPECT_FALSE(QFileInfo::exists(u.Pfad("etiketten.pdf")));
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_TRUE(u.nachrichten.meldungen[0].text.contains("Bild defekt"));
 }
 
 TEST_F(PdfDruck, DateiDieNichtGeschriebenWerdenKann) {

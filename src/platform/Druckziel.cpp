@@ -13,8 +13,9 @@ QString Druckziel::PdfName() {
 }
 
 Druckziel& Druckziel::Instanz() {
-    static QtDruckziel system;
-    return gesetzt ? *gesetzt : system;
+    // Never destroyed: its printer must not outlive the application object at program end.
+    static QtDruckziel* system = new QtDruckziel;
+    return gesetzt ? *gesetzt : *system;
 }
 
 void Druckziel::InstanzSetzen(Druckziel* ziel) {

@@ -18,6 +18,8 @@
 
 class Zeichenflaeche;
 
+class Druckziel;
+
 struct Programmzustand {
     // Document: lists indexed from 1, slot 0 unused; size() - 1 is the last slot.
     std::vector<ClassRahmen> Rahmenliste;
@@ -184,6 +186,12 @@ struct Programmzustand {
 
     // Main window.
     bool Fokussperre = false; // the next focus arrival in a data field does not select its frame
+
+    // Print run (ModDrucken): the printer of the running run (not owned; nullptr outside a run),
+    // whose painter the print passes draw on; and the run's flag: while it is set the canvas
+    // shows its last picture instead of rendering, so no screen pass meets the run's state.
+    Druckziel* Druckausgabe = nullptr;
+    bool Drucklauf = false;
 };
 
 extern Programmzustand G;

@@ -12,6 +12,7 @@
 #include "model/Wert.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -167,6 +168,21 @@ struct Programmzustand {
 
     // Program end runs its saves once.
     bool EndeLaeuft = false;
+
+    // Files area. What the document reader shows in the calendar panel (the panel owns and
+    // edits these): the type buttons CommandTyp(1 to 7), button 4 of Toolbar5, the title and
+    // footer boxes.
+    std::array<double, 8> CommandTypFarbe{}; // back colour of each type button
+    bool Toolbar5Monatsbild = false;         // the month-picture button is visible
+    QString TextTitel;
+    QString TextUnterschrift;
+    // The preset list ComboKartenformat of the page dialog: "Vorgaben", then the preset names.
+    QStringList ComboKartenformat;
+    int ComboKartenformatIndex = -1;
+    // daten.dat or etikett.ini existed but could not be read: program end leaves it alone and
+    // writes the table beside it.
+    bool DatenbankUnlesbar = false;
+    bool EtikettVorgabenUnlesbar = false;
 };
 
 extern Programmzustand G;

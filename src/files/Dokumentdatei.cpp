@@ -171,7 +171,9 @@ bool DateiSpeichern(QString* fehler) {
                 s.WriteLine(G.Datentabelle.Gueltig(f, r) ? G.Datentabelle(f, r).Text() : QString());
     }
     s.WriteLine(QStringLiteral("-1"));
-    return s.Close(fehler);
+    if (!s.Close(fehler)) return false;
+    G.AngezeigteDatei = G.AktuelleDatei;
+    return true;
 }
 
 namespace {
@@ -390,12 +392,15 @@ bool DateiLaden() {
     const QString datei = G.AktuelleDatei;
 
     // A refused or missing file leaves the document as it is, and AktuelleDatei names the
-    // document still shown, so that a later save cannot overwrite the refused file.
+    // document still shown, so that a later save cannot overwrite the refused file. (The caller
+    // has already put the new name into AktuelleDatei; before any document was loaded or saved
+    // there is no name to go back to.)
     auto abweisen = [&](const QString& meldung, const QString& grund) {
         letzterFehler = grund;
         if (!meldung.isEmpty()) Dienste::Meldung().MsgBox(meldung, Nachrichten::OkAbbrechen, QStringLiteral("Warnung!"));
         G.LadeDatei.clear();
-        G.AktuelleDatei = vorher;
+        if (!G.AngezeigteDatei.isEmpty()) G.AktuelleDatei = G.AngezeigteDatei;
+        else G.AktuelleDatei = vorlage ? vorher : QString();
         return false;
     };
     if (!Dateisystem::FileExists(datei)) return abweisen(QString(), QString());
@@ -416,5 +421,6 @@ bool DateiLaden() {
     if (!DokumentLesen(zeilen, art, d, &grund) || !dokumentPruefen(d, &grund))
         return abweisen(QStringLiteral("Falsches Datenformat"), grund);
     uebernehmen(d, vorlage);
+    G.AngezeigteDatei = G.AktuelleDatei;
     return true;
 }

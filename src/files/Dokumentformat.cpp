@@ -74,7 +74,10 @@ bool groesseLesbar(const QString& text) {
     return NachDouble(text).ok() || FuehrendeZahl(text) != 0;
 }
 
-bool istTopZeile(const QString& zeile) { return zeile == QLatin1String("0") || FuehrendeZahl(zeile) != 0; }
+// The legacy rule ("0" or a leading number other than 0), and also a number in the user's own
+// notation, so that a Top of 0,5 written under a German locale ends its text.
+bool istAlteTopZeile(const QString& zeile) { return zeile == QLatin1String("0") || FuehrendeZahl(zeile) != 0; }
+bool istTopZeile(const QString& zeile) { return istAlteTopZeile(zeile) || NachDouble(zeile).ok(); }
 
 void rahmenLesen(Zeilenleser& l, ClassRahmen& r, bool mitBilddaten) {
     r = ClassRahmen{};
@@ -201,18 +204,23 @@ void bogenLesen(Zeilenleser& l, ClassEtikett& e) {
     e.Schnittrahmen = l.Flag();
 }
 
-// Everything after the text section: images, lines and shapes, RTF names, sheet, records.
-bool restLesen(Zeilenleser& l, const Leseart& art, Dokumentinhalt& d) {
+// Everything after the text section: images, lines and shapes, RTF names, sheet, records. The
+// section names are compared only in a strict reading (see TexteLesen).
+bool restLesen(Zeilenleser& l, const Leseart& art, Dokumentinhalt& d, bool streng) {
     const bool lang = d.Format > 799;
-    l.Zeile(); // "Bild"
+    auto abschnitt = [&](const char* name) {
+        qsizetype nr = l.Pos();
+        if (l.Zeile() != QLatin1String(name) && streng) l.FehlerBei(nr, QStringLiteral("Abschnitt fehlt"));
+    };
+    abschnitt("Bild");
     int n = l.Anzahl(lang ? 17 : 16);
     d.Bilder.assign(size_t(n) + 1, ClassBild{});
     for (int i = 1; i <= n && l.Ok(); ++i) bildLesen(l, d.Bilder[size_t(i)], lang);
-    l.Zeile(); // "Linie"
+    abschnitt("Linie");
     n = l.Anzahl(17);
     d.Linien.assign(size_t(n) + 1, ClassLinie{});
     for (int i = 1; i <= n && l.Ok(); ++i) linieLesen(l, d.Linien[size_t(i)]);
-    l.Zeile(); // "RTF"
+    abschnitt("RTF");
     n = l.Anzahl(1);
     d.RTF.assign(size_t(n) + 1, QString());
     for (int i = 1; i <= n && l.Ok(); ++i) d.RTF[size_t(i)] = l.Zeile();
@@ -250,13 +258,38 @@ bool restLesen(Zeilenleser& l, const Leseart& art, Dokumentinhalt& d) {
 
 } // namespace
 
-bool TexteLesen(const QStringList& z, qsizetype start, int anzahl, std::vector<ClassSchrift>& texte,
-                std::vector<QString>& topZeilen, const std::function<bool(qsizetype)>& rest, QString* grund) {
+namespace {
+
+bool farbe(int32_t c) { return c >= -1 && c <= 0xFFFFFF; }
+
+// What the program's writer puts into a text record: flags as "-1" or "0", alignments 0 to 2,
+// colours, a font name that is no number, a font size above 0. A reading that shifts the lines of
+// a record breaks some of this.
+bool wieGeschrieben(const QStringList& z, qsizetype anfang, qsizetype top, const ClassSchrift& s) {
+    auto flag = [&](qsizetype i) { return z[i] == QLatin1String("-1") || z[i] == QLatin1String("0"); };
+    if (!flag(anfang + 3) || !flag(anfang + 12) || !flag(anfang + 19) || !flag(top + 1) || !flag(top + 5))
+        return false;
+    if (s.AusrichtungH < 0 || s.AusrichtungH > 2 || s.AusrichtungV < 0 || s.AusrichtungV > 2) return false;
+    if (s.ColorCircle < 0 || !farbe(s.Color1) || !farbe(s.Color2) || !farbe(s.ShadowColor1) ||
+        !farbe(s.ShadowColor2))
+        return false;
+    if (s.fontname.trimmed().isEmpty() || NachDouble(s.fontname).ok()) return false;
+    const QString groesse = s.FontSize.Text();
+    auto streng = NachDouble(groesse);
+    return (streng.ok() ? streng.Wert : FuehrendeZahl(groesse)) > 0;
+}
+
+// One reading of the text section. Strict: the legacy Top line and the later possible ones are
+// tried in turn (going back when the rest of the file does not fit), each record must look as the
+// writer wrote it, and the rest must fit exactly. Not strict: the legacy reader, first Top line
+// only.
+bool texteSuchen(const QStringList& z, qsizetype start, int anzahl, std::vector<ClassSchrift>& texte,
+                 std::vector<QString>& topZeilen, const std::function<bool(qsizetype)>& rest, bool streng,
+                 QString& grund) {
     texte.assign(size_t(anzahl) + 1, ClassSchrift{});
     topZeilen.assign(size_t(anzahl) + 1, QString());
-    QString ersterFehler;
     auto merken = [&](const QString& f) {
-        if (ersterFehler.isEmpty()) ersterFehler = f;
+        if (grund.isEmpty()) grund = f;
     };
 
     // One entry per text read so far: where its record starts and which line was its Top line.
@@ -269,6 +302,11 @@ bool TexteLesen(const QStringList& z, qsizetype start, int anzahl, std::vector<C
     std::unordered_set<quint64> gescheitert;
     auto schluessel = [](size_t i, qsizetype pos) { return (quint64(i) << 40) ^ quint64(pos); };
     long long schritte = 0;
+
+    // The images section follows the last text, and every text needs 27 lines at least: this
+    // bounds the Top lines worth trying.
+    qsizetype letzteBild = z.lastIndexOf(QStringLiteral("Bild"));
+    if (letzteBild < start) letzteBild = -1;
 
     qsizetype pos = start;
     qsizetype suchAb = -1; // when going back: the next Top line to try for the current text
@@ -287,11 +325,17 @@ bool TexteLesen(const QStringList& z, qsizetype start, int anzahl, std::vector<C
             if (!kopf.Ok()) {
                 merken(kopf.Fehler());
             } else {
-                for (qsizetype k = suchAb >= 0 ? suchAb : textzeile + 1; k < z.size(); ++k) {
+                qsizetype alteTop = textzeile + 1;
+                while (alteTop < z.size() && !istAlteTopZeile(z[alteTop])) ++alteTop;
+                const qsizetype grenze =
+                    streng ? letzteBild - 6 - 27 * (qsizetype(anzahl) - qsizetype(i) - 1) : z.size();
+                qsizetype k = suchAb >= 0 ? suchAb : (streng ? textzeile + 1 : alteTop);
+                for (; k < z.size() && k <= grenze; ++k) {
                     if (++schritte > Schrittgrenze) {
-                        if (grund) *grund = QStringLiteral("Texte nicht eindeutig lesbar");
+                        grund = QStringLiteral("Texte nicht eindeutig lesbar");
                         return false;
                     }
+                    if (!streng && k != alteTop) break;
                     if (!istTopZeile(z[k]) || gescheitert.count(schluessel(i + 1, k + 6))) continue;
                     Zeilenleser schluss(z, k + 1);
                     ClassSchrift t = s;
@@ -300,6 +344,7 @@ bool TexteLesen(const QStringList& z, qsizetype start, int anzahl, std::vector<C
                         merken(schluss.Fehler());
                         continue;
                     }
+                    if (streng && !wieGeschrieben(z, pos, k, t)) continue;
                     QStringList teile;
                     for (qsizetype j = textzeile; j < k; ++j) teile << z[j];
                     t.Textstring = teile.join(QStringLiteral("\r\n"));
@@ -319,13 +364,28 @@ bool TexteLesen(const QStringList& z, qsizetype start, int anzahl, std::vector<C
         // Nothing works from here: go back one text and try its next possible Top line.
         gescheitert.insert(schluessel(i, pos));
         if (stufen.empty()) {
-            if (grund) *grund = ersterFehler.isEmpty() ? QStringLiteral("Texte nicht lesbar") : ersterFehler;
+            if (grund.isEmpty()) grund = QStringLiteral("Texte nicht lesbar");
             return false;
         }
         pos = stufen.back().anfang;
         suchAb = stufen.back().top + 1;
         stufen.pop_back();
     }
+}
+
+} // namespace
+
+bool TexteLesen(const QStringList& z, qsizetype start, int anzahl, std::vector<ClassSchrift>& texte,
+                std::vector<QString>& topZeilen, const std::function<bool(qsizetype, bool)>& rest,
+                QString* grund) {
+    QString strengGrund, alterGrund;
+    auto strengerRest = [&](qsizetype pos) { return rest(pos, true); };
+    if (texteSuchen(z, start, anzahl, texte, topZeilen, strengerRest, true, strengGrund)) return true;
+    // A file that does not look like this program's own output is read as the legacy reader did.
+    auto alterRest = [&](qsizetype pos) { return rest(pos, false); };
+    if (texteSuchen(z, start, anzahl, texte, topZeilen, alterRest, false, alterGrund)) return true;
+    if (grund) *grund = alterGrund;
+    return false;
 }
 
 bool DokumentLesen(const QStringList& zeilen, const Leseart& art, Dokumentinhalt& d, QString* grund) {
@@ -349,11 +409,12 @@ bool DokumentLesen(const QStringList& zeilen, const Leseart& art, Dokumentinhalt
     int m = l.Anzahl(27);
     if (!l.Ok()) return scheitern(l.Fehler());
 
+    // The reason given is the one of the legacy reading, the first error it meets.
     QString restFehler;
-    auto rest = [&](qsizetype pos) {
+    auto rest = [&](qsizetype pos, bool streng) {
         Zeilenleser r(zeilen, pos);
-        if (restLesen(r, art, d)) return true;
-        if (restFehler.isEmpty()) restFehler = r.Fehler();
+        if (restLesen(r, art, d, streng)) return true;
+        if (!streng && restFehler.isEmpty()) restFehler = r.Fehler();
         return false;
     };
     QString textFehler;

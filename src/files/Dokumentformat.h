@@ -80,9 +80,12 @@ struct Leseart {
 bool DokumentLesen(const QStringList& zeilen, const Leseart& art, Dokumentinhalt& d, QString* grund);
 
 // The text section from `pos` on: `anzahl` text records, each with a text that may span several
-// lines. The end of a text is found as the legacy reader did (the first following line that is
-// "0" or starts with a number other than 0 is the Top line), but when that choice makes the rest
-// of the file unreadable the next possible Top line is tried, so a text line such as
-// "12345 Berlin" does not shift the file. `rest` reads what follows the last text.
+// lines. The legacy reader ended a text at the first following line that is "0" or starts with a
+// number other than 0 (the Top line), so a text line such as "12345 Berlin" shifted the rest of the
+// file. First a strict reading is tried: the legacy Top line, then the later possible ones, going
+// back when the rest does not fit, with every record as the writer writes it and the section names
+// in place. A file that cannot be read that way is read as the legacy reader did.
+// `rest`(position, strict) reads what follows the last text.
 bool TexteLesen(const QStringList& zeilen, qsizetype pos, int anzahl, std::vector<ClassSchrift>& texte,
-                std::vector<QString>& topZeilen, const std::function<bool(qsizetype)>& rest, QString* grund);
+                std::vector<QString>& topZeilen, const std::function<bool(qsizetype, bool)>& rest,
+                QString* grund);

@@ -65,7 +65,9 @@ bool layoutLesen(const QStringList& z, const QString& datei, Layout& layout, QSt
     }
     std::vector<ClassSchrift> texte;
     std::vector<QString> tops;
-    if (!TexteLesen(z, l.Pos(), m, texte, tops, [](qsizetype) { return true; }, &grund)) return false;
+    // Nothing after the texts is used; a strict reading must still end where the images begin.
+    auto rest = [&z](qsizetype pos, bool streng) { return !streng || z.value(pos) == QLatin1String("Bild"); };
+    if (!TexteLesen(z, l.Pos(), m, texte, tops, rest, &grund)) return false;
 
     const int nummer = layoutNummer(datei);
     const int32_t EB = G.Etikett.Breite;

@@ -179,6 +179,10 @@ struct Programmzustand {
     // The preset list ComboKartenformat of the page dialog: "Vorgaben", then the preset names.
     QStringList ComboKartenformat;
     int ComboKartenformatIndex = -1;
+    // The file of the document on the page: AktuelleDatei after the last load or save that
+    // succeeded. A refused load puts AktuelleDatei back to it. A caller that sets AktuelleDatei only
+    // for one call (the card panel's snapshot, a sample design) puts both back afterwards.
+    QString AngezeigteDatei;
     // daten.dat or etikett.ini existed but could not be read: program end leaves it alone and
     // writes the table beside it.
     bool DatenbankUnlesbar = false;

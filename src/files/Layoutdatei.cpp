@@ -124,10 +124,8 @@ bool layoutLesen(const QStringList& z, const QString& datei, Layout& layout, QSt
             grund = QStringLiteral("keine Zahl im Rahmen %1").arg(i);
             return false;
         }
-        if (!elementVorhanden(r)) {
-            grund = QStringLiteral("Rahmen %1 verweist auf kein Element").arg(i);
-            return false;
-        }
+        // A frame that would show an element this document does not have keeps its own.
+        if (!elementVorhanden(r)) continue;
         layout.rahmen.emplace_back(i, r);
     }
     for (int i = 1; i <= m; ++i) {

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <ostream>
 
@@ -23,6 +24,9 @@ struct Dokumentbauer {
     int Datensaetze = -1; // -1: no records block; the end line follows the sheet
     std::map<int, QStringList> Textzeilen; // text i spread over these lines
     std::map<int, QString> Schriftarten;
+    // Change the lines of frame or text record i before they are added.
+    std::function<void(int, QStringList&)> Rahmenanpassung;
+    std::function<void(int, QStringList&)> Textanpassung;
     QStringList Bogen = {"bild.jpg", "3", "80", "0", "255", "16777215", "65280", "2", "1", "maske",
                          "7", "0", "25", "30", "3", "8", "700", "370", "11", "12",
                          "13", "14", "15", "16", "0", "-1", "0"};
@@ -44,18 +48,22 @@ struct Dokumentbauer {
                 else if ((k -= RTF) <= Bilder) typ = "Bild", nummer = k;
                 else typ = "Linie", nummer = k - Bilder;
             }
-            z << "500" << "200" << QString::number(nummer) << typ << "-1" << "0" << "0"
-              << QString::number(10 * i) << QString::number(20 * i) << QString::number(i);
-            if (lang()) z << "0";
+            QStringList r{"500", "200", QString::number(nummer), typ, "-1", "0", "0",
+                          QString::number(10 * i), QString::number(20 * i), QString::number(i)};
+            if (lang()) r << "0";
+            if (Rahmenanpassung) Rahmenanpassung(i, r);
+            z << r;
         }
         z << "Schrift" << QString::number(Texte);
         for (int i = 1; i <= Texte; ++i) {
-            z << "0" << "0" << "0" << "0" << "0" << "0" << "0" << "0" << "0";
-            z << (Schriftarten.count(i) ? Schriftarten.at(i) : QStringLiteral("Arial")) << "10" << "0" << "0"
+            QStringList t{"0", "0", "0", "0", "0", "0", "0", "0", "0"};
+            t << (Schriftarten.count(i) ? Schriftarten.at(i) : QStringLiteral("Arial")) << "10" << "0" << "0"
               << "45" << "12632256" << "0" << "0" << "0" << "0" << "0";
-            if (Textzeilen.count(i)) z << Textzeilen.at(i);
-            else z << QStringLiteral("Text %1").arg(i);
-            z << "0" << "0" << "0" << "0" << QString::number(i) << "-1";
+            if (Textzeilen.count(i)) t << Textzeilen.at(i);
+            else t << QStringLiteral("Text %1").arg(i);
+            t << "0" << "0" << "0" << "0" << QString::number(i) << "-1";
+            if (Textanpassung) Textanpassung(i, t);
+            z << t;
         }
         z << "Bild" << QString::number(Bilder);
         for (int i = 1; i <= Bilder; ++i) {

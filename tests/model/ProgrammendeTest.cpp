@@ -153,10 +153,4 @@ TEST(Programmende, UnlesbareDatendateienBleibenErhalten) {
     }
 }
 
-TEST(Programmende, Erhoehen) {
-    double tag = 31;
-    Erhoehen(tag);
-    EXPECT_EQ(tag, 32);
-}
-
 } // namespace

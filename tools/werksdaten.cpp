@@ -13,7 +13,7 @@
 
 namespace {
 
-QString ziel;   // folder/editionen/<edition>/
+QString ziel; // folder/editionen/<edition>/
 bool fehlerfrei = true;
 
 void pruefen(bool ok, const QString& was) {
@@ -71,7 +71,8 @@ void setzen(const Feld& f) {
 
 // Every template frame hidden and empty on the card, the RTF frame 31 hidden.
 void leeren(double breite) {
-    for (int i = 1; i <= 30; ++i) setzen({i, 50, 40, breite - 100, 40, 9, 0, false});
+    for (int i = 1; i <= 30; ++i)
+        setzen({i, 50, 40, breite - 100, 40, 9, 0, false});
     G.Rahmenliste[31].X = 50;
     G.Rahmenliste[31].Y = 40;
     G.Rahmenliste[31].Sichtbar = 0;
@@ -104,11 +105,13 @@ void speichern(const QString& name, bool vorlage = false) {
     Textleser l;
     QStringList zeilen;
     pruefen(l.Oeffnen(G.AktuelleDatei), name);
-    while (!l.AtEndOfStream()) zeilen << l.ReadLine();
+    while (!l.AtEndOfStream())
+        zeilen << l.ReadLine();
     zeilen[4] = QStringLiteral("Vorlage");
     Textschreiber s;
     pruefen(s.Erstellen(G.AktuelleDatei), name);
-    for (const QString& z : zeilen) s.WriteLine(z);
+    for (const QString& z : zeilen)
+        s.WriteLine(z);
     pruefen(s.Close(), name);
 }
 
@@ -144,7 +147,8 @@ void adressenEintragen() {
     G.Datensatzanzahl = n;
     G.Datentabelle = Tabelle<Wert>(30, n);
     for (int r = 1; r <= n; ++r)
-        for (int f = 1; f <= 10; ++f) G.Datentabelle(f, r) = Wert(QString::fromUtf8(Adressen[r - 1][f - 1]));
+        for (int f = 1; f <= 10; ++f)
+            G.Datentabelle(f, r) = Wert(QString::fromUtf8(Adressen[r - 1][f - 1]));
 }
 
 void briefkopf(const QString& basis) {
@@ -161,9 +165,10 @@ void briefkopf(const QString& basis) {
     setzen({7, 1250, 610, 650, 45, 9, 0, true, QStringLiteral("info@example.com")});
     setzen({8, 1250, 655, 650, 45, 9, 0, true, QStringLiteral("Telefax 0221 4710 124")});
     setzen({9, 250, 460, 850, 40, 7, 0, true, absender, false, false, true});
-    setzen({10, 250, 2800, 1650, 50, 8, 1, true,
-            QString::fromUtf8("Muster GmbH · Geschäftsführerin Erika Mustermann · Amtsgericht Köln HRB 00000 · "
-                              "IBAN DE00 0000 0000 0000 0000 00")});
+    setzen(
+        {10, 250, 2800, 1650, 50, 8, 1, true,
+         QString::fromUtf8("Muster GmbH · Geschäftsführerin Erika Mustermann · Amtsgericht Köln HRB 00000 · "
+                           "IBAN DE00 0000 0000 0000 0000 00")});
     ClassRahmen& rtf = G.Rahmenliste[31];
     rtf.X = 250;
     rtf.Y = 1000;
@@ -188,7 +193,8 @@ void karte(double x, double breite, int ausrichtung, double yFirma, double yName
     paar({22, x, yName, breite, 55, groesseName, ausrichtung, true, QString(), true});
     paar({29, x, yFunktion, breite, 40, groesseKontakt, ausrichtung, true, QString(), false, true});
     const int felder[6] = {23, 24, 25, 26, 27, 28};
-    for (int k = 0; k < 6; ++k) paar({felder[k], x, yKontakt[k], breite, 40, groesseKontakt, ausrichtung});
+    for (int k = 0; k < 6; ++k)
+        paar({felder[k], x, yKontakt[k], breite, 40, groesseKontakt, ausrichtung});
     paar({30, x, yKontakt[5], breite, 40, groesseKontakt, ausrichtung, false}); // category: never printed
 }
 
@@ -246,8 +252,10 @@ void etikettenBogen() {
 
 // Address lines of a label: firm, name, street, town; y of the first line, line pitch.
 void adresse(double x, double breite, int ausrichtung, double y, double abstand, double groesse) {
-    for (int k = 0; k < 4; ++k) paar({21 + k, x, y + k * abstand, breite, 50, groesse, ausrichtung, true});
-    for (int i = 25; i <= 30; ++i) paar({i, x, 300, breite, 40, 8, ausrichtung, false});
+    for (int k = 0; k < 4; ++k)
+        paar({21 + k, x, y + k * abstand, breite, 50, groesse, ausrichtung, true});
+    for (int i = 25; i <= 30; ++i)
+        paar({i, x, 300, breite, 40, 8, ausrichtung, false});
 }
 
 void etiketten(const QString& basis) {
@@ -264,7 +272,8 @@ void etiketten(const QString& basis) {
     // and 2, the label width for 3 and 5, 600 and 350 for layout 4).
     leeren(700);
     adresse(233, 466, 0, 90, 55, 9); // sender block on the left, address on the right
-    for (int k = 0; k < 4; ++k) setzen({1 + k, 20, 90.0 + k * 40, 183, 35, 6, 0, true});
+    for (int k = 0; k < 4; ++k)
+        setzen({1 + k, 20, 90.0 + k * 40, 183, 35, 6, 0, true});
     layoutSpeichern(1);
     leeren(700);
     adresse(233, 466, 0, 150, 50, 9); // address at the bottom right, sender line on top
@@ -290,7 +299,8 @@ void etiketten(const QString& basis) {
     paar({23, 0, 150, 700, 60, 11, 1});
     paar({24, 0, 210, 700, 60, 11, 1});
     paar({21, 0, 290, 700, 45, 8, 1});
-    for (int i = 25; i <= 30; ++i) paar({i, 0, 300, 700, 40, 8, 1, false});
+    for (int i = 25; i <= 30; ++i)
+        paar({i, 0, 300, 700, 40, 8, 1, false});
     layoutSpeichern(5);
 
     // A4 label sheets as printed on the packets (0.1 mm): width, height, across, down, gap
@@ -346,7 +356,8 @@ void etiketten(const QString& basis) {
         ++r;
         G.Kartenformatnamen[size_t(r)] = QString::fromUtf8(b.name);
         const int werte[10] = {b.w, b.h, b.nx, b.ny, b.gx, b.gy, b.links, b.oben, b.rund, 0};
-        for (int c = 1; c <= 10; ++c) G.Kartenformattabelle(r, c) = Wert(QString::number(werte[c - 1]));
+        for (int c = 1; c <= 10; ++c)
+            G.Kartenformattabelle(r, c) = Wert(QString::number(werte[c - 1]));
     }
     G.Kartenformatanzahl = r;
     G.Programmordner = ziel;

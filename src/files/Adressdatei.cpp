@@ -34,7 +34,8 @@ void DatenbankLaden() {
     QString fehler;
     if (!leser.Oeffnen(pfad, &fehler)) return unlesbar(fehler);
     QStringList zeilen;
-    while (!leser.AtEndOfStream()) zeilen << leser.ReadLine();
+    while (!leser.AtEndOfStream())
+        zeilen << leser.ReadLine();
     leser.Close();
 
     Zeilenleser l(zeilen);
@@ -54,7 +55,8 @@ void DatenbankLaden() {
     const int saetze = int(anzahl);
     Tabelle<Wert> tabelle(30, std::max(saetze, 1));
     for (int r = 1; r <= saetze; ++r)
-        for (int f = 1; f <= felder; ++f) tabelle(f, r) = Wert(l.Zeile());
+        for (int f = 1; f <= felder; ++f)
+            tabelle(f, r) = Wert(l.Zeile());
     G.Datentabelle = std::move(tabelle);
     G.Datensatzanzahl = anzahl;
 }

@@ -7,6 +7,7 @@
 #include "platform/Dateisystem.h"
 #include "render/ModDTP.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,9 +15,15 @@ namespace {
 QString letzterFehler;
 
 // "whole text": rounded down, so a frame at -0.5 is stored at -1.
-QString ganzText(double wert) { return LocaleZahlText(std::floor(wert)); }
-QString zahlText(double wert) { return LocaleZahlText(wert); }
-QString singleText(float wert) { return LocaleZahlTextSingle(wert); }
+QString ganzText(double wert) {
+    return LocaleZahlText(std::floor(wert));
+}
+QString zahlText(double wert) {
+    return LocaleZahlText(wert);
+}
+QString singleText(float wert) {
+    return LocaleZahlTextSingle(wert);
+}
 
 // A text with line breaks spans several lines of the file; every line of the file ends in CR LF,
 // so a bare LF inside the text is written as CR LF too.
@@ -28,8 +35,7 @@ QString textZeilen(const QString& text) {
     return t;
 }
 
-template <class T>
-const T& eintrag(const std::vector<T>& liste, int i) {
+template <class T> const T& eintrag(const std::vector<T>& liste, int i) {
     static const T leer{};
     return i >= 0 && size_t(i) < liste.size() ? liste[size_t(i)] : leer;
 }
@@ -120,7 +126,8 @@ void linieSchreiben(Textschreiber& s, const ClassLinie& n) {
 
 void bogenSchreiben(Textschreiber& s, const ClassEtikett& e) {
     s.WriteLine(e.Bilddatei);
-    for (int32_t w : {e.Design, e.Designbreite, e.Drehung, e.Farbe1, e.Farbe2, e.Farbe3, e.Farbueberlauf, e.Form})
+    for (int32_t w :
+         {e.Design, e.Designbreite, e.Drehung, e.Farbe1, e.Farbe2, e.Farbe3, e.Farbueberlauf, e.Form})
         s.WriteLine(zahlText(w));
     s.WriteLine(e.Maskendatei);
     for (int32_t w : {e.Muster, e.Rahmen, e.Abstand_x, e.Abstand_y, e.Anzahl_x, e.Anzahl_y, e.Breite, e.Hoehe,
@@ -132,7 +139,9 @@ void bogenSchreiben(Textschreiber& s, const ClassEtikett& e) {
 
 // Counts are whole in every document the program keeps; a loop "for i = 1 to count" runs to the
 // count rounded down.
-int bis(double anzahl) { return anzahl >= 1 ? int(std::floor(std::min(anzahl, 1e9))) : 0; }
+int bis(double anzahl) {
+    return anzahl >= 1 ? int(std::floor(std::min(anzahl, 1e9))) : 0;
+}
 
 } // namespace
 
@@ -145,23 +154,29 @@ bool DateiSpeichern(QString* fehler) {
     QString typ = ZahlText(G.Zedazorityp);
     if (typ.startsWith(u' ')) typ.remove(0, 1);
     s.WriteLine(typ);
-    for (int i = 0; i < 5; ++i) s.WriteLine(QStringLiteral("Reserve"));
+    for (int i = 0; i < 5; ++i)
+        s.WriteLine(QStringLiteral("Reserve"));
 
     s.WriteLine(QStringLiteral("Rahmen"));
     s.WriteLine(zahlText(G.AnzahlRahmen));
-    for (int i = 1; i <= bis(G.AnzahlRahmen); ++i) rahmenSchreiben(s, eintrag(G.Rahmenliste, i));
+    for (int i = 1; i <= bis(G.AnzahlRahmen); ++i)
+        rahmenSchreiben(s, eintrag(G.Rahmenliste, i));
     s.WriteLine(QStringLiteral("Schrift"));
     s.WriteLine(zahlText(G.AnzahlSchrift));
-    for (int i = 1; i <= bis(G.AnzahlSchrift); ++i) schriftSchreiben(s, eintrag(G.Schriftliste, i));
+    for (int i = 1; i <= bis(G.AnzahlSchrift); ++i)
+        schriftSchreiben(s, eintrag(G.Schriftliste, i));
     s.WriteLine(QStringLiteral("Bild"));
     s.WriteLine(zahlText(G.AnzahlBild));
-    for (int i = 1; i <= bis(G.AnzahlBild); ++i) bildSchreiben(s, eintrag(G.Bildliste, i));
+    for (int i = 1; i <= bis(G.AnzahlBild); ++i)
+        bildSchreiben(s, eintrag(G.Bildliste, i));
     s.WriteLine(QStringLiteral("Linie"));
     s.WriteLine(zahlText(G.AnzahlLinie));
-    for (int i = 1; i <= bis(G.AnzahlLinie); ++i) linieSchreiben(s, eintrag(G.Linienliste, i));
+    for (int i = 1; i <= bis(G.AnzahlLinie); ++i)
+        linieSchreiben(s, eintrag(G.Linienliste, i));
     s.WriteLine(QStringLiteral("RTF"));
     s.WriteLine(zahlText(G.AnzahlRTF));
-    for (int i = 1; i <= bis(G.AnzahlRTF); ++i) s.WriteLine(eintrag(G.RTFListe, i));
+    for (int i = 1; i <= bis(G.AnzahlRTF); ++i)
+        s.WriteLine(eintrag(G.RTFListe, i));
     bogenSchreiben(s, G.Etikett);
 
     if (G.Visitenkartenmodus != 0 || G.Etikettmodus != 0) {
@@ -219,9 +234,9 @@ void typFarbe(double typ, double farbe) {
     if (t >= 1 && t <= 7) G.CommandTypFarbe[size_t(t)] = farbe;
 }
 
-template <class T>
-void freigeben(std::vector<T>& liste, double anzahl) {
-    for (int i = 1; i <= bis(anzahl) && size_t(i) < liste.size(); ++i) liste[size_t(i)] = T{};
+template <class T> void freigeben(std::vector<T>& liste, double anzahl) {
+    for (int i = 1; i <= bis(anzahl) && size_t(i) < liste.size(); ++i)
+        liste[size_t(i)] = T{};
 }
 
 void uebernehmen(Dokumentinhalt& d, bool vorlage) {
@@ -241,7 +256,8 @@ void uebernehmen(Dokumentinhalt& d, bool vorlage) {
     const size_t rahmen = d.Rahmen.size() - 1;
     G.AnzahlRahmen = double(rahmen);
     if (G.Rahmenliste.size() < rahmen + 1) G.Rahmenliste.resize(rahmen + 1);
-    for (size_t i = 1; i <= rahmen; ++i) G.Rahmenliste[i] = d.Rahmen[i];
+    for (size_t i = 1; i <= rahmen; ++i)
+        G.Rahmenliste[i] = d.Rahmen[i];
 
     const size_t texte = d.Schriften.size() - 1;
     G.AnzahlSchrift = double(texte);
@@ -258,13 +274,15 @@ void uebernehmen(Dokumentinhalt& d, bool vorlage) {
     G.AnzahlBild = double(bilder);
     if (bilder > 0) {
         G.Bildliste.resize(bilder + 1);
-        for (size_t i = 1; i <= bilder; ++i) G.Bildliste[i] = d.Bilder[i];
+        for (size_t i = 1; i <= bilder; ++i)
+            G.Bildliste[i] = d.Bilder[i];
     }
     const size_t linien = d.Linien.size() - 1;
     G.AnzahlLinie = double(linien);
     if (linien > 0) {
         G.Linienliste.resize(linien + 1);
-        for (size_t i = 1; i <= linien; ++i) G.Linienliste[i] = d.Linien[i];
+        for (size_t i = 1; i <= linien; ++i)
+            G.Linienliste[i] = d.Linien[i];
     }
     G.AnzahlRTF = double(d.RTF.size() - 1);
     G.RTFListe = d.RTF;
@@ -329,12 +347,16 @@ void uebernehmen(Dokumentinhalt& d, bool vorlage) {
     G.AktRTF = 1;
     G.AktLinie = 0;
 
-    for (int i = 1; i <= 20; ++i) Text1Setzen(i, G.Schriftliste[size_t(i)].Textstring);
+    for (int i = 1; i <= 20; ++i)
+        Text1Setzen(i, G.Schriftliste[size_t(i)].Textstring);
 
     if (vorlage) {
-        if (briefkopf) G.AktuelleDatei = G.Programmordner + QStringLiteral("neu.qxb");
-        else if (karten) G.AktuelleDatei = G.Programmordner + QStringLiteral("neu.qxv");
-        else if (etiketten) G.AktuelleDatei = G.Programmordner + QStringLiteral("neu.qxe");
+        if (briefkopf)
+            G.AktuelleDatei = G.Programmordner + QStringLiteral("neu.qxb");
+        else if (karten)
+            G.AktuelleDatei = G.Programmordner + QStringLiteral("neu.qxv");
+        else if (etiketten)
+            G.AktuelleDatei = G.Programmordner + QStringLiteral("neu.qxe");
     }
     G.LadeDatei.clear();
     if (!kalender) Dienste::Ansicht().Statuszeile(QStringLiteral("Aktuelle Datei: ") + G.AktuelleDatei);
@@ -382,7 +404,9 @@ void uebernehmen(Dokumentinhalt& d, bool vorlage) {
 
 } // namespace
 
-QString LetzterLadefehler() { return letzterFehler; }
+QString LetzterLadefehler() {
+    return letzterFehler;
+}
 
 bool DateiLaden() {
     letzterFehler.clear();
@@ -397,20 +421,25 @@ bool DateiLaden() {
     // there is no name to go back to.)
     auto abweisen = [&](const QString& meldung, const QString& grund) {
         letzterFehler = grund;
-        if (!meldung.isEmpty()) Dienste::Meldung().MsgBox(meldung, Nachrichten::OkAbbrechen, QStringLiteral("Warnung!"));
+        if (!meldung.isEmpty())
+            Dienste::Meldung().MsgBox(meldung, Nachrichten::OkAbbrechen, QStringLiteral("Warnung!"));
         G.LadeDatei.clear();
-        if (!G.AngezeigteDatei.isEmpty()) G.AktuelleDatei = G.AngezeigteDatei;
-        else G.AktuelleDatei = vorlage ? vorher : QString();
+        if (!G.AngezeigteDatei.isEmpty())
+            G.AktuelleDatei = G.AngezeigteDatei;
+        else
+            G.AktuelleDatei = vorlage ? vorher : QString();
         return false;
     };
     if (!Dateisystem::FileExists(datei)) return abweisen(QString(), QString());
     Textleser leser;
     QString fehler;
     if (!leser.Oeffnen(datei, &fehler)) {
-        return abweisen(QStringLiteral("Die Datei kann nicht gelesen werden:\n") + datei + u'\n' + fehler, fehler);
+        return abweisen(QStringLiteral("Die Datei kann nicht gelesen werden:\n") + datei + u'\n' + fehler,
+                        fehler);
     }
     QStringList zeilen;
-    while (!leser.AtEndOfStream()) zeilen << leser.ReadLine();
+    while (!leser.AtEndOfStream())
+        zeilen << leser.ReadLine();
     leser.Close();
 
     Leseart art;

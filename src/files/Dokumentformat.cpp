@@ -14,7 +14,9 @@ constexpr int GroessteAnzahl = 32767;
 // Trying other Top lines is cheap for real files; a damaged file must not keep the reader busy.
 constexpr long long Schrittgrenze = 5'000'000;
 
-QString zeilenText(qsizetype index) { return QStringLiteral(" (Zeile %1)").arg(index + 1); }
+QString zeilenText(qsizetype index) {
+    return QStringLiteral(" (Zeile %1)").arg(index + 1);
+}
 
 } // namespace
 
@@ -32,25 +34,34 @@ void Zeilenleser::FehlerBei(qsizetype zeilenindex, const QString& art) {
     m_fehler = art + zeilenText(zeilenindex);
 }
 
-template <class T, class F>
-T Zeilenleser::streng(F umwandeln) {
+template <class T, class F> T Zeilenleser::streng(F umwandeln) {
     qsizetype nr = m_pos;
     QString s = Zeile();
     if (!m_ok) return T{};
     auto u = umwandeln(s, AktuellesZahlenformat());
     if (!u.ok()) {
         FehlerBei(nr, u.Fehler == Umwandlungsfehler::Ueberlauf ? QStringLiteral("Zahl zu groß")
-                                                                 : QStringLiteral("keine Zahl"));
+                                                               : QStringLiteral("keine Zahl"));
         return T{};
     }
     return u.Wert;
 }
 
-double Zeilenleser::Double() { return streng<double>(&NachDouble); }
-float Zeilenleser::Single() { return streng<float>(&NachSingle); }
-int16_t Zeilenleser::Integer() { return streng<int16_t>(&NachInteger); }
-int32_t Zeilenleser::Long() { return streng<int32_t>(&NachLong); }
-int16_t Zeilenleser::Flag() { return streng<int16_t>(&NachFlag); }
+double Zeilenleser::Double() {
+    return streng<double>(&NachDouble);
+}
+float Zeilenleser::Single() {
+    return streng<float>(&NachSingle);
+}
+int16_t Zeilenleser::Integer() {
+    return streng<int16_t>(&NachInteger);
+}
+int32_t Zeilenleser::Long() {
+    return streng<int32_t>(&NachLong);
+}
+int16_t Zeilenleser::Flag() {
+    return streng<int16_t>(&NachFlag);
+}
 
 int Zeilenleser::Anzahl(qsizetype zeilenJeEintrag) {
     qsizetype nr = m_pos;
@@ -76,8 +87,12 @@ bool groesseLesbar(const QString& text) {
 
 // The legacy rule ("0" or a leading number other than 0), and also a number in the user's own
 // notation, so that a Top of 0,5 written under a German locale ends its text.
-bool istAlteTopZeile(const QString& zeile) { return zeile == QLatin1String("0") || FuehrendeZahl(zeile) != 0; }
-bool istTopZeile(const QString& zeile) { return istAlteTopZeile(zeile) || NachDouble(zeile).ok(); }
+bool istAlteTopZeile(const QString& zeile) {
+    return zeile == QLatin1String("0") || FuehrendeZahl(zeile) != 0;
+}
+bool istTopZeile(const QString& zeile) {
+    return istAlteTopZeile(zeile) || NachDouble(zeile).ok();
+}
 
 void rahmenLesen(Zeilenleser& l, ClassRahmen& r, bool mitBilddaten) {
     r = ClassRahmen{};
@@ -215,20 +230,24 @@ bool restLesen(Zeilenleser& l, const Leseart& art, Dokumentinhalt& d, bool stren
     abschnitt("Bild");
     int n = l.Anzahl(lang ? 17 : 16);
     d.Bilder.assign(size_t(n) + 1, ClassBild{});
-    for (int i = 1; i <= n && l.Ok(); ++i) bildLesen(l, d.Bilder[size_t(i)], lang);
+    for (int i = 1; i <= n && l.Ok(); ++i)
+        bildLesen(l, d.Bilder[size_t(i)], lang);
     abschnitt("Linie");
     n = l.Anzahl(17);
     d.Linien.assign(size_t(n) + 1, ClassLinie{});
-    for (int i = 1; i <= n && l.Ok(); ++i) linieLesen(l, d.Linien[size_t(i)]);
+    for (int i = 1; i <= n && l.Ok(); ++i)
+        linieLesen(l, d.Linien[size_t(i)]);
     abschnitt("RTF");
     n = l.Anzahl(1);
     d.RTF.assign(size_t(n) + 1, QString());
-    for (int i = 1; i <= n && l.Ok(); ++i) d.RTF[size_t(i)] = l.Zeile();
+    for (int i = 1; i <= n && l.Ok(); ++i)
+        d.RTF[size_t(i)] = l.Zeile();
     d.MitBogen = d.Format > 700;
     if (d.MitBogen) bogenLesen(l, d.Bogen);
     if (!l.Ok()) return false;
 
-    d.MitDatensaetzen = art.Etiketten || (art.Visitenkarten && d.Format > 703 && d.Marke != QLatin1String("Vorlage"));
+    d.MitDatensaetzen =
+        art.Etiketten || (art.Visitenkarten && d.Format > 703 && d.Marke != QLatin1String("Vorlage"));
     if (!d.MitDatensaetzen) return true;
     const int felder = lang ? 30 : 20;
     qsizetype nr = l.Pos();
@@ -252,7 +271,8 @@ bool restLesen(Zeilenleser& l, const Leseart& art, Dokumentinhalt& d, bool stren
     d.Datensatzanzahl = anzahl;
     d.Datentabelle = Tabelle<Wert>(30, saetze);
     for (int r = 1; r <= saetze; ++r)
-        for (int f = 1; f <= felder; ++f) d.Datentabelle(f, r) = Wert(l.Zeile());
+        for (int f = 1; f <= felder; ++f)
+            d.Datentabelle(f, r) = Wert(l.Zeile());
     return l.Ok();
 }
 
@@ -260,7 +280,9 @@ bool restLesen(Zeilenleser& l, const Leseart& art, Dokumentinhalt& d, bool stren
 
 namespace {
 
-bool farbe(int32_t c) { return c >= -1 && c <= 0xFFFFFF; }
+bool farbe(int32_t c) {
+    return c >= -1 && c <= 0xFFFFFF;
+}
 
 // What the program's writer puts into a text record: flags as "-1" or "0", alignments 0 to 2,
 // colours, a font name that is no number, a font size above 0. A reading that shifts the lines of
@@ -326,7 +348,8 @@ bool texteSuchen(const QStringList& z, qsizetype start, int anzahl, std::vector<
                 merken(kopf.Fehler());
             } else {
                 qsizetype alteTop = textzeile + 1;
-                while (alteTop < z.size() && !istAlteTopZeile(z[alteTop])) ++alteTop;
+                while (alteTop < z.size() && !istAlteTopZeile(z[alteTop]))
+                    ++alteTop;
                 const qsizetype grenze =
                     streng ? letzteBild - 6 - 27 * (qsizetype(anzahl) - qsizetype(i) - 1) : z.size();
                 qsizetype k = suchAb >= 0 ? suchAb : (streng ? textzeile + 1 : alteTop);
@@ -346,7 +369,8 @@ bool texteSuchen(const QStringList& z, qsizetype start, int anzahl, std::vector<
                     }
                     if (streng && !wieGeschrieben(z, pos, k, t)) continue;
                     QStringList teile;
-                    for (qsizetype j = textzeile; j < k; ++j) teile << z[j];
+                    for (qsizetype j = textzeile; j < k; ++j)
+                        teile << z[j];
                     t.Textstring = teile.join(QStringLiteral("\r\n"));
                     t.Top = FuehrendeZahl(z[k]);
                     texte[i + 1] = t;
@@ -400,11 +424,13 @@ bool DokumentLesen(const QStringList& zeilen, const Leseart& art, Dokumentinhalt
     d.Format = l.Double();
     d.Kalendertyp = FuehrendeZahl(l.Zeile());
     d.Marke = l.Zeile();
-    for (int i = 6; i <= 10; ++i) l.Zeile();
+    for (int i = 6; i <= 10; ++i)
+        l.Zeile();
     const bool lang = d.Format > 799;
     int n = l.Anzahl(lang ? 11 : 10);
     d.Rahmen.assign(size_t(n) + 1, ClassRahmen{});
-    for (int i = 1; i <= n && l.Ok(); ++i) rahmenLesen(l, d.Rahmen[size_t(i)], lang);
+    for (int i = 1; i <= n && l.Ok(); ++i)
+        rahmenLesen(l, d.Rahmen[size_t(i)], lang);
     l.Zeile(); // "Schrift"
     int m = l.Anzahl(27);
     if (!l.Ok()) return scheitern(l.Fehler());

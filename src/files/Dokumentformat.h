@@ -41,8 +41,7 @@ public:
     qsizetype Rest() const { return m_z.size() - m_pos; }
 
 private:
-    template <class T, class F>
-    T streng(F umwandeln);
+    template <class T, class F> T streng(F umwandeln);
 
     const QStringList& m_z;
     qsizetype m_pos;
@@ -61,11 +60,11 @@ struct Dokumentinhalt {
     std::vector<ClassBild> Bilder;
     std::vector<ClassLinie> Linien;
     std::vector<QString> RTF;
-    bool MitBogen = false;               // the 27 sheet lines (F above 700)
+    bool MitBogen = false; // the 27 sheet lines (F above 700)
     ClassEtikett Bogen;
-    bool MitDatensaetzen = false;        // a records block was read
-    double Datensatzanzahl = 0;          // 0 also for a count line "0" or the end line "-1"
-    Tabelle<Wert> Datentabelle;          // fields 0 to 30, records 0 to at least 1
+    bool MitDatensaetzen = false; // a records block was read
+    double Datensatzanzahl = 0;   // 0 also for a count line "0" or the end line "-1"
+    Tabelle<Wert> Datentabelle;   // fields 0 to 30, records 0 to at least 1
 };
 
 // The records block follows in the label edition, and in the business-card edition from format

@@ -10,11 +10,12 @@ const QString Ende = QStringLiteral("ende");
 
 void unlesbar(const QString& grund) {
     G.EtikettVorgabenUnlesbar = true;
-    Dienste::Meldung().MsgBox(QStringLiteral("Die Etikettvorgaben in etikett.ini können nicht vollständig gelesen "
-                                             "werden (%1).\nDie Datei bleibt unverändert; die Vorgaben werden beim "
-                                             "Beenden in etikett_neu.ini gespeichert.")
-                                  .arg(grund),
-                              Nachrichten::NurOk, QStringLiteral("Warnung!"));
+    Dienste::Meldung().MsgBox(
+        QStringLiteral("Die Etikettvorgaben in etikett.ini können nicht vollständig gelesen "
+                       "werden (%1).\nDie Datei bleibt unverändert; die Vorgaben werden beim "
+                       "Beenden in etikett_neu.ini gespeichert.")
+            .arg(grund),
+        Nachrichten::NurOk, QStringLiteral("Warnung!"));
 }
 
 } // namespace
@@ -45,14 +46,16 @@ void EtikettVorgabenLaden() {
         }
         // A preset cut short is left out.
         QStringList werte;
-        for (int c = 1; c <= 10 && !l.AtEndOfStream(); ++c) werte << l.ReadLine();
+        for (int c = 1; c <= 10 && !l.AtEndOfStream(); ++c)
+            werte << l.ReadLine();
         if (werte.size() < 10) {
             grund = QStringLiteral("die Datei endet in der Vorgabe \"%1\"").arg(name);
             break;
         }
         G.Kartenformatnamen[size_t(r)] = name;
         G.ComboKartenformat << name;
-        for (int c = 1; c <= 10; ++c) G.Kartenformattabelle(r, c) = Wert(werte[c - 1]);
+        for (int c = 1; c <= 10; ++c)
+            G.Kartenformattabelle(r, c) = Wert(werte[c - 1]);
         ++r;
     }
     l.Close();

@@ -22,10 +22,14 @@ int layoutNummer(const QString& datei) {
 
 bool elementVorhanden(const ClassRahmen& r) {
     double anzahl = -1;
-    if (r.Objekttyp == QLatin1String("Schrift")) anzahl = G.AnzahlSchrift;
-    else if (r.Objekttyp == QLatin1String("Bild")) anzahl = G.AnzahlBild;
-    else if (r.Objekttyp == QLatin1String("Linie")) anzahl = G.AnzahlLinie;
-    else if (r.Objekttyp == QLatin1String("RTF")) anzahl = G.AnzahlRTF;
+    if (r.Objekttyp == QLatin1String("Schrift"))
+        anzahl = G.AnzahlSchrift;
+    else if (r.Objekttyp == QLatin1String("Bild"))
+        anzahl = G.AnzahlBild;
+    else if (r.Objekttyp == QLatin1String("Linie"))
+        anzahl = G.AnzahlLinie;
+    else if (r.Objekttyp == QLatin1String("RTF"))
+        anzahl = G.AnzahlRTF;
     auto n = r.Objektnummer.AlsZahl();
     if (!n.ok()) return false;
     double nummer = RundenGerade(n.Wert);
@@ -49,12 +53,14 @@ bool layoutLesen(const QStringList& z, const QString& datei, Layout& layout, QSt
     // A layout saved by this program (format 800) has an 11th line per frame.
     auto format = NachDouble(l.Zeile());
     const bool lang = format.ok() && format.Wert > 799;
-    for (int i = 4; i <= 10; ++i) l.Zeile();
+    for (int i = 4; i <= 10; ++i)
+        l.Zeile();
     const int n = l.Anzahl(lang ? 11 : 10);
     std::vector<Rahmenzeilen> rohe;
     for (int i = 1; i <= n && l.Ok(); ++i) {
         Rahmenzeilen r{i, {}};
-        for (int k = 0; k < (lang ? 11 : 10); ++k) r.zeilen << l.Zeile();
+        for (int k = 0; k < (lang ? 11 : 10); ++k)
+            r.zeilen << l.Zeile();
         rohe.push_back(r);
     }
     l.Zeile(); // "Schrift"
@@ -98,14 +104,25 @@ bool layoutLesen(const QStringList& z, const QString& datei, Layout& layout, QSt
         switch (nummer) {
         case 1:
         case 2:
-            if (karten) r.Breite = EB - 100;
-            else if (i <= 10) r.Breite = EB / 3 - 50;
-            else if (i <= 30) r.Breite = (EB / 3) * 2;
+            if (karten)
+                r.Breite = EB - 100;
+            else if (i <= 10)
+                r.Breite = EB / 3 - 50;
+            else if (i <= 30)
+                r.Breite = (EB / 3) * 2;
             break;
-        case 3: r.Breite = EB; break;
-        case 4: r.Breite = i >= 22 ? EB / 2 : EB - 100; break;
-        case 5: r.Breite = karten ? EB - 100 : EB; break;
-        default: r.Breite = zahl(f[0]); break;
+        case 3:
+            r.Breite = EB;
+            break;
+        case 4:
+            r.Breite = i >= 22 ? EB / 2 : EB - 100;
+            break;
+        case 5:
+            r.Breite = karten ? EB - 100 : EB;
+            break;
+        default:
+            r.Breite = zahl(f[0]);
+            break;
         }
         r.Hoehe = zahl(f[1]);
         r.Objektnummer = Wert(f[2]);
@@ -155,14 +172,15 @@ void LayoutLaden() {
     const QString datei = G.LadeDatei;
     if (!Dateisystem::FileExists(datei)) {
         G.LadeDatei.clear();
-        Dienste::Meldung().MsgBox(QStringLiteral("Die Layoutdatei ist nicht vorhanden:\n") + datei, Nachrichten::NurOk,
-                                  QStringLiteral("Hinweis"));
+        Dienste::Meldung().MsgBox(QStringLiteral("Die Layoutdatei ist nicht vorhanden:\n") + datei,
+                                  Nachrichten::NurOk, QStringLiteral("Hinweis"));
         return;
     }
     Textleser leser;
     QStringList zeilen;
     if (leser.Oeffnen(datei)) {
-        while (!leser.AtEndOfStream()) zeilen << leser.ReadLine();
+        while (!leser.AtEndOfStream())
+            zeilen << leser.ReadLine();
         leser.Close();
     }
     Layout layout;
@@ -171,8 +189,10 @@ void LayoutLaden() {
         Dienste::Meldung().MsgBox(QStringLiteral("Falsches Datenformat"), Nachrichten::OkAbbrechen,
                                   QStringLiteral("Warnung!"));
     } else {
-        for (auto& [i, r] : layout.rahmen) G.Rahmenliste[size_t(i)] = r;
-        for (auto& [i, s] : layout.texte) G.Schriftliste[size_t(i)] = s;
+        for (auto& [i, r] : layout.rahmen)
+            G.Rahmenliste[size_t(i)] = r;
+        for (auto& [i, s] : layout.texte)
+            G.Schriftliste[size_t(i)] = s;
     }
     G.LadeDatei.clear();
     Dienste::Ansicht().RahmenMarkieren();

@@ -41,7 +41,8 @@ TEST_F(Adressdatei, DreiDatensaetzeHinUndZurueck) {
     EXPECT_EQ(G.AktuellerDatensatz, 2);
     EXPECT_EQ(G.Datentabelle.Obergrenze2(), 3);
     for (int r = 1; r <= 3; ++r)
-        for (int f = 1; f <= 30; ++f) EXPECT_EQ(G.Datentabelle(f, r).Text(), vorher(f, r).Text()) << r << "/" << f;
+        for (int f = 1; f <= 30; ++f)
+            EXPECT_EQ(G.Datentabelle(f, r).Text(), vorher(f, r).Text()) << r << "/" << f;
     EXPECT_FALSE(G.DatenbankUnlesbar);
     ASSERT_TRUE(DatenbankSpeichern());
     EXPECT_EQ(DateiLesen(pfad), bytes);
@@ -53,7 +54,9 @@ TEST_F(Adressdatei, FremdeDateiByteGenau) {
     QByteArray datei = "QX Datenbank\r\nDE Vodezazedozi\r\n8.02\r\n20\r\n2\r\n";
     for (int r = 1; r <= 2; ++r)
         for (int f = 1; f <= 30; ++f)
-            datei += f == 1 ? QByteArray("Stra\xDF" "e ") + QByteArray::number(r) + "\r\n"
+            datei += f == 1 ? QByteArray("Stra\xDF"
+                                         "e ") +
+                                  QByteArray::number(r) + "\r\n"
                             : (f % 3 ? QByteArray("  Feld mit Leerzeichen  \r\n") : QByteArray("\r\n"));
     datei += "-1\r\n";
     DateiSchreiben(pfad, datei);
@@ -68,13 +71,15 @@ TEST_F(Adressdatei, FremdeDateiByteGenau) {
 TEST_F(Adressdatei, AlteVersionMitZwanzigFeldern) {
     QStringList z{"QX Datenbank", "DE Vodezazedozi", "7.5", "20", "2"};
     for (int r = 1; r <= 2; ++r)
-        for (int f = 1; f <= 20; ++f) z << QStringLiteral("%1/%2").arg(r).arg(f);
+        for (int f = 1; f <= 20; ++f)
+            z << QStringLiteral("%1/%2").arg(r).arg(f);
     z << "-1";
     ZeilenSchreiben(pfad, z);
     DatenbankLaden();
     EXPECT_EQ(G.Datensatzanzahl, 2);
     EXPECT_EQ(G.Datentabelle(20, 2).Text(), "2/20");
-    for (int f = 21; f <= 30; ++f) EXPECT_TRUE(G.Datentabelle(f, 1).IstLeer());
+    for (int f = 21; f <= 30; ++f)
+        EXPECT_TRUE(G.Datentabelle(f, 1).IstLeer());
     ASSERT_TRUE(DatenbankSpeichern());
     const QStringList neu = Dateisystem::AusAnsi(DateiLesen(pfad)).split("\r\n");
     EXPECT_EQ(neu.size(), 5 + 60 + 1 + 1);
@@ -110,11 +115,13 @@ TEST_F(Adressdatei, FehlendeDateiAendertNichts) {
 TEST_F(Adressdatei, UnlesbareDateiBleibtErhalten) {
     const QStringList gut = {"QX Datenbank", "DE Vodezazedozi", "8.02", "20", "1"};
     auto mitFeldern = [&](QStringList z, int felder) {
-        for (int f = 1; f <= felder; ++f) z << "x";
+        for (int f = 1; f <= felder; ++f)
+            z << "x";
         return z;
     };
     const std::pair<const char*, QStringList> faelle[] = {
-        {"Kennung in anderer Schreibweise", mitFeldern({"QX DATENBANK", "DE Vodezazedozi", "8.02", "20", "1"}, 30)},
+        {"Kennung in anderer Schreibweise",
+         mitFeldern({"QX DATENBANK", "DE Vodezazedozi", "8.02", "20", "1"}, 30)},
         {"fremde Datei", {"Hallo Welt"}},
         {"nur die Kennung", {"QX Datenbank"}},
         {"Ende vor der Anzahl", {"QX Datenbank", "DE Vodezazedozi", "8.02", "20"}},
@@ -144,7 +151,8 @@ TEST_F(Adressdatei, UnlesbareDateiBleibtErhalten) {
         EXPECT_EQ(Datenbankdatei(), "daten_neu.dat");
         ASSERT_TRUE(DatenbankSpeichern());
         EXPECT_EQ(DateiLesen(pfad), bytes);
-        EXPECT_TRUE(DateiLesen(u.Pfad("daten_neu.dat")).startsWith("QX Datenbank\r\nDE Vodezazedozi\r\n8.02\r\n20\r\n10\r\n"));
+        EXPECT_TRUE(DateiLesen(u.Pfad("daten_neu.dat"))
+                        .startsWith("QX Datenbank\r\nDE Vodezazedozi\r\n8.02\r\n20\r\n10\r\n"));
     }
 }
 

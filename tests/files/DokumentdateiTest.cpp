@@ -21,7 +21,8 @@ void reichesDokument() {
     G.Rahmenliste[4].X = -0.5;
     G.Rahmenliste[5].z = 5;
     G.Rahmenliste[31].Sichtbar = 0; // the letterhead hides the RTF frame on every load
-    for (int i = 1; i <= 30; ++i) G.Schriftliste[size_t(i)].Textstring = QStringLiteral("Text %1").arg(i);
+    for (int i = 1; i <= 30; ++i)
+        G.Schriftliste[size_t(i)].Textstring = QStringLiteral("Text %1").arg(i);
     ClassSchrift& s1 = G.Schriftliste[1];
     s1.Textstring = "Hauptstr. 1\r\n12345 Berlin";
     s1.Angle = 90;
@@ -122,7 +123,8 @@ void reichesDokument() {
             if ((r + f) % 4) G.Datentabelle(f, r) = Wert(QString::fromUtf8("Wert %1/%2 ä").arg(r).arg(f));
     G.Datentabelle(5, 2) = Wert(42); // a number the panel stored
     // Text elements 21 to 30 show the fields of the current record.
-    for (int f = 1; f <= 10; ++f) G.Schriftliste[size_t(20 + f)].Textstring = G.Datentabelle(f, 1).Text();
+    for (int f = 1; f <= 10; ++f)
+        G.Schriftliste[size_t(20 + f)].Textstring = G.Datentabelle(f, 1).Text();
 }
 
 ClassEtikett nurBogen(const ClassEtikett& e) {
@@ -200,7 +202,8 @@ TEST(Dokumentdatei, HinUndZurueckInJederEdition) {
         EXPECT_EQ(G.Linienliste[1], vorher.Linienliste[1]);
         EXPECT_EQ(G.RTFListe, vorher.RTFListe);
         EXPECT_EQ(G.Etikett, vorher.Etikett);
-        const bool mitSaetzen = std::string(edition) == "DE Vodezazedozi" || std::string(edition) == "QX Etikett";
+        const bool mitSaetzen =
+            std::string(edition) == "DE Vodezazedozi" || std::string(edition) == "QX Etikett";
         EXPECT_EQ(G.Datensatzanzahl, mitSaetzen ? 3 : 10);
         if (mitSaetzen) {
             EXPECT_EQ(G.AktuellerDatensatz, 1);
@@ -239,7 +242,8 @@ TEST(Dokumentdatei, SchreiberZeilen) {
     EXPECT_EQ(z.mid(0, 11), QStringList({"QX Datenfile", "DE Vodezazedozi", "800", "7", "Reserve", "Reserve",
                                          "Reserve", "Reserve", "Reserve", "Rahmen", "31"}));
     // frame 1: Breite, Höhe, Objektnummer, Objekttyp, Sichtbar, Proportional, Verankert, X, Y, z, bilddaten
-    EXPECT_EQ(z.mid(11, 11), QStringList({"80", "200", "1", "Schrift", "-1", "0", "0", "123", "100", "1", "0"}));
+    EXPECT_EQ(z.mid(11, 11),
+              QStringList({"80", "200", "1", "Schrift", "-1", "0", "0", "123", "100", "1", "0"}));
     EXPECT_EQ(z[22 + 7], "-1"); // frame 2 at X = -0.5
     int schrift = int(z.indexOf("Schrift", 12 + 31 * 11 - 1));
     ASSERT_EQ(schrift, 11 + 31 * 11);
@@ -302,12 +306,8 @@ TEST(Dokumentdatei, DeutschesZahlenformat) {
 // Lines of a multi-line text that look like the Top line do not shift the rest of the file.
 TEST(Dokumentdatei, MehrzeiligeTexteBleibenGanz) {
     const QStringList texte[] = {
-        {"Hauptstr. 1", "12345 Berlin"},
-        {"Zeile", "0"},
-        {"a", "", "c"},
-        {"Preis", "3,50 EUR", "7 Tage"},
-        {"", ""},
-        {"1", "2", "3"},
+        {"Hauptstr. 1", "12345 Berlin"}, {"Zeile", "0"}, {"a", "", "c"},
+        {"Preis", "3,50 EUR", "7 Tage"}, {"", ""},       {"1", "2", "3"},
     };
     for (const QStringList& t : texte) {
         SCOPED_TRACE(t.join("|").toStdString());
@@ -338,7 +338,8 @@ TEST(Dokumentdatei, VieleZahlenzeilenInAllenTexten) {
     std::map<int, QString> erwartet;
     for (int i = 1; i <= 30; ++i) {
         QStringList t{QStringLiteral("Zeile %1").arg(i)};
-        for (int k = 0; k < 12; ++k) t << (k % 3 == 0 ? QStringLiteral("0") : QString::number(k + i));
+        for (int k = 0; k < 12; ++k)
+            t << (k % 3 == 0 ? QStringLiteral("0") : QString::number(k + i));
         if (i % 2) t << "-1";
         b.Textzeilen[i] = t;
         erwartet[i] = t.join("\r\n");
@@ -478,7 +479,8 @@ TEST(Dokumentdatei, FormatMatrix) {
             EXPECT_EQ(G.AnzahlRahmen, 34);
             EXPECT_EQ(G.AnzahlBild, 2);
         }
-        const bool karte = std::string(f.edition) == "DE Vodezazedozi" || std::string(f.edition) == "QX Etikett";
+        const bool karte =
+            std::string(f.edition) == "DE Vodezazedozi" || std::string(f.edition) == "QX Etikett";
         EXPECT_EQ(G.AktRahmen, karte ? 21 : 1);
         EXPECT_EQ(G.AktSchrift, karte ? 21 : 1);
     }
@@ -522,8 +524,10 @@ TEST(Dokumentdatei, VorlageInDerVisitenkartenEdition) {
 }
 
 TEST(Dokumentdatei, VorlageSetztDenDateinamenDerEdition) {
-    const std::pair<const char*, const char*> faelle[] = {
-        {"DU Vodududez", "neu.qxb"}, {"QX Etikett", "neu.qxe"}, {"DE Vodezazedozi", "neu.qxv"}, {"", "neu.lay"}};
+    const std::pair<const char*, const char*> faelle[] = {{"DU Vodududez", "neu.qxb"},
+                                                          {"QX Etikett", "neu.qxe"},
+                                                          {"DE Vodezazedozi", "neu.qxv"},
+                                                          {"", "neu.lay"}};
     for (const auto& [edition, name] : faelle) {
         Programmumgebung u;
         EditionStarten(edition);
@@ -574,7 +578,7 @@ struct Kalenderfall {
 
 TEST(Dokumentdatei, Kalenderentwurf) {
     const Kalenderfall faelle[] = {
-        {"5", 5, true, 39}, {"4", 4, true, 39}, {"3", 3, false, 38}, {"7", 7, false, 39},
+        {"5", 5, true, 39},  {"4", 4, true, 39}, {"3", 3, false, 38},   {"7", 7, false, 39},
         {"0", 6, false, 39}, {"", 6, false, 39}, {"abc", 6, false, 39},
     };
     for (const Kalenderfall& f : faelle) {
@@ -600,7 +604,8 @@ TEST(Dokumentdatei, Kalenderentwurf) {
         EXPECT_EQ(G.Toolbar5Monatsbild, f.monatsbild);
         EXPECT_EQ(G.Vorlagenrahmen, f.vorlagenrahmen);
         for (int t = 1; t <= 7; ++t)
-            EXPECT_EQ(G.CommandTypFarbe[size_t(t)], t == f.typ ? G.FarbeMarkiert : (t == 6 ? G.FarbeNormal : 0));
+            EXPECT_EQ(G.CommandTypFarbe[size_t(t)],
+                      t == f.typ ? G.FarbeMarkiert : (t == 6 ? G.FarbeNormal : 0));
         EXPECT_EQ(G.Schriftliste[1].Textstring, "Mein Kalender");
         EXPECT_EQ(G.Schriftliste[7].Textstring, QString::fromUtf8("Fußzeile"));
         EXPECT_EQ(G.Rahmenliste[1].Sichtbar, -1);
@@ -649,10 +654,12 @@ TEST(Dokumentdatei, ListenNachDemLaden) {
     Programmumgebung u;
     EditionStarten("DU Vodududez");
     // More frames and elements in memory than in the file.
-    for (int i = 32; i <= 40; ++i) RahmenNeu(i, "Schrift", 1);
+    for (int i = 32; i <= 40; ++i)
+        RahmenNeu(i, "Schrift", 1);
     G.Bildliste.resize(6);
     G.AnzahlBild = 5;
-    for (int i = 1; i <= 5; ++i) BildNeu(i);
+    for (int i = 1; i <= 5; ++i)
+        BildNeu(i);
     Dokumentbauer b;
     b.Rahmen = 25;
     ZeilenSchreiben(u.Pfad("k.qxb"), b.Zeilen());
@@ -745,8 +752,8 @@ TEST(Dokumentdatei, BeschaedigteDateienWerdenAbgewiesen) {
     b.Linien = 1;
     b.Datensaetze = 2;
     const QStringList gut = b.Zeilen();
-    const int rahmen = 10;                   // index of the frame count line
-    const int schrift = rahmen + 1 + 33 * 11; // "Schrift"
+    const int rahmen = 10;                         // index of the frame count line
+    const int schrift = rahmen + 1 + 33 * 11;      // "Schrift"
     const int bild = int(gut.lastIndexOf("Bild")); // the section names, not the frame types
     const int linie = int(gut.lastIndexOf("Linie"));
     const int rtf = int(gut.lastIndexOf("RTF"));
@@ -863,7 +870,9 @@ TEST(Dokumentdatei, ZeilenNachDemEndeWerdenNichtGelesen) {
     ZeilenSchreiben(u.Pfad("o.qxv"), z);
     G.AktuelleDatei = u.Pfad("o.qxv");
     EXPECT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
-    z << "-1" << "Müll" << "mehr Müll";
+    z << "-1"
+      << "Müll"
+      << "mehr Müll";
     ZeilenSchreiben(u.Pfad("o.qxv"), z);
     EXPECT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
 }

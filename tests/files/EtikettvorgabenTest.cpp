@@ -11,7 +11,8 @@ QStringList vorgaben(int anzahl, int abVorgabe = 1) {
     QStringList z;
     for (int r = abVorgabe; r < abVorgabe + anzahl; ++r) {
         z << QStringLiteral("Bogen %1").arg(r);
-        for (int c = 1; c <= 10; ++c) z << QString::number(r * 10 + c);
+        for (int c = 1; c <= 10; ++c)
+            z << QString::number(r * 10 + c);
     }
     return z;
 }
@@ -27,10 +28,39 @@ protected:
 };
 
 TEST_F(Etikettvorgaben, DreiVorgabenHinUndZurueck) {
-    QStringList z = {QString::fromUtf8("Zweckform 3474 – 70 x 37 mm"), "700", "370", "3", "8", "0", "0", "0", "5",
-                     "0", "0"};
-    z << "Ende" << " 1 " << "" << "x y" << "4" << "0" << "0" << "0" << "0" << "1" << "frei";
-    z << "Rund" << "400" << "400" << "4" << "6" << "100" << "60" << "100" << "135" << "1" << "0";
+    QStringList z = {QString::fromUtf8("Zweckform 3474 – 70 x 37 mm"),
+                     "700",
+                     "370",
+                     "3",
+                     "8",
+                     "0",
+                     "0",
+                     "0",
+                     "5",
+                     "0",
+                     "0"};
+    z << "Ende"
+      << " 1 "
+      << ""
+      << "x y"
+      << "4"
+      << "0"
+      << "0"
+      << "0"
+      << "0"
+      << "1"
+      << "frei";
+    z << "Rund"
+      << "400"
+      << "400"
+      << "4"
+      << "6"
+      << "100"
+      << "60"
+      << "100"
+      << "135"
+      << "1"
+      << "0";
     z << "ende";
     ZeilenSchreiben(pfad, z);
     const QByteArray bytes = DateiLesen(pfad);
@@ -86,11 +116,15 @@ TEST_F(Etikettvorgaben, MehrAlsVierhundertVorgaben) {
     EXPECT_EQ(Vorgabendatei(), "etikett_neu.ini");
     ASSERT_TRUE(EtikettVorgabenSpeichern());
     EXPECT_EQ(DateiLesen(pfad), bytes);
-    EXPECT_EQ(DateiLesen(u.Pfad("etikett_neu.ini")), Dateisystem::NachAnsi((vorgaben(400) << "ende").join("\r\n") + "\r\n"));
+    EXPECT_EQ(DateiLesen(u.Pfad("etikett_neu.ini")),
+              Dateisystem::NachAnsi((vorgaben(400) << "ende").join("\r\n") + "\r\n"));
 }
 
 TEST_F(Etikettvorgaben, EndeInEinerVorgabe) {
-    ZeilenSchreiben(pfad, vorgaben(2) << "Halb" << "1" << "2" << "3");
+    ZeilenSchreiben(pfad, vorgaben(2) << "Halb"
+                                      << "1"
+                                      << "2"
+                                      << "3");
     const QByteArray bytes = DateiLesen(pfad);
     EtikettVorgabenLaden();
     EXPECT_EQ(G.Kartenformatanzahl, 2);

@@ -15,17 +15,17 @@ Dokumentbauer layoutBauer(double F = 700) {
     b.F = F;
     b.Textanpassung = [](int i, QStringList& t) {
         t[0] = QString::number(i % 4 == 0 ? 90 : 0); // Angle
-        t[1] = "1";                                   // AusrichtungH
-        t[2] = "2";                                   // AusrichtungV
-        t[3] = "-1";                                  // Bold (not taken)
-        t[5] = "255";                                 // Color1 (not taken)
-        t[9] = "Courier";                             // fontname (not taken)
-        t[10] = QString::number(8 + i);               // FontSize
-        t[20] = "Layouttext";                         // Textstring (not taken)
-        t[21] = "3";                                  // Top
-        t[23] = QString::number(100 + i);             // widht
-        t[24] = QString::number(5 * i);               // X
-        t[25] = QString::number(40 - i);              // z
+        t[1] = "1";                                  // AusrichtungH
+        t[2] = "2";                                  // AusrichtungV
+        t[3] = "-1";                                 // Bold (not taken)
+        t[5] = "255";                                // Color1 (not taken)
+        t[9] = "Courier";                            // fontname (not taken)
+        t[10] = QString::number(8 + i);              // FontSize
+        t[20] = "Layouttext";                        // Textstring (not taken)
+        t[21] = "3";                                 // Top
+        t[23] = QString::number(100 + i);            // widht
+        t[24] = QString::number(5 * i);              // X
+        t[25] = QString::number(40 - i);             // z
     };
     return b;
 }
@@ -47,20 +47,33 @@ struct Breitenfall {
 // The width and position rules of the five program layouts.
 TEST(Layoutdatei, BreitenUndPositionen) {
     const Breitenfall faelle[] = {
-        {"QX Etikett", "Layout1.lay", 700,
+        {"QX Etikett",
+         "Layout1.lay",
+         700,
          {{1, 183}, {10, 183}, {11, 466}, {20, 466}, {21, 466}, {30, 466}, {31, 500}},
          {{1, 10}, {20, 200}, {21, 233}, {30, 233}, {31, 310}}},
-        {"QX Etikett", "Layout2.lay", 700, {{1, 183}, {11, 466}, {31, 500}}, {{1, 0}, {20, 0}, {21, 233}, {31, 310}}},
+        {"QX Etikett",
+         "Layout2.lay",
+         700,
+         {{1, 183}, {11, 466}, {31, 500}},
+         {{1, 0}, {20, 0}, {21, 233}, {31, 310}}},
         {"QX Etikett", "Layout3.lay", 700, {{1, 700}, {31, 700}}, {{1, 10}, {21, 210}}},
         {"QX Etikett", "Layout4.lay", 700, {{1, 600}, {21, 600}, {22, 350}, {31, 350}}, {{22, 220}}},
         {"QX Etikett", "Layout5.lay", 700, {{1, 700}, {30, 700}}, {{30, 300}}},
         {"DE Vodezazedozi", "Layout1.lay", 850, {{1, 750}, {21, 750}, {31, 750}}, {{21, 210}}},
         {"DE Vodezazedozi", "Layout2.lay", 850, {{1, 750}, {31, 750}}, {{1, 10}}},
         {"DE Vodezazedozi", "Layout3.lay", 850, {{5, 850}}, {{5, 50}}},
-        {"DE Vodezazedozi", "Layout4.lay", 850, {{1, 750}, {21, 750}, {22, 425}, {30, 425}},
+        {"DE Vodezazedozi",
+         "Layout4.lay",
+         850,
+         {{1, 750}, {21, 750}, {22, 425}, {30, 425}},
          {{21, 210}, {22, 425}, {30, 425}}},
         {"DE Vodezazedozi", "Layout5.lay", 850, {{1, 750}, {30, 750}}, {{30, 300}}},
-        {"DU Vodududez", "Layout1.lay", 700, {{1, 183}, {11, 466}, {20, 466}, {21, 500}}, {{20, 200}, {21, 1100}}},
+        {"DU Vodududez",
+         "Layout1.lay",
+         700,
+         {{1, 183}, {11, 466}, {20, 466}, {21, 500}},
+         {{20, 200}, {21, 1100}}},
         {"DE Vodezazedozi", "anderes.lay", 850, {{1, 333}, {31, 333}}, {{1, 10}}},
     };
     for (const Breitenfall& f : faelle) {
@@ -73,8 +86,10 @@ TEST(Layoutdatei, BreitenUndPositionen) {
         b.Rahmenanpassung = [](int, QStringList& r) { r[0] = "333"; };
         layoutAnwenden(u, f.datei, b.Zeilen());
         EXPECT_TRUE(u.nachrichten.meldungen.empty());
-        for (auto [i, breite] : f.breiten) EXPECT_EQ(G.Rahmenliste[size_t(i)].Breite, breite) << "Rahmen " << i;
-        for (auto [i, x] : f.xWerte) EXPECT_EQ(G.Rahmenliste[size_t(i)].X, x) << "Rahmen " << i;
+        for (auto [i, breite] : f.breiten)
+            EXPECT_EQ(G.Rahmenliste[size_t(i)].Breite, breite) << "Rahmen " << i;
+        for (auto [i, x] : f.xWerte)
+            EXPECT_EQ(G.Rahmenliste[size_t(i)].X, x) << "Rahmen " << i;
     }
 }
 
@@ -101,7 +116,8 @@ TEST(Layoutdatei, NurGeometrieUndSchriftgroesseWerdenUebernommen) {
     G.Etikett.Breite = 850;
     G.Etikett.Hoehe = 540;
     G.Zeichensperre = 0;
-    for (int i = 1; i <= 30; ++i) G.Schriftliste[size_t(i)].Textstring = QStringLiteral("Inhalt %1").arg(i);
+    for (int i = 1; i <= 30; ++i)
+        G.Schriftliste[size_t(i)].Textstring = QStringLiteral("Inhalt %1").arg(i);
     const Programmzustand vorher = G;
     Dokumentbauer b = layoutBauer();
     b.Rahmenanpassung = [](int i, QStringList& r) {

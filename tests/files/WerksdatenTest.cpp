@@ -12,12 +12,15 @@
 
 namespace {
 
-QString datenordner() { return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data"); }
+QString datenordner() {
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data");
+}
 
 // A program folder seeded like the run script does: the edition's files, then the common ones.
 void einrichten(Programmumgebung& u, const char* ordner, const char* programmname) {
     const QString edition = datenordner() + QStringLiteral("/editionen/") + QString::fromLatin1(ordner);
-    for (const QString& n : QDir(edition).entryList(QDir::Files)) QFile::copy(edition + u'/' + n, u.Pfad(n));
+    for (const QString& n : QDir(edition).entryList(QDir::Files))
+        QFile::copy(edition + u'/' + n, u.Pfad(n));
     ZustandZuruecksetzen();
     StartwerteSetzen();
     IniLesen();
@@ -134,9 +137,11 @@ TEST(Werksdaten, Etikettvorgaben) {
         EXPECT_TRUE(w[9] == 0 || w[9] == 1);
     }
     // The first preset is the sheet the edition starts with (its settings file).
-    const int32_t start[9] = {G.Etikett.Breite, G.Etikett.Hoehe, G.Etikett.Anzahl_x, G.Etikett.Anzahl_y,
-                              G.Etikett.Abstand_x, G.Etikett.Abstand_y, G.Seite.Randlinks, G.Seite.Randoben, 0};
-    for (int c = 1; c <= 9; ++c) EXPECT_EQ(G.Kartenformattabelle(1, c).Text(), LocaleZahlText(start[c - 1])) << c;
+    const int32_t start[9] = {G.Etikett.Breite,   G.Etikett.Hoehe,     G.Etikett.Anzahl_x,
+                              G.Etikett.Anzahl_y, G.Etikett.Abstand_x, G.Etikett.Abstand_y,
+                              G.Seite.Randlinks,  G.Seite.Randoben,    0};
+    for (int c = 1; c <= 9; ++c)
+        EXPECT_EQ(G.Kartenformattabelle(1, c).Text(), LocaleZahlText(start[c - 1])) << c;
     ASSERT_TRUE(EtikettVorgabenSpeichern());
     EXPECT_EQ(DateiLesen(u.Pfad("etikett.ini")), bytes);
 }

@@ -10,7 +10,7 @@ namespace {
 
 const char* const Editionen[] = {"DU Vodududez", "DE Vodezazedozi", "QX Etikett", "DU Vuzavedo", ""};
 
-// A document that uses every part of the format.
+// A document that uses everything the format holds.
 void reichesDokument() {
     G.Zedazorityp = 3;
     G.Rahmenliste[2].Verankert = -1;

@@ -12,6 +12,7 @@
 #include "model/Wert.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -192,6 +193,24 @@ struct Programmzustand {
     // shows its last picture instead of rendering, so no screen pass meets the run's state.
     Druckziel* Druckausgabe = nullptr;
     bool Drucklauf = false;
+
+    // Files area. What the document reader shows in the calendar panel (the panel owns and
+    // edits these): the type buttons CommandTyp(1 to 7), button 4 of Toolbar5, the title and
+    // footer boxes.
+    std::array<double, 8> CommandTypFarbe{}; // back colour of each type button
+    bool Toolbar5Monatsbild = false;         // the month-picture button is visible
+    // (the title and footer boxes are TextTitel and TextUnterschrift above)
+    // The preset list ComboKartenformat of the page dialog: "Vorgaben", then the preset names.
+    QStringList ComboKartenformat;
+    int ComboKartenformatIndex = -1;
+    // The file of the document on the page: AktuelleDatei after the last load or save that
+    // succeeded. A refused load puts AktuelleDatei back to it. A caller that sets AktuelleDatei only
+    // for one call (the card panel's snapshot, a sample design) puts both back afterwards.
+    QString AngezeigteDatei;
+    // daten.dat or etikett.ini existed but could not be read: program end leaves it alone and
+    // writes the table beside it.
+    bool DatenbankUnlesbar = false;
+    bool EtikettVorgabenUnlesbar = false;
 };
 
 extern Programmzustand G;

@@ -133,9 +133,11 @@ QString Meldungstext(const Fehler& f) {
 void FehlerZeigen() {
     std::vector<Fehler> neu = std::move(passfehler);
     passfehler.clear();
-    std::set<Fehler> diesmal(neu.begin(), neu.end());
+    std::set<Fehler> diesmal;
     std::set<Fehler> gezeigt;
     for (const Fehler& f : neu) {
+        // Only a file's failure is held back on the next pass; any other report is news each time.
+        if (!f.Datei.isEmpty()) diesmal.insert(f);
         if (zuletztGemeldet.count(f) || gezeigt.count(f)) continue;
         gezeigt.insert(f);
         Dienste::Meldung().MsgBox(Meldungstext(f), Nachrichten::NurOk, QString());

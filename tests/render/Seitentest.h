@@ -38,6 +38,7 @@ protected:
     Seitentest() {
         Dienste::AnsichtSetzen(&ansicht);
         StartwerteSetzen();
+        ansicht.zeiger.clear(); // start-up shows the hourglass
         G.PictureSeite = &leinwand;
         G.Lead2 = &exportbild;
         G.Drucker = &drucker;

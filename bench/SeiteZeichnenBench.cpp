@@ -85,8 +85,9 @@ void Etikettseite(Seite& s) {
     e.Design = 1;
     e.Farbe3 = FarbeBilden(0, 64, 128);
     e.Designbreite = 40;
-    const char* felder[] = {"Firma Muster GmbH", "Herrn", "Max Mustermann", "Musterstraße 12", "12345",
-                            "Musterstadt", "Deutschland", "Tel. 01234 56789", "max@muster.de", "Kunde"};
+    const char* felder[] = {
+        "Firma Muster GmbH", "Herrn",       "Max Mustermann",   "Musterstraße 12", "12345",
+        "Musterstadt",       "Deutschland", "Tel. 01234 56789", "max@muster.de",   "Kunde"};
     for (int i = 1; i <= 30; ++i) {
         G.Text1[size_t(i)] = QString::fromUtf8(felder[(i - 1) % 10]);
         ClassSchrift& t = G.Schriftliste[size_t(i)];
@@ -144,7 +145,8 @@ void Rahmenseite(Seite& s, double zoom) {
 }
 
 void Messen(benchmark::State& state, Seite& s) {
-    for (auto _ : state) s.Zeichnen();
+    for (auto _ : state)
+        s.Zeichnen();
     state.counters["Breite"] = s.Pixel().width();
     state.counters["Hoehe"] = s.Pixel().height();
     state.counters["Rahmen"] = G.AnzahlRahmen;

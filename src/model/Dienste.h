@@ -21,12 +21,13 @@ public:
     virtual void Mauszeiger(int /*form*/) {}          // 0 default, 2 cross, 11 hourglass
     virtual void Aktivieren(bool /*an*/) {}           // frmMain.Enabled
     virtual void Neuzeichnen() {}                     // show the freshly rendered canvas
+    virtual void Entladen() {}                        // unload the windows (program end)
+    virtual void ProzessBeenden() {}                  // leave the event loop
+
     // The selection marker Rahmen on the canvas: left, top, width and height in twips. By default
     // where RahmenMarkieren places it: the current frame at Zoom / 100 (empty without one); a
     // window whose marker is being dragged reports where it is.
     virtual QRectF Auswahlrahmen() const;
-    virtual void Entladen() {}                        // unload the windows (program end)
-    virtual void ProzessBeenden() {}                  // leave the event loop
 };
 
 // The program's own question box frmMsg: returns 1 "Ja", 2 "Nein" or 3 "Ok"; `eingabe` holds the

@@ -69,8 +69,8 @@ bool SeiteExportieren(const QString& datei) {
         }
     }
     if (grund.isEmpty()) return true;
-    Dienste::Meldung().MsgBox(QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") + datei + QStringLiteral("\n") +
-                                  grund,
+    Dienste::Meldung().MsgBox(QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") + datei +
+                                  QStringLiteral("\n") + grund,
                               Nachrichten::NurOk, QStringLiteral("Warnung!"));
     return false;
 }

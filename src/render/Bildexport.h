@@ -7,8 +7,8 @@
 #include <QString>
 
 struct Exportbild {
-    QImage Bild;     // null when refused
-    QString Fehler;  // why it was refused, as a message for the user
+    QImage Bild;    // null when refused
+    QString Fehler; // why it was refused, as a message for the user
 };
 
 // Runs the export pass into a fresh picture (registered as G.Lead2 for the pass, white where

@@ -15,7 +15,8 @@ public:
     void Ellipse(double l, double o, double r, double u) { Kasten(Designfigur::Art::Ellipse, l, o, r, u); }
     void Polygon(std::initializer_list<std::pair<double, double>> ecken) {
         Designfigur f{Designfigur::Art::Polygon, {}};
-        for (const auto& [x, y] : ecken) f.Punkte.push_back(Punkt(x, y));
+        for (const auto& [x, y] : ecken)
+            f.Punkte.push_back(Punkt(x, y));
         m_figuren.push_back(std::move(f));
     }
     std::vector<Designfigur> Ergebnis() { return std::move(m_figuren); }

@@ -32,8 +32,8 @@ std::vector<Fehler> passfehler;
 std::set<Fehler> zuletztGemeldet;
 
 // The largest export picture: far beyond any card at a sensible scale, small enough to hold.
-constexpr double HoechsteExportseite = 32000;      // pixels per side
-constexpr double HoechsteExportflaeche = 100e6;    // pixels
+constexpr double HoechsteExportseite = 32000;   // pixels per side
+constexpr double HoechsteExportflaeche = 100e6; // pixels
 
 // A target that takes every call and draws nothing: the pass runs its steps (and leaves the
 // state they leave) while no surface is registered for the target the flags choose.
@@ -165,7 +165,9 @@ void SeiteZeichnen() {
     }
 }
 
-long SeiteZeichnenZaehler() { return zaehler; }
+long SeiteZeichnenZaehler() {
+    return zaehler;
+}
 
 void Zeichenfehler(const QString& datei, const QString& text) {
     if (laeuft) {
@@ -194,9 +196,11 @@ QString ExportbildPruefen(const Programmzustand& z, double twipsProPixel) {
         return QStringLiteral("Das Bild kann nicht exportiert werden: Die Karte hat keine Größe. "
                               "Bitte geben Sie Breite und Höhe der Karte an.");
     }
-    if (breite > HoechsteExportseite || hoehe > HoechsteExportseite || breite * hoehe > HoechsteExportflaeche) {
-        return QStringLiteral("Das Bild kann nicht exportiert werden: Mit diesem Exportfaktor würde es %1 × %2 "
-                              "Pixel groß. Bitte wählen Sie einen kleineren Exportfaktor.")
+    if (breite > HoechsteExportseite || hoehe > HoechsteExportseite ||
+        breite * hoehe > HoechsteExportflaeche) {
+        return QStringLiteral(
+                   "Das Bild kann nicht exportiert werden: Mit diesem Exportfaktor würde es %1 × %2 "
+                   "Pixel groß. Bitte wählen Sie einen kleineren Exportfaktor.")
             .arg(LocaleZahlText(RundenGerade(breite)), LocaleZahlText(RundenGerade(hoehe)));
     }
     return {};

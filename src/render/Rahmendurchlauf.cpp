@@ -69,7 +69,8 @@ int Schleifenende(double grenze, int hoechstens) {
 void DatenfelderUebernehmen() {
     for (int i = 21; i <= 30; ++i) {
         if (size_t(i) < G.Schriftliste.size()) G.Schriftliste[size_t(i)].Textstring = G.Text1[size_t(i)];
-        if (!G.Text1[size_t(i)].isEmpty() && size_t(i) < G.Rahmenliste.size()) G.Rahmenliste[size_t(i)].Sichtbar = -1;
+        if (!G.Text1[size_t(i)].isEmpty() && size_t(i) < G.Rahmenliste.size())
+            G.Rahmenliste[size_t(i)].Sichtbar = -1;
     }
 }
 
@@ -88,8 +89,8 @@ void RahmenZeichnen(Zeichenflaeche& Ziel) {
 }
 
 bool BildEinpassenNoetig(const ClassRahmen& Rahmen) {
-    const bool monatsbild =
-        G.Zedazorimodus != 0 && Rahmen.Objektnummer.Zahl(0) == 1 && (G.Zedazorityp == 4 || G.Zedazorityp == 5);
+    const bool monatsbild = G.Zedazorimodus != 0 && Rahmen.Objektnummer.Zahl(0) == 1 &&
+                            (G.Zedazorityp == 4 || G.Zedazorityp == 5);
     const bool datenbild = (G.Etikettmodus != 0 || G.Visitenkartenmodus != 0) && Rahmen.bilddaten > 0;
     return monatsbild || datenbild;
 }
@@ -97,7 +98,8 @@ bool BildEinpassenNoetig(const ClassRahmen& Rahmen) {
 QRectF BildEinpassen(const QRectF& rahmen, const QSizeF& bild) {
     const double breite = rahmen.width();
     const double hoehe = rahmen.height();
-    if (!(bild.width() > 0) || !(bild.height() > 0) || hoehe == 0 || !std::isfinite(breite / hoehe)) return rahmen;
+    if (!(bild.width() > 0) || !(bild.height() > 0) || hoehe == 0 || !std::isfinite(breite / hoehe))
+        return rahmen;
     const float r = float(bild.width()) / float(bild.height());
     const float f = float(breite / hoehe);
     if (!std::isfinite(r) || !(r > 0)) return rahmen;

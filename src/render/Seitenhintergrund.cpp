@@ -8,7 +8,6 @@
 #include "render/ModDTP.h"
 #include "render/Seitenzeichner.h"
 
-
 namespace {
 
 void Bildhintergrund(Zeichenflaeche& Ziel, int32_t F) {
@@ -35,10 +34,12 @@ void Bildhintergrund(Zeichenflaeche& Ziel, int32_t F) {
     // the export picture it follows the pass's scale.
     QRectF platz;
     if (G.Druckmodus != 0) {
-        platz = QRectF(0, 0, float(G.Etikett.Breite * G.Einheitenfaktor), float(G.Etikett.Hoehe * G.Einheitenfaktor));
+        platz = QRectF(0, 0, float(G.Etikett.Breite * G.Einheitenfaktor),
+                       float(G.Etikett.Hoehe * G.Einheitenfaktor));
     } else {
         const double m = G.Zoomfaktor * G.Einheitenfaktor;
-        platz = QRectF(float(rahmen.X * m), float(rahmen.Y * m), float(rahmen.Breite * m), float(rahmen.Hoehe * m));
+        platz = QRectF(float(rahmen.X * m), float(rahmen.Y * m), float(rahmen.Breite * m),
+                       float(rahmen.Hoehe * m));
     }
     const QString fehler = Zeichner().Bild(Ziel, bild, [platz](const QSizeF&) { return platz; });
     if (!fehler.isEmpty()) Zeichenfehler(bild.File, fehler);
@@ -60,7 +61,8 @@ void Farbhintergrund(Zeichenflaeche& Ziel, int32_t F) {
 } // namespace
 
 QString Musterdatei(int muster) {
-    return G.Programmordner + QStringLiteral("daten\\must") + ZahlText(muster).trimmed() + QStringLiteral(".jpg");
+    return G.Programmordner + QStringLiteral("daten\\must") + ZahlText(muster).trimmed() +
+           QStringLiteral(".jpg");
 }
 
 void KartenhintergrundZeichnen(Zeichenflaeche& Ziel) {
@@ -72,8 +74,10 @@ void KartenhintergrundZeichnen(Zeichenflaeche& Ziel) {
     rahmen.Breite = G.Etikett.Breite;
     rahmen.Hoehe = G.Etikett.Hoehe;
     rahmen.Sichtbar = -1;
-    if (F == 5 || (F == 4 && G.Etikett.Muster > 0)) Bildhintergrund(Ziel, F);
-    else if (F != 4) Farbhintergrund(Ziel, F);
+    if (F == 5 || (F == 4 && G.Etikett.Muster > 0))
+        Bildhintergrund(Ziel, F);
+    else if (F != 4)
+        Farbhintergrund(Ziel, F);
     // The design lies over every background, also over a picture that could not be drawn.
     DesignZeichnen(Ziel, G.Etikett.Breite, G.Etikett.Hoehe, G.Etikett.Designbreite, G.Etikett);
 }
@@ -119,13 +123,15 @@ std::vector<Rasterlinie> Rasterlinien(double breite, double hoehe, double schrit
     const double grenzeY = hoehe * zoomfaktor;
     if (zaehlbar(dy, grenzeY)) {
         for (double y = dy; y <= grenzeY; y += dy)
-            linien.push_back({0, y * einheitenfaktor, breite * einheitenfaktor * zoomfaktor, y * einheitenfaktor});
+            linien.push_back(
+                {0, y * einheitenfaktor, breite * einheitenfaktor * zoomfaktor, y * einheitenfaktor});
     }
     const double dx = schrittX * zoomfaktor;
     const double grenzeX = breite * zoomfaktor;
     if (zaehlbar(dx, grenzeX)) {
         for (double x = dx; x <= grenzeX; x += dx)
-            linien.push_back({x * einheitenfaktor, 0, x * einheitenfaktor, hoehe * zoomfaktor * einheitenfaktor});
+            linien.push_back(
+                {x * einheitenfaktor, 0, x * einheitenfaktor, hoehe * zoomfaktor * einheitenfaktor});
     }
     return linien;
 }
@@ -133,8 +139,8 @@ std::vector<Rasterlinie> Rasterlinien(double breite, double hoehe, double schrit
 void RasterZeichnen(Zeichenflaeche& Leinwand) {
     if (G.Rasteranzeige != -1) return;
     Leinwand.DrawStyle(2);
-    for (const Rasterlinie& l : Rasterlinien(G.Seite.Breite, G.Seite.Hoehe, G.GitterabstandX, G.GitterabstandY,
-                                             G.Zoomfaktor, G.Einheitenfaktor))
+    for (const Rasterlinie& l : Rasterlinien(G.Seite.Breite, G.Seite.Hoehe, G.GitterabstandX,
+                                             G.GitterabstandY, G.Zoomfaktor, G.Einheitenfaktor))
         Leinwand.Line(l.X1, l.Y1, l.X2, l.Y2);
     Leinwand.DrawStyle(0);
 }

@@ -25,6 +25,10 @@ Seitenzeichner& Tabelle() {
 
 } // namespace
 
-Seitenzeichner& Zeichner() { return Tabelle(); }
+Seitenzeichner& Zeichner() {
+    return Tabelle();
+}
 
-void ZeichnerZuruecksetzen() { Tabelle() = Programmzeichner(); }
+void ZeichnerZuruecksetzen() {
+    Tabelle() = Programmzeichner();
+}

@@ -8,7 +8,9 @@
 namespace {
 
 // Flags as the program combined them: whole numbers joined bit by bit.
-int32_t Ganz(double wert) { return AlsLong(wert); }
+int32_t Ganz(double wert) {
+    return AlsLong(wert);
+}
 
 } // namespace
 
@@ -25,11 +27,13 @@ void RahmenumrissZeichnen(const ClassRahmen& Rahmen) {
 
 bool SchnittzeichenFaellig(int32_t schalter) {
     const int32_t taschenkalender = G.Zedazorityp == 3 ? -1 : 0;
-    const int32_t edition = Ganz(G.Etikettmodus) | Ganz(G.Visitenkartenmodus) | (Ganz(G.Zedazorimodus) & taschenkalender);
+    const int32_t edition =
+        Ganz(G.Etikettmodus) | Ganz(G.Visitenkartenmodus) | (Ganz(G.Zedazorimodus) & taschenkalender);
     return (schalter & edition & Ganz(G.Druckmodus)) != 0;
 }
 
-std::vector<QPoint> Schnittrahmenpunkte(double B, double H, double einheitenfaktor, double tppX, double tppY) {
+std::vector<QPoint> Schnittrahmenpunkte(double B, double H, double einheitenfaktor, double tppX,
+                                        double tppY) {
     const int w = AlsLong(B * einheitenfaktor / tppX);
     const int h = AlsLong(H * einheitenfaktor / tppY);
     return {QPoint(0, 0), QPoint(w, 0), QPoint(w, h), QPoint(0, h), QPoint(0, 0)};
@@ -38,8 +42,8 @@ std::vector<QPoint> Schnittrahmenpunkte(double B, double H, double einheitenfakt
 std::vector<Gdikasten> Schnittmarken(double B, double H, double einheitenfaktor, double tppX, double tppY) {
     // Each mark is 3 mm long and 0.2 mm thick and starts 1 mm outside the card.
     const double marken[8][4] = {
-        {-40, 0, -10, 2},         {-40, H, -10, H + 2},         {B + 10, 0, B + 40, 2}, {B + 10, H, B + 40, H + 2},
-        {0, -40, 2, -10},         {0, H + 10, 2, H + 40},       {B, -40, B + 2, -10},   {B, H + 10, B + 2, H + 40},
+        {-40, 0, -10, 2}, {-40, H, -10, H + 2},   {B + 10, 0, B + 40, 2}, {B + 10, H, B + 40, H + 2},
+        {0, -40, 2, -10}, {0, H + 10, 2, H + 40}, {B, -40, B + 2, -10},   {B, H + 10, B + 2, H + 40},
     };
     std::vector<Gdikasten> kaesten;
     for (const auto& m : marken) {
@@ -92,8 +96,8 @@ void AnfasserZeichnen(Zeichenflaeche& Leinwand) {
     if (akt < 0) return;
     Leinwand.DrawWidth(2);
     Leinwand.FillStyle(1);
-    const int32_t farbe = G.Rahmenliste[size_t(akt)].Verankert == -1 ? FarbeBilden(192, 192, 192)
-                                                                     : FarbeBilden(92, 92, 92);
+    const int32_t farbe =
+        G.Rahmenliste[size_t(akt)].Verankert == -1 ? FarbeBilden(192, 192, 192) : FarbeBilden(92, 92, 92);
     // The handles keep 80 twips at every zoom. The marker is read afresh for every box, as the
     // program read the marker control's properties.
     auto marke = [] { return Dienste::Ansicht().Auswahlrahmen(); };
@@ -103,8 +107,8 @@ void AnfasserZeichnen(Zeichenflaeche& Leinwand) {
     Leinwand.Line(r.left() + r.width() - 80, r.top(), r.left() + r.width(), r.top() + 80, farbe,
                   Linienart::GefuellterKasten);
     r = marke();
-    Leinwand.Line(r.left() + r.width() - 80, r.top() + r.height() - 80, r.left() + r.width(), r.top() + r.height(),
-                  farbe, Linienart::GefuellterKasten);
+    Leinwand.Line(r.left() + r.width() - 80, r.top() + r.height() - 80, r.left() + r.width(),
+                  r.top() + r.height(), farbe, Linienart::GefuellterKasten);
     r = marke();
     Leinwand.Line(r.left(), r.top() + r.height() - 80, r.left() + 80, r.top() + r.height(), farbe,
                   Linienart::GefuellterKasten);

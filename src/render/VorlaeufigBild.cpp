@@ -3,4 +3,6 @@
 
 #include "render/modBild.h"
 
-QString BildZeichnen(Zeichenflaeche&, const ClassBild&, const Bildplatz&) { return {}; }
+QString BildZeichnen(Zeichenflaeche&, const ClassBild&, const Bildplatz&) {
+    return {};
+}

@@ -25,7 +25,8 @@ protected:
         G.Etikett.Design = 4;
         G.Etikett.Farbe3 = FarbeBilden(0, 160, 0);
         G.Exportfaktor = 1;
-        for (size_t i = 1; i < G.Rahmenliste.size(); ++i) G.Rahmenliste[i].Sichtbar = 0;
+        for (size_t i = 1; i < G.Rahmenliste.size(); ++i)
+            G.Rahmenliste[i].Sichtbar = 0;
         leinwand.Width(850 * 5.67);
         leinwand.Height(550 * 5.67);
         G.PictureSeite = &leinwand;
@@ -117,6 +118,7 @@ TEST_F(Export, Speichern) {
     // A folder that does not exist: a message, and no file anywhere.
     EXPECT_FALSE(SeiteExportieren(umgebung.Pfad("fehlt/seite.bmp")));
     ASSERT_EQ(umgebung.nachrichten.meldungen.size(), 1u);
-    EXPECT_TRUE(umgebung.nachrichten.meldungen[0].text.startsWith("Das Bild konnte nicht gespeichert werden"));
+    EXPECT_TRUE(
+        umgebung.nachrichten.meldungen[0].text.startsWith("Das Bild konnte nicht gespeichert werden"));
     EXPECT_FALSE(QDir(umgebung.Pfad("fehlt")).exists());
 }

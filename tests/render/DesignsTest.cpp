@@ -11,9 +11,15 @@ namespace {
 
 using Art = Designfigur::Art;
 
-Designfigur R(int l, int o, int r, int u) { return {Art::Rechteck, {{l, o}, {r, u}}}; }
-Designfigur E(int l, int o, int r, int u) { return {Art::Ellipse, {{l, o}, {r, u}}}; }
-Designfigur P(std::initializer_list<QPoint> ecken) { return {Art::Polygon, ecken}; }
+Designfigur R(int l, int o, int r, int u) {
+    return {Art::Rechteck, {{l, o}, {r, u}}};
+}
+Designfigur E(int l, int o, int r, int u) {
+    return {Art::Ellipse, {{l, o}, {r, u}}};
+}
+Designfigur P(std::initializer_list<QPoint> ecken) {
+    return {Art::Polygon, ecken};
+}
 
 // A card of 850 x 550 with design width 80 at zoom 150 and 15 twips per pixel:
 // B = 7229.25, H = 4677.75, D = 680.4 twips.
@@ -35,8 +41,18 @@ TEST(Designs, FigurenAllerDreizehn) {
         {6, {P({{0, 0}, {482, 0}, {482, 312}, {0, 312}, {45, 156}})}},
         {7, {R(45, 0, 437, 312)}},
         {8, {E(45, 45, 437, 266)}},
-        {9, {P({{45, 0}, {482, 0}, {482, 312}, {45, 312}, {91, 273}, {45, 234}, {91, 195}, {45, 156}, {91, 117},
-                {45, 78}, {91, 39}})}},
+        {9,
+         {P({{45, 0},
+             {482, 0},
+             {482, 312},
+             {45, 312},
+             {91, 273},
+             {45, 234},
+             {91, 195},
+             {45, 156},
+             {91, 117},
+             {45, 78},
+             {91, 39}})}},
         {10, {R(0, 0, 437, 312), R(0, 0, 482, 266)}},
         {11, {P({{45, 0}, {482, 0}, {437, 312}, {0, 312}})}},
         {12, {P({{0, 45}, {161, 312}, {0, 312}}), P({{321, 0}, {482, 0}, {482, 266}})}},
@@ -47,7 +63,8 @@ TEST(Designs, FigurenAllerDreizehn) {
         {14, {}},
         {-1, {}},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(DesignFiguren(f.design, B, H, D, 15, 15), f.figuren) << f.design;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(DesignFiguren(f.design, B, H, D, 15, 15), f.figuren) << f.design;
 }
 
 // The page dialog's preview draws at both factors 1: 1995 x 1155 twips, design width 160.
@@ -59,8 +76,9 @@ TEST(Designs, VorschauDerSeitendialogs) {
 // The 1 and 2 of designs 12 and 13 are twips, taken off before the conversion to pixels; the
 // pixel size of each direction is its own.
 TEST(Designs, TwipsAbzugUndGetrennteAufloesung) {
-    EXPECT_EQ(DesignFiguren(12, 300, 150, 10, 1, 1),
-              (std::vector<Designfigur>{P({{0, 9}, {100, 150}, {0, 150}}), P({{200, 0}, {300, 0}, {300, 139}})}));
+    EXPECT_EQ(
+        DesignFiguren(12, 300, 150, 10, 1, 1),
+        (std::vector<Designfigur>{P({{0, 9}, {100, 150}, {0, 150}}), P({{200, 0}, {300, 0}, {300, 139}})}));
     EXPECT_EQ(DesignFiguren(13, 600, 120, 10, 1, 1)[0], P({{0, 0}, {568, 0}, {568, 88}, {0, 88}}));
     EXPECT_EQ(DesignFiguren(4, 300, 300, 30, 10, 5), (std::vector<Designfigur>{R(3, 6, 27, 54)}));
 }

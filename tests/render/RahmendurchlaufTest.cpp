@@ -11,7 +11,8 @@ class Rahmenpass : public Seitentest {
 protected:
     Rahmenpass() {
         G.Zoomfaktor = 1;
-        for (size_t i = 1; i < G.Rahmenliste.size(); ++i) G.Rahmenliste[i].Sichtbar = 0;
+        for (size_t i = 1; i < G.Rahmenliste.size(); ++i)
+            G.Rahmenliste[i].Sichtbar = 0;
     }
     // A short page of text frames with the given z values, all visible, each with a text.
     void Seite(std::initializer_list<int> zwerte) {
@@ -42,7 +43,8 @@ protected:
         const auto& aufrufe = leinwand.Aufrufe();
         const QStringList namen = Rufe();
         for (size_t j = 0; j <= aufrufe.size(); ++j) {
-            while (r < rufe.size() && rufe[r].Leinwandstelle == j) ablauf << namen[int(r++)];
+            while (r < rufe.size() && rufe[r].Leinwandstelle == j)
+                ablauf << namen[int(r++)];
             if (j < aufrufe.size() && aufrufe[j].Name == "Line")
                 ablauf << "U " + QString::number(int(aufrufe[j].Zahlen[0] / 5.67 / 1000));
         }
@@ -57,7 +59,8 @@ TEST_F(Rahmenpass, ZReihenfolgeUndListenfolge) {
     G.Rahmenliste[6].z = 9; // beyond AnzahlRahmen: never drawn, like z 0
     RahmenZeichnen(leinwand);
     EXPECT_EQ(Rufe(), (QStringList{"Schrift 2", "Schrift 3", "Schrift 4", "Schrift 1"}));
-    for (const Zeichnerruf& r : rufe) EXPECT_EQ(r.Ziel, &leinwand);
+    for (const Zeichnerruf& r : rufe)
+        EXPECT_EQ(r.Ziel, &leinwand);
 }
 
 // After every frame slot of every z level the outline step runs: each visible frame is outlined
@@ -70,14 +73,15 @@ TEST_F(Rahmenpass, UmrisseNachJedemRahmenplatz) {
     }
     G.Rahmenanzeige = -1;
     RahmenZeichnen(leinwand);
-    EXPECT_EQ(Ablauf(), (QStringList{"U 1", "U 2", "Schrift 3", "U 3",   //
-                                     "Schrift 1", "U 1", "U 2", "U 3",   //
+    EXPECT_EQ(Ablauf(), (QStringList{"U 1", "U 2", "Schrift 3", "U 3", //
+                                     "Schrift 1", "U 1", "U 2", "U 3", //
                                      "U 1", "Schrift 2", "U 2", "U 3"}));
     // Black fore colour and transparent fill are set for every slot, before the visibility test.
     EXPECT_EQ(leinwand.Namen().count("ForeColor"), 9);
     EXPECT_EQ(leinwand.Namen().count("FillStyle"), 9);
     const auto linie = leinwand.Aufrufe("Line").front();
-    EXPECT_EQ(linie.Zahlen, (std::vector<double>{5670, 0, 5670 + 500 * 5.67, 200 * 5.67, double(Grau92()), 1}));
+    EXPECT_EQ(linie.Zahlen,
+              (std::vector<double>{5670, 0, 5670 + 500 * 5.67, 200 * 5.67, double(Grau92()), 1}));
     EXPECT_EQ(linie.Zustand.FillStyle, 1);
 
     // An invisible frame gets no outline.
@@ -261,14 +265,15 @@ TEST(Bildanpassung, Einpassen) {
         {{0, 0, 500, 1000}, {64, 64}, {0, 250, 500, 500}},       // taller frame: shrinks down
         {{100, 50, 1000, 500}, {300, 200}, {225, 50, 750, 500}}, // 3:2 in 2:1
         {{0, 0, 600, 600}, {30, 20}, {0, 100, 600, 400}},
-        {{0, 0, 500, 500}, {8, 8}, {0, 0, 500, 500}},            // same proportions: as it is
+        {{0, 0, 500, 500}, {8, 8}, {0, 0, 500, 500}}, // same proportions: as it is
         // Without a picture size or a frame height the quotients are undefined: the frame stays.
         {{10, 20, 500, 300}, {0, 64}, {10, 20, 500, 300}},
         {{10, 20, 500, 300}, {64, 0}, {10, 20, 500, 300}},
         {{10, 20, 500, 0}, {64, 64}, {10, 20, 500, 0}},
         {{10, 20, 0, 0}, {64, 64}, {10, 20, 0, 0}},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(BildEinpassen(f.rahmen, f.bild), f.ergebnis) << f.rahmen.width();
+    for (const Fall& f : faelle)
+        EXPECT_EQ(BildEinpassen(f.rahmen, f.bild), f.ergebnis) << f.rahmen.width();
 }
 
 TEST(Bildanpassung, WannEingepasstWird) {
@@ -282,8 +287,8 @@ TEST(Bildanpassung, WannEingepasstWird) {
         int16_t daten;
         bool einpassen;
     } faelle[] = {
-        {-1, 0, 0, 4, 1, 0, true},  {-1, 0, 0, 5, 1, 0, true},  {-1, 0, 0, 3, 1, 0, false},
-        {-1, 0, 0, 4, 2, 0, false}, {0, -1, 0, 4, 1, 1, true},  {0, 0, -1, 1, 7, 2, true},
+        {-1, 0, 0, 4, 1, 0, true},  {-1, 0, 0, 5, 1, 0, true}, {-1, 0, 0, 3, 1, 0, false},
+        {-1, 0, 0, 4, 2, 0, false}, {0, -1, 0, 4, 1, 1, true}, {0, 0, -1, 1, 7, 2, true},
         {0, -1, 0, 4, 1, 0, false}, {0, 0, 0, 4, 1, 1, false},
     };
     for (const Fall& f : faelle) {

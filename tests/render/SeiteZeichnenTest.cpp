@@ -49,20 +49,29 @@ protected:
             if (ablauf.isEmpty() || ablauf.last() != t) ablauf << t;
         };
         for (size_t j = 0; j <= aufrufe.size(); ++j) {
-            while (r < rufe.size() && rufe[r].Leinwandstelle == j) dazu(namen[int(r++)]);
+            while (r < rufe.size() && rufe[r].Leinwandstelle == j)
+                dazu(namen[int(r++)]);
             if (j == aufrufe.size()) break;
             const Flaechenaufruf& a = aufrufe[j];
-            if (a.Name == "Cls") dazu("Cls");
-            else if (a.Name == "Rectangle" || a.Name == "Polygon" || a.Name == "Ellipse") dazu("Design");
-            else if (a.Name == "Circle") dazu("Rund");
+            if (a.Name == "Cls")
+                dazu("Cls");
+            else if (a.Name == "Rectangle" || a.Name == "Polygon" || a.Name == "Ellipse")
+                dazu("Design");
+            else if (a.Name == "Circle")
+                dazu("Rund");
             else if (a.Name == "Line") {
                 const int art = int(a.Zahlen[5]);
                 const int32_t farbe = int32_t(a.Zahlen[4]);
-                if (art == 0) dazu("Raster");
-                else if (art == 2 && farbe == -1) dazu("Hilfsbereich");
-                else if (art == 2) dazu("Anfasser");
-                else if (farbe == FarbeBilden(50, 0, 0)) dazu("Marke");
-                else dazu("U " + QString::number(int(a.Zahlen[0] / 5.67 / 1000 + 0.5)));
+                if (art == 0)
+                    dazu("Raster");
+                else if (art == 2 && farbe == -1)
+                    dazu("Hilfsbereich");
+                else if (art == 2)
+                    dazu("Anfasser");
+                else if (farbe == FarbeBilden(50, 0, 0))
+                    dazu("Marke");
+                else
+                    dazu("U " + QString::number(int(a.Zahlen[0] / 5.67 / 1000 + 0.5)));
             }
         }
         return ablauf;
@@ -75,14 +84,16 @@ TEST_F(Pass, BildschirmReihenfolge) {
     const long vorher = SeiteZeichnenZaehler();
     SeiteZeichnen();
     EXPECT_EQ(SeiteZeichnenZaehler(), vorher + 1);
-    EXPECT_EQ(Ablauf(leinwand),
-              (QStringList{"Cls", "Linie #0", "Design", "Hilfsbereich", "Raster",           //
-                           "U 1", "U 2", "Schrift 3", "U 3", "Schrift 1", "U 1", "U 2", "U 3", //
-                           "U 1", "Schrift 2", "U 2", "U 3",                                 //
-                           "Rund", "Anfasser", "Marke"}));
-    for (const Zeichnerruf& r : rufe) EXPECT_EQ(r.Ziel, &leinwand);
+    EXPECT_EQ(Ablauf(leinwand), (QStringList{"Cls",  "Linie #0",  "Design",    "Hilfsbereich", "Raster", //
+                                             "U 1",  "U 2",       "Schrift 3", "U 3",          "Schrift 1",
+                                             "U 1",  "U 2",       "U 3",              //
+                                             "U 1",  "Schrift 2", "U 2",       "U 3", //
+                                             "Rund", "Anfasser",  "Marke"}));
+    for (const Zeichnerruf& r : rufe)
+        EXPECT_EQ(r.Ziel, &leinwand);
     // The canvas is made ready before it is cleared.
-    EXPECT_EQ(leinwand.Protokollzeilen().mid(0, 4), (QStringList{"DrawWidth 1", "DrawStyle 0", "DrawMode 13", "Cls"}));
+    EXPECT_EQ(leinwand.Protokollzeilen().mid(0, 4),
+              (QStringList{"DrawWidth 1", "DrawStyle 0", "DrawMode 13", "Cls"}));
     EXPECT_EQ(G.Zoomfaktor, 1);
     EXPECT_EQ(ansicht.zeiger, (std::vector<int>{11, 0}));
     EXPECT_EQ(ansicht.neu, 1);
@@ -103,7 +114,8 @@ TEST_F(Pass, DruckReihenfolge) {
     SeiteZeichnen();
     EXPECT_TRUE(leinwand.Aufrufe().empty());
     EXPECT_EQ(Rufe(), (QStringList{"Linie #0", "Schrift 3", "Schrift 1", "Schrift 2"}));
-    for (const Zeichnerruf& r : rufe) EXPECT_EQ(r.Ziel, &drucker);
+    for (const Zeichnerruf& r : rufe)
+        EXPECT_EQ(r.Ziel, &drucker);
     const QStringList zeilen = drucker.Protokollzeilen();
     EXPECT_EQ(zeilen.first(), "OffsetWindowOrgEx -236 -118");
     EXPECT_EQ(zeilen.filter("Rectangle").first(), "Rectangle 189 189 1819 1110"); // the design at scale 1
@@ -122,7 +134,8 @@ TEST_F(Pass, ExportReihenfolge) {
     G.Exportfaktor = 2;
     SeiteZeichnen();
     EXPECT_EQ(Rufe(), (QStringList{"Linie #0", "Schrift 3", "Schrift 1", "Schrift 2"}));
-    for (const Zeichnerruf& r : rufe) EXPECT_EQ(r.Ziel, &exportbild);
+    for (const Zeichnerruf& r : rufe)
+        EXPECT_EQ(r.Ziel, &exportbild);
     EXPECT_EQ(exportbild.Protokollzeilen().mid(0, 2),
               (QStringList{"Width " + ZahlText(double(float(850 * 5.67 * 2))).trimmed(),
                            "Height " + ZahlText(double(float(550 * 5.67 * 2))).trimmed()}));
@@ -140,7 +153,7 @@ TEST_F(Pass, ZielUndMassstab) {
         double erwartet;
         Protokollflaeche* ziel;
     } faelle[] = {
-        {0, 0, 0, 1.5, &leinwand},   {-1, 0, 0, 1, &drucker},      {-1, 0, -1, 0.8, &drucker},
+        {0, 0, 0, 1.5, &leinwand},    {-1, 0, 0, 1, &drucker},       {-1, 0, -1, 0.8, &drucker},
         {0, -1, 0, 2.5, &exportbild}, {0, -1, -1, 2.5, &exportbild}, {-1, -1, 0, 2.5, &drucker},
     };
     G.Zoom = 150;

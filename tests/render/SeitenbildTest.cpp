@@ -12,7 +12,9 @@
 
 namespace {
 
-QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFF; }
+QRgb Rgb(int r, int g, int b) {
+    return qRgb(r, g, b) & 0xFFFFFF;
+}
 
 class Seitenbild : public ::testing::Test {
 protected:
@@ -22,7 +24,8 @@ protected:
         G.Zoom = 100;
         G.Rasteranzeige = 0;
         G.Bearbeitungsmodus = 1; // no handles unless a test wants them
-        for (size_t i = 1; i < G.Rahmenliste.size(); ++i) G.Rahmenliste[i].Sichtbar = 0;
+        for (size_t i = 1; i < G.Rahmenliste.size(); ++i)
+            G.Rahmenliste[i].Sichtbar = 0;
         G.PictureSeite = &leinwand;
     }
     ~Seitenbild() override { G.PictureSeite = nullptr; }
@@ -52,7 +55,8 @@ QRgb Verlaufsfarbe(QRgb von, QRgb nach, int i, int N) {
         const float schritt = (float(b) - basis) / float(N);
         return int(RundenGerade(double(schritt * float(i) + basis)));
     };
-    return qRgb(kanal(qRed(von), qRed(nach)), kanal(qGreen(von), qGreen(nach)), kanal(qBlue(von), qBlue(nach)));
+    return qRgb(kanal(qRed(von), qRed(nach)), kanal(qGreen(von), qGreen(nach)),
+                kanal(qBlue(von), qBlue(nach)));
 }
 
 bool Nahe(QRgb a, QRgb b) {
@@ -104,7 +108,8 @@ TEST_F(Seitenbild, Anfasserquadrate) {
     EXPECT_EQ(Pixel(132, 75), Rgb(255, 255, 255)); // the marker is not filled
     EXPECT_EQ(Pixel(30, 30), Rgb(255, 255, 255));
     bool marke = false;
-    for (int y = 37; y <= 39; ++y) marke |= Pixel(132, y) == Rgb(50, 0, 0);
+    for (int y = 37; y <= 39; ++y)
+        marke |= Pixel(132, y) == Rgb(50, 0, 0);
     EXPECT_TRUE(marke);
 
     G.Rahmenliste[1].Verankert = -1;

@@ -135,9 +135,9 @@ TEST_F(Hintergrund, KeinBildAberDesign) {
         int F, muster;
         QString datei;
     } faelle[] = {
-        {4, 0, "karte.bmp"},  // picture mode without a pattern number: no picture
-        {4, 2, "fehlt.bmp"},  // a missing file is passed over without a word
-        {5, 9, ""},           // the pattern picture is missing
+        {4, 0, "karte.bmp"}, // picture mode without a pattern number: no picture
+        {4, 2, "fehlt.bmp"}, // a missing file is passed over without a word
+        {5, 9, ""},          // the pattern picture is missing
     };
     Datei("karte.bmp");
     for (const Fall& f : faelle) {
@@ -219,7 +219,8 @@ TEST(Raster, Linien) {
     } faelle[] = {
         {0, 100, 29}, {100, 0, 21}, {-100, -5, 0}, {0, 0, 0}, {1e-300, 100, 29}, {std::nan(""), 100, 29},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(Rasterlinien(2100, 2980, f.x, f.y, 1, 5.67).size(), f.anzahl) << f.x;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Rasterlinien(2100, 2980, f.x, f.y, 1, 5.67).size(), f.anzahl) << f.x;
     EXPECT_TRUE(Rasterlinien(2100, 2980, 100, 100, 0, 5.67).empty());
 }
 

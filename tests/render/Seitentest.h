@@ -14,7 +14,9 @@
 #include <ostream>
 
 // Readable texts in the failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 // The main view with its pointer changes written down.
 struct Zeigeransicht : FakeAnsicht {
@@ -53,7 +55,9 @@ protected:
             rufe.back().Bildplatz = platz(Bildgroesse);
             return Bildfehler;
         };
-        Zeichner().RTF = [this](const ClassRahmen& r) { Merken("RTF", leinwand, Index(G.Rahmenliste, r), 0); };
+        Zeichner().RTF = [this](const ClassRahmen& r) {
+            Merken("RTF", leinwand, Index(G.Rahmenliste, r), 0);
+        };
         Zeichner().ZedazoriText = [this](double i) { Merken("ZedazoriText", leinwand, int(i), 0); };
         Zeichner().ZedazoriRahmen = [this](double i) { Merken("ZedazoriRahmen", leinwand, int(i), 0); };
     }
@@ -64,8 +68,7 @@ protected:
         G.Drucker = nullptr;
     }
 
-    template <class T>
-    static int Index(const std::vector<T>& liste, const T& element) {
+    template <class T> static int Index(const std::vector<T>& liste, const T& element) {
         if (liste.empty() || &element < liste.data() || &element >= liste.data() + liste.size()) return 0;
         return int(&element - liste.data());
     }
@@ -88,11 +91,13 @@ protected:
     }
     // Only the frames listed are visible, each with a text to draw.
     void NurSichtbar(std::initializer_list<int> rahmen) {
-        for (size_t i = 1; i < G.Rahmenliste.size(); ++i) G.Rahmenliste[i].Sichtbar = 0;
+        for (size_t i = 1; i < G.Rahmenliste.size(); ++i)
+            G.Rahmenliste[i].Sichtbar = 0;
         for (int i : rahmen) {
             G.Rahmenliste[size_t(i)].Sichtbar = -1;
             if (G.Rahmenliste[size_t(i)].Objekttyp == QLatin1String("Schrift"))
-                G.Schriftliste[size_t(G.Rahmenliste[size_t(i)].Objektnummer.Zahl())].Textstring = QStringLiteral("T");
+                G.Schriftliste[size_t(G.Rahmenliste[size_t(i)].Objektnummer.Zahl())].Textstring =
+                    QStringLiteral("T");
         }
     }
 
@@ -107,5 +112,9 @@ protected:
 };
 
 // Colours the overlays use.
-inline int32_t Grau92() { return FarbeBilden(92, 92, 92); }
-inline int32_t Grau192() { return FarbeBilden(192, 192, 192); }
+inline int32_t Grau92() {
+    return FarbeBilden(92, 92, 92);
+}
+inline int32_t Grau192() {
+    return FarbeBilden(192, 192, 192);
+}

@@ -25,15 +25,14 @@ struct Markeransicht : Zeigeransicht {
 
 // With one pixel per tenth of a millimetre the marks read as the table of cut marks.
 TEST(Schnittmarken, LagenInZehntelmillimetern) {
-    EXPECT_EQ(Schnittmarken(850, 550, 5.67, 5.67, 5.67),
-              (std::vector<Gdikasten>{{-40, 0, -10, 2},
-                                      {-40, 550, -10, 552},
-                                      {860, 0, 890, 2},
-                                      {860, 550, 890, 552},
-                                      {0, -40, 2, -10},
-                                      {0, 560, 2, 590},
-                                      {850, -40, 852, -10},
-                                      {850, 560, 852, 590}}));
+    EXPECT_EQ(Schnittmarken(850, 550, 5.67, 5.67, 5.67), (std::vector<Gdikasten>{{-40, 0, -10, 2},
+                                                                                 {-40, 550, -10, 552},
+                                                                                 {860, 0, 890, 2},
+                                                                                 {860, 550, 890, 552},
+                                                                                 {0, -40, 2, -10},
+                                                                                 {0, 560, 2, 590},
+                                                                                 {850, -40, 852, -10},
+                                                                                 {850, 560, 852, 590}}));
     EXPECT_EQ(Schnittrahmenpunkte(850, 550, 5.67, 5.67, 5.67),
               (std::vector<QPoint>{{0, 0}, {850, 0}, {850, 550}, {0, 550}, {0, 0}}));
 }
@@ -66,7 +65,8 @@ TEST_F(Marken, NurBeimDruckenInKartenEtikettenUndTaschenkalender) {
         G.Zedazorityp = f.typ;
         G.Druckmodus = f.druck;
         EXPECT_EQ(SchnittzeichenFaellig(f.schalter), f.faellig)
-            << f.etikett << f.karte << f.kalender << f.brief << " " << f.typ << " " << f.druck << " " << f.schalter;
+            << f.etikett << f.karte << f.kalender << f.brief << " " << f.typ << " " << f.druck << " "
+            << f.schalter;
     }
 }
 
@@ -78,13 +78,20 @@ TEST_F(Marken, SchnittrahmenUndSchnittmarkenAufDemDrucker) {
     SchnittzeichenZeichnen(drucker);
     const QString grau = ZahlText(Grau92()).trimmed();
     const QString zyan = ZahlText(FarbeBilden(192, 255, 255)).trimmed();
-    QStringList erwartet{"DrawWidth 1",      "DrawStyle 2", "ForeColor " + grau, "FillStyle 1",
-                         "FillColor " + zyan, "FontTransparent 1", "SetBkMode 1",
-                         "Polyline 0 0 2008 0 2008 1299 0 1299 0 0", "DrawStyle 0",
-                         "FillStyle 0", "FillColor 0", "DrawStyle 0", "DrawWidth 1", "ForeColor 0"};
+    QStringList erwartet{"DrawWidth 1",       "DrawStyle 2",
+                         "ForeColor " + grau, "FillStyle 1",
+                         "FillColor " + zyan, "FontTransparent 1",
+                         "SetBkMode 1",       "Polyline 0 0 2008 0 2008 1299 0 1299 0 0",
+                         "DrawStyle 0",       "FillStyle 0",
+                         "FillColor 0",       "DrawStyle 0",
+                         "DrawWidth 1",       "ForeColor 0"};
     for (const Gdikasten& k : Schnittmarken(850, 550, 5.67, 2.4, 2.4))
-        erwartet << QStringLiteral("Rectangle %1 %2 %3 %4").arg(k.Links).arg(k.Oben).arg(k.Rechts).arg(k.Unten);
-    erwartet << "FillStyle 1" << "FillColor 0" << "DrawStyle 0" << "DrawWidth 1";
+        erwartet
+            << QStringLiteral("Rectangle %1 %2 %3 %4").arg(k.Links).arg(k.Oben).arg(k.Rechts).arg(k.Unten);
+    erwartet << "FillStyle 1"
+             << "FillColor 0"
+             << "DrawStyle 0"
+             << "DrawWidth 1";
     EXPECT_EQ(drucker.Protokollzeilen(), erwartet);
 
     // The cut frame alone ends with a solid pen; nothing at all when both are off.
@@ -103,7 +110,8 @@ TEST_F(Marken, RundesEtikett) {
     G.Etikettmodus = -1;
     G.Etikett.Form = 1;
     RundesEtikettZeichnen(leinwand); // 1200 x 1700 pixels: 18000 x 25500 twips
-    EXPECT_EQ(leinwand.Protokollzeilen(), (QStringList{"FillStyle 1", "Circle 9000 12750 9000 0", "FillStyle 0"}));
+    EXPECT_EQ(leinwand.Protokollzeilen(),
+              (QStringList{"FillStyle 1", "Circle 9000 12750 9000 0", "FillStyle 0"}));
     leinwand.Leeren();
     G.Etikett.Form = 0;
     RundesEtikettZeichnen(leinwand);
@@ -121,8 +129,8 @@ TEST_F(Marken, Anfasser) {
     const double L = float(150 * 5.67), T = L, W = float(500 * 5.67), H = float(200 * 5.67);
     auto kasten = [](double x1, double y1, double x2, double y2, int32_t farbe, int art) {
         return QStringLiteral("Line %1 %2 %3 %4 %5 %6")
-            .arg(ZahlText(x1).trimmed(), ZahlText(y1).trimmed(), ZahlText(x2).trimmed(), ZahlText(y2).trimmed(),
-                 ZahlText(farbe).trimmed())
+            .arg(ZahlText(x1).trimmed(), ZahlText(y1).trimmed(), ZahlText(x2).trimmed(),
+                 ZahlText(y2).trimmed(), ZahlText(farbe).trimmed())
             .arg(art);
     };
     const int32_t c = Grau92();

@@ -20,7 +20,8 @@ inline bool FormzeichnerZeichnet() {
     LinieZeichnen(p, l, r);
     G.Zoomfaktor = alt;
     for (const QString& n : p.Namen())
-        if (n == "Rectangle" || n == "Polygon" || n == "Ellipse" || n == "Polyline" || n == "Line") return true;
+        if (n == "Rectangle" || n == "Polygon" || n == "Ellipse" || n == "Polyline" || n == "Line")
+            return true;
     return false;
 }
 

@@ -153,11 +153,11 @@ void SeiteZeichnen() {
         return;
     }
     Laufwache lauf;
+    passfehler.clear();
     // One queued request is served at once; one that arrives during that second pass waits for
     // the next screen pass, so that nothing can keep the renderer busy for ever.
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
         ausstehend = false;
-        passfehler.clear();
         Seitenpass();
         if (G.Druckmodus == 0) Dienste::Ansicht().Neuzeichnen();
         FehlerZeigen();

@@ -19,7 +19,9 @@ struct Seitenzeichner {
     std::function<void(Zeichenflaeche&, const ClassLinie&, const ClassRahmen&)> Linie;
     std::function<QString(Zeichenflaeche&, const ClassBild&, const Bildplatz&)> Bild;
     std::function<void(const ClassRahmen&)> RTF;
-    // The calendar generator, by frame index (ZedazoriTextZeichnen, ZedazoriRahmenZeichnen).
+    // The calendar generator, by frame index (ZedazoriTextZeichnen, ZedazoriRahmenZeichnen); it
+    // draws each design element once per calendar cell. Until the calendar's drawing adapter is
+    // written its stand-in draws nothing, so calendar text and line frames stay empty.
     std::function<void(double)> ZedazoriText;
     std::function<void(double)> ZedazoriRahmen;
 };

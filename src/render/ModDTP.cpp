@@ -11,7 +11,6 @@
 #include "render/Zeichenziel.h"
 
 #include <QFileInfo>
-#include <cmath>
 #include <set>
 #include <tuple>
 #include <utility>

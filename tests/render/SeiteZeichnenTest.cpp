@@ -81,6 +81,8 @@ protected:
 } // namespace
 
 TEST_F(Pass, BildschirmReihenfolge) {
+    G.Etikett.Schnittrahmen = -1; // switched on, but printed only
+    G.Etikett.Schnittmarken = -1;
     const long vorher = SeiteZeichnenZaehler();
     SeiteZeichnen();
     EXPECT_EQ(SeiteZeichnenZaehler(), vorher + 1);
@@ -99,6 +101,7 @@ TEST_F(Pass, BildschirmReihenfolge) {
     EXPECT_EQ(ansicht.neu, 1);
     EXPECT_TRUE(exportbild.Aufrufe().empty());
     EXPECT_TRUE(drucker.Aufrufe().empty());
+    EXPECT_FALSE(leinwand.Namen().contains("Polyline"));
 }
 
 // Printing shows neither aids, outlines, round label nor handles, and ends with the cut frame

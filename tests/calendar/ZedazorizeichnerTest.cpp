@@ -219,8 +219,10 @@ TEST_F(Kalenderzeichner, ZielUndUngueltigeRahmen) {
     G.Druckmodus = -1;
     ZedazoriTextZeichnen(2);
     EXPECT_TRUE(Texte().empty());
-    ASSERT_EQ(drucker.Aufrufe(QStringLiteral("Print")).size(), 1u);
-    EXPECT_EQ(drucker.Aufrufe(QStringLiteral("Print"))[0].Text, QStringLiteral("Januar"));
+    // The printer writes through the device (TextOut) while GDI printing is on.
+    const auto gedruckt = drucker.Aufrufe(QStringLiteral("TextOut"));
+    ASSERT_EQ(gedruckt.size(), 1u);
+    EXPECT_EQ(gedruckt[0].Text, QStringLiteral("Januar"));
     G.Druckmodus = 0;
 
     G.PictureSeite = nullptr;

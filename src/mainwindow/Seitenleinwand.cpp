@@ -13,14 +13,14 @@ Seitenleinwand::Seitenleinwand(QWidget* parent) : QWidget(parent) {
 }
 
 void Seitenleinwand::GroesseUebernehmen() {
-    const QImage& bild = Bildschirmleinwand().Seitenbild;
+    const QImage& bild = Bildschirmleinwand().Seitenbild();
     setFixedSize(qMax(1, bild.width()), qMax(1, bild.height()));
     update();
 }
 
 void Seitenleinwand::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const QImage& bild = Bildschirmleinwand().Seitenbild;
+    const QImage& bild = Bildschirmleinwand().Seitenbild();
     p.fillRect(e->rect(), Qt::white);
     if (!bild.isNull()) p.drawImage(e->rect().topLeft(), bild, e->rect());
 }

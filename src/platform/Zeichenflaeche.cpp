@@ -46,6 +46,12 @@ void Zeichenflaeche::Width(double twips) {
     GroesseAendern(QSize(std::max(0, int(AlsLong(twips / TwipsPerPixelX()))), Pixelgroesse().height()));
 }
 
+void Zeichenflaeche::Groesse(double breiteTwips, double hoeheTwips) {
+    Vermerk("Groesse", {breiteTwips, hoeheTwips});
+    GroesseAendern(QSize(std::max(0, int(AlsLong(breiteTwips / TwipsPerPixelX()))),
+                         std::max(0, int(AlsLong(hoeheTwips / TwipsPerPixelY())))));
+}
+
 void Zeichenflaeche::Height(double twips) {
     Vermerk("Height", {twips});
     GroesseAendern(QSize(Pixelgroesse().width(), std::max(0, int(AlsLong(twips / TwipsPerPixelY())))));

@@ -116,6 +116,8 @@ public:
     // overlaps and the new area gets BackColor. The printer ignores it.
     void Width(double twips);
     void Height(double twips);
+    // Both at once, so that an empty side never swallows the other on the way.
+    void Groesse(double breiteTwips, double hoeheTwips);
 
     const Zeichenzustand& Zustand() const { return Z; }
 

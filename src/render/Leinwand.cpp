@@ -2,7 +2,6 @@
 
 #include "model/modinit.h"
 
-#include <QPainter>
 #include <cmath>
 
 int Leinwand::Pixel(double twips) {
@@ -16,14 +15,10 @@ void Leinwand::GroesseSetzen(double breite, double hoehe) {
     Breite = breite;
     Hoehe = hoehe;
     QSize neu(Pixel(breite), Pixel(hoehe));
-    if (neu == Seitenbild.size()) return;
-    QImage bild(neu, QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    if (!Seitenbild.isNull() && !bild.isNull()) {
-        QPainter p(&bild);
-        p.drawImage(0, 0, Seitenbild);
+    if (neu != Flaeche.Pixelgroesse()) {
+        Flaeche.Groesse(neu.width() * Flaeche.TwipsPerPixelX(), neu.height() * Flaeche.TwipsPerPixelY());
     }
-    Seitenbild = bild;
+    G.PictureSeite = &Flaeche;
 }
 
 Leinwand& Bildschirmleinwand() {

@@ -126,7 +126,7 @@ TEST(Hauptfenster, ZoomAnwendenUnterDerSperreZeichnetNicht) {
     Leinwand& l = Bildschirmleinwand();
     EXPECT_DOUBLE_EQ(l.Breite, 850 * 5.67 * 2);
     EXPECT_DOUBLE_EQ(l.Hoehe, 540 * 5.67 * 2);
-    EXPECT_EQ(l.Seitenbild.size(), QSize(643, 408));
+    EXPECT_EQ(l.Seitenbild().size(), QSize(643, 408));
     EXPECT_EQ(w.PictureSeite->size(), QSize(643, 408));
     // The marker follows the zoom: frame 2 lies at 150, 150.
     EXPECT_FLOAT_EQ(l.Rahmen.Left, float(2 * 150 * 5.67));

@@ -461,8 +461,9 @@ Kalenderstand KalenderstandAus(const Programmzustand& z) {
     k.Woche = {AlsLong(z.Wochenstarttag), AlsLong(z.Wochenstartmonat)};
     k.Kalendermodus = z.Zedazorimodus != 0;
     k.Editiermodus = false;
-    k.Titel = z.Zedazorititel;
-    k.Unterschrift = z.Zedazoriunterschrift;
+    // The boxes of the calendar panel, not the lines last read from a dates file.
+    k.Titel = z.TextTitel;
+    k.Unterschrift = z.TextUnterschrift;
     return k;
 }
 

@@ -1,10 +1,13 @@
 // Pictures: reading a large photo, every correction and effect on it at full size (linear in
 // pixels), and the image frame case: the photo with all corrections drawn into a frame of
-// 50 x 50 mm at a zoom of 150 %, first as a first draw and then as a redraw.
+// 50 x 50 mm at a zoom of 150 %, first as a first draw and then as a redraw, through the control's
+// painter hook and the way the page draws it (image loader, drawing surface).
 
 #include "platform/BildDatei.h"
 #include "platform/BildKorrekturen.h"
 #include "platform/Lead.h"
+#include "platform/Rasterflaeche.h"
+#include "render/BildLaden.h"
 
 #include <QImage>
 #include <QPainter>
@@ -114,6 +117,45 @@ void BM_Bild_Rahmen50mm150Prozent_Neuzeichnung(benchmark::State& state) {
 }
 BENCHMARK(BM_Bild_Rahmen50mm150Prozent_Erstzeichnung)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bild_Rahmen50mm150Prozent_Neuzeichnung)->Unit(benchmark::kMillisecond);
+
+// The same frame the way the page draws it: the image loader with an element carrying every
+// correction, then the loaded control drawn through the drawing surface onto a picture surface.
+void RahmenAufDerFlaeche(benchmark::State& state, bool kalt) {
+    ClassBild bild;
+    bild.File = Fotodatei(4000, 3000);
+    bild.Rotate = 1250;
+    bild.Helligkeit = 150;
+    bild.Kontrast = 200;
+    bild.Farbintensitaet = 300;
+    bild.Farbverschiebung = 450;
+    bild.Schaerfe = 400;
+    bild.EffektPixel = 100;
+    bild.EffektMosaik = 8;
+    bild.EffektTrapez = 1000;
+    bild.Invert = -1;
+    bild.Gray = -1;
+    const double seite = 500 * 1.5 * 5.67; // twips
+    Rasterflaeche leinwand(QSize(600, 600));
+    Lead lead;
+    for (auto _ : state) {
+        if (kalt) {
+            BildspeicherLeeren();
+            Lead::SpeicherLeeren();
+        }
+        BildLaden(bild, lead);
+        LeadZeichnen(leinwand, lead, 1000, 1000, seite, seite);
+        benchmark::DoNotOptimize(leinwand.Bild().constBits());
+    }
+    if (!lead.HatBild()) state.SkipWithError("Laden fehlgeschlagen");
+}
+void BM_Bild_Rahmen50mm150Prozent_Zeichenflaeche_Erstzeichnung(benchmark::State& state) {
+    RahmenAufDerFlaeche(state, true);
+}
+void BM_Bild_Rahmen50mm150Prozent_Zeichenflaeche_Neuzeichnung(benchmark::State& state) {
+    RahmenAufDerFlaeche(state, false);
+}
+BENCHMARK(BM_Bild_Rahmen50mm150Prozent_Zeichenflaeche_Erstzeichnung)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bild_Rahmen50mm150Prozent_Zeichenflaeche_Neuzeichnung)->Unit(benchmark::kMillisecond);
 
 // Each correction alone on a 4000 x 3000 picture in memory, to see where the time goes.
 void BM_Korrektur(benchmark::State& state) {

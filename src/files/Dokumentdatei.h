@@ -9,3 +9,6 @@ bool DateiSpeichern(QString* fehler = nullptr);
 // Loads LadeDatei ("neu": the template neu.lay) or, when that is empty, AktuelleDatei. A file that
 // is refused leaves the document in memory exactly as it was; false then.
 bool DateiLaden();
+
+// Why the last load was refused ("" after a load that succeeded or found no file).
+QString LetzterLadefehler();

@@ -13,6 +13,7 @@
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 #include "render/Leinwand.h"
+#include "render/modFonts.h"
 #include "render/ModDTP.h"
 
 #include <QAction>
@@ -99,6 +100,8 @@ void frmMain::Zeigen() {
 }
 
 void frmMain::Form_Load() {
+    // The screen fonts are listed once, before anything that loads a document checks its names.
+    SchriftenAufzaehlen();
     for (int i = 1; i <= 30; ++i)
         DatenfeldAnzeigen(i);
 
@@ -147,8 +150,7 @@ void frmMain::Form_Load() {
     eigenschaft->setText(QStringLiteral("Schriftart"));
     // Font box: the variable-pitch families.
     Combo1->clear();
-    Combo1->addItems(Schriftnamen(QFontDatabase::families(),
-                                  [](const QString& f) { return QFontDatabase::isFixedPitch(f); }));
+    Combo1->addItems(SchriftenFuerAuswahl());
     Combo3->clear();
     for (int s = 8; s <= 72; s += 2)
         Combo3->addItem(QString::number(s));

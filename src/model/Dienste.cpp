@@ -1,5 +1,7 @@
 #include "model/Dienste.h"
 
+#include "model/modinit.h"
+
 namespace {
 
 Hauptansicht keineAnsicht;
@@ -22,6 +24,15 @@ Fragebox* fragebox = nullptr;
 Nachrichten* nachrichten = nullptr;
 
 } // namespace
+
+QRectF Hauptansicht::Auswahlrahmen() const {
+    const int akt = Slot(G.Rahmenliste, G.AktRahmen);
+    if (akt < 0) return {};
+    const ClassRahmen& r = G.Rahmenliste[size_t(akt)];
+    // Single precision, like the shape control's properties.
+    auto twips = [](double v) { return float(v * G.Zoom / 100 * G.Einheitenfaktor); };
+    return QRectF(twips(r.X), twips(r.Y), twips(r.Breite), twips(r.Hoehe));
+}
 
 namespace Dienste {
 Hauptansicht& Ansicht() { return ansicht ? *ansicht : keineAnsicht; }

@@ -3,6 +3,7 @@
 // platform's message box implement them; tests register scripted fakes, and without any
 // registration a headless default answers (so no core code ever opens a window itself).
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,11 @@ public:
     virtual void Neuzeichnen() {}                     // show the freshly rendered canvas
     virtual void Entladen() {}                        // unload the windows (program end)
     virtual void ProzessBeenden() {}                  // leave the event loop
+
+    // The selection marker Rahmen on the canvas: left, top, width and height in twips. By default
+    // where RahmenMarkieren places it: the current frame at Zoom / 100 (empty without one); a
+    // window whose marker is being dragged reports where it is.
+    virtual QRectF Auswahlrahmen() const;
 };
 
 // The program's own question box frmMsg: returns 1 "Ja", 2 "Nein" or 3 "Ok"; `eingabe` holds the

@@ -157,12 +157,17 @@ QString zahlFormatieren(double wert, int stellen, int festGrenze, QChar dezimal,
                 out = z.ziffern;
                 out.append(ganz - z.ziffern.size(), '0');
             } else {
-                out = z.ziffern.substr(0, ganz) + "." + z.ziffern.substr(ganz);
+                out.assign(z.ziffern, 0, ganz);
+                out += '.';
+                out.append(z.ziffern, ganz, std::string::npos);
             }
         }
     } else {
         out += z.ziffern[0];
-        if (z.ziffern.size() > 1) out += "." + z.ziffern.substr(1);
+        if (z.ziffern.size() > 1) {
+            out += '.';
+            out.append(z.ziffern, 1, std::string::npos);
+        }
         out += 'E';
         out += z.exponent < 0 ? '-' : '+';
         int e = std::abs(z.exponent);

@@ -236,7 +236,7 @@ void ProgrammBeenden() {
         bool ok = schreiber(&fehler);
         sichern(datei, ok, fehler);
     };
-    if (G.Visitenkartenmodus != 0) speichern(QStringLiteral("daten.dat"), &DatenbankSpeichern);
+    if (G.Visitenkartenmodus != 0) speichern(Datenbankdatei(), &DatenbankSpeichern);
     speichern(QStringLiteral("qx.ini"), &IniSpeichern);
     if (G.Zedazorimodus != 0) {
         speichern(QStringLiteral("zedazori.ini"), &ZedazoriIniSpeichern);
@@ -246,7 +246,7 @@ void ProgrammBeenden() {
                           G.Variantenzusatz + QStringLiteral(".qxk");
         speichern(G.AktuelleDatei.mid(G.Programmordner.size()), &DateiSpeichern);
     }
-    if (G.Etikettmodus != 0) speichern(QStringLiteral("etikett.ini"), &EtikettVorgabenSpeichern);
+    if (G.Etikettmodus != 0) speichern(Vorgabendatei(), &EtikettVorgabenSpeichern);
     if (!fehlgeschlagen.isEmpty()) {
         Dienste::Meldung().MsgBox(QStringLiteral("Folgende Dateien konnten nicht gespeichert werden:\n") +
                                       fehlgeschlagen.join(u'\n'),

@@ -12,11 +12,14 @@
 #include "model/Wert.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
 
 class Zeichenflaeche;
+
+class Druckziel;
 
 struct Programmzustand {
     // Document: lists indexed from 1, slot 0 unused; size() - 1 is the last slot.
@@ -184,6 +187,30 @@ struct Programmzustand {
 
     // Main window.
     bool Fokussperre = false; // the next focus arrival in a data field does not select its frame
+
+    // Print run (ModDrucken): the printer of the running run (not owned; nullptr outside a run),
+    // whose painter the print passes draw on; and the run's flag: while it is set the canvas
+    // shows its last picture instead of rendering, so no screen pass meets the run's state.
+    Druckziel* Druckausgabe = nullptr;
+    bool Drucklauf = false;
+
+    // Files area. What the document reader shows in the calendar panel (the panel owns and
+    // edits these): the type buttons CommandTyp(1 to 7), button 4 of Toolbar5, the title and
+    // footer boxes.
+    std::array<double, 8> CommandTypFarbe{}; // back colour of each type button
+    bool Toolbar5Monatsbild = false;         // the month-picture button is visible
+    // (the title and footer boxes are TextTitel and TextUnterschrift above)
+    // The preset list ComboKartenformat of the page dialog: "Vorgaben", then the preset names.
+    QStringList ComboKartenformat;
+    int ComboKartenformatIndex = -1;
+    // The file of the document on the page: AktuelleDatei after the last load or save that
+    // succeeded. A refused load puts AktuelleDatei back to it. A caller that sets AktuelleDatei only
+    // for one call (the card panel's snapshot, a sample design) puts both back afterwards.
+    QString AngezeigteDatei;
+    // daten.dat or etikett.ini existed but could not be read: program end leaves it alone and
+    // writes the table beside it.
+    bool DatenbankUnlesbar = false;
+    bool EtikettVorgabenUnlesbar = false;
 };
 
 extern Programmzustand G;

@@ -104,7 +104,8 @@ QSize GedrehteGroesse(QSize groesse, int32_t hundertstelGrad) {
 
 QImage Drehen(const QImage& eingabe, int32_t hundertstelGrad, bool vergroessern, QRgb hintergrund) {
     const QImage bild = AlsRgb32(eingabe);
-    const int32_t h = ((hundertstelGrad % 36000) + 36000) % 36000;
+    // The program measures angles counter-clockwise; below, h is the same turn measured clockwise.
+    const int32_t h = (36000 - ((hundertstelGrad % 36000) + 36000) % 36000) % 36000;
     if (bild.isNull() || h == 0) return bild;
     const int w = bild.width(), hh = bild.height();
     hintergrund |= Deckend;
@@ -138,7 +139,7 @@ QImage Drehen(const QImage& eingabe, int32_t hundertstelGrad, bool vergroessern,
         const double dy = y + 0.5 - ay;
         for (int x = 0; x < g.width(); ++x) {
             const double dx = x + 0.5 - ax;
-            // Inverse of the clockwise turn (y pointing down).
+            // Inverse of the clockwise turn by h (y pointing down).
             const double sx = dx * c + dy * s + qx - 0.5;
             const double sy = -dx * s + dy * c + qy - 0.5;
             z[x] = Abtasten(bild, sx, sy, hintergrund);

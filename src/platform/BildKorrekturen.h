@@ -17,8 +17,9 @@ namespace Bildkorrektur {
 // Any picture as opaque RGB32; transparent parts lie on white.
 QImage Undurchsichtig(const QImage& bild);
 
-// Positive angles turn clockwise on screen. `vergroessern`: the canvas grows to hold the whole
-// turned picture; otherwise the corners are cut. Uncovered area gets `hintergrund`.
+// Positive angles turn counter-clockwise on screen, as every angle of the program does.
+// `vergroessern`: the canvas grows to hold the whole turned picture; otherwise the corners are cut.
+// Uncovered area gets `hintergrund`.
 QImage Drehen(const QImage& bild, int32_t hundertstelGrad, bool vergroessern, QRgb hintergrund);
 QSize GedrehteGroesse(QSize groesse, int32_t hundertstelGrad);
 

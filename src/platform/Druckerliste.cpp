@@ -1,27 +1,15 @@
 #include "platform/Druckerliste.h"
 
-#include <QPrinterInfo>
+#include "platform/Druckziel.h"
 
 namespace {
 
+// The settings file and the print dialog see the same printers as the print run.
 class SystemDrucker : public Druckerliste {
 public:
-    QStringList Namen() override { return QPrinterInfo::availablePrinterNames(); }
-    QString Aktueller() override {
-        if (!m_gesetzt) {
-            m_aktuell = QPrinterInfo::defaultPrinterName();
-            m_gesetzt = true;
-        }
-        return m_aktuell;
-    }
-    void AktuellenSetzen(const QString& name) override {
-        m_aktuell = name;
-        m_gesetzt = true;
-    }
-
-private:
-    QString m_aktuell;
-    bool m_gesetzt = false;
+    QStringList Namen() override { return Druckziel::Instanz().Namen(); }
+    QString Aktueller() override { return Druckziel::Instanz().Aktueller(); }
+    void AktuellenSetzen(const QString& name) override { Druckziel::Instanz().AktuellenSetzen(name); }
 };
 
 Druckerliste* gesetzt = nullptr;

@@ -38,6 +38,7 @@ QString Lead::Load(const QString& datei) {
     const Bildlesung lesung = BildLesen(datei);
     m_quelle = lesung.bild; // null after an error: the frame then shows nothing, not the last picture
     m_schritte.clear();
+    m_ladevermerk.clear();
     if (m_geaendert) m_geaendert();
     return lesung.fehler;
 }
@@ -45,12 +46,14 @@ QString Lead::Load(const QString& datei) {
 void Lead::Leeren() {
     m_quelle.reset();
     m_schritte.clear();
+    m_ladevermerk.clear();
     if (m_geaendert) m_geaendert();
 }
 
 void Lead::Hinzufuegen(const Schritt& schritt) {
     if (!m_quelle) return;
     m_schritte.push_back(schritt);
+    m_ladevermerk.clear();
     if (m_geaendert) m_geaendert();
 }
 

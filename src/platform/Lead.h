@@ -10,6 +10,7 @@
 // the strength they would show after the reduction. Results are kept by (file, corrections,
 // size), so a redraw that asks for the same again costs nothing.
 
+#include <QByteArray>
 #include <QImage>
 #include <QRectF>
 #include <QSize>
@@ -43,6 +44,7 @@ public:
 
     // Corrections and effects. A value that changes nothing adds nothing; values beyond the
     // documented ranges are held at their ends.
+    // Counter-clockwise, like every angle of the program (the stored rotation of an image element).
     void Rotate(int32_t hundertstelGrad, bool vergroessern = true, QRgb hintergrund = 0xffffffffu);
     void Intensity(int zehntelProzent);               // -1000 .. 1000
     void Contrast(int zehntelProzent);                // -1000 .. 1000
@@ -73,6 +75,12 @@ public:
     void Render(const QRectF& ziel, const QSize& zielpixel, const Zeichner& zeichnen) const;
     // The same on a painter; the device size comes from the painter's transformation.
     void Render(QPainter& maler, const QRectF& ziel) const;
+
+    // What the current picture shows, as the image loader describes it (file and corrections).
+    // The loader sets it after a complete load; every load, correction and Leeren clears it, so
+    // it never names a picture the control no longer holds.
+    const QByteArray& Ladevermerk() const { return m_ladevermerk; }
+    void Ladevermerk(const QByteArray& vermerk) { m_ladevermerk = vermerk; }
 
     // Called after every load and correction (a visible instance repaints itself).
     void BeiAenderung(std::function<void()> rueckruf) { m_geaendert = std::move(rueckruf); }
@@ -108,4 +116,5 @@ private:
     std::shared_ptr<const Rohbild> m_quelle;
     std::vector<Schritt> m_schritte;
     std::function<void()> m_geaendert;
+    QByteArray m_ladevermerk;
 };

@@ -1,15 +1,206 @@
 #include "render/ModDTP.h"
 
+#include "calendar/Zedazorigenerator.h"
 #include "model/Dienste.h"
+#include "model/Zahlen.h"
+#include "platform/Zeichenflaeche.h"
+#include "render/Rahmendurchlauf.h"
+#include "render/Seitenhintergrund.h"
+#include "render/Seitenwoche.h"
+#include "render/Ueberlagerungen.h"
+#include "render/Zeichenziel.h"
+
+#include <QFileInfo>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
+
 long zaehler = 0;
-}
+bool laeuft = false;
+bool ausstehend = false;
 
-// Until the page renderer draws frames, a pass only tells the window to show its canvas.
-void SeiteZeichnen() {
+struct Fehler {
+    QString Datei;
+    QString Text;
+    bool operator<(const Fehler& o) const { return std::tie(Datei, Text) < std::tie(o.Datei, o.Text); }
+};
+std::vector<Fehler> passfehler;
+std::set<Fehler> zuletztGemeldet;
+
+// The largest export picture: far beyond any card at a sensible scale, small enough to hold.
+constexpr double HoechsteExportseite = 32000;   // pixels per side
+constexpr double HoechsteExportflaeche = 100e6; // pixels
+
+// A target that takes every call and draws nothing: the pass runs its steps (and leaves the
+// state they leave) while no surface is registered for the target the flags choose.
+class Leerflaeche : public Zeichenflaeche {
+public:
+    Leerflaeche() : Zeichenflaeche(96, 96) {}
+    bool IstDrucker() const override { return false; }
+    QSize Pixelgroesse() const override { return m_groesse; }
+
+protected:
+    Schriftmass Messen(const LogFont&, const QString&) const override { return {}; }
+    void MaleFlaeche() override {}
+    void MaleRechteck(const QRect&) override {}
+    void MaleEllipse(const QRect&) override {}
+    void MaleLinienzug(const std::vector<QPoint>&, bool) override {}
+    void MaleText(const QPoint&, const LogFont&, const QStringList&) override {}
+    void MaleBild(const QRect&, const QImage&) override {}
+    void GroesseAendern(const QSize& pixel) override { m_groesse = pixel; }
+
+private:
+    QSize m_groesse{1, 1};
+};
+
+// The hourglass for the length of a pass; on every way out the pointer the edit state asks for.
+class Zeigerwache {
+public:
+    Zeigerwache() { Dienste::Ansicht().Mauszeiger(11); }
+    ~Zeigerwache() { Dienste::Ansicht().Mauszeiger(G.Bearbeitungsmodus == 1 ? 2 : 0); }
+    Zeigerwache(const Zeigerwache&) = delete;
+    Zeigerwache& operator=(const Zeigerwache&) = delete;
+};
+
+class Laufwache {
+public:
+    Laufwache() { laeuft = true; }
+    ~Laufwache() { laeuft = false; }
+    Laufwache(const Laufwache&) = delete;
+    Laufwache& operator=(const Laufwache&) = delete;
+};
+
+void Seitenpass() {
+    Zeigerwache zeiger;
     ++zaehler;
-    Dienste::Ansicht().Neuzeichnen();
+    if (G.Zedazorimodus != 0 && G.Druckmodus == 0 && G.Zedazorityp == 6) WochenstartSetzen();
+    G.Zoomfaktor = PassZoomfaktor(G);
+
+    static Leerflaeche leer;
+    Zeichenflaeche* gewaehlt = Zeichenziel();
+    Zeichenflaeche& ziel = gewaehlt ? *gewaehlt : leer;
+    Zeichenflaeche* leinwand = G.PictureSeite;
+    const bool bildschirm = G.Druckmodus == 0 && G.Exportmodus == 0;
+
+    if (bildschirm && leinwand) {
+        leinwand->DrawWidth(1);
+        leinwand->DrawStyle(0);
+        leinwand->DrawMode(13);
+        leinwand->Cls();
+    }
+    if (G.Exportmodus != 0) {
+        // The card size of the sheet record, in every edition.
+        const QString grund = ExportbildPruefen(G, G.Lead2 ? G.Lead2->TwipsPerPixelX() : 15);
+        if (!grund.isEmpty()) {
+            Zeichenfehler(QString(), grund);
+            return;
+        }
+        if (G.Lead2) {
+            G.Lead2->Width(float(G.Etikett.Breite * G.Einheitenfaktor * G.Exportfaktor));
+            G.Lead2->Height(float(G.Etikett.Hoehe * G.Einheitenfaktor * G.Exportfaktor));
+        }
+    }
+    if (G.Druckmodus != 0 && G.Drucker) {
+        // Relative to the origin the print run left: successive passes place successive cards.
+        G.Drucker->OffsetWindowOrgEx(AlsLong(-(G.DruckversatzX * G.Einheitenfaktor) / G.TwipsProPixelX),
+                                     AlsLong(-(G.DruckversatzY * G.Einheitenfaktor) / G.TwipsProPixelY));
+    }
+
+    if (G.Etikett.Farbueberlauf > 0) KartenhintergrundZeichnen(ziel);
+    if (bildschirm && leinwand) {
+        HilfsbereicheZeichnen(*leinwand);
+        RasterZeichnen(*leinwand);
+    }
+    DatenfelderUebernehmen();
+    if (G.Zedazorimodus != 0) KalenderseiteVorbereiten();
+    RahmenZeichnen(ziel);
+    if (G.Druckmodus != 0 && G.Drucker) SchnittzeichenZeichnen(*G.Drucker);
+    if (G.Druckmodus == 0 && leinwand) {
+        RundesEtikettZeichnen(*leinwand);
+        if (G.Bearbeitungsmodus == 0) AnfasserZeichnen(*leinwand);
+    }
 }
 
-long SeiteZeichnenZaehler() { return zaehler; }
+QString Meldungstext(const Fehler& f) {
+    if (f.Datei.isEmpty() || f.Text.contains(QFileInfo(f.Datei).fileName())) return f.Text;
+    return f.Datei + QStringLiteral(":\n") + f.Text;
+}
+
+void FehlerZeigen() {
+    std::vector<Fehler> neu = std::move(passfehler);
+    passfehler.clear();
+    std::set<Fehler> diesmal;
+    std::set<Fehler> gezeigt;
+    for (const Fehler& f : neu) {
+        // Only a file's failure is held back on the next pass; any other report is news each time.
+        if (!f.Datei.isEmpty()) diesmal.insert(f);
+        if (zuletztGemeldet.count(f) || gezeigt.count(f)) continue;
+        gezeigt.insert(f);
+        Dienste::Meldung().MsgBox(Meldungstext(f), Nachrichten::NurOk, QString());
+    }
+    zuletztGemeldet = std::move(diesmal);
+}
+
+} // namespace
+
+void SeiteZeichnen() {
+    if (laeuft) {
+        ausstehend = true;
+        return;
+    }
+    Laufwache lauf;
+    passfehler.clear();
+    // One queued request is served at once; one that arrives during that second pass waits for
+    // the next screen pass, so that nothing can keep the renderer busy for ever.
+    for (int durchgang = 0; durchgang < 2; ++durchgang) {
+        ausstehend = false;
+        Seitenpass();
+        if (G.Druckmodus == 0) Dienste::Ansicht().Neuzeichnen();
+        FehlerZeigen();
+        if (!ausstehend || G.Druckmodus != 0 || G.Exportmodus != 0) break;
+    }
+}
+
+long SeiteZeichnenZaehler() {
+    return zaehler;
+}
+
+void Zeichenfehler(const QString& datei, const QString& text) {
+    if (laeuft) {
+        passfehler.push_back({datei, text});
+        return;
+    }
+    Dienste::Meldung().MsgBox(Meldungstext({datei, text}), Nachrichten::NurOk, QString());
+}
+
+double PassZoomfaktor(const Programmzustand& z) {
+    double faktor = z.Zoom / 100;
+    if (z.Druckmodus != 0) faktor = 1;
+    if ((AlsLong(z.Druckmodus) & AlsLong(z.Zedazorimodus)) != 0) faktor = z.Druckskalierung / 100;
+    if (z.Exportmodus != 0) faktor = z.Exportfaktor;
+    return faktor;
+}
+
+QString ExportbildPruefen(const Programmzustand& z, double twipsProPixel) {
+    if (!(z.Exportfaktor > 0)) {
+        return QStringLiteral("Das Bild kann nicht exportiert werden: Der Exportfaktor ist 0 oder kleiner. "
+                              "Bitte stellen Sie einen Exportfaktor größer als 0 ein.");
+    }
+    const double breite = float(z.Etikett.Breite * z.Einheitenfaktor * z.Exportfaktor) / twipsProPixel;
+    const double hoehe = float(z.Etikett.Hoehe * z.Einheitenfaktor * z.Exportfaktor) / twipsProPixel;
+    if (!(RundenGerade(breite) >= 1) || !(RundenGerade(hoehe) >= 1)) {
+        return QStringLiteral("Das Bild kann nicht exportiert werden: Die Karte hat keine Größe. "
+                              "Bitte geben Sie Breite und Höhe der Karte an.");
+    }
+    if (breite > HoechsteExportseite || hoehe > HoechsteExportseite ||
+        breite * hoehe > HoechsteExportflaeche) {
+        return QStringLiteral(
+                   "Das Bild kann nicht exportiert werden: Mit diesem Exportfaktor würde es %1 × %2 "
+                   "Pixel groß. Bitte wählen Sie einen kleineren Exportfaktor.")
+            .arg(LocaleZahlText(RundenGerade(breite)), LocaleZahlText(RundenGerade(hoehe)));
+    }
+    return {};
+}

@@ -24,10 +24,10 @@ TEST(LeadAnzeige, ZeigtDasBildEingepasstAufWeiss) {
     EXPECT_TRUE(Nahe(bild.pixel(130, 80), qRgb(255, 255, 255), 2));
     EXPECT_TRUE(Nahe(bild.pixel(70, 80), qRgb(0, 0, 255), 2));
 
-    // A correction shows at once: the picture turned clockwise brings blue to the top left.
+    // A correction shows at once: the picture turned counter-clockwise brings green to the top left.
     anzeige.Steuerung().Rotate(9000);
     bild = anzeige.grab().toImage();
-    EXPECT_TRUE(Nahe(bild.pixel(70, 20), qRgb(0, 0, 255), 2));
+    EXPECT_TRUE(Nahe(bild.pixel(70, 20), qRgb(0, 255, 0), 2));
 }
 
 TEST(LeadAnzeige, NachEinemFehlerLeer) {

@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
+#include "files/modDaten.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -264,7 +266,10 @@ TEST(Editionen, VorhandeneStartdateiWirdGeladenOhneMeldung) {
         EditionStarten(QString::fromUtf8(edition));
         G.Zedazorityp = 2;
         G.Variantenzusatz = "v2";
-        QFile(u.Pfad(G.Zedazorimodus ? "kal2v2.qxk" : "neu.lay")).open(QIODevice::WriteOnly);
+        // A real document (the start state written by the program's own writer).
+        G.AktuelleDatei = u.Pfad(G.Zedazorimodus ? "kal2v2.qxk" : "neu.lay");
+        ASSERT_TRUE(DateiSpeichern());
+        G.AktuelleDatei.clear();
         Fensterumgebung fu(u);
         fu.fenster->Zeigen();
         QCoreApplication::processEvents();

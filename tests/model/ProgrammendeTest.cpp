@@ -38,3 +38,119 @@ TEST(Programmende, FehlgeschlageneSicherungWirdEinmalGemeldet) {
 }
 
 } // namespace
+
+#include "files/modDaten.h"
+
+#include <QDir>
+#include <set>
+
+namespace {
+
+std::set<QString> dateienIm(const QString& ordner) {
+    std::set<QString> namen;
+    for (const QString& n : QDir(ordner).entryList(QDir::Files)) namen.insert(n);
+    return namen;
+}
+
+struct Endefall {
+    const char* edition;
+    std::set<QString> dateien;     // written by every build of the program
+    std::set<QString> kalender;    // also allowed: the calendar's own files
+};
+
+// Each edition writes exactly the files of its row, once.
+TEST(Programmende, DateienJeEdition) {
+    const Endefall faelle[] = {
+        {"DE Vodezazedozi", {"daten.dat", "qx.ini"}, {}},
+        {"DU Vodududez", {"qx.ini"}, {}},
+        {"ZI RO-Zover", {"qx.ini"}, {}},
+        {"Keine Edition", {"qx.ini"}, {}},
+        {"QX Etikett", {"etikett.ini", "qx.ini"}, {}},
+        {"DU Vuzavedo", {"kal3v2.qxk", "qx.ini"}, {"zedazori.ini", "auto.qxd"}},
+    };
+    for (const Endefall& f : faelle) {
+        SCOPED_TRACE(f.edition);
+        Programmumgebung u;
+        StartwerteSetzen();
+        G.Programmname = f.edition;
+        EditionWaehlen();
+        G.Zedazorityp = 3;
+        G.Variantenzusatz = "v2";
+        G.AktuelleDatei = u.Pfad("offenes Dokument.qxb");
+        ProgrammBeenden();
+        std::set<QString> geschrieben = dateienIm(u.Ordner());
+        for (const QString& n : f.kalender) geschrieben.erase(n);
+        EXPECT_EQ(geschrieben, f.dateien);
+        EXPECT_TRUE(u.nachrichten.meldungen.empty());
+        EXPECT_EQ(u.ansicht.entladen, 1);
+        EXPECT_EQ(u.ansicht.beendet, 1);
+
+        // The unload handler's second call saves nothing.
+        for (const QString& n : dateienIm(u.Ordner())) QFile::remove(u.Pfad(n));
+        ProgrammBeenden();
+        EXPECT_TRUE(dateienIm(u.Ordner()).empty());
+        EXPECT_EQ(u.ansicht.entladen, 1);
+        EXPECT_EQ(u.ansicht.beendet, 2);
+    }
+}
+
+// A program folder that cannot be written: one message listing the files, and the end still runs.
+TEST(Programmende, NichtBeschreibbarerOrdner) {
+    for (const char* edition : {"DE Vodezazedozi", "QX Etikett", "DU Vuzavedo", "DU Vodududez"}) {
+        for (bool alsDatei : {false, true}) {
+            SCOPED_TRACE(testing::Message() << edition << (alsDatei ? " Datei" : " fehlt"));
+            Programmumgebung u;
+            StartwerteSetzen();
+            G.Programmname = edition;
+            EditionWaehlen();
+            G.Zedazorityp = 4;
+            if (alsDatei) {
+                QFile f(u.Pfad("ordner"));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                G.Programmordner = u.Pfad("ordner") + "\\";
+            } else {
+                G.Programmordner = u.Pfad("fehlt") + "\\";
+            }
+            ProgrammBeenden();
+            ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+            const QString text = u.nachrichten.meldungen[0].text;
+            EXPECT_TRUE(text.contains("qx.ini"));
+            EXPECT_EQ(text.contains("daten.dat"), std::string(edition) == "DE Vodezazedozi");
+            EXPECT_EQ(text.contains("etikett.ini"), std::string(edition) == "QX Etikett");
+            EXPECT_EQ(text.contains("kal4.qxk"), std::string(edition) == "DU Vuzavedo");
+            EXPECT_EQ(u.ansicht.entladen, 1);
+            EXPECT_EQ(u.ansicht.beendet, 1);
+        }
+    }
+}
+
+// An address table or preset file that could not be read is left alone at the end; the user was
+// told once, when it was read.
+TEST(Programmende, UnlesbareDatendateienBleibenErhalten) {
+    const std::pair<const char*, const char*> faelle[] = {{"DE Vodezazedozi", "daten.dat"},
+                                                          {"QX Etikett", "etikett.ini"}};
+    for (const auto& [edition, name] : faelle) {
+        SCOPED_TRACE(edition);
+        Programmumgebung u;
+        StartwerteSetzen();
+        G.Programmname = edition;
+        EditionWaehlen();
+        QFile f(u.Pfad(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("QX Datenbank\r\nx\r\n8.02\r\n20\r\n5\r\nabgeschnitten\r\n");
+        f.close();
+        DatenbankLaden();
+        EtikettVorgabenLaden();
+        ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+        ProgrammBeenden();
+        EXPECT_EQ(u.nachrichten.meldungen.size(), 1u);
+        QFile g(u.Pfad(name));
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+        EXPECT_EQ(g.readAll(), "QX Datenbank\r\nx\r\n8.02\r\n20\r\n5\r\nabgeschnitten\r\n");
+        const QString neu = std::string(name) == "daten.dat" ? "daten_neu.dat" : "etikett_neu.ini";
+        EXPECT_TRUE(QFile::exists(u.Pfad(neu)));
+        EXPECT_TRUE(QFile::exists(u.Pfad("qx.ini")));
+    }
+}
+
+} // namespace

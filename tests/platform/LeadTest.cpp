@@ -65,17 +65,19 @@ TEST_F(MitBild, LadenVerwirftDieKorrekturenDesVorigenBildes) {
     EXPECT_EQ(lead.Bild().pixel(0, 0), qRgb(100, 100, 100));
 }
 
-TEST_F(MitBild, VierteldrehungenSindExaktUndImUhrzeigersinn) {
+TEST_F(MitBild, VierteldrehungenSindExaktUndGegenDenUhrzeigersinn) {
     const QImage q = Quadranten(40, 20);
     struct Fall {
         int32_t winkel;
         QSize groesse;
         QRgb obenLinks, obenRechts;
     } faelle[] = {
-        {9000, QSize(20, 40), qRgb(0, 0, 255), qRgb(255, 0, 0)},
+        // A quarter turn to the left brings the right edge to the top.
+        {9000, QSize(20, 40), qRgb(0, 255, 0), qRgb(255, 255, 255)},
         {18000, QSize(40, 20), qRgb(255, 255, 255), qRgb(0, 0, 255)},
-        {27000, QSize(20, 40), qRgb(0, 255, 0), qRgb(255, 255, 255)},
+        {27000, QSize(20, 40), qRgb(0, 0, 255), qRgb(255, 0, 0)},
         {36000, QSize(40, 20), qRgb(255, 0, 0), qRgb(0, 255, 0)},
+        {-9000, QSize(20, 40), qRgb(0, 0, 255), qRgb(255, 0, 0)},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.winkel);
@@ -101,9 +103,11 @@ TEST_F(MitBild, DrehenVergroessertMitWeiss) {
     EXPECT_EQ(b.pixel(0, 42), Weiss);
     EXPECT_EQ(b.pixel(42, 42), Weiss);
     EXPECT_EQ(b.pixel(21, 21), qRgb(0, 0, 0));
-    // Clockwise: the left end of the bar lies towards the top left.
-    EXPECT_EQ(b.pixel(10, 10), qRgb(0, 0, 0));
-    EXPECT_EQ(b.pixel(32, 10), Weiss);
+    // Counter-clockwise: the right end of the bar rises towards the top right, the left end sinks.
+    EXPECT_EQ(b.pixel(32, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(b.pixel(10, 10), Weiss);
+    EXPECT_EQ(b.pixel(10, 32), qRgb(0, 0, 0));
+    EXPECT_EQ(b.pixel(32, 32), Weiss);
 
     Laden(Einfarbig(qRgb(0, 0, 0), 40, 20));
     lead.Rotate(3000, false, Weiss);

@@ -3,6 +3,7 @@
 
 #include "model/Dienste.h"
 #include "model/modinit.h"
+#include "render/modFonts.h"
 
 #include <QDir>
 #include <QStringList>
@@ -63,6 +64,7 @@ public:
     Programmumgebung() : m_alt(QDir::currentPath()) {
         QDir::setCurrent(m_ordner.path());
         ZustandZuruecksetzen();
+        SchriftenlisteLeeren();
         Dienste::AnsichtSetzen(&ansicht);
         Dienste::FrageSetzen(&fragebox);
         Dienste::MeldungSetzen(&nachrichten);
@@ -73,6 +75,7 @@ public:
         Dienste::MeldungSetzen(nullptr);
         QDir::setCurrent(m_alt);
         ZustandZuruecksetzen();
+        SchriftenlisteLeeren();
     }
     QString Pfad(const QString& name) const { return m_ordner.filePath(name); }
     QString Ordner() const { return m_ordner.path(); }

@@ -1,0 +1,77 @@
+#include "files/Adressdatei.h"
+
+#include "files/Dokumentformat.h"
+#include "model/Dienste.h"
+#include "model/modinit.h"
+#include "platform/Dateisystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString Kennung = QStringLiteral("QX Datenbank");
+
+void unlesbar(const QString& grund) {
+    G.DatenbankUnlesbar = true;
+    Dienste::Meldung().MsgBox(QStringLiteral("Die Adressdatei daten.dat kann nicht gelesen werden (%1).\n"
+                                             "Sie bleibt unverändert; die Adressen werden beim Beenden in "
+                                             "daten_neu.dat gespeichert.")
+                                  .arg(grund),
+                              Nachrichten::NurOk, QStringLiteral("Warnung!"));
+}
+
+} // namespace
+
+QString Datenbankdatei() {
+    return G.DatenbankUnlesbar ? QStringLiteral("daten_neu.dat") : QStringLiteral("daten.dat");
+}
+
+void DatenbankLaden() {
+    const QString pfad = G.Programmordner + QStringLiteral("daten.dat");
+    if (!Dateisystem::FileExists(pfad)) return;
+    Textleser leser;
+    QString fehler;
+    if (!leser.Oeffnen(pfad, &fehler)) return unlesbar(fehler);
+    QStringList zeilen;
+    while (!leser.AtEndOfStream())
+        zeilen << leser.ReadLine();
+    leser.Close();
+
+    Zeilenleser l(zeilen);
+    if (l.Zeile() != Kennung) return unlesbar(QStringLiteral("falsche Kennung"));
+    l.Zeile(); // edition name
+    // Files of versions before 8 hold 20 fields per record.
+    const int felder = FuehrendeZahl(l.Zeile()) >= 8 ? 30 : 20;
+    l.Zeile(); // "20", whatever the field count
+    qsizetype nr = l.Pos();
+    const double anzahl = l.Double();
+    if (!l.Ok()) return unlesbar(l.Fehler());
+    if (anzahl < 0 || anzahl != std::floor(anzahl))
+        return unlesbar(QStringLiteral("unmögliche Anzahl der Datensätze (Zeile %1)").arg(nr + 1));
+    if (anzahl * felder > double(l.Rest())) return unlesbar(QStringLiteral("Datei endet vorzeitig"));
+
+    // Record 1 always exists, so that the current record can be shown even for an empty table.
+    const int saetze = int(anzahl);
+    Tabelle<Wert> tabelle(30, std::max(saetze, 1));
+    for (int r = 1; r <= saetze; ++r)
+        for (int f = 1; f <= felder; ++f)
+            tabelle(f, r) = Wert(l.Zeile());
+    G.Datentabelle = std::move(tabelle);
+    G.Datensatzanzahl = anzahl;
+}
+
+bool DatenbankSpeichern(QString* fehler) {
+    Textschreiber s;
+    if (!s.Erstellen(G.Programmordner + Datenbankdatei(), fehler)) return false;
+    s.WriteLine(Kennung);
+    s.WriteLine(G.Programmname);
+    s.WriteLine(G.Programmversion);
+    s.WriteLine(QStringLiteral("20"));
+    s.WriteLine(LocaleZahlText(G.Datensatzanzahl));
+    for (int r = 1; r <= G.Datensatzanzahl; ++r)
+        for (int f = 1; f <= 30; ++f)
+            s.WriteLine(G.Datentabelle.Gueltig(f, r) ? G.Datentabelle(f, r).Text() : QString());
+    s.WriteLine(QStringLiteral("-1"));
+    return s.Close(fehler);
+}

@@ -1,0 +1,455 @@
+#include "files/Dokumentdatei.h"
+
+#include "calendar/modZedazori.h"
+#include "files/Dokumentformat.h"
+#include "model/Dienste.h"
+#include "model/modinit.h"
+#include "platform/Dateisystem.h"
+#include "render/ModDTP.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString letzterFehler;
+
+// "whole text": rounded down, so a frame at -0.5 is stored at -1.
+QString ganzText(double wert) {
+    return LocaleZahlText(std::floor(wert));
+}
+QString zahlText(double wert) {
+    return LocaleZahlText(wert);
+}
+QString singleText(float wert) {
+    return LocaleZahlTextSingle(wert);
+}
+
+// A text with line breaks spans several lines of the file; every line of the file ends in CR LF,
+// so a bare LF inside the text is written as CR LF too.
+QString textZeilen(const QString& text) {
+    if (!text.contains(u'\n')) return text;
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\n', QStringLiteral("\r\n"));
+    return t;
+}
+
+template <class T> const T& eintrag(const std::vector<T>& liste, int i) {
+    static const T leer{};
+    return i >= 0 && size_t(i) < liste.size() ? liste[size_t(i)] : leer;
+}
+
+void rahmenSchreiben(Textschreiber& s, const ClassRahmen& r) {
+    s.WriteLine(ganzText(r.Breite));
+    s.WriteLine(ganzText(r.Hoehe));
+    s.WriteLine(r.Objektnummer.Text());
+    s.WriteLine(r.Objekttyp);
+    s.WriteLine(FlagText(r.Sichtbar));
+    s.WriteLine(zahlText(r.Proportional));
+    s.WriteLine(zahlText(r.Verankert));
+    s.WriteLine(ganzText(r.X));
+    s.WriteLine(ganzText(r.Y));
+    s.WriteLine(zahlText(r.z));
+    s.WriteLine(zahlText(r.bilddaten));
+}
+
+void schriftSchreiben(Textschreiber& s, const ClassSchrift& t) {
+    s.WriteLine(zahlText(t.Angle));
+    s.WriteLine(zahlText(t.AusrichtungH));
+    s.WriteLine(zahlText(t.AusrichtungV));
+    s.WriteLine(FlagText(t.Bold));
+    s.WriteLine(zahlText(t.CharSpace));
+    s.WriteLine(zahlText(t.Color1));
+    s.WriteLine(zahlText(t.Color2));
+    s.WriteLine(zahlText(t.ColorCircle));
+    s.WriteLine(zahlText(t.Data));
+    s.WriteLine(t.fontname);
+    s.WriteLine(t.FontSize.Text());
+    s.WriteLine(zahlText(t.Height));
+    s.WriteLine(FlagText(t.Italic));
+    s.WriteLine(zahlText(t.ShadowAngle));
+    s.WriteLine(zahlText(t.ShadowColor1));
+    s.WriteLine(zahlText(t.ShadowColor2));
+    s.WriteLine(zahlText(t.ShadowDeep));
+    s.WriteLine(zahlText(t.ShadowType));
+    s.WriteLine(zahlText(t.ShadowWay));
+    s.WriteLine(FlagText(t.Strike));
+    s.WriteLine(textZeilen(t.Textstring));
+    s.WriteLine(zahlText(t.Top));
+    s.WriteLine(FlagText(t.Underline));
+    s.WriteLine(zahlText(t.widht));
+    s.WriteLine(zahlText(t.X));
+    s.WriteLine(zahlText(t.z));
+    s.WriteLine(FlagText(t.Sichtbar));
+}
+
+void bildSchreiben(Textschreiber& s, const ClassBild& b) {
+    s.WriteLine(b.Effekt);
+    s.WriteLine(zahlText(b.EffektMosaik));
+    s.WriteLine(zahlText(b.EffektPixel));
+    s.WriteLine(zahlText(b.EffektTrapez));
+    s.WriteLine(zahlText(b.Farbintensitaet));
+    s.WriteLine(zahlText(b.Farbverschiebung));
+    s.WriteLine(b.File);
+    s.WriteLine(b.File_Dir);
+    s.WriteLine(b.File_Name);
+    s.WriteLine(b.File_Path);
+    s.WriteLine(FlagText(b.Gray));
+    s.WriteLine(zahlText(b.Helligkeit));
+    s.WriteLine(FlagText(b.Invert));
+    s.WriteLine(zahlText(b.Kontrast));
+    s.WriteLine(zahlText(b.Rotate));
+    s.WriteLine(zahlText(b.Schaerfe));
+    s.WriteLine(zahlText(b.bilddaten));
+}
+
+void linieSchreiben(Textschreiber& s, const ClassLinie& n) {
+    s.WriteLine(zahlText(n.Angle));
+    s.WriteLine(zahlText(n.Color1));
+    s.WriteLine(zahlText(n.Color2));
+    s.WriteLine(zahlText(n.ColorCircle));
+    s.WriteLine(zahlText(n.Form));
+    s.WriteLine(FlagText(n.Fuellung));
+    s.WriteLine(singleText(n.Height));
+    s.WriteLine(zahlText(n.ShadowAngle));
+    s.WriteLine(zahlText(n.ShadowColor1));
+    s.WriteLine(zahlText(n.ShadowColor2));
+    s.WriteLine(zahlText(n.ShadowDeep));
+    s.WriteLine(zahlText(n.ShadowType));
+    s.WriteLine(zahlText(n.ShadowWay));
+    s.WriteLine(zahlText(n.Staerke));
+    s.WriteLine(singleText(n.widht));
+    s.WriteLine(singleText(n.X));
+    s.WriteLine(singleText(n.Y));
+}
+
+void bogenSchreiben(Textschreiber& s, const ClassEtikett& e) {
+    s.WriteLine(e.Bilddatei);
+    for (int32_t w :
+         {e.Design, e.Designbreite, e.Drehung, e.Farbe1, e.Farbe2, e.Farbe3, e.Farbueberlauf, e.Form})
+        s.WriteLine(zahlText(w));
+    s.WriteLine(e.Maskendatei);
+    for (int32_t w : {e.Muster, e.Rahmen, e.Abstand_x, e.Abstand_y, e.Anzahl_x, e.Anzahl_y, e.Breite, e.Hoehe,
+                      e.Links, e.Oben, e.Randlinks, e.Randoben, e.Randrechts, e.Randunten, e.Vorlage})
+        s.WriteLine(zahlText(w));
+    s.WriteLine(FlagText(e.Schnittmarken));
+    s.WriteLine(FlagText(e.Schnittrahmen));
+}
+
+// Counts are whole in every document the program keeps; a loop "for i = 1 to count" runs to the
+// count rounded down.
+int bis(double anzahl) {
+    return anzahl >= 1 ? int(std::floor(std::min(anzahl, 1e9))) : 0;
+}
+
+} // namespace
+
+bool DateiSpeichern(QString* fehler) {
+    Textschreiber s;
+    if (!s.Erstellen(G.AktuelleDatei, fehler)) return false;
+    s.WriteLine(Dokumentkennung);
+    s.WriteLine(G.Programmname);
+    s.WriteLine(QStringLiteral("800"));
+    QString typ = ZahlText(G.Zedazorityp);
+    if (typ.startsWith(u' ')) typ.remove(0, 1);
+    s.WriteLine(typ);
+    for (int i = 0; i < 5; ++i)
+        s.WriteLine(QStringLiteral("Reserve"));
+
+    s.WriteLine(QStringLiteral("Rahmen"));
+    s.WriteLine(zahlText(G.AnzahlRahmen));
+    for (int i = 1; i <= bis(G.AnzahlRahmen); ++i)
+        rahmenSchreiben(s, eintrag(G.Rahmenliste, i));
+    s.WriteLine(QStringLiteral("Schrift"));
+    s.WriteLine(zahlText(G.AnzahlSchrift));
+    for (int i = 1; i <= bis(G.AnzahlSchrift); ++i)
+        schriftSchreiben(s, eintrag(G.Schriftliste, i));
+    s.WriteLine(QStringLiteral("Bild"));
+    s.WriteLine(zahlText(G.AnzahlBild));
+    for (int i = 1; i <= bis(G.AnzahlBild); ++i)
+        bildSchreiben(s, eintrag(G.Bildliste, i));
+    s.WriteLine(QStringLiteral("Linie"));
+    s.WriteLine(zahlText(G.AnzahlLinie));
+    for (int i = 1; i <= bis(G.AnzahlLinie); ++i)
+        linieSchreiben(s, eintrag(G.Linienliste, i));
+    s.WriteLine(QStringLiteral("RTF"));
+    s.WriteLine(zahlText(G.AnzahlRTF));
+    for (int i = 1; i <= bis(G.AnzahlRTF); ++i)
+        s.WriteLine(eintrag(G.RTFListe, i));
+    bogenSchreiben(s, G.Etikett);
+
+    if (G.Visitenkartenmodus != 0 || G.Etikettmodus != 0) {
+        s.WriteLine(zahlText(G.Datensatzanzahl));
+        for (int r = 1; r <= bis(G.Datensatzanzahl); ++r)
+            for (int f = 1; f <= 30; ++f)
+                s.WriteLine(G.Datentabelle.Gueltig(f, r) ? G.Datentabelle(f, r).Text() : QString());
+    }
+    s.WriteLine(QStringLiteral("-1"));
+    if (!s.Close(fehler)) return false;
+    G.AngezeigteDatei = G.AktuelleDatei;
+    return true;
+}
+
+namespace {
+
+int listenlaenge(const QString& objekttyp, const Dokumentinhalt& d) {
+    if (objekttyp == QLatin1String("Schrift")) return int(d.Schriften.size()) - 1;
+    if (objekttyp == QLatin1String("Bild")) return int(d.Bilder.size()) - 1;
+    if (objekttyp == QLatin1String("Linie")) return int(d.Linien.size()) - 1;
+    if (objekttyp == QLatin1String("RTF")) return int(d.RTF.size()) - 1;
+    return -1;
+}
+
+// What the edition and the rest of the program touch after a load must exist: frame 1 (the
+// selection), text elements 1 to 20 (the data fields), in the card and label editions frames and
+// text elements up to 30 (data fields 21 to 30), in the calendar frames 1 to 7.
+bool dokumentPruefen(const Dokumentinhalt& d, QString* grund) {
+    auto scheitern = [&](const QString& f) {
+        if (grund) *grund = f;
+        return false;
+    };
+    if (d.Kalendertyp >= 1 && (d.Kalendertyp > 7 || d.Kalendertyp != std::floor(d.Kalendertyp)))
+        return scheitern(QStringLiteral("Kalendertyp außerhalb von 1 bis 7"));
+    const int rahmen = int(d.Rahmen.size()) - 1;
+    const int texte = int(d.Schriften.size()) - 1;
+    int mindestRahmen = 1, mindestTexte = 20;
+    if (G.Visitenkartenmodus != 0 || G.Etikettmodus != 0) mindestRahmen = mindestTexte = 30;
+    if (G.Zedazorimodus != 0) mindestRahmen = 7;
+    if (rahmen < mindestRahmen) return scheitern(QStringLiteral("zu wenige Rahmen"));
+    if (texte < mindestTexte) return scheitern(QStringLiteral("zu wenige Texte"));
+    for (int i = 1; i <= rahmen; ++i) {
+        const ClassRahmen& r = d.Rahmen[size_t(i)];
+        int laenge = listenlaenge(r.Objekttyp, d);
+        auto nummer = r.Objektnummer.AlsZahl();
+        double n = nummer.ok() ? RundenGerade(nummer.Wert) : 0;
+        if (laenge < 0 || !nummer.ok() || n < 1 || n > laenge)
+            return scheitern(QStringLiteral("Rahmen %1 verweist auf kein Element").arg(i));
+    }
+    return true;
+}
+
+void typFarbe(double typ, double farbe) {
+    double t = RundenGerade(typ);
+    if (t >= 1 && t <= 7) G.CommandTypFarbe[size_t(t)] = farbe;
+}
+
+template <class T> void freigeben(std::vector<T>& liste, double anzahl) {
+    for (int i = 1; i <= bis(anzahl) && size_t(i) < liste.size(); ++i)
+        liste[size_t(i)] = T{};
+}
+
+void uebernehmen(Dokumentinhalt& d, bool vorlage) {
+    const bool kalender = G.Zedazorimodus != 0;
+    const bool briefkopf = G.Briefkopfmodus != 0;
+    const bool karten = G.Visitenkartenmodus != 0;
+    const bool etiketten = G.Etikettmodus != 0;
+
+    if (kalender) typFarbe(G.Zedazorityp, G.FarbeNormal);
+    freigeben(G.Rahmenliste, G.AnzahlRahmen);
+    freigeben(G.Schriftliste, G.AnzahlSchrift);
+    freigeben(G.Bildliste, G.AnzahlBild);
+    freigeben(G.Linienliste, G.AnzahlLinie);
+    if (d.Kalendertyp >= 1) G.Zedazorityp = d.Kalendertyp;
+
+    // The frame list only grows; the other lists take the size of their count.
+    const size_t rahmen = d.Rahmen.size() - 1;
+    G.AnzahlRahmen = double(rahmen);
+    if (G.Rahmenliste.size() < rahmen + 1) G.Rahmenliste.resize(rahmen + 1);
+    for (size_t i = 1; i <= rahmen; ++i)
+        G.Rahmenliste[i] = d.Rahmen[i];
+
+    const size_t texte = d.Schriften.size() - 1;
+    G.AnzahlSchrift = double(texte);
+    G.Schriftliste.resize(texte + 1);
+    for (size_t i = 1; i <= texte; ++i) {
+        ClassSchrift s = d.Schriften[i];
+        s.Height = std::floor(s.Height);
+        s.widht = std::floor(s.widht);
+        s.X = std::floor(s.X);
+        G.Schriftliste[i] = s;
+    }
+
+    const size_t bilder = d.Bilder.size() - 1;
+    G.AnzahlBild = double(bilder);
+    if (bilder > 0) {
+        G.Bildliste.resize(bilder + 1);
+        for (size_t i = 1; i <= bilder; ++i)
+            G.Bildliste[i] = d.Bilder[i];
+    }
+    const size_t linien = d.Linien.size() - 1;
+    G.AnzahlLinie = double(linien);
+    if (linien > 0) {
+        G.Linienliste.resize(linien + 1);
+        for (size_t i = 1; i <= linien; ++i)
+            G.Linienliste[i] = d.Linien[i];
+    }
+    G.AnzahlRTF = double(d.RTF.size() - 1);
+    G.RTFListe = d.RTF;
+
+    if (d.MitBogen) {
+        ClassEtikett& e = G.Etikett;
+        const ClassEtikett& b = d.Bogen;
+        e.Bilddatei = b.Bilddatei;
+        e.Design = b.Design;
+        e.Designbreite = b.Designbreite;
+        e.Drehung = b.Drehung;
+        e.Farbe1 = b.Farbe1;
+        e.Farbe2 = b.Farbe2;
+        e.Farbe3 = b.Farbe3;
+        e.Farbueberlauf = b.Farbueberlauf;
+        if (!vorlage) e.Form = b.Form;
+        e.Maskendatei = b.Maskendatei;
+        e.Muster = b.Muster;
+        e.Rahmen = b.Rahmen;
+        // The sheet itself comes only with a label document opened by name; the template keeps
+        // the sheet of the settings.
+        if (etiketten && !vorlage) {
+            e.Abstand_x = b.Abstand_x;
+            e.Abstand_y = b.Abstand_y;
+            e.Anzahl_x = b.Anzahl_x;
+            e.Anzahl_y = b.Anzahl_y;
+            e.Breite = b.Breite;
+            e.Hoehe = b.Hoehe;
+            e.Links = b.Links;
+            e.Oben = b.Oben;
+            e.Randlinks = b.Randlinks;
+            e.Randoben = b.Randoben;
+            e.Randrechts = b.Randrechts;
+            e.Randunten = b.Randunten;
+            e.Vorlage = b.Vorlage;
+            e.Schnittmarken = b.Schnittmarken;
+            e.Schnittrahmen = b.Schnittrahmen;
+        }
+    }
+    if (d.MitDatensaetzen) {
+        G.Datensatzanzahl = d.Datensatzanzahl;
+        G.Datentabelle = std::move(d.Datentabelle);
+        G.AktuellerDatensatz = 1;
+    }
+
+    G.AktRahmen = 1;
+    G.AktSchrift = 1;
+    if (karten || etiketten) {
+        G.AktRahmen = 21;
+        G.AktSchrift = 21;
+    }
+    if (karten && vorlage) {
+        // The template prefills the phone field with "Tel.:"; a phone number that the current
+        // record already holds (from daten.dat) is kept.
+        const int r = int(RundenGerade(G.AktuellerDatensatz));
+        const bool gueltig = G.Datentabelle.Gueltig(5, r);
+        const Wert telefon = gueltig ? G.Datentabelle(5, r) : Wert();
+        Text1Setzen(25, QStringLiteral("Tel.:"));
+        if (gueltig && !telefon.IstLeer()) G.Datentabelle(5, r) = telefon;
+    }
+    G.AktBild = 0;
+    G.AktRTF = 1;
+    G.AktLinie = 0;
+
+    for (int i = 1; i <= 20; ++i)
+        Text1Setzen(i, G.Schriftliste[size_t(i)].Textstring);
+
+    if (vorlage) {
+        if (briefkopf)
+            G.AktuelleDatei = G.Programmordner + QStringLiteral("neu.qxb");
+        else if (karten)
+            G.AktuelleDatei = G.Programmordner + QStringLiteral("neu.qxv");
+        else if (etiketten)
+            G.AktuelleDatei = G.Programmordner + QStringLiteral("neu.qxe");
+    }
+    G.LadeDatei.clear();
+    if (!kalender) Dienste::Ansicht().Statuszeile(QStringLiteral("Aktuelle Datei: ") + G.AktuelleDatei);
+    if (briefkopf && G.AnzahlRahmen >= 31) G.Rahmenliste[31].Sichtbar = 0;
+    if (kalender) typFarbe(G.Zedazorityp, G.FarbeMarkiert);
+    if (etiketten) Dienste::Ansicht().ZoomAnwenden();
+    if (G.Zeichensperre == 0) SeiteZeichnen();
+    Dienste::Ansicht().RahmenMarkieren();
+
+    if (kalender) {
+        G.Toolbar5Monatsbild = G.Zedazorityp >= 4 && G.Zedazorityp <= 5;
+        G.Vorlagenrahmen = G.Zedazorityp >= 4 ? 39 : 38;
+        G.Schriftliste[1].Textstring = G.TextTitel;
+        G.Schriftliste[7].Textstring = G.TextUnterschrift;
+        G.Rahmenliste[1].Sichtbar = -1;
+        G.Rahmenliste[7].Sichtbar = -1;
+        SeitenzahlSetzen();
+        Dienste::Ansicht().KalenderpanelAnzeigen();
+    }
+
+    // Older card and label documents get the data-bound picture frame that format 800 carries.
+    if ((karten || etiketten) && d.Format > 100 && d.Format < 800) {
+        if (G.AnzahlBild >= double(G.Bildliste.size()) - 1) G.Bildliste.resize(G.Bildliste.size() + 1);
+        G.AnzahlBild = G.AnzahlBild + 1;
+        G.AktBild = G.AnzahlBild;
+        RahmenNeu(G.AnzahlRahmen + 1, QStringLiteral("Bild"), G.AnzahlBild);
+        G.AktRahmen = G.AnzahlRahmen;
+        BildNeu(G.AktBild);
+        ClassRahmen& r = G.Rahmenliste[size_t(G.AktRahmen)];
+        r.Objektnummer = Wert(G.AktBild);
+        G.Bildliste[size_t(G.AktBild)].bilddaten = 1;
+        r.bilddaten = 1;
+        r.X = 400;
+        r.Y = 1;
+        r.Breite = 100;
+        r.Hoehe = 100;
+        if (G.Zeichensperre == 0) SeiteZeichnen();
+        G.AktRahmen = 21;
+        G.AktSchrift = 21;
+        G.AktBild = 1;
+        Dienste::Ansicht().RahmenMarkieren();
+    }
+    DatensatzAnzeigen();
+}
+
+} // namespace
+
+QString LetzterLadefehler() {
+    return letzterFehler;
+}
+
+bool DateiLaden() {
+    letzterFehler.clear();
+    const bool vorlage = G.LadeDatei == QLatin1String("neu");
+    const QString vorher = G.AktuelleDatei;
+    if (vorlage) G.AktuelleDatei = G.Programmordner + QStringLiteral("neu.lay");
+    const QString datei = G.AktuelleDatei;
+
+    // A refused or missing file leaves the document as it is, and AktuelleDatei names the
+    // document still shown, so that a later save cannot overwrite the refused file. (The caller
+    // has already put the new name into AktuelleDatei; before any document was loaded or saved
+    // there is no name to go back to.)
+    auto abweisen = [&](const QString& meldung, const QString& grund) {
+        letzterFehler = grund;
+        if (!meldung.isEmpty())
+            Dienste::Meldung().MsgBox(meldung, Nachrichten::OkAbbrechen, QStringLiteral("Warnung!"));
+        G.LadeDatei.clear();
+        if (!G.AngezeigteDatei.isEmpty())
+            G.AktuelleDatei = G.AngezeigteDatei;
+        else
+            G.AktuelleDatei = vorlage ? vorher : QString();
+        return false;
+    };
+    if (!Dateisystem::FileExists(datei)) return abweisen(QString(), QString());
+    Textleser leser;
+    QString fehler;
+    if (!leser.Oeffnen(datei, &fehler)) {
+        return abweisen(QStringLiteral("Die Datei kann nicht gelesen werden:\n") + datei + u'\n' + fehler,
+                        fehler);
+    }
+    QStringList zeilen;
+    while (!leser.AtEndOfStream())
+        zeilen << leser.ReadLine();
+    leser.Close();
+
+    Leseart art;
+    art.Visitenkarten = G.Visitenkartenmodus != 0;
+    art.Etiketten = G.Etikettmodus != 0;
+    Dokumentinhalt d;
+    QString grund;
+    if (!DokumentLesen(zeilen, art, d, &grund) || !dokumentPruefen(d, &grund))
+        return abweisen(QStringLiteral("Falsches Datenformat"), grund);
+    uebernehmen(d, vorlage);
+    G.AngezeigteDatei = G.AktuelleDatei;
+    return true;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The printer a print run writes to: the list of printers and the current one, copies, paper,
+// documents and pages, the resolution, and a painter in device pixels whose origin (the corner of
+// the current card or page) can be reset and shifted. The system's target prints through QPrinter
+// (CUPS queues, and a PDF file offered as a printer of its own); tests use a recording target.
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+class QWidget;
+
+class Druckziel {
+public:
+    // The list entry that writes a PDF file instead of printing.
+    static QString PdfName();
+
+    virtual ~Druckziel() = default;
+
+    // Device names in the system's order, the PDF entry last.
+    virtual QStringList Namen() = 0;
+    // The current printer; the system's default at first, the PDF entry when there is none.
+    virtual QString Aktueller() = 0;
+    // Makes a name of Namen() current; any other name changes nothing.
+    virtual void AktuellenSetzen(const QString& name) = 0;
+    // The current printer writes a file (the PDF entry).
+    virtual bool AusgabeInDatei() = 0;
+    // The file of the first document; later documents of one run get "-2", "-3" before the suffix.
+    virtual void AusgabedateiSetzen(const QString& pfad) = 0;
+    virtual QString Ausgabedatei() = 0;
+
+    // The device's own copy count; KopienMoeglich() is false where the device makes no copies
+    // itself (a PDF file), so the print run repeats the pages.
+    virtual int Kopien() = 0;
+    virtual void KopienSetzen(int kopien) = 0;
+    virtual bool KopienMoeglich() = 0;
+
+    // Paper size in 0.1 mm for outputs that have no paper of their own (PDF); a printer keeps
+    // the paper of its set-up.
+    virtual void PapierSetzen(double breite, double hoehe) = 0;
+
+    // Document `nummer` of the run (1 the first; the back of a two-sided calendar is 2). The
+    // origin starts at the paper's corner. False with Fehler() when the device refuses.
+    virtual bool DokumentBeginnen(int nummer) = 0;
+    virtual bool NeueSeite() = 0;
+    virtual bool DokumentBeenden() = 0;
+    // Ends a document after a failure: what was started is dropped where the device allows it.
+    virtual void DokumentAbbrechen() = 0;
+    virtual bool DokumentOffen() = 0;
+    virtual QString Fehler() = 0;
+
+    // Twips per device pixel across and down (1440 / dots per inch).
+    virtual double TwipsProPixelX() = 0;
+    virtual double TwipsProPixelY() = 0;
+
+    // The painter of the open document, in device pixels of the full paper, with the origin
+    // applied as its view: (0, 0) is the current card's or page's corner. Drawers may change the
+    // world transform freely; nullptr while no document is open.
+    virtual QPainter* Maler() = 0;
+
+    // Where the card's corner lies on the paper, in device pixels.
+    QPoint Ursprung() const { return m_ursprung; }
+    // Back to the paper's corner (the print run does this before each card and page).
+    void UrsprungZuruecksetzen() { UrsprungSetzen(QPoint(0, 0)); }
+    // Moves the corner right and down by dx, dy device pixels.
+    void UrsprungVerschieben(int dx, int dy) { UrsprungSetzen(m_ursprung + QPoint(dx, dy)); }
+
+    // The system's printer set-up (QPrintDialog); a cancel changes nothing.
+    virtual void Einrichten(QWidget* eltern) = 0;
+
+    static Druckziel& Instanz(); // the system's printers unless a test set another
+    static void InstanzSetzen(Druckziel* ziel);
+
+protected:
+    void UrsprungSetzen(QPoint ursprung) {
+        m_ursprung = ursprung;
+        UrsprungAnwenden();
+    }
+    // Applies m_ursprung to the painter of the open document.
+    virtual void UrsprungAnwenden() = 0;
+    QPoint m_ursprung;
+
+    // The file name of document `nummer`: "a.pdf", "a-2.pdf", ...
+    static QString DokumentDatei(const QString& erste, int nummer);
+};

@@ -1,0 +1,60 @@
+#pragma once
+// The system's printers through QPrinter in full-page mode: the painter's origin is the paper's
+// corner, so no printable-area offset enters the card positions.
+
+#include "platform/Druckziel.h"
+
+#include <QPainter>
+#include <memory>
+
+class QPrinter;
+
+class QtDruckziel : public Druckziel {
+public:
+    QtDruckziel();
+    ~QtDruckziel() override;
+
+    QStringList Namen() override;
+    QString Aktueller() override;
+    void AktuellenSetzen(const QString& name) override;
+    bool AusgabeInDatei() override;
+    void AusgabedateiSetzen(const QString& pfad) override { m_datei = pfad; }
+    QString Ausgabedatei() override { return m_datei; }
+
+    int Kopien() override;
+    void KopienSetzen(int kopien) override;
+    bool KopienMoeglich() override;
+    void PapierSetzen(double breite, double hoehe) override;
+
+    bool DokumentBeginnen(int nummer) override;
+    bool NeueSeite() override;
+    bool DokumentBeenden() override;
+    void DokumentAbbrechen() override;
+    bool DokumentOffen() override { return m_maler.isActive(); }
+    QString Fehler() override { return m_fehler; }
+
+    double TwipsProPixelX() override;
+    double TwipsProPixelY() override;
+    QPainter* Maler() override { return m_maler.isActive() ? &m_maler : nullptr; }
+
+    void Einrichten(QWidget* eltern) override;
+
+    // The printer object itself (its set-up dialog edits it).
+    QPrinter& Drucker();
+
+protected:
+    void UrsprungAnwenden() override;
+
+private:
+    void AktuellAnwenden();
+
+    std::unique_ptr<QPrinter> m_drucker;
+    QPainter m_maler;
+    QString m_aktuell;
+    bool m_gewaehlt = false;
+    QString m_datei;
+    QString m_dokumentDatei; // the file of the open document; empty on a printer
+    QString m_fehler;
+    double m_papierBreite = 2100; // 0.1 mm
+    double m_papierHoehe = 2970;
+};

@@ -1,0 +1,467 @@
+#include "render/ModDrucken.h"
+
+#include "calendar/modZedazori.h"
+#include "model/Dienste.h"
+#include "model/Fragebox.h"
+#include "model/modinit.h"
+#include "platform/Druckziel.h"
+#include "render/ModDTP.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <exception>
+
+// ---- Pure computations ----
+
+Drucklayout DrucklayoutWaehlen() {
+    if (G.Visitenkartenmodus != 0 || G.Etikettmodus != 0) return Drucklayout::Bogen;
+    if (G.Zedazorimodus != 0) return G.Zedazorityp == 3 ? Drucklayout::Bogen : Drucklayout::Einzelseite;
+    if (G.Briefkopfmodus != 0) return Drucklayout::Einzelseite;
+    return Drucklayout::Keins;
+}
+
+double GanzeZahl(const QString& text) {
+    return RundenGerade(FuehrendeZahl(text));
+}
+
+long KopienAusText(const QString& text) {
+    const double k = GanzeZahl(text);
+    return k < 1 ? 1 : long(AlsLong(k));
+}
+
+int Startposition(double startetikett, int proBogen) {
+    const double s = RundenGerade(startetikett);
+    return s > 1 && s <= proBogen ? int(s) : 1;
+}
+
+namespace {
+
+// UCase(Trim(text)): Trim removes blanks only.
+QString Kategorie(const QString& text) {
+    qsizetype a = 0, e = text.size();
+    while (a < e && text[a] == u' ')
+        ++a;
+    while (e > a && text[e - 1] == u' ')
+        --e;
+    return text.mid(a, e - a).toUpper();
+}
+
+} // namespace
+
+std::vector<double> DruckDatensaetze(int option, const QString& text2, const QString& text3,
+                                     const QString& text4, const Tabelle<Wert>& tabelle, double anzahl,
+                                     double aktueller) {
+    // Without records there is nothing to step through: the current (empty) record prints once.
+    if (option < 2 || option > 4 || anzahl < 1) return {aktueller};
+    const long n = long(RundenGerade(anzahl));
+    std::vector<double> saetze;
+    if (option == 2) {
+        double erster = GanzeZahl(text2);
+        if (erster < 1 || erster > n) erster = 1;
+        double letzter = GanzeZahl(text3);
+        if (letzter < erster || letzter > n) letzter = erster;
+        for (double r = erster; r <= letzter; ++r)
+            saetze.push_back(r);
+    } else if (option == 3) {
+        const QString gesucht = Kategorie(text4);
+        for (long r = 1; r <= n; ++r) {
+            const QString feld = tabelle.Gueltig(10, int(r)) ? tabelle(10, int(r)).Text() : QString();
+            if (Kategorie(feld) == gesucht) saetze.push_back(double(r));
+        }
+    } else {
+        for (long r = 1; r <= n; ++r)
+            saetze.push_back(double(r));
+    }
+    return saetze;
+}
+
+std::vector<int> Druckseiten(double typ, double seitenzahl, double von, double bis, int jahr) {
+    const int n = seitenzahl >= 1 ? int(RundenGerade(seitenzahl)) : 1;
+    int erste = int(std::clamp(RundenGerade(von), 1.0, double(n)));
+    double b = RundenGerade(bis);
+    if (b > n) b = n;
+    const int letzte = b < erste ? erste : int(b);
+    std::vector<int> seiten;
+    for (int p = erste; p <= letzte; ++p) {
+        if (typ == 6 && p > erste && Wochenseitenstart(jahr, p).Monat > 12) break;
+        seiten.push_back(p);
+    }
+    return seiten;
+}
+
+Randkalibrierung Kalibrieren(const ClassSeite& seite, double abgleichX, double abgleichY) {
+    return {AlsLong(seite.Randlinks + abgleichX), AlsLong(seite.Randoben + abgleichY)};
+}
+
+Bogenplatz BogenplatzDerKarte(long karte, int startposition, int anzahlX, int anzahlY) {
+    const long proBogen = long(anzahlX) * anzahlY;
+    const long platz = startposition - 1 + karte;
+    Bogenplatz b;
+    b.Bogen = platz / proBogen + 1;
+    b.Position = int(platz % proBogen) + 1;
+    b.Zeile = (b.Position - 1) / anzahlX + 1;
+    b.Spalte = (b.Position - 1) % anzahlX + 1;
+    return b;
+}
+
+long KartenDesLaufs(long datensaetze, long kopien, int startposition, long proBogen, bool einBogen) {
+    const long karten = datensaetze * kopien;
+    return einBogen ? std::min(karten, proBogen - startposition + 1) : karten;
+}
+
+QPointF Kartenursprung(int32_t randlinks, int32_t randoben, const ClassEtikett& etikett, int zeile,
+                       int spalte) {
+    const double schrittX = double(int64_t(etikett.Breite) + etikett.Abstand_x);
+    const double schrittY = double(int64_t(etikett.Hoehe) + etikett.Abstand_y);
+    return {randlinks + (spalte - 1) * schrittX, randoben + (zeile - 1) * schrittY};
+}
+
+int VersatzInPixel(double versatz, double einheitenfaktor, double twipsProPixel) {
+    return int(RundenGerade(versatz * einheitenfaktor / twipsProPixel));
+}
+
+Schnittzeichen SchnittzeichenBerechnen(int32_t breite, int32_t hoehe, double einheitenfaktor, double tppX,
+                                       double tppY) {
+    auto px = [&](double v) { return VersatzInPixel(v, einheitenfaktor, tppX); };
+    auto py = [&](double v) { return VersatzInPixel(v, einheitenfaktor, tppY); };
+    const double B = breite, H = hoehe;
+    Schnittzeichen s;
+    const int w = px(B), h = py(H);
+    s.Rahmen = {QPoint(0, 0), QPoint(w, 0), QPoint(w, h), QPoint(0, h), QPoint(0, 0)};
+    // Each mark 30 long and 2 thick, 10 outside the card (left, top, right, bottom in 0.1 mm).
+    const double marken[8][4] = {
+        {-40, 0, -10, 2}, {-40, H, -10, H + 2},   {B + 10, 0, B + 40, 2}, {B + 10, H, B + 40, H + 2},
+        {0, -40, 2, -10}, {0, H + 10, 2, H + 40}, {B, -40, B + 2, -10},   {B, H + 10, B + 2, H + 40},
+    };
+    for (int i = 0; i < 8; ++i)
+        s.Marken[size_t(i)] = QRect(QPoint(px(marken[i][0]), py(marken[i][1])),
+                                    QPoint(px(marken[i][2]) - 1, py(marken[i][3]) - 1));
+    return s;
+}
+
+// ---- Print passes ----
+
+void DruckversatzAnwenden() {
+    if (!G.Druckausgabe || G.Druckmodus == 0) return;
+    G.Druckausgabe->UrsprungVerschieben(VersatzInPixel(G.DruckversatzX, G.Einheitenfaktor, G.TwipsProPixelX),
+                                   VersatzInPixel(G.DruckversatzY, G.Einheitenfaktor, G.TwipsProPixelY));
+}
+
+void SchnittzeichenZeichnen() {
+    const bool edition =
+        G.Etikettmodus != 0 || G.Visitenkartenmodus != 0 || (G.Zedazorimodus != 0 && G.Zedazorityp == 3);
+    if (G.Druckmodus == 0 || !edition || !G.Druckausgabe) return;
+    if (G.Etikett.Schnittrahmen == 0 && G.Etikett.Schnittmarken == 0) return;
+    QPainter* maler = G.Druckausgabe->Maler();
+    if (!maler) return;
+    const Schnittzeichen s = SchnittzeichenBerechnen(G.Etikett.Breite, G.Etikett.Hoehe, G.Einheitenfaktor,
+                                                     G.TwipsProPixelX, G.TwipsProPixelY);
+    maler->save();
+    maler->setBackgroundMode(Qt::TransparentMode);
+    if (G.Etikett.Schnittrahmen != 0) {
+        maler->setPen(QPen(QColor(92, 92, 92), 1, Qt::DotLine));
+        maler->setBrush(Qt::NoBrush);
+        maler->drawPolyline(s.Rahmen.data(), int(s.Rahmen.size()));
+    }
+    if (G.Etikett.Schnittmarken != 0)
+        for (const QRect& r : s.Marken)
+            maler->fillRect(r, Qt::black);
+    maler->restore();
+}
+
+// ---- The run ----
+
+namespace {
+
+std::function<void()> seitenzeichner;
+
+void Zeichnen() {
+    if (seitenzeichner)
+        seitenzeichner();
+    else
+        SeiteZeichnen();
+}
+
+const QString Titel = QStringLiteral("Drucken");
+
+// A failure the run reports in its own words.
+struct Druckfehler {
+    QString text;
+};
+
+// Messages raised during the run (by the drawers, once per card) are collected and each shown
+// once when the run is over; a question is taken as answered by its first button.
+class Meldungssammler : public Nachrichten {
+public:
+    int MsgBox(const QString& text, int knoepfe, const QString& titel) override {
+        const auto gleich = [&](const Meldung& m) {
+            return m.text == text && m.knoepfe == knoepfe && m.titel == titel;
+        };
+        if (std::none_of(m_meldungen.begin(), m_meldungen.end(), gleich))
+            m_meldungen.push_back({text, knoepfe, titel});
+        return knoepfe == JaNein ? Ja : Ok;
+    }
+    void Zeigen(Nachrichten& ziel) {
+        for (const Meldung& m : m_meldungen)
+            ziel.MsgBox(m.text, m.knoepfe, m.titel);
+    }
+
+private:
+    struct Meldung {
+        QString text;
+        int knoepfe;
+        QString titel;
+    };
+    std::vector<Meldung> m_meldungen;
+};
+
+// Everything the run changes, saved at its start and put back on every way out.
+class Laufzustand {
+public:
+    explicit Laufzustand(Druckziel& ziel)
+        : m_ziel(ziel), m_seite(G.Zedazoriseite), m_datensatz(G.AktuellerDatensatz),
+          m_randlinks(G.Seite.Randlinks), m_randoben(G.Seite.Randoben), m_tppX(G.TwipsProPixelX),
+          m_tppY(G.TwipsProPixelY), m_meldung(&Dienste::Meldung()) {
+        G.Drucklauf = true;
+        Dienste::MeldungSetzen(&m_sammler);
+    }
+    ~Laufzustand() {
+        if (m_ziel.DokumentOffen()) m_ziel.DokumentAbbrechen();
+        if (m_kopien > 0) m_ziel.KopienSetzen(m_kopien);
+        G.Druckausgabe = nullptr;
+        G.DruckDC = 0;
+        G.Druckmodus = 0;
+        G.TwipsProPixelX = m_tppX;
+        G.TwipsProPixelY = m_tppY;
+        G.DruckversatzX = G.DruckversatzY = 0;
+        G.RegionversatzX = G.RegionversatzY = 0;
+        G.Zedazoriseite = m_seite;
+        G.Seite.Randlinks = m_randlinks;
+        G.Seite.Randoben = m_randoben;
+        G.AktuellerDatensatz = m_datensatz;
+        G.Wochenstartmonat = 1;
+        G.Wochenstarttag = 0;
+        G.Drucklauf = false;
+        Dienste::MeldungSetzen(m_meldung);
+        try {
+            DatensatzAnzeigen();
+            m_sammler.Zeigen(*m_meldung);
+        } catch (...) {
+        }
+    }
+    Laufzustand(const Laufzustand&) = delete;
+    Laufzustand& operator=(const Laufzustand&) = delete;
+
+    // The device's copy count to put back after a run that made the copies itself.
+    void KopienZurueck(int kopien) { m_kopien = kopien; }
+
+private:
+    Druckziel& m_ziel;
+    double m_seite, m_datensatz;
+    int32_t m_randlinks, m_randoben;
+    double m_tppX, m_tppY;
+    Nachrichten* m_meldung;
+    Meldungssammler m_sammler;
+    int m_kopien = 0;
+};
+
+void Melden(const QString& text) {
+    Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, Titel);
+}
+
+void DatensatzWaehlen(double satz) {
+    if (satz == G.AktuellerDatensatz) return;
+    G.AktuellerDatensatz = satz;
+    DatensatzAnzeigen();
+}
+
+void NeueSeite(Druckziel& ziel) {
+    if (!ziel.NeueSeite()) throw Druckfehler{ziel.Fehler()};
+}
+
+// What a sheet pass needs besides the shared state.
+struct Bogendaten {
+    std::vector<double> saetze;
+    long kopien = 1;
+    int start = 1;
+    bool einBogen = false;
+};
+
+void Bogenlauf(Druckziel& ziel, const Bogendaten& b) {
+    const int ax = G.Etikett.Anzahl_x, ay = G.Etikett.Anzahl_y;
+    const long karten = KartenDesLaufs(long(b.saetze.size()), b.kopien, b.start, long(ax) * ay, b.einBogen);
+    long bogen = 1;
+    for (long k = 0; k < karten; ++k) {
+        const Bogenplatz platz = BogenplatzDerKarte(k, b.start, ax, ay);
+        if (platz.Bogen != bogen) {
+            NeueSeite(ziel);
+            bogen = platz.Bogen;
+        }
+        DatensatzWaehlen(b.saetze[size_t(k / b.kopien)]);
+        const QPointF o =
+            Kartenursprung(G.Seite.Randlinks, G.Seite.Randoben, G.Etikett, platz.Zeile, platz.Spalte);
+        ziel.UrsprungZuruecksetzen();
+        G.DruckversatzX = G.RegionversatzX = o.x();
+        G.DruckversatzY = G.RegionversatzY = o.y();
+        Zeichnen();
+        G.Seriennummer += 1;
+    }
+}
+
+// One page pass: the printer's scale while the page or sheet is drawn, the screen's after it.
+void Seitenpass(Druckziel& ziel, Drucklayout layout, const Bogendaten& b) {
+    const double tppX = G.TwipsProPixelX, tppY = G.TwipsProPixelY;
+    G.Druckmodus = -1;
+    G.TwipsProPixelX = ziel.TwipsProPixelX();
+    G.TwipsProPixelY = ziel.TwipsProPixelY();
+    G.DruckversatzX = G.DruckversatzY = 0;
+    if (layout == Drucklayout::Einzelseite) {
+        ziel.UrsprungZuruecksetzen();
+        G.DruckversatzX = G.RegionversatzX = G.AbgleichX;
+        G.DruckversatzY = G.RegionversatzY = G.AbgleichY;
+        Zeichnen();
+    } else if (layout == Drucklayout::Bogen) {
+        Bogenlauf(ziel, b);
+    }
+    G.TwipsProPixelX = tppX;
+    G.TwipsProPixelY = tppY;
+    G.DruckversatzX = G.DruckversatzY = 0;
+    G.RegionversatzX = G.RegionversatzY = 0;
+    G.Druckmodus = 0;
+}
+
+void Lauf(const Druckauftrag& auftrag, Druckziel& ziel, Laufzustand& zustand) {
+    const Drucklayout layout = DrucklayoutWaehlen();
+    const bool kalender = G.Zedazorimodus != 0;
+    const bool karten = G.Visitenkartenmodus != 0 || G.Etikettmodus != 0;
+    if (kalender) {
+        SeitenzahlSetzen();
+        G.Zedazoriseite = G.DruckseiteVon;
+    }
+
+    Bogendaten b;
+    b.kopien = KopienAusText(auftrag.Text1);
+    G.Seriennummer = FuehrendeZahl(auftrag.TextSeriennummer);
+    long proBogen = 1;
+    if (layout == Drucklayout::Bogen) {
+        if (G.Etikett.Anzahl_x < 1 || G.Etikett.Anzahl_y < 1) {
+            Melden(QStringLiteral("Auf dem Bogen ist keine Kartenposition: Anzahl waagerecht und senkrecht "
+                                  "müssen mindestens 1 sein.\nEs wurde nichts gedruckt."));
+            return;
+        }
+        proBogen = long(G.Etikett.Anzahl_x) * G.Etikett.Anzahl_y;
+        if (auftrag.Option6) b.kopien *= proBogen;
+        if (kalender && G.Zedazorityp == 3) b.kopien *= proBogen;
+    }
+    b.start = Startposition(G.Startetikett, int(std::min<long>(proBogen, INT32_MAX)));
+    b.einBogen = kalender;
+
+    // The calendar shows no address choice: its pages print with the current record.
+    b.saetze = DruckDatensaetze(kalender ? 1 : auftrag.Adressoption, auftrag.Text2, auftrag.Text3,
+                                auftrag.Text4, G.Datentabelle, G.Datensatzanzahl, G.AktuellerDatensatz);
+    if (b.saetze.empty()) return; // no record of the category: nothing to print
+    G.AktuellerDatensatz = b.saetze.front();
+    DatensatzAnzeigen();
+
+    const Randkalibrierung rand = Kalibrieren(G.Seite, G.AbgleichX, G.AbgleichY);
+    G.Seite.Randlinks = rand.Randlinks;
+    G.Seite.Randoben = rand.Randoben;
+
+    // Cards and labels count their copies themselves; elsewhere the device makes them, or the run
+    // repeats each page where it cannot (a PDF file).
+    int wiederholen = 1;
+    if (karten) {
+        ziel.KopienSetzen(1);
+    } else if (!ziel.KopienMoeglich() && ziel.Kopien() > 1) {
+        wiederholen = ziel.Kopien();
+        zustand.KopienZurueck(wiederholen);
+        ziel.KopienSetzen(1);
+    }
+
+    ziel.PapierSetzen(G.Seite.Breite, G.Seite.Hoehe);
+    int dokument = 1;
+    if (!ziel.DokumentBeginnen(dokument)) throw Druckfehler{ziel.Fehler()};
+    G.Druckausgabe = &ziel;
+    G.DruckDC = 1;
+
+    const int jahr = Kalenderjahr(G.Zedazorijahr);
+    const std::vector<int> seiten =
+        kalender ? Druckseiten(G.Zedazorityp, G.Seitenzahl, G.DruckseiteVon, G.DruckseiteBis, jahr)
+                 : std::vector<int>{0};
+    // The letterhead prints one page per record of the address choice.
+    const std::vector<double> seitensaetze =
+        layout == Drucklayout::Einzelseite && !kalender ? b.saetze : std::vector<double>{b.saetze.front()};
+
+    bool erste = true;
+    int letzteSeite = 0;
+    for (int seite : seiten) {
+        for (double satz : seitensaetze) {
+            if (layout == Drucklayout::Einzelseite) DatensatzWaehlen(satz);
+            for (int w = 1; w <= wiederholen; ++w) {
+                if (!erste) {
+                    if (kalender && G.Zedazorityp == 1 && seite != letzteSeite) {
+                        // The back of the half-year calendar is a document of its own.
+                        if (!ziel.DokumentBeenden()) throw Druckfehler{ziel.Fehler()};
+                        if (!ziel.DokumentBeginnen(++dokument)) throw Druckfehler{ziel.Fehler()};
+                        if (!ziel.AusgabeInDatei())
+                            MeldungZeigen(
+                                QStringLiteral("Warten!"),
+                                QStringLiteral("Bitte legen Sie die Rückseite(n) des Papiers in den "
+                                               "Drucker!"),
+                                QStringLiteral("ok"));
+                    } else {
+                        NeueSeite(ziel);
+                    }
+                }
+                erste = false;
+                letzteSeite = seite;
+                if (kalender) {
+                    G.Zedazoriseite = seite;
+                    if (G.Zedazorityp == 6) {
+                        const Wochenstart ws = Wochenseitenstart(jahr, seite);
+                        G.Wochenstartmonat = ws.Monat;
+                        G.Wochenstarttag = ws.Tag;
+                    }
+                }
+                Seitenpass(ziel, layout, b);
+            }
+        }
+    }
+    if (!ziel.DokumentBeenden())
+        throw Druckfehler{ziel.Fehler().isEmpty()
+                              ? QStringLiteral("Der Druck konnte nicht abgeschlossen werden.")
+                              : ziel.Fehler()};
+}
+
+} // namespace
+
+void Drucken(const Druckauftrag& auftrag, Druckziel& ziel) {
+    if (G.Drucklauf) return;
+    Laufzustand zustand(ziel);
+    try {
+        Lauf(auftrag, ziel, zustand);
+    } catch (const Druckfehler& f) {
+        if (ziel.DokumentOffen()) ziel.DokumentAbbrechen();
+        Melden(f.text + QStringLiteral("\nDer Druck wurde abgebrochen."));
+    } catch (const std::exception& e) {
+        if (ziel.DokumentOffen()) ziel.DokumentAbbrechen();
+        Melden(QStringLiteral("Der Druck wurde abgebrochen:\n") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        if (ziel.DokumentOffen()) ziel.DokumentAbbrechen();
+        Melden(QStringLiteral("Der Druck wurde wegen eines Fehlers abgebrochen."));
+    }
+}
+
+void Drucken(const Druckauftrag& auftrag) {
+    Drucken(auftrag, Druckziel::Instanz());
+}
+
+bool DrucklaufAktiv() {
+    return G.Drucklauf;
+}
+
+void SeitenzeichnerSetzen(std::function<void()> zeichner) {
+    seitenzeichner = std::move(zeichner);
+}

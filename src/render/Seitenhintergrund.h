@@ -1,0 +1,38 @@
+#pragma once
+// What a page pass draws under the frames: the card background with its decorative design (on
+// every target) and the screen aids, auxiliary areas and grid (on the canvas only). Lengths are
+// tenths of a millimetre, drawn as value x Zoomfaktor x Einheitenfaktor twips.
+
+#include <QString>
+#include <vector>
+
+class Zeichenflaeche;
+
+// The card background of Etikett by its mode Farbueberlauf (1 colour, 2 gradient across, 3
+// gradient down, 4 picture file, 5 pattern picture), then its design; nothing at all for a mode of
+// 0 or less. Leaves Arbeitsrahmen, Arbeitslinie or Arbeitsbild changed, as the page dialog's
+// preview expects of a pass.
+void KartenhintergrundZeichnen(Zeichenflaeche& Ziel);
+
+// The pattern picture of number `muster`: Programmordner & "daten\must" & n & ".jpg".
+QString Musterdatei(int muster);
+
+// The margins of Seite, the address field and the fold and punch marks as filled boxes when
+// Hilfsbereiche is on; then, on every screen pass, the canvas fore colour the grid is drawn in.
+void HilfsbereicheZeichnen(Zeichenflaeche& Leinwand);
+
+// One grid line in twips.
+struct Rasterlinie {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    bool operator==(const Rasterlinie&) const = default;
+};
+// The grid lines of a page of `breite` x `hoehe`, horizontal lines first: one every step from the
+// first step on, none at 0, the last one on the page edge when the size is a multiple of the step.
+// A step of 0 or less (after the zoom), or one that would need more than HoechsteRasterlinien
+// lines, draws no lines in its direction.
+constexpr double HoechsteRasterlinien = 100000;
+std::vector<Rasterlinie> Rasterlinien(double breite, double hoehe, double schrittX, double schrittY,
+                                      double zoomfaktor, double einheitenfaktor);
+
+// The dotted grid when Rasteranzeige is exactly -1.
+void RasterZeichnen(Zeichenflaeche& Leinwand);

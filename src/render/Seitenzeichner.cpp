@@ -1,0 +1,34 @@
+#include "render/Seitenzeichner.h"
+
+#include "calendar/modZedazori.h"
+#include "render/ModLinie.h"
+#include "render/RTFRahmen.h"
+#include "render/modSchrift.h"
+
+namespace {
+
+Seitenzeichner Programmzeichner() {
+    Seitenzeichner z;
+    z.Schrift = &SchriftZeichnen;
+    z.Linie = &LinieZeichnen;
+    z.Bild = &BildZeichnen;
+    z.RTF = &RTFRahmenZeichnen;
+    z.ZedazoriText = &ZedazoriTextZeichnen;
+    z.ZedazoriRahmen = &ZedazoriRahmenZeichnen;
+    return z;
+}
+
+Seitenzeichner& Tabelle() {
+    static Seitenzeichner tabelle = Programmzeichner();
+    return tabelle;
+}
+
+} // namespace
+
+Seitenzeichner& Zeichner() {
+    return Tabelle();
+}
+
+void ZeichnerZuruecksetzen() {
+    Tabelle() = Programmzeichner();
+}

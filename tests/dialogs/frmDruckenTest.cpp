@@ -1,0 +1,389 @@
+#include "support/Fakes.h"
+
+#include "dialogs/frmDrucken.h"
+#include "model/modinit.h"
+#include "platform/DruckzielAufzeichnung.h"
+#include "render/ModDrucken.h"
+#include "render/ModDTP.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AktivAnsicht : FakeAnsicht {
+    std::vector<bool> aktiv;
+    void Aktivieren(bool an) override { aktiv.push_back(an); }
+};
+
+class Druckdialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartwerteSetzen();
+        Dienste::AnsichtSetzen(&ansicht);
+        Druckziel::InstanzSetzen(&ziel);
+        SeitenzeichnerSetzen([this] {
+            seiten.push_back(G.Zedazoriseite);
+            if (beimZeichnen) beimZeichnen();
+        });
+    }
+    void TearDown() override {
+        SeitenzeichnerSetzen(nullptr);
+        Druckziel::InstanzSetzen(nullptr);
+    }
+    // The dialog as the main window makes it after the edition is chosen.
+    std::unique_ptr<frmDrucken> Dialog() {
+        auto d = std::make_unique<frmDrucken>();
+        d->EditionEinrichten();
+        return d;
+    }
+
+    Programmumgebung u;
+    AktivAnsicht ansicht;
+    DruckzielAufzeichnung ziel;
+    std::vector<double> seiten;
+    std::function<void()> beimZeichnen;
+};
+
+QString Text(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    return QString();
+}
+
+TEST_F(Druckdialog, SteuerelementeWieEntworfen) {
+    auto d = Dialog();
+    EXPECT_EQ(d->windowTitle(), "Drucken");
+    EXPECT_EQ(d->windowModality(), Qt::ApplicationModal);
+    struct Fall {
+        const char* name;
+        const char* text;
+        bool versteckt;
+    };
+    const Fall faelle[] = {
+        {"Frame1", "Einstellungen", false},
+        {"Option5", "Eine Karte drucken", false},
+        {"Option6", "Seite drucken", false},
+        {"Label1", "Kopien", false},
+        {"Text1", "1", false},
+        {"Label8", "Erste Seriennummer", false},
+        {"TextSeriennummer", "1", false},
+        {"Label5", "Erste zu bedruckende Etikett", true},
+        {"TextStart", "1", true},
+        {"LabelSeitenwahl", "Drucke Seite von", false},
+        {"TextDruckStart", "1", false},
+        {"Labelbis", "bis", false},
+        {"Label9", "Ausdruckgröße in %", false},
+        {"TextProzent", "100", false},
+        {"Frame2", "Seriendruck", false},
+        {"Option1", "Aktive Adresse drucken", false},
+        {"Option2", "Adressenbereich drucken", false},
+        {"Label4", "von", false},
+        {"Text2", "1", false},
+        {"Label3", "bis", false},
+        {"Text3", "2", false},
+        {"Option3", "Nur eine Kategorie drucken", false},
+        {"Label2", "Kategorie", false},
+        {"Text4", "", false},
+        {"Option4", "Alle Adressen drucken", false},
+        {"Frame3", "Hilfsmarken", false},
+        {"Check1", "Schnittrahmen drucken", false},
+        {"Check2", "Schnittmarken drucken", false},
+        {"FrameAbgleich", "Druckerjustierung (Verschiebung des Ausdrucks in 1/10 mm)", true},
+        {"Label6", "Horizontaler Abgleich", false},
+        {"TextAbgleichx", "0", false},
+        {"Label7", "Vertikaler Abgleich", false},
+        {"TextAbgleichy", "0", false},
+        {"CommandEinstellen", "Standarddrucker", false},
+        {"CommandDrucken", "Drucken", false},
+        {"CommandAbbruch", "Abbruch", false},
+    };
+    for (const Fall& f : faelle) {
+        QWidget* w = d->findChild<QWidget*>(QLatin1String(f.name));
+        ASSERT_NE(w, nullptr) << f.name;
+        EXPECT_EQ(Text(w), QString::fromUtf8(f.text)) << f.name;
+        EXPECT_EQ(w->isHidden(), f.versteckt) << f.name;
+    }
+    EXPECT_NE(d->findChild<QComboBox*>("Combo1"), nullptr);
+    EXPECT_TRUE(d->Option5->isChecked());
+    EXPECT_TRUE(d->Option1->isChecked());
+    EXPECT_TRUE(d->CommandDrucken->isDefault());
+    EXPECT_EQ(d->Label5->alignment() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_EQ(d->Text1->parentWidget(), d->Frame1);
+    EXPECT_EQ(d->Text4->parentWidget(), d->Frame2);
+    EXPECT_EQ(d->TextAbgleichy->parentWidget(), d->FrameAbgleich);
+    EXPECT_EQ(d->size(), QSize(490, 426)); // 7350 x 6390 twips
+}
+
+TEST_F(Druckdialog, EinrichtungJeEdition) {
+    struct Fall {
+        float Programmzustand::*edition;
+        std::vector<const char*> sichtbar, versteckt;
+    };
+    const Fall faelle[] = {
+        {&Programmzustand::Zedazorimodus,
+         {"FrameAbgleich", "Frame1", "Label1", "Text1"},
+         {"Frame2", "Option5", "Option6", "Label8", "TextSeriennummer", "Label5", "TextStart"}},
+        {&Programmzustand::Visitenkartenmodus,
+         {"FrameAbgleich", "Frame2", "Option5", "Option6"},
+         {"Label8", "TextSeriennummer", "Label5", "TextStart"}},
+        {&Programmzustand::Etikettmodus,
+         {"FrameAbgleich", "Label5", "TextStart", "Label8", "TextSeriennummer"},
+         {}},
+        {&Programmzustand::Briefkopfmodus, {"Frame2", "Label8"}, {"FrameAbgleich", "Label5", "TextStart"}},
+    };
+    for (const Fall& f : faelle) {
+        G.Zedazorimodus = G.Visitenkartenmodus = G.Etikettmodus = G.Briefkopfmodus = 0;
+        G.*f.edition = -1;
+        auto d = Dialog();
+        for (const char* n : f.sichtbar)
+            EXPECT_FALSE(d->findChild<QWidget*>(n)->isHidden()) << n;
+        for (const char* n : f.versteckt)
+            EXPECT_TRUE(d->findChild<QWidget*>(n)->isHidden()) << n;
+        if (f.edition == &Programmzustand::Zedazorimodus) {
+            EXPECT_EQ(d->Frame1->height(), 200);
+            EXPECT_EQ(d->Label1->pos(), QPoint(32, 47));
+            EXPECT_EQ(d->Text1->pos(), QPoint(152, 47));
+        }
+        if (f.edition == &Programmzustand::Visitenkartenmodus) {
+            EXPECT_EQ(d->Frame1->height(), 67);
+        }
+        if (f.edition == &Programmzustand::Etikettmodus) {
+            EXPECT_EQ(d->Option1->text(), "Aktuelles Etikett drucken");
+            EXPECT_EQ(d->Option2->text(), "Etikettenbereich drucken");
+            EXPECT_EQ(d->Option4->text(), "Alle Etiketten drucken");
+            EXPECT_EQ(d->Option5->text(), "Etikett drucken");
+        }
+    }
+}
+
+TEST_F(Druckdialog, OeffnenOhneWartenUndSchliessenWieAbbruch) {
+    auto d = Dialog();
+    d->Oeffnen();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(ansicht.aktiv, std::vector<bool>{false});
+    d->CommandAbbruch->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(ansicht.aktiv, (std::vector<bool>{false, true}));
+
+    d->Oeffnen();
+    d->close(); // the window's close acts as "Abbruch"
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(ansicht.aktiv.back(), true);
+
+    d->Oeffnen();
+    d->reject(); // Escape
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(ansicht.aktiv.back(), true);
+    EXPECT_TRUE(seiten.empty());
+}
+
+TEST_F(Druckdialog, AbgleichMitDezimalkomma) {
+    const Zahlenformat alt = AktuellesZahlenformat();
+    ZahlenformatSetzen(Zahlenformat::Komma());
+    G.AbgleichX = 1.5;
+    G.AbgleichY = -2.25;
+    auto d = Dialog();
+    EXPECT_EQ(d->TextAbgleichx->text(), "1,5");
+    EXPECT_EQ(d->TextAbgleichy->text(), "-2,25");
+    EXPECT_EQ(G.AbgleichX, 1.5); // the text the dialog shows reads back as the same value
+    EXPECT_EQ(G.AbgleichY, -2.25);
+    struct Fall {
+        const char* text;
+        double wert;
+    };
+    const Fall faelle[] = {{"2,5", 2.5}, {"2.5", 2.5}, {"-", 0}, {"", 0}, {"12abc", 12}, {"-7", -7}};
+    for (const Fall& f : faelle) {
+        d->TextAbgleichx->setText(f.text);
+        EXPECT_EQ(G.AbgleichX, f.wert) << f.text;
+        d->TextAbgleichy->setText(f.text);
+        EXPECT_EQ(G.AbgleichY, f.wert) << f.text;
+    }
+    ZahlenformatSetzen(alt);
+}
+
+TEST_F(Druckdialog, AktivierungFuelltNeu) {
+    G.Zedazorimodus = -1;
+    G.Zedazorityp = 4;
+    G.Etikett.Schnittrahmen = -1;
+    G.Etikett.Schnittmarken = 0;
+    ziel.aktuell = "Tintendrucker";
+    auto d = Dialog();
+    d->TextDruckStart->setText("7");
+    d->TextProzent->setText("50");
+    d->Form_Activate();
+    ASSERT_EQ(d->Combo1->count(), 3);
+    EXPECT_EQ(d->Combo1->itemText(2), "PDF-Datei");
+    EXPECT_EQ(d->Combo1->currentText(), "Tintendrucker");
+    EXPECT_TRUE(d->Check1->isChecked());
+    EXPECT_FALSE(d->Check2->isChecked());
+    EXPECT_EQ(d->TextDruckStart->text(), "1");
+    EXPECT_EQ(d->TextDruckEnde->text(), "12");
+    EXPECT_EQ(d->TextProzent->text(), "100");
+    EXPECT_TRUE(d->TextDruckStart->isEnabled());
+
+    // Calendars of one page, and the cut marks frame by edition and type.
+    struct Fall {
+        float Programmzustand::*edition;
+        double typ;
+        bool seitenwahl, hilfsmarken;
+    };
+    const Fall faelle[] = {
+        {&Programmzustand::Zedazorimodus, 2, false, false},
+        {&Programmzustand::Zedazorimodus, 3, false, true},
+        {&Programmzustand::Zedazorimodus, 6, true, false},
+        {&Programmzustand::Briefkopfmodus, 3, false, true},
+        {&Programmzustand::Briefkopfmodus, 1, true, false},
+        {&Programmzustand::Etikettmodus, 1, true, true},
+        {&Programmzustand::Visitenkartenmodus, 1, true, true},
+    };
+    for (const Fall& f : faelle) {
+        G.Zedazorimodus = G.Visitenkartenmodus = G.Etikettmodus = G.Briefkopfmodus = 0;
+        G.*f.edition = -1;
+        G.Zedazorityp = f.typ;
+        d->Form_Activate();
+        EXPECT_EQ(d->TextDruckStart->isEnabled(), f.seitenwahl) << f.typ;
+        EXPECT_EQ(d->TextDruckEnde->isEnabled(), f.seitenwahl) << f.typ;
+        EXPECT_EQ(!d->Frame3->isHidden(), f.hilfsmarken) << f.typ;
+    }
+}
+
+TEST_F(Druckdialog, DruckerWahlUndSchnittzeichen) {
+    auto d = Dialog();
+    d->Form_Activate();
+    d->Combo1->setCurrentText("Tintendrucker");
+    d->Combo1_Click();
+    EXPECT_EQ(ziel.aktuell, "Tintendrucker");
+    d->Combo1->setCurrentText("Tintendrucker 2"); // typed: no such printer
+    d->Combo1_Click();
+    EXPECT_EQ(ziel.aktuell, "Tintendrucker");
+    d->CommandEinstellen->click();
+    EXPECT_EQ(ziel.einrichtungen, 1);
+
+    d->Check1->setChecked(true);
+    EXPECT_EQ(G.Etikett.Schnittrahmen, -1);
+    d->Check2->setChecked(true);
+    EXPECT_EQ(G.Etikett.Schnittmarken, -1);
+    d->Check1->setChecked(false);
+    EXPECT_EQ(G.Etikett.Schnittrahmen, 0);
+}
+
+TEST_F(Druckdialog, KalenderSeitenbereichGroesseUndKopien) {
+    G.Zedazorimodus = -1;
+    G.Zedazorityp = 4;
+    struct Fall {
+        const char *von, *bis, *prozent, *kopien;
+        double seiteVon, seiteBis, skalierung;
+        int druckerkopien;
+    };
+    const Fall faelle[] = {
+        {"0", "20", "100", "1", 1, 12, 100, 1},  {"5", "3", "80", "2", 5, 5, 80, 2},
+        {"13", "14", "5", "0", 12, 12, 100, 1},  {"3", "4", "abc", "2.5", 3, 4, 100, 2},
+        {"1", "1", "10", "3", 1, 1, 10, 3},      {"1", "1", "10000", "x", 1, 1, 10000, 1},
+        {"1", "1", "10001", "-2", 1, 1, 100, 1},
+    };
+    auto d = Dialog();
+    for (const Fall& f : faelle) {
+        seiten.clear();
+        d->Oeffnen();
+        d->TextDruckStart->setText(f.von);
+        d->TextDruckEnde->setText(f.bis);
+        d->TextProzent->setText(f.prozent);
+        d->Text1->setText(f.kopien);
+        d->CommandDrucken->click();
+        EXPECT_EQ(G.DruckseiteVon, f.seiteVon) << f.von << "-" << f.bis;
+        EXPECT_EQ(G.DruckseiteBis, f.seiteBis) << f.von << "-" << f.bis;
+        EXPECT_EQ(G.Druckskalierung, f.skalierung) << f.prozent;
+        EXPECT_EQ(ziel.kopien, f.druckerkopien) << f.kopien;
+        EXPECT_EQ(seiten.front(), f.seiteVon);
+        EXPECT_EQ(seiten.back(), f.seiteBis);
+        EXPECT_EQ(seiten.size(), size_t(f.seiteBis - f.seiteVon + 1));
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(ansicht.aktiv.back(), true);
+    }
+}
+
+TEST_F(Druckdialog, StartetikettGiltAuchNachAbbruch) {
+    G.Etikettmodus = -1;
+    G.Etikett.Anzahl_x = 2;
+    G.Etikett.Anzahl_y = 4;
+    G.Etikett.Breite = 700;
+    G.Etikett.Hoehe = 370;
+    ziel.kopien = 4; // from the printer's set-up: labels count their copies themselves
+    auto d = Dialog();
+    d->Oeffnen();
+    d->TextStart->setText("8");
+    d->CommandAbbruch->click();
+    EXPECT_EQ(G.Startetikett, 8);
+    std::vector<QPoint> ursprung;
+    beimZeichnen = [&] {
+        DruckversatzAnwenden();
+        ursprung.push_back(ziel.Ursprung());
+    };
+    d->Oeffnen();
+    d->Text1->setText("2");
+    d->CommandDrucken->click();
+    ASSERT_EQ(ursprung.size(), 2u);
+    // Position 8 (row 4, column 2) of the first sheet, then position 1 of the next.
+    EXPECT_EQ(ursprung[0], QPoint(VersatzInPixel(700, 5.67, 2.4), VersatzInPixel(3 * 370, 5.67, 2.4)));
+    EXPECT_EQ(ursprung[1], QPoint(0, 0));
+    EXPECT_EQ(ziel.kopienJeDokument, std::vector<int>{1});
+    EXPECT_EQ(ziel.Dokumente(), 1);
+    EXPECT_EQ(ziel.SeitenIn(1), 2);
+}
+
+TEST_F(Druckdialog, PdfDatei) {
+    G.Briefkopfmodus = -1;
+    G.AktuelleDatei = u.Pfad("brief.lay");
+    ziel.aktuell = Druckziel::PdfName();
+    auto d = Dialog();
+    QString vorschlag;
+    d->PdfDateiFragen = [&](const QString& v) {
+        vorschlag = v;
+        return QString();
+    };
+    d->Oeffnen();
+    d->CommandDrucken->click();
+    EXPECT_TRUE(vorschlag.endsWith("/brief.pdf"));
+    EXPECT_TRUE(seiten.empty());
+    EXPECT_TRUE(d->isVisible()); // no file chosen: nothing printed, the dialog stays
+
+    d->PdfDateiFragen = [&](const QString&) { return u.Pfad("ausgabe.pdf"); };
+    d->CommandDrucken->click();
+    EXPECT_EQ(ziel.datei, u.Pfad("ausgabe.pdf"));
+    EXPECT_EQ(seiten.size(), 1u);
+    EXPECT_FALSE(d->isVisible());
+}
+
+TEST_F(Druckdialog, KeinNeuzeichnenWaehrendDesLaufs) {
+    G.Zedazorimodus = -1;
+    G.Zedazorityp = 1;
+    auto d = Dialog();
+    const long vorher = SeiteZeichnenZaehler();
+    d->Form_Deactivate();
+    EXPECT_EQ(SeiteZeichnenZaehler(), vorher + 1);
+    d->Oeffnen();
+    d->TextDruckStart->setText("1");
+    d->TextDruckEnde->setText("2");
+    // The turn-over prompt takes the dialog's activation during the run.
+    beimZeichnen = [&] {
+        d->Form_Deactivate();
+        d->TextDruckEnde->setText("9");
+        d->Form_Activate();
+    };
+    d->CommandDrucken->click();
+    EXPECT_EQ(seiten, (std::vector<double>{1, 2}));
+    EXPECT_EQ(SeiteZeichnenZaehler(), vorher + 1);
+    EXPECT_EQ(d->TextDruckEnde->text(), "9"); // activation during the run refilled nothing
+}
+
+} // namespace

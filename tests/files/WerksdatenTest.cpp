@@ -1,0 +1,170 @@
+#include "support/Fakes.h"
+
+#include "files/Dokumentbauer.h"
+#include "files/modDaten.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <set>
+
+// The factory program folder data/ as the editions start from it.
+
+namespace {
+
+QString datenordner() {
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data");
+}
+
+// A program folder seeded like the run script does: the edition's files, then the common ones.
+void einrichten(Programmumgebung& u, const char* ordner, const char* programmname) {
+    const QString edition = datenordner() + QStringLiteral("/editionen/") + QString::fromLatin1(ordner);
+    for (const QString& n : QDir(edition).entryList(QDir::Files))
+        QFile::copy(edition + u'/' + n, u.Pfad(n));
+    ZustandZuruecksetzen();
+    StartwerteSetzen();
+    IniLesen();
+    EXPECT_EQ(G.Programmname, programmname);
+    EditionWaehlen();
+}
+
+QStringList zeilen(const QString& pfad) {
+    QStringList z = Dateisystem::AusAnsi(DateiLesen(pfad)).split(QStringLiteral("\r\n"));
+    z.removeLast();
+    return z;
+}
+
+// Every visible template frame lies on the card or page.
+void sichtbareRahmenAufDerKarte(double breite, double hoehe, const char* was) {
+    for (int i = 1; i <= 31; ++i) {
+        const ClassRahmen& r = G.Rahmenliste[size_t(i)];
+        if (r.Sichtbar == 0) continue;
+        EXPECT_GE(r.X, 0) << was << " Rahmen " << i;
+        EXPECT_GE(r.Y, 0) << was << " Rahmen " << i;
+        EXPECT_LE(r.X + r.Breite, breite) << was << " Rahmen " << i;
+        EXPECT_LE(r.Y + r.Hoehe, hoehe) << was << " Rahmen " << i;
+    }
+}
+
+void layoutsAnwenden(Programmumgebung& u) {
+    for (int n = 1; n <= 5; ++n) {
+        const std::string name = "Layout" + std::to_string(n) + ".lay";
+        ASSERT_EQ(zeilen(u.Pfad(QString::fromStdString(name))).value(2), "800") << name;
+        G.LadeDatei = G.Programmordner + QString::fromStdString(name);
+        LayoutLaden();
+        EXPECT_TRUE(u.nachrichten.meldungen.empty()) << name;
+        sichtbareRahmenAufDerKarte(G.Etikett.Breite, G.Etikett.Hoehe, name.c_str());
+        EXPECT_EQ(G.Rahmenliste[31].Objekttyp, "RTF");
+        EXPECT_NE(G.Rahmenliste[22].Sichtbar, 0) << name; // the name is on every arrangement
+    }
+}
+
+TEST(Werksdaten, Visitenkarten) {
+    Programmumgebung u;
+    einrichten(u, "visitenkarten", "DE Vodezazedozi");
+    EXPECT_EQ(G.Etikett.Breite, 850);
+    EXPECT_EQ(G.Etikett.Hoehe, 540);
+    const QByteArray daten = DateiLesen(u.Pfad("daten.dat"));
+    DatenbankLaden();
+    EXPECT_FALSE(G.DatenbankUnlesbar);
+    EXPECT_GE(G.Datensatzanzahl, 3);
+    EXPECT_EQ(zeilen(u.Pfad("neu.lay")).value(4), "Vorlage");
+
+    G.LadeDatei = "neu";
+    ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
+    EXPECT_EQ(G.AktuelleDatei, G.Programmordner + "neu.qxv");
+    EXPECT_GE(G.Datensatzanzahl, 3); // the template keeps the address table
+    EXPECT_EQ(G.Text1[22], G.Datentabelle(2, 1).Text());
+    EXPECT_FALSE(G.Text1[22].isEmpty());
+    EXPECT_TRUE(G.Text1[25].startsWith("Tel.:"));
+    EXPECT_EQ(G.Rahmenliste[30].Sichtbar, 0); // the category is never printed
+    sichtbareRahmenAufDerKarte(850, 540, "neu.lay");
+    layoutsAnwenden(u);
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+
+    ASSERT_TRUE(DatenbankSpeichern());
+    EXPECT_EQ(DateiLesen(u.Pfad("daten.dat")).size(), daten.size());
+}
+
+TEST(Werksdaten, AdressdateiByteGenau) {
+    Programmumgebung u;
+    einrichten(u, "visitenkarten", "DE Vodezazedozi");
+    const QByteArray daten = DateiLesen(u.Pfad("daten.dat"));
+    DatenbankLaden();
+    ASSERT_TRUE(DatenbankSpeichern());
+    EXPECT_EQ(DateiLesen(u.Pfad("daten.dat")), daten);
+}
+
+TEST(Werksdaten, Etiketten) {
+    Programmumgebung u;
+    einrichten(u, "etiketten", "QX Etikett");
+    EXPECT_EQ(G.Etikett.Breite, 700);
+    EXPECT_EQ(G.Etikett.Hoehe, 370);
+    G.LadeDatei = "neu";
+    ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
+    EXPECT_EQ(G.AktuelleDatei, G.Programmordner + "neu.qxe");
+    EXPECT_GE(G.Datensatzanzahl, 3); // the label template brings its records
+    EXPECT_FALSE(G.Text1[22].isEmpty());
+    sichtbareRahmenAufDerKarte(700, 370, "neu.lay");
+    layoutsAnwenden(u);
+}
+
+TEST(Werksdaten, Etikettvorgaben) {
+    Programmumgebung u;
+    einrichten(u, "etiketten", "QX Etikett");
+    const QByteArray bytes = DateiLesen(u.Pfad("etikett.ini"));
+    EtikettVorgabenLaden();
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+    EXPECT_FALSE(G.EtikettVorgabenUnlesbar);
+    EXPECT_GE(G.Kartenformatanzahl, 30);
+    ASSERT_EQ(G.ComboKartenformat.size(), G.Kartenformatanzahl + 1);
+    EXPECT_EQ(G.ComboKartenformat[0], "Vorgaben");
+    std::set<QString> namen;
+    for (int r = 1; r <= G.Kartenformatanzahl; ++r) {
+        const QString name = G.Kartenformatnamen[size_t(r)];
+        EXPECT_TRUE(namen.insert(name).second) << name.toStdString();
+        int w[11];
+        for (int c = 1; c <= 10; ++c) {
+            auto u = NachLong(G.Kartenformattabelle(r, c).Text());
+            ASSERT_TRUE(u.ok()) << name.toStdString() << " Spalte " << c;
+            w[c] = u.Wert;
+        }
+        // The labels fit on an A4 sheet.
+        EXPECT_GT(w[1], 0);
+        EXPECT_GT(w[3], 0);
+        EXPECT_LE(w[7] + w[3] * w[1] + (w[3] - 1) * w[5], 2100) << name.toStdString();
+        EXPECT_LE(w[8] + w[4] * w[2] + (w[4] - 1) * w[6], 2970) << name.toStdString();
+        EXPECT_TRUE(w[9] == 0 || w[9] == 1);
+    }
+    // The first preset is the sheet the edition starts with (its settings file).
+    const int32_t start[9] = {G.Etikett.Breite,   G.Etikett.Hoehe,     G.Etikett.Anzahl_x,
+                              G.Etikett.Anzahl_y, G.Etikett.Abstand_x, G.Etikett.Abstand_y,
+                              G.Seite.Randlinks,  G.Seite.Randoben,    0};
+    for (int c = 1; c <= 9; ++c)
+        EXPECT_EQ(G.Kartenformattabelle(1, c).Text(), LocaleZahlText(start[c - 1])) << c;
+    ASSERT_TRUE(EtikettVorgabenSpeichern());
+    EXPECT_EQ(DateiLesen(u.Pfad("etikett.ini")), bytes);
+}
+
+// The sheet of the card edition's settings fits on A4.
+TEST(Werksdaten, VisitenkartenBogen) {
+    Programmumgebung u;
+    einrichten(u, "visitenkarten", "DE Vodezazedozi");
+    const ClassEtikett& e = G.Etikett;
+    EXPECT_LE(G.Seite.Randlinks + e.Anzahl_x * e.Breite + (e.Anzahl_x - 1) * e.Abstand_x, G.Seite.Breite);
+    EXPECT_LE(G.Seite.Randoben + e.Anzahl_y * e.Hoehe + (e.Anzahl_y - 1) * e.Abstand_y, G.Seite.Hoehe);
+    EXPECT_EQ(e.Anzahl_x * e.Anzahl_y, 10);
+}
+
+TEST(Werksdaten, Briefkopf) {
+    Programmumgebung u;
+    einrichten(u, "briefkopf", "DU Vodududez");
+    G.LadeDatei = "neu";
+    ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
+    EXPECT_EQ(G.AktuelleDatei, G.Programmordner + "neu.qxb");
+    EXPECT_EQ(G.Rahmenliste[31].Sichtbar, 0);
+    EXPECT_EQ(G.Text1[1], "Muster GmbH");
+    sichtbareRahmenAufDerKarte(G.Seite.Breite, G.Seite.Hoehe, "neu.lay");
+}
+
+} // namespace

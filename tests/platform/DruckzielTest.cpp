@@ -1,0 +1,233 @@
+// The print target: the printer list that the settings file and the dialog share, and real PDF
+// files through QPrinter, read back with pdfinfo and pdftoppm.
+
+#include "support/Fakes.h"
+
+#include "files/Einstellungen.h"
+#include "model/modinit.h"
+#include "platform/Druckerliste.h"
+#include "platform/DruckzielAufzeichnung.h"
+#include "platform/QtDruckziel.h"
+#include "render/ModDrucken.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+TEST(Druckziel, DruckerlisteUndEinstellungenSehenDieselbenDrucker) {
+    Programmumgebung u;
+    StartwerteSetzen();
+    DruckzielAufzeichnung ziel;
+    Druckziel::InstanzSetzen(&ziel);
+    EXPECT_EQ(Druckerliste::Instanz().Namen(), ziel.namen);
+    EXPECT_EQ(Druckerliste::Instanz().Aktueller(), "Laserdrucker");
+    Druckerliste::Instanz().AktuellenSetzen("Tintendrucker");
+    EXPECT_EQ(ziel.aktuell, "Tintendrucker");
+
+    // qx.ini keeps the printer; reading it back makes it current again, the PDF entry too.
+    for (const QString& name : {QStringLiteral("Tintendrucker"), Druckziel::PdfName()}) {
+        ziel.aktuell = name;
+        ASSERT_TRUE(IniSpeichern());
+        QFile f(u.Pfad("qx.ini"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains(("Drucker = " + name).toUtf8()));
+        ziel.aktuell = "Laserdrucker";
+        IniLesen();
+        EXPECT_EQ(ziel.aktuell, name);
+    }
+    Druckziel::InstanzSetzen(nullptr);
+}
+
+TEST(Druckziel, QtDruckerlisteBietetPdfAn) {
+    QtDruckziel ziel;
+    const QStringList namen = ziel.Namen();
+    ASSERT_FALSE(namen.isEmpty());
+    EXPECT_EQ(namen.back(), "PDF-Datei");
+    EXPECT_TRUE(namen.contains(ziel.Aktueller()));
+    const QString vorher = ziel.Aktueller();
+    ziel.AktuellenSetzen("Gibt es nicht");
+    EXPECT_EQ(ziel.Aktueller(), vorher);
+    ziel.AktuellenSetzen(Druckziel::PdfName());
+    EXPECT_TRUE(ziel.AusgabeInDatei());
+    EXPECT_FALSE(ziel.KopienMoeglich()); // a PDF file makes no copies: the run repeats the pages
+}
+
+QString Ausfuehren(const QString& programm, const QStringList& argumente) {
+    QProcess p;
+    p.start(programm, argumente);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+int Seitenanzahl(const QString& pdf) {
+    const QString info = Ausfuehren("pdfinfo", {pdf});
+    const auto m = QRegularExpression(R"(Pages:\s+(\d+))").match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QSizeF Seitengroesse(const QString& pdf) { // points
+    const QString info = Ausfuehren("pdfinfo", {pdf});
+    const auto m = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(info);
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+QImage Seitenbild(const QString& pdf, int seite, int dpi, const QString& ordner) {
+    const QString prefix = ordner + QStringLiteral("/seite%1").arg(seite);
+    Ausfuehren("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", QString::number(seite), "-l",
+                            QString::number(seite), "-singlefile", pdf, prefix});
+    return QImage(prefix + ".png");
+}
+
+class PdfDruck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartwerteSetzen();
+        ziel.AktuellenSetzen(Druckziel::PdfName());
+        ziel.AusgabedateiSetzen(u.Pfad("etiketten.pdf"));
+        // Stands in for the renderer's print pass: a grey card at the origin, and the cut marks.
+        SeitenzeichnerSetzen([] {
+            DruckversatzAnwenden();
+            QPainter* m = G.Druckausgabe->Maler();
+            const int w = VersatzInPixel(G.Etikett.Breite, G.Einheitenfaktor, G.TwipsProPixelX);
+            const int h = VersatzInPixel(G.Etikett.Hoehe, G.Einheitenfaktor, G.TwipsProPixelY);
+            m->fillRect(QRect(0, 0, w, h), QColor(160, 160, 160));
+            SchnittzeichenZeichnen();
+        });
+    }
+    void TearDown() override { SeitenzeichnerSetzen(nullptr); }
+    Programmumgebung u;
+    QtDruckziel ziel;
+};
+
+TEST_F(PdfDruck, EtikettenbogenAlsPdf) {
+    G.Etikettmodus = -1;
+    G.Seite.Breite = 2100;
+    G.Seite.Hoehe = 2970;
+    G.Seite.Randlinks = 80;
+    G.Seite.Randoben = 130;
+    G.AbgleichX = 5;
+    G.AbgleichY = -3;
+    G.Etikett.Anzahl_x = 2;
+    G.Etikett.Anzahl_y = 4;
+    G.Etikett.Breite = 900;
+    G.Etikett.Hoehe = 600;
+    G.Etikett.Abstand_x = 60;
+    G.Etikett.Abstand_y = 80;
+    G.Etikett.Schnittmarken = -1;
+    Druckauftrag a;
+    a.Text1 = "2";
+    a.Option6 = true; // two full sheets
+    Drucken(a, ziel);
+    ASSERT_TRUE(u.nachrichten.meldungen.empty()) << u.nachrichten.meldungen[0].text.toStdString();
+
+    const QString pdf = u.Pfad("etiketten.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_EQ(Seitenanzahl(pdf), 2);
+    const QSizeF groesse = Seitengroesse(pdf);
+    EXPECT_NEAR(groesse.width(), 210 / 25.4 * 72, 1.0);
+    EXPECT_NEAR(groesse.height(), 297 / 25.4 * 72, 1.0);
+
+    // Every label where the sheet puts it, within half a millimetre.
+    const int dpi = 150;
+    for (int seite = 1; seite <= 2; ++seite) {
+        const QImage bild = Seitenbild(pdf, seite, dpi, u.Ordner());
+        ASSERT_FALSE(bild.isNull());
+        auto dunkel = [&](int x, int y) { return bild.valid(x, y) && qGray(bild.pixel(x, y)) < 200; };
+        auto inPixel = [&](double zehntelmm) { return zehntelmm / 254.0 * dpi; };
+        for (int zeile = 1; zeile <= 4; ++zeile) {
+            for (int spalte = 1; spalte <= 2; ++spalte) {
+                const double x0 = 85 + (spalte - 1) * 960.0, y0 = 127 + (zeile - 1) * 680.0;
+                const int mitteY = int(inPixel(y0 + 300)), mitteX = int(inPixel(x0 + 450));
+                int links = int(inPixel(x0 - 20));
+                while (links < bild.width() && !dunkel(links, mitteY))
+                    ++links;
+                int rechts = int(inPixel(x0 + 920));
+                while (rechts > 0 && !dunkel(rechts, mitteY))
+                    --rechts;
+                int oben = int(inPixel(y0 - 5)); // above the card only its cut marks, beside it
+                while (oben < bild.height() && !dunkel(mitteX, oben))
+                    ++oben;
+                const double mm = 25.4 / dpi;
+                EXPECT_NEAR(links * mm, x0 / 10, 0.5) << seite << ": " << zeile << "/" << spalte;
+                EXPECT_NEAR((rechts + 1) * mm, (x0 + 900) / 10, 0.5)
+                    << seite << ": " << zeile << "/" << spalte;
+                EXPECT_NEAR(oben * mm, y0 / 10, 0.5) << seite << ": " << zeile << "/" << spalte;
+                // The first cut mark, 1 to 4 mm left of the card's top corner.
+                EXPECT_TRUE(dunkel(int(inPixel(x0 - 25)), int(inPixel(y0 + 1))));
+            }
+        }
+    }
+}
+
+TEST_F(PdfDruck, HalbjahreskalenderRueckseiteInZweiterDatei) {
+    G.Zedazorimodus = -1;
+    G.Zedazorityp = 1;
+    G.DruckseiteVon = 1;
+    G.DruckseiteBis = 2;
+    G.Seite.Breite = 2970; // landscape
+    G.Seite.Hoehe = 2100;
+    ziel.AusgabedateiSetzen(u.Pfad("kalender.pdf"));
+    SeitenzeichnerSetzen(nullptr);
+    Drucken(Druckauftrag{}, ziel);
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+    EXPECT_TRUE(u.fragebox.fragen.empty());
+    EXPECT_EQ(Seitenanzahl(u.Pfad("kalender.pdf")), 1);
+    EXPECT_EQ(Seitenanzahl(u.Pfad("kalender-2.pdf")), 1);
+    const QSizeF groesse = Seitengroesse(u.Pfad("kalender-2.pdf"));
+    EXPECT_NEAR(groesse.width(), 297 / 25.4 * 72, 1.0);
+    EXPECT_NEAR(groesse.height(), 210 / 25.4 * 72, 1.0);
+}
+
+TEST_F(PdfDruck, KopienEinerSeiteImPdf) {
+    G.Briefkopfmodus = -1;
+    ziel.AusgabedateiSetzen(u.Pfad("brief.pdf"));
+    ziel.KopienSetzen(3);
+    Drucken(Druckauftrag{}, ziel);
+    EXPECT_EQ(Seitenanzahl(u.Pfad("brief.pdf")), 3);
+    EXPECT_EQ(ziel.Kopien(), 3);
+}
+
+TEST_F(PdfDruck, AbgebrochenerDruckHinterlaesstKeineHalbeDatei) {
+    G.Etikettmodus = -1;
+    G.Etikett.Anzahl_x = 2;
+    G.Etikett.Anzahl_y = 2;
+    int karten = 0;
+    SeitenzeichnerSetzen([&] {
+        if (++karten == 6) throw std::runtime_error("Bild defekt");
+    });
+    Druckauftrag a;
+    a.Text1 = "8";
+    Drucken(a, ziel);
+    EXPECT_EQ(karten, 6);
+    EXPECT_FALSE(QFileInfo::exists(u.Pfad("etiketten.pdf")));
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_TRUE(u.nachrichten.meldungen[0].text.contains("Bild defekt"));
+}
+
+TEST_F(PdfDruck, DateiDieNichtGeschriebenWerdenKann) {
+    G.Briefkopfmodus = -1;
+    G.Seite.Randlinks = 20;
+    ziel.AusgabedateiSetzen(u.Pfad("fehlt/brief.pdf"));
+    Drucken(Druckauftrag{}, ziel);
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_TRUE(u.nachrichten.meldungen[0].text.contains("kann nicht geschrieben werden"));
+    EXPECT_EQ(G.Seite.Randlinks, 20);
+    EXPECT_FALSE(DrucklaufAktiv());
+
+    u.nachrichten.meldungen.clear();
+    ziel.AusgabedateiSetzen(QString());
+    Drucken(Druckauftrag{}, ziel);
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_TRUE(u.nachrichten.meldungen[0].text.contains("keine PDF-Datei"));
+}
+
+} // namespace

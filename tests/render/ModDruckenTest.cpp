@@ -1,0 +1,589 @@
+// Print runs on the recording printer. The renderer is replaced by a pass that does what the
+// page renderer does on a print pass with the origin (shift by the print offset, cut marks) and
+// notes the state each pass sees.
+
+#include "support/Fakes.h"
+
+#include "calendar/Kalenderrechnung.h"
+#include "model/modinit.h"
+#include "platform/DruckzielAufzeichnung.h"
+#include "render/ModDrucken.h"
+#include "render/ModDTP.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+using E = DruckzielAufzeichnung::Ereignis;
+
+struct Pass {
+    double seite, satz, serie;
+    QPoint ursprung;
+    float druckmodus;
+    double tppX, tppY, regionX, regionY;
+    double wochenmonat, wochentag;
+    QString feld1; // Text1(21): field 1 of the record shown
+    int dokument;
+};
+
+class Drucklauf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartwerteSetzen();
+        for (int r = 1; r <= 10; ++r)
+            G.Datentabelle(1, r) = Wert(QStringLiteral("Adresse %1").arg(r));
+        SeitenzeichnerSetzen([this] {
+            DruckversatzAnwenden();
+            passes.push_back({G.Zedazoriseite, G.AktuellerDatensatz, G.Seriennummer, ziel.Ursprung(),
+                              G.Druckmodus, G.TwipsProPixelX, G.TwipsProPixelY, G.RegionversatzX,
+                              G.RegionversatzY, G.Wochenstartmonat, G.Wochenstarttag, G.Text1[21],
+                              ziel.seiten.empty() ? 0 : ziel.seiten.back().dokument});
+            SchnittzeichenZeichnen();
+            if (beimZeichnen) beimZeichnen();
+        });
+    }
+    void TearDown() override { SeitenzeichnerSetzen(nullptr); }
+
+    // A sheet of labels in the label edition.
+    void Etiketten(int ax, int ay, int breite = 700, int hoehe = 370) {
+        G.Etikettmodus = -1;
+        G.Etikett.Anzahl_x = ax;
+        G.Etikett.Anzahl_y = ay;
+        G.Etikett.Breite = breite;
+        G.Etikett.Hoehe = hoehe;
+    }
+    void Kalender(double typ, double von, double bis) {
+        G.Zedazorimodus = -1;
+        G.Zedazorityp = typ;
+        G.DruckseiteVon = von;
+        G.DruckseiteBis = bis;
+    }
+    // The sheet positions the passes printed at, from their origins.
+    std::vector<int> Positionen() const {
+        std::vector<int> p;
+        for (const Pass& x : passes) {
+            for (int pos = 1; pos <= G.Etikett.Anzahl_x * G.Etikett.Anzahl_y; ++pos) {
+                const int z = (pos - 1) / G.Etikett.Anzahl_x + 1, s = (pos - 1) % G.Etikett.Anzahl_x + 1;
+                const QPointF o = Kartenursprung(G.Seite.Randlinks, G.Seite.Randoben, G.Etikett, z, s);
+                if (QPoint(VersatzInPixel(o.x(), 5.67, 2.4), VersatzInPixel(o.y(), 5.67, 2.4)) == x.ursprung)
+                    p.push_back(pos);
+            }
+        }
+        return p;
+    }
+    std::vector<double> Saetze() const {
+        std::vector<double> s;
+        for (const Pass& x : passes)
+            s.push_back(x.satz);
+        return s;
+    }
+    std::vector<E> Ereignisse(std::initializer_list<E> e) { return e; }
+
+    Programmumgebung u;
+    DruckzielAufzeichnung ziel{600, 600};
+    std::vector<Pass> passes;
+    std::function<void()> beimZeichnen;
+};
+
+TEST_F(Drucklauf, StartetikettUndKopienAufEinemBogen) {
+    Etiketten(2, 4);
+    G.Startetikett = 3;
+    Druckauftrag a;
+    a.Text1 = "2";
+    Drucken(a, ziel);
+    EXPECT_EQ(Positionen(), (std::vector<int>{3, 4}));
+    // One sheet, and no empty page after the last label.
+    EXPECT_EQ(ziel.ereignisse, Ereignisse({{E::Beginnen, 1}, {E::Beenden}}));
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+}
+
+TEST_F(Drucklauf, StartetikettAmEndeDesBogens) {
+    struct Fall {
+        double start;
+        int position;
+    };
+    // The last position is printed there (one label left); beyond it, 0 and 1 start at 1.
+    const Fall faelle[] = {{8, 8}, {9, 1}, {0, 1}, {1, 1}, {7.6, 8}};
+    for (const Fall& f : faelle) {
+        passes.clear();
+        Etiketten(2, 4);
+        G.Startetikett = f.start;
+        Drucken(Druckauftrag{}, ziel);
+        EXPECT_EQ(Positionen(), std::vector<int>{f.position}) << f.start;
+    }
+}
+
+TEST_F(Drucklauf, StartetikettNurAufDemErstenBogen) {
+    Etiketten(2, 2);
+    G.Startetikett = 4;
+    Druckauftrag a;
+    a.Text1 = "3";
+    Drucken(a, ziel);
+    EXPECT_EQ(Positionen(), (std::vector<int>{4, 1, 2}));
+    EXPECT_EQ(ziel.ereignisse, Ereignisse({{E::Beginnen, 1}, {E::NeueSeite}, {E::Beenden}}));
+}
+
+TEST_F(Drucklauf, SeiteDruckenMitZweiKopien) {
+    G.Visitenkartenmodus = -1;
+    G.Etikett.Anzahl_x = 2;
+    G.Etikett.Anzahl_y = 5;
+    G.Etikett.Breite = 850;
+    G.Etikett.Hoehe = 550;
+    Druckauftrag a;
+    a.Text1 = "2";
+    a.Option6 = true;
+    Drucken(a, ziel);
+    EXPECT_EQ(passes.size(), 20u);
+    EXPECT_EQ(ziel.ereignisse, Ereignisse({{E::Beginnen, 1}, {E::NeueSeite}, {E::Beenden}}));
+}
+
+TEST_F(Drucklauf, AdressbereichMitKopienFuelltDenBogen) {
+    Etiketten(3, 3);
+    Druckauftrag a;
+    a.Text1 = "3";
+    a.Adressoption = 2;
+    a.Text2 = "2";
+    a.Text3 = "4";
+    a.TextSeriennummer = "100";
+    Drucken(a, ziel);
+    EXPECT_EQ(Saetze(), (std::vector<double>{2, 2, 2, 3, 3, 3, 4, 4, 4}));
+    EXPECT_EQ(Positionen(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    for (size_t i = 0; i < passes.size(); ++i)
+        EXPECT_EQ(passes[i].serie, 100 + double(i));
+    // The record shown is the one printed.
+    EXPECT_EQ(passes[3].feld1, "Adresse 3");
+    EXPECT_EQ(ziel.ereignisse, Ereignisse({{E::Beginnen, 1}, {E::Beenden}}));
+    EXPECT_EQ(G.Seriennummer, 109); // the number after the last card stays
+    EXPECT_EQ(G.AktuellerDatensatz, 1);
+    EXPECT_EQ(G.Text1[21], "Adresse 1");
+}
+
+TEST_F(Drucklauf, DatensaetzeJeAdresswahl) {
+    G.Datentabelle(10, 3) = Wert(QStringLiteral("Kunde"));
+    G.Datentabelle(10, 7) = Wert(QStringLiteral(" kunde "));
+    G.AktuellerDatensatz = 5;
+    struct Fall {
+        int option;
+        const char* von;
+        const char* bis;
+        const char* kategorie;
+        std::vector<double> saetze;
+    };
+    const std::vector<Fall> faelle = {
+        {1, "", "", "", {5}},
+        {2, "5", "3", "", {5}},
+        {2, "8", "99", "", {8}},
+        {3, "", "", "KUNDE", {3, 7}},
+        {4, "", "", "", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    };
+    for (const Fall& f : faelle) {
+        passes.clear();
+        Etiketten(2, 8);
+        Druckauftrag a;
+        a.Adressoption = f.option;
+        a.Text2 = f.von;
+        a.Text3 = f.bis;
+        a.Text4 = f.kategorie;
+        Drucken(a, ziel);
+        EXPECT_EQ(Saetze(), f.saetze) << "Option" << f.option;
+        EXPECT_EQ(G.AktuellerDatensatz, 5);
+    }
+}
+
+TEST_F(Drucklauf, KategorieOhneTrefferDrucktNichts) {
+    Etiketten(2, 4);
+    G.Seite.Randlinks = 50;
+    G.AbgleichX = 30;
+    Druckauftrag a;
+    a.Adressoption = 3;
+    a.Text4 = "niemand";
+    Drucken(a, ziel);
+    EXPECT_TRUE(passes.empty());
+    EXPECT_TRUE(ziel.ereignisse.empty());
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+    EXPECT_EQ(G.Seite.Randlinks, 50);
+}
+
+TEST_F(Drucklauf, LeereAdresstabelleDrucktDenLeerenSatzEinmal) {
+    G.Datensatzanzahl = 0;
+    G.Datentabelle.Dimensionieren(30, 0);
+    G.AktuellerDatensatz = 1;
+    for (int option : {2, 3, 4}) {
+        passes.clear();
+        Etiketten(2, 4);
+        Druckauftrag a;
+        a.Adressoption = option;
+        a.Text4 = "x";
+        Drucken(a, ziel);
+        ASSERT_EQ(passes.size(), 1u) << option;
+        EXPECT_EQ(passes[0].satz, 1);
+        EXPECT_EQ(passes[0].feld1, "");
+    }
+}
+
+TEST_F(Drucklauf, BogenOhneKartenpositionDrucktNichtsUndSagtEs) {
+    for (auto [ax, ay] : {std::pair{0, 4}, std::pair{2, 0}, std::pair{-2, -4}}) {
+        u.nachrichten.meldungen.clear();
+        ziel.ereignisse.clear();
+        Etiketten(ax, ay);
+        Drucken(Druckauftrag{}, ziel);
+        EXPECT_TRUE(passes.empty());
+        EXPECT_TRUE(ziel.ereignisse.empty());
+        ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+        EXPECT_TRUE(u.nachrichten.meldungen[0].text.contains("Es wurde nichts gedruckt"));
+        EXPECT_FALSE(G.Drucklauf);
+    }
+}
+
+TEST_F(Drucklauf, DruckzustandWaehrendUndNachDemLauf) {
+    Etiketten(1, 2);
+    Drucken(Druckauftrag{}, ziel);
+    ASSERT_EQ(passes.size(), 1u);
+    EXPECT_EQ(passes[0].druckmodus, -1);
+    EXPECT_DOUBLE_EQ(passes[0].tppX, 2.4);
+    EXPECT_DOUBLE_EQ(passes[0].tppY, 2.4);
+    EXPECT_EQ(G.Druckmodus, 0);
+    EXPECT_EQ(G.TwipsProPixelX, 15);
+    EXPECT_EQ(G.TwipsProPixelY, 15);
+    EXPECT_EQ(G.DruckversatzX, 0);
+    EXPECT_EQ(G.RegionversatzY, 0);
+    EXPECT_EQ(G.Druckausgabe, nullptr);
+    EXPECT_FALSE(DrucklaufAktiv());
+}
+
+TEST_F(Drucklauf, KartenursprungUndKalibrierung) {
+    Etiketten(3, 8, 700, 371);
+    G.Etikett.Abstand_x = 3;
+    G.Etikett.Abstand_y = 10;
+    G.Seite.Randlinks = 50;
+    G.Seite.Randoben = 100;
+    G.AbgleichX = 15;
+    G.AbgleichY = -10;
+    Druckauftrag a;
+    a.Text1 = "24";
+    Drucken(a, ziel);
+    ASSERT_EQ(passes.size(), 24u);
+    for (size_t i = 0; i < passes.size(); ++i) {
+        const int zeile = int(i) / 3 + 1, spalte = int(i) % 3 + 1;
+        // Calibrated margins: 65 across, 90 down.
+        const double x = 65 + (spalte - 1) * 703.0, y = 90 + (zeile - 1) * 381.0;
+        EXPECT_EQ(passes[i].regionX, x);
+        EXPECT_EQ(passes[i].regionY, y);
+        EXPECT_LE(std::abs(passes[i].ursprung.x() - x * 5.67 / 2.4), 0.5) << i;
+        EXPECT_LE(std::abs(passes[i].ursprung.y() - y * 5.67 / 2.4), 0.5) << i;
+    }
+    // The calibrated margins never outlive the run (the settings file would keep them).
+    EXPECT_EQ(G.Seite.Randlinks, 50);
+    EXPECT_EQ(G.Seite.Randoben, 100);
+}
+
+TEST_F(Drucklauf, EinzelseiteMitKalibrierung) {
+    G.Briefkopfmodus = -1;
+    G.AbgleichX = 24;
+    G.AbgleichY = -12;
+    Drucken(Druckauftrag{}, ziel);
+    ASSERT_EQ(passes.size(), 1u);
+    EXPECT_EQ(passes[0].regionX, 24);
+    EXPECT_EQ(passes[0].regionY, -12);
+    EXPECT_EQ(passes[0].ursprung, QPoint(57, -28)); // 56.7 and -28.35 device pixels
+}
+
+TEST_F(Drucklauf, BriefkopfDrucktJeDatensatzEineSeite) {
+    G.Briefkopfmodus = -1;
+    Druckauftrag a;
+    a.Adressoption = 2;
+    a.Text2 = "2";
+    a.Text3 = "4";
+    Drucken(a, ziel);
+    EXPECT_EQ(Saetze(), (std::vector<double>{2, 3, 4}));
+    EXPECT_EQ(ziel.ereignisse, Ereignisse({{E::Beginnen, 1}, {E::NeueSeite}, {E::NeueSeite}, {E::Beenden}}));
+}
+
+TEST_F(Drucklauf, OhneEditionWirdNichtsGezeichnet) {
+    Drucken(Druckauftrag{}, ziel);
+    EXPECT_TRUE(passes.empty());
+    EXPECT_EQ(ziel.ereignisse, Ereignisse({{E::Beginnen, 1}, {E::Beenden}}));
+}
+
+TEST_F(Drucklauf, HalbjahreskalenderFragtNachDerRueckseite) {
+    Kalender(1, 1, 2);
+    G.Zedazoriseite = 2;
+    u.fragebox.antworten = {3};
+    beimZeichnen = [this] { EXPECT_EQ(u.fragebox.fragen.size(), passes.size() - 1); };
+    Drucken(Druckauftrag{}, ziel);
+    ASSERT_EQ(passes.size(), 2u);
+    EXPECT_EQ(passes[0].seite, 1);
+    EXPECT_EQ(passes[0].dokument, 1);
+    EXPECT_EQ(passes[1].seite, 2);
+    EXPECT_EQ(passes[1].dokument, 2);
+    EXPECT_EQ(ziel.ereignisse, Ereignisse({{E::Beginnen, 1}, {E::Beenden}, {E::Beginnen, 2}, {E::Beenden}}));
+    ASSERT_EQ(u.fragebox.fragen.size(), 1u);
+    EXPECT_EQ(u.fragebox.fragen[0].titel, "Warten!");
+    EXPECT_EQ(u.fragebox.fragen[0].text,
+              QString::fromUtf8("Bitte legen Sie die Rückseite(n) des Papiers in den Drucker!"));
+    EXPECT_EQ(u.fragebox.fragen[0].art, "ok");
+    EXPECT_EQ(G.Antwort, 3);
+    EXPECT_EQ(G.Zedazoriseite, 2);
+}
+
+TEST_F(Drucklauf, HalbjahreskalenderAlsPdfOhneFrage) {
+    Kalender(1, 1, 2);
+    ziel.aktuell = Druckziel::PdfName();
+    ziel.datei = u.Pfad("kalender.pdf");
+    Drucken(Druckauftrag{}, ziel);
+    EXPECT_EQ(passes.size(), 2u);
+    EXPECT_EQ(ziel.Dokumente(), 2);
+    EXPECT_TRUE(u.fragebox.fragen.empty());
+}
+
+TEST_F(Drucklauf, MonatskalenderSeiten) {
+    struct Fall {
+        double von, bis;
+        std::vector<double> seiten;
+    };
+    const std::vector<Fall> faelle = {
+        {3, 5, {3, 4, 5}}, {1, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}, {12, 12, {12}}};
+    for (const Fall& f : faelle) {
+        passes.clear();
+        ziel.ereignisse.clear();
+        Kalender(4, f.von, f.bis);
+        G.Zedazoriseite = 7;
+        Drucken(Druckauftrag{}, ziel);
+        std::vector<double> seiten;
+        for (const Pass& p : passes)
+            seiten.push_back(p.seite);
+        EXPECT_EQ(seiten, f.seiten);
+        EXPECT_EQ(ziel.Dokumente(), 1);
+        EXPECT_EQ(ziel.ereignisse.size(), f.seiten.size() + 1); // Beginnen, NeueSeite..., Beenden
+        EXPECT_EQ(G.Zedazoriseite, 7);
+        EXPECT_EQ(G.Seitenzahl, 12);
+    }
+}
+
+TEST_F(Drucklauf, WochenkalenderBisZumJahresende) {
+    Kalender(6, 1, 53);
+    G.Zedazorijahr = 2002;
+    Drucken(Druckauftrag{}, ziel);
+    ASSERT_EQ(int(passes.size()), Wochenseiten(2002));
+    for (const Pass& p : passes) {
+        const Wochenstart w = Wochenseitenstart(2002, int(p.seite));
+        EXPECT_EQ(p.wochenmonat, w.Monat);
+        EXPECT_EQ(p.wochentag, w.Tag);
+    }
+    EXPECT_EQ(passes[1].wochenmonat, 1);
+    EXPECT_EQ(passes[1].wochentag, 6);
+    EXPECT_EQ(G.Wochenstartmonat, 1);
+    EXPECT_EQ(G.Wochenstarttag, 0);
+}
+
+TEST_F(Drucklauf, Taschenkalender) {
+    Kalender(3, 1, 1);
+    G.Etikett.Anzahl_x = 2;
+    G.Etikett.Anzahl_y = 5;
+    G.Etikett.Breite = 850;
+    G.Etikett.Hoehe = 550;
+    ziel.kopien = 2; // set by the dialog: the printer makes the second sheet
+    Drucken(Druckauftrag{}, ziel);
+    EXPECT_EQ(passes.size(), 10u);
+    EXPECT_EQ(ziel.kopienJeDokument, std::vector<int>{2});
+    EXPECT_EQ(ziel.ereignisse, Ereignisse({{E::Beginnen, 1}, {E::Beenden}}));
+
+    // A device without copies gets the sheet twice from the run.
+    passes.clear();
+    ziel.ereignisse.clear();
+    ziel.kopienJeDokument.clear();
+    ziel.kopienMoeglich = false;
+    Drucken(Druckauftrag{}, ziel);
+    EXPECT_EQ(passes.size(), 20u);
+    EXPECT_EQ(ziel.kopienJeDokument, std::vector<int>{1});
+    EXPECT_EQ(ziel.ereignisse, Ereignisse({{E::Beginnen, 1}, {E::NeueSeite}, {E::Beenden}}));
+    EXPECT_EQ(ziel.kopien, 2);
+}
+
+TEST_F(Drucklauf, KopienEinesKalendersOhneGeraetekopien) {
+    Kalender(4, 1, 2);
+    ziel.kopienMoeglich = false;
+    ziel.kopien = 2;
+    Drucken(Druckauftrag{}, ziel);
+    std::vector<double> seiten;
+    for (const Pass& p : passes)
+        seiten.push_back(p.seite);
+    EXPECT_EQ(seiten, (std::vector<double>{1, 1, 2, 2}));
+    EXPECT_EQ(ziel.kopien, 2);
+}
+
+TEST_F(Drucklauf, KartenUndEtikettenDruckenIhreKopienSelbst) {
+    for (float* edition : {&G.Visitenkartenmodus, &G.Etikettmodus}) {
+        G.Visitenkartenmodus = G.Etikettmodus = 0;
+        *edition = -1;
+        G.Etikett.Anzahl_x = 2;
+        G.Etikett.Anzahl_y = 2;
+        ziel.kopien = 4; // left over from the printer's set-up
+        ziel.kopienJeDokument.clear();
+        passes.clear();
+        Druckauftrag a;
+        a.Text1 = "3";
+        Drucken(a, ziel);
+        EXPECT_EQ(passes.size(), 3u);
+        EXPECT_EQ(ziel.kopienJeDokument, std::vector<int>{1});
+    }
+}
+
+TEST_F(Drucklauf, ZustandNachEinemFehlerImRenderer) {
+    Etiketten(2, 4);
+    G.Seite.Randlinks = 40;
+    G.Seite.Randoben = 60;
+    G.AbgleichX = 10;
+    G.AbgleichY = 20;
+    G.AktuellerDatensatz = 2;
+    G.Zedazoriseite = 1;
+    beimZeichnen = [this] {
+        if (passes.size() == 2) throw std::runtime_error("Bilddatei defekt");
+    };
+    Druckauftrag a;
+    a.Adressoption = 4;
+    Drucken(a, ziel);
+    EXPECT_EQ(passes.size(), 2u);
+    EXPECT_EQ(ziel.ereignisse.back(), E{E::Abbrechen});
+    EXPECT_FALSE(ziel.DokumentOffen());
+    EXPECT_EQ(G.Druckmodus, 0);
+    EXPECT_EQ(G.TwipsProPixelX, 15);
+    EXPECT_EQ(G.TwipsProPixelY, 15);
+    EXPECT_EQ(G.DruckversatzX, 0);
+    EXPECT_EQ(G.DruckversatzY, 0);
+    EXPECT_EQ(G.RegionversatzX, 0);
+    EXPECT_EQ(G.RegionversatzY, 0);
+    EXPECT_EQ(G.Seite.Randlinks, 40);
+    EXPECT_EQ(G.Seite.Randoben, 60);
+    EXPECT_EQ(G.AktuellerDatensatz, 2);
+    EXPECT_EQ(G.Text1[21], "Adresse 2");
+    EXPECT_EQ(G.Zedazoriseite, 1);
+    EXPECT_EQ(G.Wochenstartmonat, 1);
+    EXPECT_EQ(G.Wochenstarttag, 0);
+    EXPECT_EQ(G.Druckausgabe, nullptr);
+    EXPECT_FALSE(DrucklaufAktiv());
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_TRUE(u.nachrichten.meldungen[0].text.contains("Bilddatei defekt"));
+
+    // The next run works normally.
+    beimZeichnen = nullptr;
+    passes.clear();
+    Drucken(Druckauftrag{}, ziel);
+    EXPECT_EQ(passes.size(), 1u);
+}
+
+TEST_F(Drucklauf, DruckerVerweigertDenDruck) {
+    Etiketten(2, 4);
+    ziel.beginnenScheitert = true;
+    Drucken(Druckauftrag{}, ziel);
+    EXPECT_TRUE(passes.empty());
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_TRUE(u.nachrichten.meldungen[0].text.contains("Laserdrucker"));
+    EXPECT_EQ(G.Seite.Randlinks, 0);
+    EXPECT_FALSE(DrucklaufAktiv());
+}
+
+TEST_F(Drucklauf, MeldungenDesLaufsEinmalDanach) {
+    Etiketten(2, 4);
+    const long vorher = SeiteZeichnenZaehler();
+    beimZeichnen = [this] {
+        EXPECT_TRUE(DrucklaufAktiv());
+        Dienste::Meldung().MsgBox("Die Bilddatei fehlt.", Nachrichten::NurOk, "Bild");
+        EXPECT_TRUE(u.nachrichten.meldungen.empty()); // nothing pops up while printing
+    };
+    Druckauftrag a;
+    a.Text1 = "8";
+    Drucken(a, ziel);
+    EXPECT_EQ(passes.size(), 8u);
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(u.nachrichten.meldungen[0].text, "Die Bilddatei fehlt.");
+    EXPECT_EQ(u.nachrichten.meldungen[0].titel, "Bild");
+    EXPECT_EQ(SeiteZeichnenZaehler(), vorher); // the run drew through its own renderer only
+}
+
+// Cut marks land on the paper within a pixel of their place, for every card of the sheet.
+TEST_F(Drucklauf, SchnittmarkenAufDemPapier) {
+    DruckzielAufzeichnung bilder(300, 300);
+    bilder.bilderZeichnen = true;
+    Etiketten(2, 3, 850, 550);
+    G.Etikett.Abstand_x = 100;
+    G.Etikett.Abstand_y = 150;
+    G.Etikett.Schnittmarken = -1;
+    G.Seite.Randlinks = 150;
+    G.Seite.Randoben = 200;
+    G.AbgleichX = 7;
+    SeitenzeichnerSetzen([] {
+        DruckversatzAnwenden();
+        SchnittzeichenZeichnen();
+    });
+    Druckauftrag a;
+    a.Text1 = "6";
+    Drucken(a, bilder);
+    ASSERT_EQ(bilder.seiten.size(), 1u);
+    const QImage& bild = bilder.seiten[0].bild;
+    const double px = 5.67 / 4.8; // device pixels per tenth of a millimetre
+    auto schwarz = [&](int x, int y) { return bild.valid(x, y) && qGray(bild.pixel(x, y)) < 128; };
+    for (int zeile = 1; zeile <= 3; ++zeile) {
+        for (int spalte = 1; spalte <= 2; ++spalte) {
+            const double x0 = 157 + (spalte - 1) * 950.0, y0 = 200 + (zeile - 1) * 700.0;
+            // Mark 1 (top edge, left of the card) from x0 - 40 to x0 - 10, y0 to y0 + 2.
+            const int y = int(std::floor(y0 * px)) + 1;
+            int links = int(std::lround((x0 - 40) * px)) - 3;
+            while (links < bild.width() && !schwarz(links, y))
+                ++links;
+            int rechts = links;
+            while (schwarz(rechts + 1, y))
+                ++rechts;
+            EXPECT_LE(std::abs(links - (x0 - 40) * px), 1.0) << zeile << "/" << spalte;
+            EXPECT_LE(std::abs(rechts + 1 - (x0 - 10) * px), 1.0) << zeile << "/" << spalte;
+            // Mark 8 (right edge, below the card) from y0 + 560 to y0 + 590 at x0 + 850.
+            const int x = int(std::floor((x0 + 850) * px)) + 1;
+            int oben = int(std::lround((y0 + 560) * px)) - 3;
+            while (oben < bild.height() && !schwarz(x, oben))
+                ++oben;
+            EXPECT_LE(std::abs(oben - (y0 + 560) * px), 1.0) << zeile << "/" << spalte;
+            // Inside the card nothing is drawn.
+            EXPECT_FALSE(schwarz(int((x0 + 425) * px), int((y0 + 275) * px)));
+        }
+    }
+}
+
+TEST_F(Drucklauf, SchnittmarkenNurInKartenEtikettenUndTaschenkalender) {
+    struct Fall {
+        float* edition;
+        double typ;
+        bool gezeichnet;
+    };
+    const Fall faelle[] = {{&G.Etikettmodus, 1, true},
+                           {&G.Visitenkartenmodus, 1, true},
+                           {&G.Zedazorimodus, 3, true},
+                           {&G.Zedazorimodus, 4, false},
+                           {&G.Briefkopfmodus, 3, false}};
+    for (const Fall& f : faelle) {
+        DruckzielAufzeichnung bilder(100, 100);
+        bilder.bilderZeichnen = true;
+        G.Etikettmodus = G.Visitenkartenmodus = G.Zedazorimodus = G.Briefkopfmodus = 0;
+        *f.edition = -1;
+        G.Zedazorityp = f.typ;
+        G.DruckseiteVon = G.DruckseiteBis = 1;
+        G.Etikett.Anzahl_x = G.Etikett.Anzahl_y = 1;
+        G.Etikett.Breite = 850;
+        G.Etikett.Hoehe = 550;
+        G.Etikett.Schnittmarken = -1;
+        G.Seite.Randlinks = G.Seite.Randoben = 200;
+        SeitenzeichnerSetzen([] {
+            DruckversatzAnwenden();
+            SchnittzeichenZeichnen();
+        });
+        Drucken(Druckauftrag{}, bilder);
+        ASSERT_FALSE(bilder.seiten.empty());
+        const QImage& b = bilder.seiten[0].bild;
+        const int x = int(185 * 5.67 / 14.4), y = int(std::lround(200 * 5.67 / 14.4));
+        EXPECT_EQ(qGray(b.pixel(x, y)) < 128, f.gezeichnet) << f.typ;
+    }
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 
 #include "Kalenderansicht.h"
 #include "calendar/Standarddesigns.h"
+#include "calendar/Zedazorigenerator.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -13,6 +14,8 @@
 
 namespace {
 
+// QX_TITEL and QX_FUSS fill the title and footer boxes, QX_BILD names a month picture for every
+// month with a caption.
 int Ansicht(const QString& ordner, int jahr, double zoom) {
     QDir ziel(ordner);
     if (!ziel.mkpath(QStringLiteral("."))) return 1;
@@ -27,7 +30,15 @@ int Ansicht(const QString& ordner, int jahr, double zoom) {
                 StandarddesignAnlegen(typ, variante);
                 G.Zedazoriseite = seite;
                 if (qEnvironmentVariableIsSet("QX_TITEL")) G.TextTitel = qEnvironmentVariable("QX_TITEL");
-                if (qEnvironmentVariableIsSet("QX_FUSS")) G.TextUnterschrift = qEnvironmentVariable("QX_FUSS");
+                if (qEnvironmentVariableIsSet("QX_FUSS"))
+                    G.TextUnterschrift = qEnvironmentVariable("QX_FUSS");
+                if (qEnvironmentVariableIsSet("QX_BILD")) {
+                    for (int m = 1; m <= 12; ++m) {
+                        G.Monatsbild[size_t(m)] = qEnvironmentVariable("QX_BILD");
+                        G.Monatsbildtext[size_t(m)] =
+                            QStringLiteral("Bild des Monats ") + G.Monatsnamen[size_t(m)];
+                    }
+                }
                 Rasterflaeche flaeche(Seitenpixel(zoom));
                 KalenderseiteZeichnen(flaeche, zoom);
                 const QString name = QStringLiteral("typ%1_v%2_s%3.png").arg(typ).arg(variante).arg(seite);
@@ -46,11 +57,13 @@ int main(int argc, char** argv) {
     const QStringList argumente = app.arguments().mid(1);
     if (argumente.size() >= 2 && argumente[0] == QLatin1String("--ansicht")) {
         const int jahr = argumente.size() >= 3 ? argumente[2].toInt() : 2027;
-        const double zoom = argumente.size() >= 4 ? argumente[3].toDouble() : 1.0;
+        const double zoom = argumente.size() >= 4 ? argumente[3].toDouble() : 100;
         return Ansicht(argumente[1], jahr, zoom);
     }
     if (argumente.size() != 1) {
-        std::fprintf(stderr, "Aufruf: kalenderdesigns ORDNER | kalenderdesigns --ansicht ORDNER [JAHR [ZOOM]]\n");
+        std::fprintf(
+            stderr,
+            "Aufruf: kalenderdesigns ORDNER | kalenderdesigns --ansicht ORDNER [JAHR [ZOOM in Prozent]]\n");
         return 2;
     }
     QString fehler;

@@ -50,25 +50,13 @@ struct Stil {
 };
 
 // Variant 1: clear sans-serif on navy and steel blue. Variant 2: serif on warm brown and cream.
-const Stil Klar{QStringLiteral("Arial"),
-                QStringLiteral("Arial"),
-                FarbeBilden(28, 54, 92),
-                FarbeBilden(58, 110, 170),
-                FarbeBilden(232, 128, 40),
-                FarbeBilden(234, 241, 249),
-                FarbeBilden(170, 186, 204),
-                FarbeBilden(34, 38, 46),
-                FarbeBilden(112, 124, 140),
+const Stil Klar{QStringLiteral("Arial"),    QStringLiteral("Arial"),   FarbeBilden(28, 54, 92),
+                FarbeBilden(58, 110, 170),  FarbeBilden(232, 128, 40), FarbeBilden(234, 241, 249),
+                FarbeBilden(170, 186, 204), FarbeBilden(34, 38, 46),   FarbeBilden(112, 124, 140),
                 FarbeBilden(252, 235, 235)};
-const Stil Warm{QStringLiteral("Times New Roman"),
-                QStringLiteral("Georgia"),
-                FarbeBilden(110, 44, 30),
-                FarbeBilden(176, 104, 52),
-                FarbeBilden(74, 120, 70),
-                FarbeBilden(249, 242, 230),
-                FarbeBilden(214, 196, 170),
-                FarbeBilden(52, 40, 32),
-                FarbeBilden(140, 118, 96),
+const Stil Warm{QStringLiteral("Times New Roman"), QStringLiteral("Georgia"), FarbeBilden(110, 44, 30),
+                FarbeBilden(176, 104, 52),         FarbeBilden(74, 120, 70),  FarbeBilden(249, 242, 230),
+                FarbeBilden(214, 196, 170),        FarbeBilden(52, 40, 32),   FarbeBilden(140, 118, 96),
                 FarbeBilden(250, 230, 222)};
 
 // One text design element and its frame.
@@ -288,7 +276,8 @@ Entwurf Woche(bool v2) {
         // The row is tinted; the appointment frame lies white over all but the day column.
         e.formen.push_back(F(1, x0, y0, b, 7 * zh).Aus());
         e.formen.push_back(F(2, x0, 140, b, 230).Fuellung(Ton::Akzent2).Verlauf(Ton::Akzent));
-        e.texte.push_back(T(2, x0 + 50, 160, 1200, 190, 40, Ton::Weiss, 0, 1).Fett().Titel().Muster("Januar"));
+        e.texte.push_back(
+            T(2, x0 + 50, 160, 1200, 190, 40, Ton::Weiss, 0, 1).Fett().Titel().Muster("Januar"));
         e.texte.push_back(T(1, x0 + b - 850, 170, 800, 170, 24, Ton::Weiss, 2, 1).Titel());
         e.formen.push_back(F(4, x0, y0, b, zh).Fuellung(Ton::Hell).Rand(Ton::Linie));
         e.formen.push_back(F(5, x0 + sb, y0, b - sb, zh).Fuellung(Ton::Weiss).Rand(Ton::Linie));
@@ -310,12 +299,12 @@ Entwurf Woche(bool v2) {
 // element 8 lie side by side across the page; every text is turned by 90 degrees.
 Entwurf Planer(bool v2) {
     Entwurf e;
-    const double zh = 29, mh = 31 * zh;           // a day and a month along the page
-    const double yu = Seitenhoehe - 136;          // the bottom edge of the first day
-    const double y1 = yu - zh, ym = yu - mh;      // the first day, the first month
-    const double yo = yu - 3 * mh;                // the top edge of the last month
+    const double zh = 29, mh = 31 * zh;                            // a day and a month along the page
+    const double yu = Seitenhoehe - 136;                           // the bottom edge of the first day
+    const double y1 = yu - zh, ym = yu - mh;                       // the first day, the first month
+    const double yo = yu - 3 * mh;                                 // the top edge of the last month
     const double xk = 200, xw = 290, xt = 340, xz = 390, xs = 460; // header, week no., weekday, day, strips
-    const double sb = 56, xe = xs + 27 * sb;       // strip width, end of the strips
+    const double sb = 56, xe = xs + 27 * sb;                       // strip width, end of the strips
     e.formen.push_back(F(1, xk, yo, xs - xk, 3 * mh).Fuellung(Ton::Hell));
     e.formen.push_back(F(2, 100, yo, 16, 3 * mh).Aus());
     if (v2) {
@@ -347,9 +336,9 @@ Entwurf Planer(bool v2) {
 // day frame's own width further right; every text is turned by 90 degrees.
 Entwurf Halbjahr(bool v2) {
     Entwurf e;
-    const double y0 = 120, zb = 455;            // six months of zb along the page
-    const double ym = y0 + 5 * zb;              // the first month
-    const double xk = 210, xd = 300, zd = 54;   // header, first day row, row width
+    const double y0 = 120, zb = 455;          // six months of zb along the page
+    const double ym = y0 + 5 * zb;            // the first month
+    const double xk = 210, xd = 300, zd = 54; // header, first day row, row width
     const double xe = xd + 31 * zd;
     e.formen.push_back(F(1, xk, y0, xe - xk, 6 * zb).Rand(Ton::Akzent, 1));
     e.formen.push_back(F(2, 100, y0, 16, 6 * zb).Aus());
@@ -392,10 +381,11 @@ Entwurf JahrA5(bool v2) {
         Unten o = oben(u);
         return F(el, o.x, o.y, o.b, o.h);
     };
-    const double h0 = Seitenhoehe / 2;        // the fold
-    const double x0 = 150, zb = 300, mb = 290; // month step and month width
+    const double h0 = Seitenhoehe / 2;                  // the fold
+    const double x0 = 150, zb = 300, mb = 290;          // month step and month width
     const double yk = h0 + 160, yd = h0 + 236, zd = 37; // month header, first day, row height
-    e.formen.push_back(form(1, {x0, h0 + 40, 6 * zb, 1405}).Fuellung(v2 ? Ton::Hell : Ton::Weiss).Rand(Ton::Linie));
+    e.formen.push_back(
+        form(1, {x0, h0 + 40, 6 * zb, 1405}).Fuellung(v2 ? Ton::Hell : Ton::Weiss).Rand(Ton::Linie));
     e.formen.push_back(form(2, {x0 + 300, h0 + 142, 6 * zb - 600, 8}).Form(1, 1).Rand(Ton::Akzent2, 1));
     if (v2)
         e.formen.push_back(form(3, {x0 + 5, yk, mb, 70}).Form(6).Rand(Ton::Akzent, 2));
@@ -561,7 +551,8 @@ void DokumentAnlegen(int typ, const Entwurf& e, const Stil& s) {
     // Text frames 1 to 30: the design's text elements, the rest empty and hidden where the template
     // puts them.
     for (int k = 1; k <= 30; ++k) {
-        G.Rahmenliste.push_back(Rahmen(50.0 * k + 50, 50.0 * k + 50, 500, 200, QStringLiteral("Schrift"), k, false));
+        G.Rahmenliste.push_back(
+            Rahmen(50.0 * k + 50, 50.0 * k + 50, 500, 200, QStringLiteral("Schrift"), k, false));
         SchriftNeu(k);
     }
     for (const Textzeile& t : e.texte) {
@@ -586,7 +577,8 @@ void DokumentAnlegen(int typ, const Entwurf& e, const Stil& s) {
     for (int k = 1; k <= 7; ++k)
         linie(k);
     if (e.bild) {
-        G.Rahmenliste.push_back(Rahmen(e.bild->x, e.bild->y, e.bild->b, e.bild->h, QStringLiteral("Bild"), 1, true));
+        G.Rahmenliste.push_back(
+            Rahmen(e.bild->x, e.bild->y, e.bild->b, e.bild->h, QStringLiteral("Bild"), 1, true));
         BildNeu(1);
     }
     for (int k = 8; k <= anzahlLinie; ++k)
@@ -604,8 +596,9 @@ void DokumentAnlegen(int typ, const Entwurf& e, const Stil& s) {
         if (r.Objekttyp == QLatin1String("Schrift")) return 11;
         return 12;
     };
-    std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
-                     [&](int a, int b) { return rang(G.Rahmenliste[size_t(a)]) < rang(G.Rahmenliste[size_t(b)]); });
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](int a, int b) {
+        return rang(G.Rahmenliste[size_t(a)]) < rang(G.Rahmenliste[size_t(b)]);
+    });
     for (size_t z = 0; z < reihenfolge.size(); ++z)
         G.Rahmenliste[size_t(reihenfolge[z])].z = int16_t(z + 1);
 
@@ -632,7 +625,8 @@ void DokumentAnlegen(int typ, const Entwurf& e, const Stil& s) {
 
 QString StandarddesignDatei(int typ, int variante) {
     return QStringLiteral("kal") + ZahlText(typ).trimmed() +
-           (variante > 1 ? QStringLiteral("v") + ZahlText(variante).trimmed() : QString()) + QStringLiteral(".qxk");
+           (variante > 1 ? QStringLiteral("v") + ZahlText(variante).trimmed() : QString()) +
+           QStringLiteral(".qxk");
 }
 
 bool StandarddesignAnlegen(int typ, int variante) {
@@ -644,8 +638,9 @@ bool StandarddesignAnlegen(int typ, int variante) {
 bool StandarddesignsSchreiben(const QString& ordner, QString* fehler) {
     const QDir wurzel(ordner);
     if (!wurzel.mkpath(QStringLiteral("daten"))) {
-        if (fehler) *fehler = QStringLiteral("Der Ordner ") + wurzel.filePath(QStringLiteral("daten")) +
-                              QStringLiteral(" kann nicht angelegt werden.");
+        if (fehler)
+            *fehler = QStringLiteral("Der Ordner ") + wurzel.filePath(QStringLiteral("daten")) +
+                      QStringLiteral(" kann nicht angelegt werden.");
         return false;
     }
     G.Programmname = QStringLiteral("DU Vuzavedo");
@@ -656,7 +651,8 @@ bool StandarddesignsSchreiben(const QString& ordner, QString* fehler) {
         for (int variante = 1; variante <= 2; ++variante) {
             StandarddesignAnlegen(typ, variante);
             const QString name = StandarddesignDatei(typ, variante);
-            for (const QString& pfad : {wurzel.filePath(name), wurzel.filePath(QStringLiteral("daten/") + name)}) {
+            for (const QString& pfad :
+                 {wurzel.filePath(name), wurzel.filePath(QStringLiteral("daten/") + name)}) {
                 G.AktuelleDatei = pfad;
                 if (!DateiSpeichern(fehler)) return false;
             }

@@ -616,9 +616,16 @@ void DokumentAnlegen(int typ, const Entwurf& e, const Stil& s) {
     G.Zedazorityp = typ;
     G.Seite.Breite = Seitenbreite;
     G.Seite.Hoehe = Seitenhoehe;
-    // No card background under the calendar.
-    G.Etikett.Farbueberlauf = 0;
-    G.Etikett.Design = 0;
+    // The sheet record of the start-up, as large as the page, with no card background under the
+    // calendar: a design file does not depend on what was open before.
+    G.Etikett = ClassEtikett{};
+    G.Etikett.Breite = int32_t(Seitenbreite);
+    G.Etikett.Hoehe = int32_t(Seitenhoehe);
+    G.Etikett.Muster = 1;
+    G.Etikett.Designbreite = 80;
+    G.Etikett.Farbe1 = FarbeBilden(0, 0, 0);
+    G.Etikett.Farbe2 = FarbeBilden(255, 255, 255);
+    G.Etikett.Farbe3 = FarbeBilden(255, 255, 255);
 }
 
 } // namespace

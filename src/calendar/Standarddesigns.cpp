@@ -299,8 +299,8 @@ Entwurf Woche(bool v2) {
 // element 8 lie side by side across the page; every text is turned by 90 degrees.
 Entwurf Planer(bool v2) {
     Entwurf e;
-    const double zh = 29, mh = 31 * zh;                            // a day and a month along the page
-    const double yu = Seitenhoehe - 136;                           // the bottom edge of the first day
+    const double zh = 30, mh = 31 * zh;                            // a day and a month along the page
+    const double yu = Seitenhoehe - 90;                           // the bottom edge of the first day
     const double y1 = yu - zh, ym = yu - mh;                       // the first day, the first month
     const double yo = yu - 3 * mh;                                 // the top edge of the last month
     const double xk = 200, xw = 290, xt = 340, xz = 390, xs = 460; // header, week no., weekday, day, strips
@@ -323,7 +323,7 @@ Entwurf Planer(bool v2) {
     e.texte.push_back(T(2, xk, ym, xw - xk, mh, 14, kopf, 1, 1).Fett().Titel().Winkel(90).Muster("Januar"));
     e.texte.push_back(T(6, xw, y1, xt - xw, zh, 5, Ton::Gedaempft, 1, 2).Winkel(90));
     e.texte.push_back(T(4, xt, y1, xz - xt, zh, 5, Ton::Gedaempft, 1, 2).Winkel(90).Muster("Mo"));
-    e.texte.push_back(T(3, xz, y1, xs - xz, zh, 7, Ton::Text, 1, 2).Fett().Winkel(90).Muster("1"));
+    e.texte.push_back(T(3, xz, y1, xs - xz, zh, 6, Ton::Text, 1, 2).Fett().Winkel(90).Muster("1"));
     e.texte.push_back(T(5, xs, y1, 400, zh, 6, Ton::Text, 0, 2).Winkel(90).Aus());
     e.texte.push_back(T(1, 100, yo, 90, 3 * mh, 20, Ton::Akzent, 1, 2).Fett().Titel().Winkel(90));
     e.texte.push_back(T(7, xe + 20, yo, 80, 3 * mh, 8, Ton::Gedaempft, 1, 2).Winkel(90));

@@ -19,7 +19,8 @@
 namespace {
 
 QString Werksordner() {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/editionen/kalender/");
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+           QStringLiteral("/../data/editionen/kalender/");
 }
 
 // The calendar edition with the shipped design of `typ` loaded, all 25 holidays of 2027 and 50
@@ -51,7 +52,8 @@ public:
         G.TextTitel = QStringLiteral("Kalender 2027");
         G.TextUnterschrift = QStringLiteral("Gedruckt mit QX");
         G.Zeichensperre = 255;
-        G.AktuelleDatei = Werksordner() + QStringLiteral("kal") + ZahlText(typ).trimmed() + QStringLiteral(".qxk");
+        G.AktuelleDatei =
+            Werksordner() + QStringLiteral("kal") + ZahlText(typ).trimmed() + QStringLiteral(".qxk");
         m_geladen = DateiLaden();
         G.Zeichensperre = 0;
         G.Zoom = 150;

@@ -300,7 +300,7 @@ Entwurf Woche(bool v2) {
 Entwurf Planer(bool v2) {
     Entwurf e;
     const double zh = 30, mh = 31 * zh;                            // a day and a month along the page
-    const double yu = Seitenhoehe - 90;                           // the bottom edge of the first day
+    const double yu = Seitenhoehe - 90;                            // the bottom edge of the first day
     const double y1 = yu - zh, ym = yu - mh;                       // the first day, the first month
     const double yo = yu - 3 * mh;                                 // the top edge of the last month
     const double xk = 200, xw = 290, xt = 340, xz = 390, xs = 460; // header, week no., weekday, day, strips

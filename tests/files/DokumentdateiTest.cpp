@@ -175,6 +175,10 @@ TEST(Dokumentdatei, HinUndZurueckInJederEdition) {
         Programmumgebung u;
         EditionStarten(edition);
         reichesDokument();
+        // The document as a pass leaves it: the load below ends with a pass, which writes the data
+        // fields into texts 21 to 30, the record's picture into the data-bound picture and, in the
+        // calendar edition, the last cell's text into the design texts it draws.
+        SeiteZeichnen();
         const Programmzustand vorher = G;
         G.AktuelleDatei = u.Pfad("eins.qxd");
         ASSERT_TRUE(DateiSpeichern());

@@ -69,9 +69,19 @@ QFont Malerflaeche::NeueSchrift(const LogFont& schrift, int abstand) const {
 }
 
 std::shared_ptr<Malerflaeche::Schrifteintrag> Malerflaeche::Schrift(const LogFont& schrift, int abstand) const {
-    const LogFont ohneDrehung = OhneDrehung(schrift);
+    // The same font as `schrift` whatever its escapement.
+    auto gleich = [&](const Schrifteintrag& e) {
+        const LogFont& a = e.Schrift;
+        return e.Abstand == abstand && e.Geglaettet == m_textGlaetten && a.Hoehe == schrift.Hoehe &&
+               a.Breite == schrift.Breite && a.Gewicht == schrift.Gewicht && a.Kursiv == schrift.Kursiv &&
+               a.Unterstrichen == schrift.Unterstrichen && a.Durchgestrichen == schrift.Durchgestrichen &&
+               a.Zeichensatz == schrift.Zeichensatz && a.Ausgabegenauigkeit == schrift.Ausgabegenauigkeit &&
+               a.Clipgenauigkeit == schrift.Clipgenauigkeit && a.Qualitaet == schrift.Qualitaet &&
+               a.PitchUndFamilie == schrift.PitchUndFamilie && a.Name == schrift.Name;
+    };
     for (const auto& e : m_schriften)
-        if (e->Abstand == abstand && e->Geglaettet == m_textGlaetten && e->Schrift == ohneDrehung) return e;
+        if (gleich(*e)) return e;
+    const LogFont ohneDrehung = OhneDrehung(schrift);
     if (m_schriften.size() >= GemerkteSchriften) m_schriften.pop_back();
     auto e = std::make_shared<Schrifteintrag>();
     e->Schrift = ohneDrehung;
@@ -435,63 +445,176 @@ const Malerflaeche::Textzeile::Maske& Malerflaeche::Textmaske(Schrifteintrag& sc
     return *zeile.Masken.insert(schluessel, maske);
 }
 
+// A new clip costs the painter's raster engine work in proportion to the height of its device the
+// first time something is drawn through it, and a gradient writes its text through a hundred new
+// clips. On a picture surface clipped text is therefore drawn through a second painter on a view of
+// only the rows the text can reach: the same pixels through the same engine, on a short device.
+QPainter* Malerflaeche::Ausschnittmaler(int oben, int hoehe) {
+    QImage* bild = static_cast<QImage*>(Geraet());
+    uchar* basis = const_cast<uchar*>(bild->constBits()); // the painter owns the pixels while it paints
+    if (m_ausschnitt.Maler && m_ausschnitt.Basis == basis && m_ausschnitt.Oben == oben &&
+        m_ausschnitt.Hoehe == hoehe)
+        return m_ausschnitt.Maler.get();
+    AusschnittBeenden();
+    m_ausschnitt.Basis = basis;
+    m_ausschnitt.Oben = oben;
+    m_ausschnitt.Hoehe = hoehe;
+    m_ausschnitt.Bild = QImage(basis + qsizetype(oben) * bild->bytesPerLine(), bild->width(), hoehe,
+                               bild->bytesPerLine(), bild->format());
+    m_ausschnitt.Bild.setDotsPerMeterX(bild->dotsPerMeterX());
+    m_ausschnitt.Bild.setDotsPerMeterY(bild->dotsPerMeterY());
+    auto maler = std::make_unique<QPainter>();
+    if (!maler->begin(&m_ausschnitt.Bild)) return nullptr;
+    m_ausschnitt.Maler = std::move(maler);
+    return m_ausschnitt.Maler.get();
+}
+
+void Malerflaeche::AusschnittBeenden() {
+    if (m_ausschnitt.Maler) m_ausschnitt.Maler->end();
+    m_ausschnitt.Maler.reset();
+    m_ausschnitt.Bild = QImage();
+    m_ausschnitt.Basis = nullptr;
+}
+
+void Malerflaeche::Abschliessen() {
+    AufschubMalen();
+    AusschnittBeenden();
+}
+
+namespace {
+
+// x times a / 255 per channel, rounded as the painter's blending rounds.
+inline uint KanalMal(uint x, uint a) {
+    uint t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+} // namespace
+
+void Malerflaeche::MaskeMischen(const Textzeile::Maske& maske, const QRect& feld, QRgb farbe, QPainter& ziel,
+                                const QTransform& geraetNachZiel) {
+    QRegion durchlass(feld);
+    if (Z.Clip) durchlass &= Z.Clipbereich;
+    durchlass &= QRect(QPoint(0, 0), Pixelgroesse());
+    if (durchlass.isEmpty()) return;
+    QImage* bild = static_cast<QImage*>(Geraet());
+    if (bild->format() != QImage::Format_RGB32 && bild->format() != QImage::Format_ARGB32_Premultiplied) {
+        // The colour over the coverage, premultiplied, through the painter.
+        const QRect teil = durchlass.boundingRect();
+        QImage farbig(teil.size(), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < teil.height(); ++y) {
+            const uchar* deckung = maske.Deckung.constScanLine(teil.y() - feld.y() + y) + (teil.x() - feld.x());
+            QRgb* punkt = reinterpret_cast<QRgb*>(farbig.scanLine(y));
+            for (int x = 0; x < teil.width(); ++x)
+                punkt[x] = qPremultiply((farbe & 0x00FFFFFFu) | (uint(deckung[x]) << 24));
+        }
+        ziel.setTransform(geraetNachZiel);
+        ziel.drawImage(teil.topLeft(), farbig);
+        return;
+    }
+    // Straight into the picture (the painters write at once, nothing of theirs is pending): the
+    // premultiplied colour of each coverage over what lies there, as the painter blends it, only
+    // where the mask covers and the clip lets through.
+    uchar* basis = const_cast<uchar*>(bild->constBits());
+    const qsizetype zeile = bild->bytesPerLine();
+    const uint rgb = farbe & 0x00FFFFFFu;
+    for (const QRect& r : durchlass) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const uchar* deckung = maske.Deckung.constScanLine(y - feld.y()) + (r.left() - feld.x());
+            uint* punkt = reinterpret_cast<uint*>(basis + y * zeile) + r.left();
+            for (int x = 0; x < r.width(); ++x) {
+                const uint a = deckung[x];
+                if (a == 0) continue;
+                if (a == 255) {
+                    punkt[x] = rgb | 0xff000000u;
+                    continue;
+                }
+                punkt[x] = (KanalMal(rgb | 0xff000000u, a)) + KanalMal(punkt[x], 255 - a);
+            }
+        }
+    }
+}
+
 void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const QStringList& zeilen) {
     AufschubMalen();
     QPainter* maler = Maler();
     if (!maler) return;
-    Einrichten(*maler);
+    // What the clip lets through, in device pixels.
+    const QRect durchlass = Z.Clip ? Z.Clipbereich.boundingRect() : QRect();
+    if (Z.Clip && durchlass.isEmpty()) return;
     const Schriftmass mass = Messen(schrift, QString());
     const int oberlaenge = mass.Oberlaenge;
     const int zeilenhoehe = mass.Zeilenhoehe;
     const auto eintrag = Schrift(schrift, Z.Zeichenabstand);
-    const QTransform einrichtung = maler->transform();
-    maler->setFont(eintrag->Font);
-    maler->translate(start);
-    // Escapement turns counter-clockwise on a surface whose y axis points down.
-    if (schrift.Escapement != 0) maler->rotate(-schrift.Escapement / 10.0);
-    const QTransform lokal = maler->transform();
-    const QTransform geraet = maler->deviceTransform();
+    // From the text's own coordinates (start point at 0, 0, turned by the escapement) to device
+    // pixels; escapement turns counter-clockwise on a surface whose y axis points down.
+    QTransform geraet = QTransform::fromTranslate(start.x() - Z.Fensterursprung.x(), start.y() - Z.Fensterursprung.y());
+    if (schrift.Escapement != 0) geraet = QTransform().rotate(-schrift.Escapement / 10.0) * geraet;
+
+    // The painter to draw with, and what moves device pixels into its coordinates.
+    QPainter* ziel = maler;
+    QTransform geraetNachZiel;
+    const bool bildflaeche = Geraet() && Geraet()->devType() == QInternal::Image;
+    if (Z.Clip && bildflaeche) {
+        // Every row the text may reach: its lines, with room for slants, accents and underlines.
+        double breite = 0;
+        for (const QString& zeile : zeilen)
+            breite = std::max(breite, Messen(schrift, zeile).Vorschub + double(zeile.size()) * Z.Zeichenabstand);
+        const double rand = eintrag->Font.pixelSize() / 2.0 + 4;
+        const QRect text = geraet.mapRect(QRectF(-rand, -rand, breite + 2 * rand,
+                                                 double(zeilen.size()) * zeilenhoehe + 2 * rand))
+                               .toAlignedRect()
+                               .adjusted(-1, -1, 1, 1);
+        // The view stays the same for every strip of the text, whatever its clip.
+        if (!text.intersects(durchlass)) return;
+        const QRect zeilenband = text & QRect(QPoint(0, 0), Pixelgroesse());
+        if (zeilenband.isEmpty()) return;
+        ziel = Ausschnittmaler(zeilenband.top(), zeilenband.height());
+        if (!ziel) return;
+        geraetNachZiel = QTransform::fromTranslate(0, -zeilenband.top());
+        Einrichten(*ziel, Z, nullptr);
+        ziel->resetTransform();
+        ziel->setClipRegion(Z.Clipbereich.translated(0, -zeilenband.top()));
+    } else {
+        // The main painter with the surface's clip; its coordinates become device pixels.
+        Einrichten(*maler);
+        maler->resetTransform();
+    }
+    const QTransform lokal = geraet * geraetNachZiel;
+    ziel->setTransform(lokal);
+    ziel->setFont(eintrag->Font);
+
     // Lines are shaped once and drawn as glyph runs. Underlined or struck text, and unsmoothed text,
     // go through drawText: glyph runs draw their decorations and large unsmoothed glyphs a little
     // differently.
     const bool laeufe = m_textGlaetten && !eintrag->Font.underline() && !eintrag->Font.strikeOut();
     const bool maske = GrosseGlyphen(eintrag->Font) && Z.DrawMode == 13;
-    // What the clip lets through, in device pixels.
-    const QRect durchlass = Z.Clip ? Z.Clipbereich.boundingRect() : QRect();
-    if (Z.Clip && durchlass.isEmpty()) return;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const QString& zeile = zeilen.at(i);
         const double oben = double(i) * zeilenhoehe;
         if (Z.Hintergrundmodus == Gdi::OPAQUE) {
             const double breite = Messen(schrift, zeile).Vorschub + double(zeile.size()) * Z.Zeichenabstand;
-            maler->fillRect(QRectF(0, oben, breite, zeilenhoehe), Farbe(Z.BackColor));
+            ziel->fillRect(QRectF(0, oben, breite, zeilenhoehe), Farbe(Z.BackColor));
         }
         if (zeile.isEmpty()) continue;
-        maler->setPen(Farbe(Z.ForeColor));
+        ziel->setPen(Farbe(Z.ForeColor));
         const QPointF grundlinie(0, oben + oberlaenge);
         if (maske) {
             const auto z = Zeile(*eintrag, zeile);
             const Textzeile::Maske& m =
                 Textmaske(*eintrag, *z, zeile, schrift.Escapement, oben, oberlaenge, zeilenhoehe);
-            const QRect feld(start - Z.Fensterursprung + m.Versatz, m.Deckung.size());
-            const QRect teil = Z.Clip ? feld & durchlass : feld;
-            if (teil.isEmpty()) continue;
-            // The colour over the coverage, premultiplied as the painter blends a coverage.
-            QImage farbig(teil.size(), QImage::Format_ARGB32_Premultiplied);
-            const QRgb farbe = Farbe(Z.ForeColor).rgba();
-            for (int y = 0; y < teil.height(); ++y) {
-                const uchar* deckung = m.Deckung.constScanLine(teil.y() - feld.y() + y) + (teil.x() - feld.x());
-                QRgb* ziel = reinterpret_cast<QRgb*>(farbig.scanLine(y));
-                for (int x = 0; x < teil.width(); ++x)
-                    ziel[x] = qPremultiply((farbe & 0x00FFFFFFu) | (uint(deckung[x]) << 24));
-            }
-            maler->setTransform(einrichtung);
-            maler->drawImage(teil.topLeft() + Z.Fensterursprung, farbig);
-            maler->setTransform(lokal);
+            MaskeMischen(m, QRect(start - Z.Fensterursprung + m.Versatz, m.Deckung.size()),
+                         Farbe(Z.ForeColor).rgba(), *ziel, geraetNachZiel);
+            ziel->setTransform(lokal);
             continue;
         }
         if (!laeufe) {
-            maler->drawText(grundlinie, zeile);
+            ziel->drawText(grundlinie, zeile);
             continue;
         }
         const auto z = Zeile(*eintrag, zeile);
@@ -499,7 +622,7 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
         for (size_t r = 0; r < size_t(z->Laeufe.size()); ++r) {
             const QGlyphRun& lauf = z->Laeufe[qsizetype(r)];
             if (!Z.Clip) {
-                maler->drawGlyphRun(grundlinie, lauf);
+                ziel->drawGlyphRun(grundlinie, lauf);
                 continue;
             }
             // Only the glyphs that reach into the clip: the others would paint nothing.
@@ -512,12 +635,12 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
                 stellen << lauf.positions()[qsizetype(g)];
             }
             if (glyphen.size() == lauf.glyphIndexes().size()) {
-                maler->drawGlyphRun(grundlinie, lauf);
+                ziel->drawGlyphRun(grundlinie, lauf);
             } else if (!glyphen.isEmpty()) {
                 QGlyphRun teil = lauf;
                 teil.setGlyphIndexes(glyphen);
                 teil.setPositions(stellen);
-                maler->drawGlyphRun(grundlinie, teil);
+                ziel->drawGlyphRun(grundlinie, teil);
             }
         }
     }

@@ -37,9 +37,9 @@ public:
 protected:
     Malerflaeche(int dpiX, int dpiY);
 
-    // Paints a shape still held back (see Vormerken); whoever hands the drawing out or ends the
-    // painting calls it first.
-    void AufschubMalen();
+    // Paints a shape still held back (see Vormerken) and ends the painting on a view of rows (see
+    // Ausschnittmaler); whoever hands the drawing out, resizes or ends the painting calls it first.
+    void Abschliessen();
 
     // The painter on the device, begun on first use; nullptr when the device cannot be painted.
     virtual QPainter* Maler() = 0;
@@ -91,6 +91,9 @@ private:
     const Textzeile::Maske& Textmaske(Schrifteintrag& schrift, Textzeile& zeile, const QString& text,
                                       int escapement, double oben, int oberlaenge, int zeilenhoehe) const;
     bool GrosseGlyphen(const QFont& font) const;
+    // Blends `farbe` by the mask's coverage into the device rectangle `feld`, within the clip.
+    void MaskeMischen(const Textzeile::Maske& maske, const QRect& feld, QRgb farbe, QPainter& ziel,
+                      const QTransform& geraetNachZiel);
 
     // A shape as the surface was asked to draw it, with the state it was asked in.
     struct Figur {
@@ -119,8 +122,22 @@ private:
     static QPen Stift(const Zeichenzustand& z);
     static QBrush Pinsel(const Zeichenzustand& z);
 
+    void AufschubMalen();
+
+    // A second painter on a view of some rows of the picture (see MaleText).
+    QPainter* Ausschnittmaler(int oben, int hoehe);
+    void AusschnittBeenden();
+    struct Ausschnitt {
+        const uchar* Basis = nullptr;
+        int Oben = 0;
+        int Hoehe = 0;
+        QImage Bild;
+        std::unique_ptr<QPainter> Maler;
+    };
+
     bool m_textGlaetten = true;
     mutable std::deque<std::shared_ptr<Schrifteintrag>> m_schriften; // the most recent first
     mutable std::deque<Strichumriss> m_umrisse;
     std::optional<Figur> m_aufschub;
+    Ausschnitt m_ausschnitt;
 };

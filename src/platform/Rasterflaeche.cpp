@@ -19,11 +19,12 @@ Rasterflaeche::Rasterflaeche(const QSize& pixel)
     : Malerflaeche(96, 96), m_bild(NeuesBild(pixel, Z.BackColor)) {}
 
 Rasterflaeche::~Rasterflaeche() {
+    Abschliessen();
     if (m_maler) m_maler->end();
 }
 
 const QImage& Rasterflaeche::Bild() const {
-    const_cast<Rasterflaeche*>(this)->AufschubMalen();
+    const_cast<Rasterflaeche*>(this)->Abschliessen();
     if (m_maler) {
         m_maler->end();
         m_maler.reset();

@@ -224,6 +224,7 @@ void Malerflaeche::MaleFlaeche() {
     if (!maler) return;
     // The whole surface is painted over: a figure held back would not show.
     m_aufschub.reset();
+    m_figurkarte.reset();
     maler->resetTransform();
     maler->setClipping(false);
     maler->setCompositionMode(QPainter::CompositionMode_Source);
@@ -274,7 +275,12 @@ void Malerflaeche::Vormerken(Figur figur) {
         const QRegion vorher = m_aufschub->Zustand.Clip ? m_aufschub->Zustand.Clipbereich & ganz : ganz;
         const QRegion jetzt = figur.Zustand.Clip ? figur.Zustand.Clipbereich & ganz : ganz;
         const QRegion rest = vorher - jetzt;
-        if (!rest.isEmpty()) FigurMalen(*m_aufschub, &rest);
+        // A figure painted again and again is rasterised once into a map of its pixels, which
+        // each call then colours where its clip lets through.
+        if (!rest.isEmpty()) {
+            if (!m_figurkarte) m_figurkarte = Figurkarte(*m_aufschub);
+            KarteMalen(*m_figurkarte, *m_aufschub, rest);
+        }
     } else {
         AufschubMalen();
     }
@@ -285,12 +291,78 @@ void Malerflaeche::AufschubMalen() {
     if (!m_aufschub) return;
     const Figur figur = std::move(*m_aufschub);
     m_aufschub.reset();
+    std::optional<Karte> karte = std::move(m_figurkarte);
+    m_figurkarte.reset();
+    if (karte) {
+        const QRegion ganz(QRect(QPoint(0, 0), Pixelgroesse()));
+        KarteMalen(*karte, figur, figur.Zustand.Clip ? figur.Zustand.Clipbereich & ganz : ganz);
+        return;
+    }
     FigurMalen(figur, figur.Zustand.Clip ? &figur.Zustand.Clipbereich : nullptr);
 }
 
+// Which pixels a figure's brush and pen cover: the figure drawn as the surface draws it, moved by
+// whole pixels onto a small picture, its brush in one marker colour and its pen in another.
+Malerflaeche::Karte Malerflaeche::Figurkarte(const Figur& figur) const {
+    QRect umfang;
+    if (figur.Art == Figur::Rechteck || figur.Art == Figur::Ellipse) {
+        umfang = QRect(figur.Punkte[0], QSize(figur.Punkte[1].x(), figur.Punkte[1].y()));
+    } else {
+        for (const QPoint& p : figur.Punkte)
+            umfang |= QRect(p, QSize(1, 1));
+    }
+    const int rand = figur.Zustand.DrawWidth + 2;
+    Karte karte;
+    karte.Feld = umfang.adjusted(-rand, -rand, rand, rand).translated(-figur.Zustand.Fensterursprung) &
+                 QRect(QPoint(0, 0), Pixelgroesse());
+    if (karte.Feld.isEmpty()) return karte;
+    karte.Deckung = QImage(karte.Feld.size(), QImage::Format_RGB32);
+    karte.Deckung.fill(Qt::black);
+    Figur markiert = figur;
+    markiert.Zustand.FillColor = KartePinsel;
+    markiert.Zustand.ForeColor = KarteStift;
+    markiert.Zustand.Fensterursprung += karte.Feld.topLeft();
+    QPainter maler(&karte.Deckung);
+    FigurZeichnen(maler, markiert, nullptr);
+    return karte;
+}
+
+void Malerflaeche::KarteMalen(const Karte& karte, const Figur& figur, const QRegion& bereich) {
+    QImage* bild = static_cast<QImage*>(Geraet());
+    if (bild->format() != QImage::Format_RGB32 && bild->format() != QImage::Format_ARGB32_Premultiplied &&
+        bild->format() != QImage::Format_ARGB32) {
+        FigurMalen(figur, &bereich);
+        return;
+    }
+    const QRegion teil = bereich & karte.Feld;
+    if (teil.isEmpty()) return;
+    // Opaque colours without smoothing: the colour replaces what lies there. The painters write at
+    // once, so nothing of theirs is pending in the picture.
+    const uint pinsel = Farbe(figur.Zustand.FillColor).rgba();
+    const uint stift = Farbe(figur.Zustand.ForeColor).rgba();
+    uchar* basis = const_cast<uchar*>(bild->constBits());
+    const qsizetype zeile = bild->bytesPerLine();
+    for (const QRect& r : teil) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const uint* marke =
+                reinterpret_cast<const uint*>(karte.Deckung.constScanLine(y - karte.Feld.y())) +
+                (r.left() - karte.Feld.x());
+            uint* punkt = reinterpret_cast<uint*>(basis + y * zeile) + r.left();
+            for (int x = 0; x < r.width(); ++x) {
+                const uint m = qRed(marke[x]);
+                if (m == KartePinsel) punkt[x] = pinsel;
+                else if (m == KarteStift) punkt[x] = stift;
+            }
+        }
+    }
+}
+
 void Malerflaeche::FigurMalen(const Figur& figur, const QRegion* clip) {
-    QPainter* maler = Maler();
-    if (!maler) return;
+    if (QPainter* maler = Maler()) FigurZeichnen(*maler, figur, clip);
+}
+
+void Malerflaeche::FigurZeichnen(QPainter& ziel, const Figur& figur, const QRegion* clip) const {
+    QPainter* maler = &ziel;
     const Zeichenzustand& z = figur.Zustand;
     Einrichten(*maler, z, clip);
     switch (figur.Art) {

@@ -106,6 +106,17 @@ private:
     bool Aufschiebbar(const Figur& figur) const;
     static bool GleicheDeckung(const Figur& a, const Figur& b);
     void FigurMalen(const Figur& figur, const QRegion* clip);
+    void FigurZeichnen(QPainter& maler, const Figur& figur, const QRegion* clip) const;
+    // The pixels of a figure drawn again and again: red KartePinsel where its brush paints, red
+    // KarteStift where its pen paints, on the device rectangle Feld.
+    struct Karte {
+        QRect Feld;
+        QImage Deckung;
+    };
+    static constexpr int KartePinsel = 1;
+    static constexpr int KarteStift = 2;
+    Karte Figurkarte(const Figur& figur) const;
+    void KarteMalen(const Karte& karte, const Figur& figur, const QRegion& bereich);
     static void RechteckMalen(QPainter& maler, const QRect& r, const Zeichenzustand& z);
 
     struct Strichumriss {
@@ -139,5 +150,6 @@ private:
     mutable std::deque<std::shared_ptr<Schrifteintrag>> m_schriften; // the most recent first
     mutable std::deque<Strichumriss> m_umrisse;
     std::optional<Figur> m_aufschub;
+    std::optional<Karte> m_figurkarte; // of the figure held back, once it was drawn again
     Ausschnitt m_ausschnitt;
 };

@@ -45,7 +45,7 @@ void Verlauf(Rasterflaeche& f, const Figur& figur, bool sofort) {
     f.SetWindowOrgEx(0, 0);
     for (int i = 0; i <= 20; ++i) {
         const int32_t farbe = 0x0000FF * (20 - i) / 20 + 0xFF0000 * i / 20;
-        f.ForeColor(farbe);
+        f.ForeColor(farbe ^ 0x00FF00);
         f.FillColor(farbe);
         const int region = f.CreateRectRgn(10 + 9 * i, 0, 250, 200);
         f.SelectClipRgn(region);

@@ -4,6 +4,7 @@
 #include "model/modinit.h"
 #include "platform/DruckzielAufzeichnung.h"
 #include "render/ModDrucken.h"
+#include "platform/Zeichenflaeche.h"
 #include "render/ModDTP.h"
 
 #include <QAbstractButton>
@@ -326,15 +327,15 @@ TEST_F(Druckdialog, StartetikettGiltAuchNachAbbruch) {
     EXPECT_EQ(G.Startetikett, 8);
     std::vector<QPoint> ursprung;
     beimZeichnen = [&] {
-        DruckversatzAnwenden();
-        ursprung.push_back(ziel.Ursprung());
+        SeiteZeichnen();
+        ursprung.push_back(-G.Drucker->Zustand().Fensterursprung); // where the renderer put the label
     };
     d->Oeffnen();
     d->Text1->setText("2");
     d->CommandDrucken->click();
     ASSERT_EQ(ursprung.size(), 2u);
     // Position 8 (row 4, column 2) of the first sheet, then position 1 of the next.
-    EXPECT_EQ(ursprung[0], QPoint(VersatzInPixel(700, 5.67, 2.4), VersatzInPixel(3 * 370, 5.67, 2.4)));
+    EXPECT_EQ(ursprung[0], QPoint(1654, 2622)); // 700 and 1110 tenths of a millimetre at 600 dpi
     EXPECT_EQ(ursprung[1], QPoint(0, 0));
     EXPECT_EQ(ziel.kopienJeDokument, std::vector<int>{1});
     EXPECT_EQ(ziel.Dokumente(), 1);

@@ -4,6 +4,7 @@
 #include "support/Fakes.h"
 
 #include "files/Einstellungen.h"
+#include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/Druckerliste.h"
 #include "platform/DruckzielAufzeichnung.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -93,15 +93,6 @@ protected:
         StartwerteSetzen();
         ziel.AktuellenSetzen(Druckziel::PdfName());
         ziel.AusgabedateiSetzen(u.Pfad("etiketten.pdf"));
-        // Stands in for the renderer's print pass: a grey card at the origin, and the cut marks.
-        SeitenzeichnerSetzen([] {
-            DruckversatzAnwenden();
-            QPainter* m = G.Druckausgabe->Maler();
-            const int w = VersatzInPixel(G.Etikett.Breite, G.Einheitenfaktor, G.TwipsProPixelX);
-            const int h = VersatzInPixel(G.Etikett.Hoehe, G.Einheitenfaktor, G.TwipsProPixelY);
-            m->fillRect(QRect(0, 0, w, h), QColor(160, 160, 160));
-            SchnittzeichenZeichnen();
-        });
     }
     void TearDown() override { SeitenzeichnerSetzen(nullptr); }
     Programmumgebung u;
@@ -123,6 +114,9 @@ TEST_F(PdfDruck, EtikettenbogenAlsPdf) {
     G.Etikett.Abstand_x = 60;
     G.Etikett.Abstand_y = 80;
     G.Etikett.Schnittmarken = -1;
+    // The renderer fills every card with its grey background and sets the cut marks beside it.
+    G.Etikett.Farbueberlauf = 1;
+    G.Etikett.Farbe1 = FarbeBilden(160, 160, 160);
     Druckauftrag a;
     a.Text1 = "2";
     a.Option6 = true; // two full sheets
@@ -176,7 +170,6 @@ TEST_F(PdfDruck, HalbjahreskalenderRueckseiteInZweiterDatei) {
     G.Seite.Breite = 2970; // landscape
     G.Seite.Hoehe = 2100;
     ziel.AusgabedateiSetzen(u.Pfad("kalender.pdf"));
-    SeitenzeichnerSetzen(nullptr);
     Drucken(Druckauftrag{}, ziel);
     EXPECT_TRUE(u.nachrichten.meldungen.empty());
     EXPECT_TRUE(u.fragebox.fragen.empty());

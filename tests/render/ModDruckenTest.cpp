@@ -1,12 +1,14 @@
-// Print runs on the recording printer. The renderer is replaced by a pass that does what the
-// page renderer does on a print pass with the origin (shift by the print offset, cut marks) and
-// notes the state each pass sees.
+// Print runs on the recording printer through the page renderer. Each pass notes the state it sees
+// and where the renderer put the card: the corner of the card is the negated window origin of the
+// printer surface after the renderer's shift.
 
 #include "support/Fakes.h"
 
 #include "calendar/Kalenderrechnung.h"
+#include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/DruckzielAufzeichnung.h"
+#include "platform/Zeichenflaeche.h"
 #include "render/ModDrucken.h"
 #include "render/ModDTP.h"
 
@@ -18,6 +20,16 @@
 namespace {
 
 using E = DruckzielAufzeichnung::Ereignis;
+
+// Where the renderer put the card on the paper, in printer pixels.
+QPoint Kartenecke() {
+    return G.Drucker ? -G.Drucker->Zustand().Fensterursprung : QPoint(-99999, -99999);
+}
+
+// A length in 0.1 mm as pixels of the 600 dpi recording printer.
+int Pixel(double zehntelmm) {
+    return int(RundenGerade(zehntelmm * 5.67 / 2.4));
+}
 
 struct Pass {
     double seite, satz, serie;
@@ -36,12 +48,11 @@ protected:
         for (int r = 1; r <= 10; ++r)
             G.Datentabelle(1, r) = Wert(QStringLiteral("Adresse %1").arg(r));
         SeitenzeichnerSetzen([this] {
-            DruckversatzAnwenden();
-            passes.push_back({G.Zedazoriseite, G.AktuellerDatensatz, G.Seriennummer, ziel.Ursprung(),
+            SeiteZeichnen();
+            passes.push_back({G.Zedazoriseite, G.AktuellerDatensatz, G.Seriennummer, Kartenecke(),
                               G.Druckmodus, G.TwipsProPixelX, G.TwipsProPixelY, G.RegionversatzX,
                               G.RegionversatzY, G.Wochenstartmonat, G.Wochenstarttag, G.Text1[21],
                               ziel.seiten.empty() ? 0 : ziel.seiten.back().dokument});
-            SchnittzeichenZeichnen();
             if (beimZeichnen) beimZeichnen();
         });
     }
@@ -68,7 +79,7 @@ protected:
             for (int pos = 1; pos <= G.Etikett.Anzahl_x * G.Etikett.Anzahl_y; ++pos) {
                 const int z = (pos - 1) / G.Etikett.Anzahl_x + 1, s = (pos - 1) % G.Etikett.Anzahl_x + 1;
                 const QPointF o = Kartenursprung(G.Seite.Randlinks, G.Seite.Randoben, G.Etikett, z, s);
-                if (QPoint(VersatzInPixel(o.x(), 5.67, 2.4), VersatzInPixel(o.y(), 5.67, 2.4)) == x.ursprung)
+                if (QPoint(Pixel(o.x()), Pixel(o.y())) == x.ursprung)
                     p.push_back(pos);
             }
         }
@@ -251,6 +262,7 @@ TEST_F(Drucklauf, DruckzustandWaehrendUndNachDemLauf) {
     EXPECT_EQ(G.DruckversatzX, 0);
     EXPECT_EQ(G.RegionversatzY, 0);
     EXPECT_EQ(G.Druckausgabe, nullptr);
+    EXPECT_EQ(G.Drucker, nullptr);
     EXPECT_FALSE(DrucklaufAktiv());
 }
 
@@ -464,6 +476,7 @@ TEST_F(Drucklauf, ZustandNachEinemFehlerImRenderer) {
     EXPECT_EQ(G.Wochenstartmonat, 1);
     EXPECT_EQ(G.Wochenstarttag, 0);
     EXPECT_EQ(G.Druckausgabe, nullptr);
+    EXPECT_EQ(G.Drucker, nullptr);
     EXPECT_FALSE(DrucklaufAktiv());
     ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
     EXPECT_TRUE(u.nachrichten.meldungen[0].text.contains("Bilddatei defekt"));
@@ -501,7 +514,7 @@ TEST_F(Drucklauf, MeldungenDesLaufsEinmalDanach) {
     ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
     EXPECT_EQ(u.nachrichten.meldungen[0].text, "Die Bilddatei fehlt.");
     EXPECT_EQ(u.nachrichten.meldungen[0].titel, "Bild");
-    EXPECT_EQ(SeiteZeichnenZaehler(), vorher); // the run drew through its own renderer only
+    EXPECT_EQ(SeiteZeichnenZaehler(), vorher + 8); // one pass of the renderer per label
 }
 
 // Cut marks land on the paper within a pixel of their place, for every card of the sheet.
@@ -515,10 +528,6 @@ TEST_F(Drucklauf, SchnittmarkenAufDemPapier) {
     G.Seite.Randlinks = 150;
     G.Seite.Randoben = 200;
     G.AbgleichX = 7;
-    SeitenzeichnerSetzen([] {
-        DruckversatzAnwenden();
-        SchnittzeichenZeichnen();
-    });
     Druckauftrag a;
     a.Text1 = "6";
     Drucken(a, bilder);
@@ -574,10 +583,6 @@ TEST_F(Drucklauf, SchnittmarkenNurInKartenEtikettenUndTaschenkalender) {
         G.Etikett.Hoehe = 550;
         G.Etikett.Schnittmarken = -1;
         G.Seite.Randlinks = G.Seite.Randoben = 200;
-        SeitenzeichnerSetzen([] {
-            DruckversatzAnwenden();
-            SchnittzeichenZeichnen();
-        });
         Drucken(Druckauftrag{}, bilder);
         ASSERT_FALSE(bilder.seiten.empty());
         const QImage& b = bilder.seiten[0].bild;

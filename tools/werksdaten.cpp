@@ -142,12 +142,14 @@ const char* const Adressen[][10] = {
      "info@example.com", "www.example.com", "Vertrieb", "Lieferant"},
 };
 
-void adressenEintragen() {
+// `felder`: how many of the ten fields a record gets (an address label uses only the first four:
+// every data field with a text is drawn, and on a label all of them would share one spot).
+void adressenEintragen(int felder = 10) {
     const int n = int(sizeof Adressen / sizeof Adressen[0]);
     G.Datensatzanzahl = n;
     G.Datentabelle = Tabelle<Wert>(30, n);
     for (int r = 1; r <= n; ++r)
-        for (int f = 1; f <= 10; ++f)
+        for (int f = 1; f <= felder; ++f)
             G.Datentabelle(f, r) = Wert(QString::fromUtf8(Adressen[r - 1][f - 1]));
 }
 
@@ -195,7 +197,8 @@ void karte(double x, double breite, int ausrichtung, double yFirma, double yName
     const int felder[6] = {23, 24, 25, 26, 27, 28};
     for (int k = 0; k < 6; ++k)
         paar({felder[k], x, yKontakt[k], breite, 40, groesseKontakt, ausrichtung});
-    paar({30, x, yKontakt[5], breite, 40, groesseKontakt, ausrichtung, false}); // category: never printed
+    // The category only selects cards for printing: its frame lies beside the card.
+    paar({30, 900, yKontakt[5], 400, 40, groesseKontakt, ausrichtung, false});
 }
 
 void visitenkarten(const QString& basis) {
@@ -212,7 +215,7 @@ void visitenkarten(const QString& basis) {
     paar({25, 450, 330, 350, 45, 8, 2});
     paar({26, 450, 375, 350, 45, 8, 2});
     paar({27, 450, 420, 350, 45, 8, 2});
-    paar({30, 50, 480, 750, 40, 8, 0, false});
+    paar({30, 900, 480, 400, 40, 8, 0, false}); // the category, beside the card
     G.Datensatzanzahl = 1;
     G.Datentabelle = Tabelle<Wert>(30, 1);
     speichern(QStringLiteral("neu.lay"), true);
@@ -265,7 +268,7 @@ void etiketten(const QString& basis) {
     // The template: an address label with a sender line on top (fixed text 1).
     adresse(60, 580, 0, 70, 55, 10);
     setzen({1, 60, 20, 580, 35, 6, 0, true, QString(), false, false, true});
-    adressenEintragen();
+    adressenEintragen(4);
     speichern(QStringLiteral("neu.lay"));
 
     // Layouts: the program fits the widths to the label (a third and two thirds for layouts 1

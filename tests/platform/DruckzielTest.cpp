@@ -2,6 +2,7 @@
 // files through QPrinter, read back with pdfinfo and pdftoppm.
 
 #include "support/Fakes.h"
+#include "support/Pdf.h"
 
 #include "files/Einstellungen.h"
 #include "model/Zahlen.h"
@@ -14,8 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,31 +60,9 @@ TEST(Druckziel, QtDruckerlisteBietetPdfAn) {
     EXPECT_FALSE(ziel.KopienMoeglich()); // a PDF file makes no copies: the run repeats the pages
 }
 
-QString Ausfuehren(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
-int Seitenanzahl(const QString& pdf) {
-    const QString info = Ausfuehren("pdfinfo", {pdf});
-    const auto m = QRegularExpression(R"(Pages:\s+(\d+))").match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QSizeF Seitengroesse(const QString& pdf) { // points
-    const QString info = Ausfuehren("pdfinfo", {pdf});
-    const auto m = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(info);
-    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
-}
-
-QImage Seitenbild(const QString& pdf, int seite, int dpi, const QString& ordner) {
-    const QString prefix = ordner + QStringLiteral("/seite%1").arg(seite);
-    Ausfuehren("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", QString::number(seite), "-l",
-                            QString::number(seite), "-singlefile", pdf, prefix});
-    return QImage(prefix + ".png");
-}
+using Pdf::Seitenanzahl;
+using Pdf::Seitenbild;
+using Pdf::Seitengroesse;
 
 class PdfDruck : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/DruckzielAufzeichnung.h"
+#include "platform/Protokollflaeche.h"
 #include "platform/Zeichenflaeche.h"
 #include "render/ModDrucken.h"
 #include "render/ModDTP.h"
@@ -251,7 +252,20 @@ TEST_F(Drucklauf, BogenOhneKartenpositionDrucktNichtsUndSagtEs) {
 
 TEST_F(Drucklauf, DruckzustandWaehrendUndNachDemLauf) {
     Etiketten(1, 2);
+    // The renderer's printer during the run is a printer surface at the target's resolution; a
+    // printer registered before the run is back afterwards.
+    Protokollflaeche vorher(Protokollflaeche::Art::Drucker);
+    G.Drucker = &vorher;
+    beimZeichnen = [] {
+        ASSERT_NE(G.Drucker, nullptr);
+        EXPECT_TRUE(G.Drucker->IstDrucker());
+        EXPECT_EQ(G.Drucker->AufloesungX(), 600);
+        EXPECT_EQ(G.Drucker->AufloesungY(), 600);
+        EXPECT_TRUE(G.Drucker->FontTransparent());
+    };
     Drucken(Druckauftrag{}, ziel);
+    EXPECT_EQ(G.Drucker, &vorher);
+    G.Drucker = nullptr;
     ASSERT_EQ(passes.size(), 1u);
     EXPECT_EQ(passes[0].druckmodus, -1);
     EXPECT_DOUBLE_EQ(passes[0].tppX, 2.4);
@@ -262,7 +276,6 @@ TEST_F(Drucklauf, DruckzustandWaehrendUndNachDemLauf) {
     EXPECT_EQ(G.DruckversatzX, 0);
     EXPECT_EQ(G.RegionversatzY, 0);
     EXPECT_EQ(G.Druckausgabe, nullptr);
-    EXPECT_EQ(G.Drucker, nullptr);
     EXPECT_FALSE(DrucklaufAktiv());
 }
 

@@ -12,7 +12,9 @@ long long TagNummer(long long jahr, long long monat, long long tag) {
     return Tagnummer(int(jahr), int(monat), int(tag));
 }
 
-Datum DatumAus(long long n) { return AusTagnummer(n); }
+Datum DatumAus(long long n) {
+    return AusTagnummer(n);
+}
 
 int WochentagVon(long long jahr, long long monat, long long tag) {
     return Wochentag(TagNummer(jahr, monat, tag));
@@ -42,7 +44,6 @@ Wochenstart Normalform(int jahr, Wochenstart w) {
     long long monat = erster.Monat + 12 * (erster.Jahr - jahr);
     return {erster.Tag - 1, int(std::clamp(monat, 0LL, 13LL))};
 }
-
 
 // ---- Reading the design and the tables without indexing what does not exist ----
 
@@ -461,8 +462,9 @@ Kalenderstand KalenderstandAus(const Programmzustand& z) {
     k.Woche = {AlsLong(z.Wochenstarttag), AlsLong(z.Wochenstartmonat)};
     k.Kalendermodus = z.Zedazorimodus != 0;
     k.Editiermodus = false;
-    k.Titel = z.Zedazorititel;
-    k.Unterschrift = z.Zedazoriunterschrift;
+    // The boxes of the calendar panel, not the lines last read from a dates file.
+    k.Titel = z.TextTitel;
+    k.Unterschrift = z.TextUnterschrift;
     return k;
 }
 
@@ -648,7 +650,9 @@ Zellenliste ZedazoriTextZellen(const Programmzustand& z, const Kalenderstand& k,
     return ergebnis;
 }
 
-int Wochenseitenzahl(int jahr) { return Wochenseiten(jahr); }
+int Wochenseitenzahl(int jahr) {
+    return Wochenseiten(jahr);
+}
 
 Wochenstart WochenseiteStart(int jahr, int seite) {
     if (seite > Wochenseiten(jahr)) return {0, 13};

@@ -13,8 +13,8 @@
 #include "calendar/Kalenderzellen.h"
 #include "model/modinit.h"
 
-// The calendar state of the shared variables: type, year, page, week start, edition flag, title
-// and footer (Zedazorititel, Zedazoriunterschrift); the edit mode is off.
+// The calendar state of the shared variables: type, year, page, week start, edition flag, the texts
+// of the title and footer boxes (TextTitel, TextUnterschrift); the edit mode is off.
 Kalenderstand KalenderstandAus(const Programmzustand& z);
 
 // Cell steps, month picture and next week start of the page, from the design alone.

@@ -23,6 +23,16 @@ bool TermineLaden();
 // spinner that maximum and puts it back to 1 when it lies above it, and always for the week type.
 void SeitenzahlSetzen();
 
+// The design file of the current calendar type and variant: "kal" & Zedazorityp & Variantenzusatz
+// & ".qxk" (in the program folder).
+QString KalenderdesignName();
+
+// Whether the page in memory may be saved as the design file `name`: it was loaded from or saved
+// to that file, or it is no calendar type's design at all (the start page, a document opened by
+// name). A page that is another type's or variant's design (the chosen type's file was missing or
+// refused, so the page stayed) never goes into this file.
+bool KalenderdesignSpeicherbar(const QString& name);
+
 // The calendar generator: draws the design element of a text or line frame once per cell of
 // the current calendar type, year and page. Called by the frame pass in the calendar edition.
 void ZedazoriTextZeichnen(double Rahmenindex);

@@ -242,9 +242,13 @@ void ProgrammBeenden() {
         speichern(QStringLiteral("zedazori.ini"), &ZedazoriIniSpeichern);
         G.Datendatei = G.Programmordner + QStringLiteral("auto.qxd");
         speichern(QStringLiteral("auto.qxd"), &TermineSpeichern);
-        G.AktuelleDatei = G.Programmordner + QStringLiteral("kal") + LocaleZahlText(G.Zedazorityp) +
-                          G.Variantenzusatz + QStringLiteral(".qxk");
-        speichern(G.AktuelleDatei.mid(G.Programmordner.size()), &DateiSpeichern);
+        // Another type's design stays out of this type's file (its own file was saved when the
+        // type changed).
+        const QString design = KalenderdesignName();
+        if (KalenderdesignSpeicherbar(design)) {
+            G.AktuelleDatei = G.Programmordner + design;
+            speichern(design, &DateiSpeichern);
+        }
     }
     if (G.Etikettmodus != 0) speichern(Vorgabendatei(), &EtikettVorgabenSpeichern);
     if (!fehlgeschlagen.isEmpty()) {

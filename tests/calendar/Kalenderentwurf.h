@@ -64,8 +64,11 @@ inline void KalenderentwurfAnlegen() {
     G.AnzahlRahmen = 39;
     G.AnzahlSchrift = 31;
     G.AnzahlLinie = 8;
-    G.Zedazorititel = QStringLiteral("Titel");
-    G.Zedazoriunterschrift = QStringLiteral("Fuss");
+    G.TextTitel = QStringLiteral("Titel");
+    G.TextUnterschrift = QStringLiteral("Fuss");
+    // The lines of the last dates file are not what the calendar shows.
+    G.Zedazorititel = QStringLiteral("Testkalender");
+    G.Zedazoriunterschrift = QStringLiteral("Text unter dem Zedazori");
     G.FarbeSonntag = Sonntagsfarbe;
     G.FarbeSamstag = Samstagsfarbe;
     G.FarbeFeiertag = Feiertagsfarbe;

@@ -1,10 +1,11 @@
 // Whole print runs into real PDF files through QPrinter and the page renderer, read back with
 // pdfinfo and pdftoppm: the label edition's own template with a serial print over address
-// records, and calendar pages.
+// records, and calendar pages from the shipped designs.
 
 #include "support/Fakes.h"
 #include "support/Pdf.h"
 
+#include "calendar/Feiertage.h"
 #include "files/Dokumentdatei.h"
 #include "files/Einstellungen.h"
 #include "model/modinit.h"
@@ -144,18 +145,30 @@ TEST_F(Etikettendruck, SerienbriefAufDemEtikettenbogen) {
     }
 }
 
-// A month calendar prints one page per month, and a range of it just those pages, even while
-// the calendar's frames draw little.
+// The calendar edition with the shipped design of calendar type `typ` for 2027.
+void KalenderStarten(int typ) {
+    StartwerteSetzen();
+    G.Programmname = QStringLiteral("DU Vuzavedo");
+    EditionWaehlen();
+    G.Zedazorijahr = 2027;
+    G.Zedazoriseite = 1;
+    KalendertageLeeren();
+    FeiertageBerechnen();
+    G.Zeichensperre = 255;
+    G.AktuelleDatei = Quelle(QStringLiteral("data/editionen/kalender/kal%1.qxk").arg(typ));
+    ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
+    G.Zeichensperre = 0;
+}
+
+// A month calendar from its shipped design prints one page per month, and a range just those
+// pages, each on the design's paper with the calendar on it.
 TEST_F(Etikettendruck, MonatskalenderSeiten) {
     struct Fall {
         double von, bis;
         int seiten;
     };
     for (const Fall& f : {Fall{1, 12, 12}, Fall{3, 5, 3}}) {
-        StartwerteSetzen();
-        G.Zedazorimodus = -1;
-        G.Zedazorityp = 4;
-        G.Zedazorijahr = 2024;
+        KalenderStarten(4);
         G.Druckskalierung = 100;
         G.DruckseiteVon = f.von;
         G.DruckseiteBis = f.bis;
@@ -167,6 +180,30 @@ TEST_F(Etikettendruck, MonatskalenderSeiten) {
         const QSizeF groesse = Pdf::Seitengroesse(pdf);
         EXPECT_NEAR(groesse.width(), G.Seite.Breite / 254.0 * 72, 1.0);
         EXPECT_NEAR(groesse.height(), G.Seite.Hoehe / 254.0 * 72, 1.0);
+        const QImage bild = Pdf::Seitenbild(pdf, f.seiten, 30, u.Ordner());
+        ASSERT_FALSE(bild.isNull());
+        EXPECT_FALSE(DunkleBox(bild, bild.rect()).isEmpty()) << "Seite " << f.seiten;
+    }
+}
+
+// The half-year calendar's back page goes into a second file named with "-2", as a second
+// document would go to a printer; no prompt to turn the paper is needed for a file.
+TEST_F(Etikettendruck, HalbjahreskalenderRueckseiteInZweiterDatei) {
+    KalenderStarten(1);
+    G.Druckskalierung = 100;
+    G.DruckseiteVon = 1;
+    G.DruckseiteBis = 2;
+    ziel.AusgabedateiSetzen(u.Pfad("halbjahr.pdf"));
+    Drucken(Druckauftrag{}, ziel);
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+    EXPECT_TRUE(u.fragebox.fragen.empty());
+    for (const char* datei : {"halbjahr.pdf", "halbjahr-2.pdf"}) {
+        EXPECT_EQ(Pdf::Seitenanzahl(u.Pfad(datei)), 1) << datei;
+        const QSizeF groesse = Pdf::Seitengroesse(u.Pfad(datei));
+        EXPECT_NEAR(groesse.width(), G.Seite.Breite / 254.0 * 72, 1.0) << datei;
+        EXPECT_NEAR(groesse.height(), G.Seite.Hoehe / 254.0 * 72, 1.0) << datei;
+        const QImage bild = Pdf::Seitenbild(u.Pfad(datei), 1, 30, u.Ordner());
+        EXPECT_FALSE(DunkleBox(bild, bild.rect()).isEmpty()) << datei;
     }
 }
 

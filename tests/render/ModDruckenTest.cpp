@@ -8,11 +8,14 @@
 #include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/DruckzielAufzeichnung.h"
+#include "platform/Lead.h"
 #include "platform/Protokollflaeche.h"
 #include "platform/Zeichenflaeche.h"
 #include "render/ModDrucken.h"
 #include "render/ModDTP.h"
+#include "render/modBild.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -570,6 +573,59 @@ TEST_F(Drucklauf, SchnittmarkenAufDemPapier) {
             // Inside the card nothing is drawn.
             EXPECT_FALSE(schwarz(int((x0 + 425) * px), int((y0 + 275) * px)));
         }
+    }
+}
+
+// Whether image frames are drawn yet: the picture drawer may still be an empty stand-in. Probes
+// with a picture file of its own.
+bool BildzeichnerZeichnet(const QString& ordner) {
+    const QString datei = ordner + QStringLiteral("/probe.png");
+    QImage bild(8, 8, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    bild.save(datei);
+    Protokollflaeche p;
+    ClassBild b;
+    b.File = datei;
+    BildZeichnen(p, b, [](const QSizeF&) { return QRectF(0, 0, 1500, 1500); });
+    return p.Namen().contains("BildZeichnen");
+}
+
+// Every label of a serial print shows the same picture: the run loads it once, not once per label,
+// and each label gets it at its own place.
+TEST_F(Drucklauf, BildEinmalJeLaufGeladen) {
+    const QString datei = u.Pfad("bild.jpg");
+    QImage bild(64, 48, QImage::Format_RGB32);
+    bild.fill(QColor(0, 0, 160));
+    ASSERT_TRUE(bild.save(datei));
+    if (!BildzeichnerZeichnet(u.Ordner())) GTEST_SKIP() << "Bildrahmen werden noch nicht gezeichnet";
+
+    DruckzielAufzeichnung bilder(100, 100);
+    bilder.bilderZeichnen = true;
+    Etiketten(3, 2, 700, 400);
+    G.AnzahlBild = 1;
+    G.Bildliste[1].File = datei;
+    RahmenNeu(G.AnzahlRahmen + 1, QStringLiteral("Bild"), 1);
+    ClassRahmen& r = G.Rahmenliste[size_t(G.AnzahlRahmen)];
+    r.X = 100;
+    r.Y = 100;
+    r.Breite = 400;
+    r.Hoehe = 200;
+    r.Sichtbar = -1;
+    Druckauftrag a;
+    a.Adressoption = 4; // ten records: a full sheet and four labels of the next
+    const long vorher = Lead::Ladezaehler();
+    Drucken(a, bilder);
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+    EXPECT_EQ(passes.size(), 10u);
+    EXPECT_EQ(Lead::Ladezaehler() - vorher, 1);
+    ASSERT_EQ(bilder.seiten.size(), 2u);
+    for (size_t k = 0; k < passes.size(); ++k) {
+        const QImage& seite = bilder.seiten[k / 6].bild;
+        const int p = int(k % 6), x0 = p % 3 * 700, y0 = p / 3 * 400;
+        // The frame's middle, 30 mm and 20 mm into the label, in pixels at 100 dpi.
+        const QRgb mitte = seite.pixel(int((x0 + 300) / 254.0 * 100), int((y0 + 200) / 254.0 * 100));
+        EXPECT_LT(qRed(mitte), 60) << "Etikett " << k + 1;
+        EXPECT_GT(qBlue(mitte), 100) << "Etikett " << k + 1;
     }
 }
 

@@ -125,6 +125,25 @@ TEST_F(Druckdialog, SteuerelementeWieEntworfen) {
     EXPECT_EQ(d->size(), QSize(490, 426)); // 7350 x 6390 twips
 }
 
+// "Seriendruck" covers the page range and print size rows of "Einstellungen" where both show:
+// neither the white box of the first page nor its digits shine through.
+TEST_F(Druckdialog, SeriendruckDecktDieUnterenZeilen) {
+    auto d = Dialog();
+    d->TextDruckStart->setText("88888");
+    const QImage bild = d->grab().toImage();
+    const QRect feld(d->TextDruckStart->mapTo(d.get(), QPoint(0, 0)), d->TextDruckStart->size());
+    ASSERT_TRUE(d->Frame2->geometry().contains(feld.center()));
+    int durch = 0;
+    for (int y = feld.top() + 2; y < feld.bottom() - 2; ++y) {
+        for (int x = feld.left() + 2; x < feld.right() - 2; ++x) {
+            if (d->Frame2->childAt(d->Frame2->mapFrom(d.get(), QPoint(x, y)))) continue;
+            const int grau = qGray(bild.pixel(x, y));
+            durch += grau > 250 || grau < 120;
+        }
+    }
+    EXPECT_EQ(durch, 0);
+}
+
 TEST_F(Druckdialog, EinrichtungJeEdition) {
     struct Fall {
         float Programmzustand::*edition;

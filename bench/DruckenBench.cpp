@@ -133,8 +133,8 @@ void Druck_Etikettenserie(benchmark::State& state) {
     for (auto _ : state)
         Drucken(a, u.ziel);
     state.counters["Laden_erster_Lauf"] = double(erster);
-    state.counters["Laden_je_Lauf"] = benchmark::Counter(double(Lead::Ladezaehler() - vorher - erster),
-                                                         benchmark::Counter::kAvgIterations);
+    state.counters["Laden_je_Lauf"] =
+        benchmark::Counter(double(Lead::Ladezaehler() - vorher - erster), benchmark::Counter::kAvgIterations);
     state.counters["Boegen"] = double((saetze + 29) / 30);
     state.SetItemsProcessed(state.iterations() * saetze);
 }

@@ -59,8 +59,8 @@ long DunkelAusserhalb(const QImage& bild, const std::vector<QRect>& erlaubt) {
     long n = 0;
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)
-            if (IstDunkel(bild, x, y) &&
-                std::none_of(erlaubt.begin(), erlaubt.end(), [&](const QRect& r) { return r.contains(x, y); }))
+            if (IstDunkel(bild, x, y) && std::none_of(erlaubt.begin(), erlaubt.end(),
+                                                      [&](const QRect& r) { return r.contains(x, y); }))
                 ++n;
     return n;
 }
@@ -111,8 +111,9 @@ TEST_F(Etikettendruck, SerienbriefAufDemEtikettenbogen) {
     // The label at sheet position p, in pixels, widened by half a millimetre on every side.
     auto etikett = [&](int p) {
         const double x0 = 0 + 20 + (p - 1) % 3 * 700.0, y0 = 5 - 10 + (p - 1) / 3 * 370.0;
-        return QRect(QPoint(int(std::floor(px(x0) - halberMm)), int(std::floor(px(y0) - halberMm))),
-                     QPoint(int(std::ceil(px(x0 + 700) + halberMm)), int(std::ceil(px(y0 + 370) + halberMm))));
+        return QRect(
+            QPoint(int(std::floor(px(x0) - halberMm)), int(std::floor(px(y0) - halberMm))),
+            QPoint(int(std::ceil(px(x0 + 700) + halberMm)), int(std::ceil(px(y0 + 370) + halberMm))));
     };
     const std::vector<std::vector<int>> positionen = {{22, 23, 24}, {1, 2}};
     std::vector<QPointF> lagen; // each label's text box relative to its label, in millimetres

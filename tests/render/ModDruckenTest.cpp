@@ -83,8 +83,7 @@ protected:
             for (int pos = 1; pos <= G.Etikett.Anzahl_x * G.Etikett.Anzahl_y; ++pos) {
                 const int z = (pos - 1) / G.Etikett.Anzahl_x + 1, s = (pos - 1) % G.Etikett.Anzahl_x + 1;
                 const QPointF o = Kartenursprung(G.Seite.Randlinks, G.Seite.Randoben, G.Etikett, z, s);
-                if (QPoint(Pixel(o.x()), Pixel(o.y())) == x.ursprung)
-                    p.push_back(pos);
+                if (QPoint(Pixel(o.x()), Pixel(o.y())) == x.ursprung) p.push_back(pos);
             }
         }
         return p;

@@ -144,16 +144,15 @@ TEST(Etikettvorschau, AufrufeAufDerVorschaubox) {
     G.Arbeitsetikett = Bogen(2, 1, 300, 200, 20, 0);
     Protokollflaeche box;
     EtikettVorschauZeichnen(box);
-    EXPECT_EQ(box.Protokollzeilen(), (QStringList{"Cls", "Line 100 50 400 250 255 2", "Line 100 50 400 250 0 1",
-                                                  "Line 420 50 720 250 255 2", "Line 420 50 720 250 0 1",
-                                                  "FillColor 0", "FillStyle 1"}));
+    EXPECT_EQ(box.Protokollzeilen(), (QStringList{"Cls", "Line 100 50 400 250 255 2",
+                                                  "Line 100 50 400 250 0 1", "Line 420 50 720 250 255 2",
+                                                  "Line 420 50 720 250 0 1", "FillColor 0", "FillStyle 1"}));
 
     box.Leeren();
     G.Arbeitsetikett = Bogen(1, 1, 400, 400, 0, 0, 1);
     EtikettVorschauZeichnen(box);
-    EXPECT_EQ(box.Protokollzeilen(),
-              (QStringList{"Cls", "FillColor 255", "FillStyle 0", "Circle 300 250 200 0", "FillColor 0",
-                           "FillStyle 1"}));
+    EXPECT_EQ(box.Protokollzeilen(), (QStringList{"Cls", "FillColor 255", "FillStyle 0",
+                                                  "Circle 300 250 200 0", "FillColor 0", "FillStyle 1"}));
 
     // No position across or down: the box is only cleared.
     box.Leeren();
@@ -175,12 +174,12 @@ TEST(Etikettvorschau, BildAufDerVorschaubox) {
     auto px = [&](double zehntelmm) { return int(zehntelmm / 15); };
     EtikettVorschauZeichnen(box);
     const QImage& bild = box.Bild();
-    EXPECT_EQ(bild.pixel(5, 5), qRgb(255, 255, 255));                 // margin
-    EXPECT_EQ(bild.pixel(px(500), px(400)), qRgb(255, 0, 0));         // first label
-    EXPECT_EQ(bild.pixel(px(150), px(400)), qRgb(0, 0, 0));           // its rim at x = 150
-    EXPECT_EQ(bild.pixel(px(975), px(400)), qRgb(255, 255, 255));     // the gap between two labels
-    EXPECT_EQ(bild.pixel(px(1500), px(1600)), qRgb(255, 0, 0));       // second column, third row
-    EXPECT_EQ(bild.pixel(px(1500), px(2800)), qRgb(255, 255, 255));   // below the last row
+    EXPECT_EQ(bild.pixel(5, 5), qRgb(255, 255, 255));               // margin
+    EXPECT_EQ(bild.pixel(px(500), px(400)), qRgb(255, 0, 0));       // first label
+    EXPECT_EQ(bild.pixel(px(150), px(400)), qRgb(0, 0, 0));         // its rim at x = 150
+    EXPECT_EQ(bild.pixel(px(975), px(400)), qRgb(255, 255, 255));   // the gap between two labels
+    EXPECT_EQ(bild.pixel(px(1500), px(1600)), qRgb(255, 0, 0));     // second column, third row
+    EXPECT_EQ(bild.pixel(px(1500), px(2800)), qRgb(255, 255, 255)); // below the last row
 
     // Round labels: discs, white outside the circle in the label's corner.
     G.Arbeitsetikett = Bogen(1, 1, 1200, 1200, 0, 0, 1);

@@ -115,6 +115,8 @@ void Rahmenseite(Seite& s, double zoom) {
         t.Color1 = FarbeBilden(200, 0, 0);
         t.Color2 = FarbeBilden(0, 0, 200);
         Rahmen(i, 100 + (i - 1) % 3 * 650, 100 + (i - 1) / 3 * 270, 600, 250);
+        // Texts 21 to 30 show the data panel's fields: every pass copies them in.
+        if (i > 20) G.Text1[size_t(i)] = t.Textstring;
     }
     G.Linienliste.resize(9);
     G.AnzahlLinie = 8;

@@ -7,7 +7,7 @@
 #include "platform/BildKorrekturen.h"
 #include "platform/Lead.h"
 #include "platform/Rasterflaeche.h"
-#include "render/BildLaden.h"
+#include "render/modBild.h"
 
 #include <QImage>
 #include <QPainter>

@@ -6,8 +6,12 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QPolygon>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
+#include <limits>
 
 Malerflaeche::Malerflaeche(int dpiX, int dpiY) : Zeichenflaeche(dpiX, dpiY) {}
 
@@ -17,9 +21,26 @@ QColor Malerflaeche::Farbe(int32_t farbe) {
     return QColor(farbe & 255, (farbe >> 8) & 255, (farbe >> 16) & 255);
 }
 
-QFont Malerflaeche::QtSchrift(const LogFont& schrift) const {
-    if (m_schriftGemerkt && m_gemerkteLogFont == schrift && m_gemerktGeglaettet == m_textGlaetten)
-        return m_gemerkteSchrift;
+namespace {
+
+// Fonts and figures kept per surface; enough for the fonts of a page pass and the figures of one
+// drawer call.
+constexpr size_t GemerkteSchriften = 32;
+constexpr size_t GemerkteUmrisse = 16;
+// Measured and shaped lines kept per font: the texts a page writes in it.
+constexpr qsizetype GemerkteZeilen = 256;
+// The character extra of a font that only measures (it is added by Zeichenflaeche).
+constexpr int OhneAbstand = std::numeric_limits<int>::min();
+
+LogFont OhneDrehung(LogFont schrift) {
+    schrift.Escapement = 0;
+    schrift.Orientierung = 0;
+    return schrift;
+}
+
+} // namespace
+
+QFont Malerflaeche::NeueSchrift(const LogFont& schrift, int abstand) const {
     QFont f;
     f.setFamily(schrift.Name);
     f.setKerning(false); // text output does not kern; measuring and drawing must agree
@@ -42,52 +63,111 @@ QFont Malerflaeche::QtSchrift(const LogFont& schrift) const {
         geviert = int(AlsLong(12.0 * AufloesungY() / 72.0));
     }
     f.setPixelSize(std::max(1, geviert));
-    m_schriftGemerkt = true;
-    m_gemerkteLogFont = schrift;
-    m_gemerktGeglaettet = m_textGlaetten;
-    m_gemerkteSchrift = f;
-    return f;
+    if (abstand != OhneAbstand) f.setLetterSpacing(QFont::AbsoluteSpacing, abstand);
+    // Resolved for the device once, so that measuring and drawing share one font engine.
+    return Geraet() ? QFont(f, Geraet()) : f;
+}
+
+std::shared_ptr<Malerflaeche::Schrifteintrag> Malerflaeche::Schrift(const LogFont& schrift, int abstand) const {
+    const LogFont ohneDrehung = OhneDrehung(schrift);
+    for (const auto& e : m_schriften)
+        if (e->Abstand == abstand && e->Geglaettet == m_textGlaetten && e->Schrift == ohneDrehung) return e;
+    if (m_schriften.size() >= GemerkteSchriften) m_schriften.pop_back();
+    auto e = std::make_shared<Schrifteintrag>();
+    e->Schrift = ohneDrehung;
+    e->Abstand = abstand;
+    e->Geglaettet = m_textGlaetten;
+    e->Font = NeueSchrift(ohneDrehung, abstand);
+    const QFontMetrics mi(e->Font);
+    e->Oberlaenge = mi.ascent();
+    e->Zeilenhoehe = mi.ascent() + mi.descent();
+    m_schriften.push_front(e);
+    return e;
+}
+
+QFont Malerflaeche::QtSchrift(const LogFont& schrift) const {
+    return Schrift(schrift, OhneAbstand)->Font;
 }
 
 Zeichenflaeche::Schriftmass Malerflaeche::Messen(const LogFont& schrift, const QString& zeile) const {
-    const QFont f = QtSchrift(schrift);
-    QFontMetricsF mf(f, Geraet());
-    QFontMetrics mi(f, Geraet());
+    const auto e = Schrift(schrift, OhneAbstand);
     Schriftmass m;
-    m.Vorschub = zeile.isEmpty() ? 0 : mf.horizontalAdvance(zeile);
-    m.Oberlaenge = mi.ascent();
-    m.Zeilenhoehe = mi.ascent() + mi.descent();
+    m.Oberlaenge = e->Oberlaenge;
+    m.Zeilenhoehe = e->Zeilenhoehe;
+    if (zeile.isEmpty()) return m;
+    auto it = e->Vorschuebe.constFind(zeile);
+    if (it == e->Vorschuebe.constEnd()) {
+        if (e->Vorschuebe.size() >= GemerkteZeilen) e->Vorschuebe.clear();
+        it = e->Vorschuebe.insert(zeile, QFontMetricsF(e->Font).horizontalAdvance(zeile));
+    }
+    m.Vorschub = *it;
     return m;
 }
 
+const QPainterPath& Malerflaeche::Umriss(const Figur& figur) const {
+    // The outline relative to the figure's first point (an ellipse: its size).
+    std::vector<QPoint> punkte = figur.Punkte;
+    if (figur.Art == Figur::Ellipse) {
+        punkte[0] = QPoint(0, 0);
+    } else {
+        const QPoint erster = punkte.front();
+        for (QPoint& p : punkte)
+            p -= erster;
+    }
+    const int breite = figur.Zustand.DrawWidth;
+    for (const Strichumriss& u : m_umrisse)
+        if (u.Art == figur.Art && u.Breite == breite && u.Punkte == punkte) return u.Umriss;
+    if (m_umrisse.size() >= GemerkteUmrisse) m_umrisse.pop_back();
+    QPainterPath pfad;
+    if (figur.Art == Figur::Ellipse) {
+        pfad.addEllipse(QRectF(0, 0, punkte[1].x() - 1, punkte[1].y() - 1));
+    } else {
+        pfad.moveTo(punkte[0]);
+        for (size_t i = 1; i < punkte.size(); ++i)
+            pfad.lineTo(punkte[i]);
+        if (figur.Art == Figur::Polygon) pfad.closeSubpath();
+    }
+    Strichumriss u;
+    u.Punkte = std::move(punkte);
+    u.Art = figur.Art;
+    u.Breite = breite;
+    u.Umriss = QPainterPathStroker(Stift(figur.Zustand)).createStroke(pfad);
+    m_umrisse.push_front(std::move(u));
+    return m_umrisse.front().Umriss;
+}
+
 void Malerflaeche::Einrichten(QPainter& maler) const {
+    Einrichten(maler, Z, Z.Clip ? &Z.Clipbereich : nullptr);
+}
+
+void Malerflaeche::Einrichten(QPainter& maler, const Zeichenzustand& z, const QRegion* clip) const {
     maler.setRenderHint(QPainter::Antialiasing, false);
     maler.setRenderHint(QPainter::TextAntialiasing, m_textGlaetten);
     maler.setRenderHint(QPainter::SmoothPixmapTransform, true);
     maler.resetTransform();
     // Clip regions are device pixels: set them through the origin's translation so that they land
     // where they were put, and stay there when the origin moves.
-    maler.translate(-Z.Fensterursprung);
-    if (Z.Clip)
-        maler.setClipRegion(Z.Clipbereich.translated(Z.Fensterursprung));
+    maler.translate(-z.Fensterursprung);
+    if (clip)
+        maler.setClipRegion(clip->translated(z.Fensterursprung));
     else
         maler.setClipping(false);
     QPainter::CompositionMode modus = QPainter::CompositionMode_SourceOver;
     const bool rasterOps =
         maler.paintEngine() && maler.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
-    if (rasterOps && Z.DrawMode == 7) modus = QPainter::RasterOp_SourceXorDestination;
-    if (rasterOps && Z.DrawMode == 6) modus = QPainter::RasterOp_NotDestination;
+    if (rasterOps && z.DrawMode == 7) modus = QPainter::RasterOp_SourceXorDestination;
+    if (rasterOps && z.DrawMode == 6) modus = QPainter::RasterOp_NotDestination;
     maler.setCompositionMode(modus);
     maler.setPen(Qt::NoPen);
     maler.setBrush(Qt::NoBrush);
 }
 
-QPen Malerflaeche::Stift() const {
-    if (Z.DrawStyle == 5) return QPen(Qt::NoPen);
-    const QColor farbe = Farbe(Z.ForeColor);
-    if (Z.DrawWidth > 1) return QPen(farbe, Z.DrawWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+QPen Malerflaeche::Stift(const Zeichenzustand& z) {
+    if (z.DrawStyle == 5) return QPen(Qt::NoPen);
+    const QColor farbe = Farbe(z.ForeColor);
+    if (z.DrawWidth > 1) return QPen(farbe, z.DrawWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     QPen stift(farbe, 1);
-    switch (Z.DrawStyle) {
+    switch (z.DrawStyle) {
     case 1:
         stift.setDashPattern({18, 6});
         break;
@@ -107,9 +187,9 @@ QPen Malerflaeche::Stift() const {
     return stift;
 }
 
-QBrush Malerflaeche::Pinsel() const {
-    const QColor farbe = Farbe(Z.FillColor);
-    switch (Z.FillStyle) {
+QBrush Malerflaeche::Pinsel(const Zeichenzustand& z) {
+    const QColor farbe = Farbe(z.FillColor);
+    switch (z.FillStyle) {
     case 0:
         return QBrush(farbe);
     case 2:
@@ -132,6 +212,8 @@ QBrush Malerflaeche::Pinsel() const {
 void Malerflaeche::MaleFlaeche() {
     QPainter* maler = Maler();
     if (!maler) return;
+    // The whole surface is painted over: a figure held back would not show.
+    m_aufschub.reset();
     maler->resetTransform();
     maler->setClipping(false);
     maler->setCompositionMode(QPainter::CompositionMode_Source);
@@ -139,90 +221,310 @@ void Malerflaeche::MaleFlaeche() {
 }
 
 void Malerflaeche::MaleRechteck(const QRect& r) {
+    if (r.width() <= 0 || r.height() <= 0) return;
+    Vormerken({Figur::Rechteck, {r.topLeft(), QPoint(r.width(), r.height())}, Z});
+}
+
+void Malerflaeche::MaleEllipse(const QRect& r) {
+    if (r.width() <= 0 || r.height() <= 0) return;
+    Vormerken({Figur::Ellipse, {r.topLeft(), QPoint(r.width(), r.height())}, Z});
+}
+
+void Malerflaeche::MaleLinienzug(const std::vector<QPoint>& punkte, bool polygon) {
+    if (punkte.empty()) return;
+    Vormerken({polygon ? Figur::Polygon : Figur::Linienzug, punkte, Z});
+}
+
+// A gradient paints one figure a hundred times, each strip through a clip from its own start to
+// the far end, and a blended shadow paints it a hundred times at places that differ by less than
+// a pixel. Shapes are drawn without smoothing in opaque colours, so a later call of the same figure
+// with the same pen and a solid or no brush covers exactly the pixels the earlier one covered
+// within its clip. The latest figure is therefore held back: the next call of the same figure
+// lets it paint only where its own clip will not paint again, any other drawing lets it paint
+// all of it first.
+bool Malerflaeche::Aufschiebbar(const Figur& f) const {
+    return Geraet() && Geraet()->devType() == QInternal::Image && f.Zustand.DrawMode == 13 &&
+           (f.Zustand.FillStyle == 0 || f.Zustand.FillStyle == 1);
+}
+
+bool Malerflaeche::GleicheDeckung(const Figur& a, const Figur& b) {
+    return a.Art == b.Art && a.Punkte == b.Punkte && a.Zustand.Fensterursprung == b.Zustand.Fensterursprung &&
+           a.Zustand.DrawWidth == b.Zustand.DrawWidth && a.Zustand.DrawStyle == b.Zustand.DrawStyle &&
+           a.Zustand.FillStyle == b.Zustand.FillStyle;
+}
+
+void Malerflaeche::Vormerken(Figur figur) {
+    if (!Aufschiebbar(figur)) {
+        AufschubMalen();
+        FigurMalen(figur, figur.Zustand.Clip ? &figur.Zustand.Clipbereich : nullptr);
+        return;
+    }
+    if (m_aufschub && GleicheDeckung(*m_aufschub, figur)) {
+        const QRegion ganz(QRect(QPoint(0, 0), Pixelgroesse()));
+        const QRegion vorher = m_aufschub->Zustand.Clip ? m_aufschub->Zustand.Clipbereich & ganz : ganz;
+        const QRegion jetzt = figur.Zustand.Clip ? figur.Zustand.Clipbereich & ganz : ganz;
+        const QRegion rest = vorher - jetzt;
+        if (!rest.isEmpty()) FigurMalen(*m_aufschub, &rest);
+    } else {
+        AufschubMalen();
+    }
+    m_aufschub = std::move(figur);
+}
+
+void Malerflaeche::AufschubMalen() {
+    if (!m_aufschub) return;
+    const Figur figur = std::move(*m_aufschub);
+    m_aufschub.reset();
+    FigurMalen(figur, figur.Zustand.Clip ? &figur.Zustand.Clipbereich : nullptr);
+}
+
+void Malerflaeche::FigurMalen(const Figur& figur, const QRegion* clip) {
     QPainter* maler = Maler();
-    if (!maler || r.width() <= 0 || r.height() <= 0) return;
-    Einrichten(*maler);
-    const QPen stift = Stift();
-    const QBrush pinsel = Pinsel();
+    if (!maler) return;
+    const Zeichenzustand& z = figur.Zustand;
+    Einrichten(*maler, z, clip);
+    switch (figur.Art) {
+    case Figur::Rechteck:
+        RechteckMalen(*maler, QRect(figur.Punkte[0], QSize(figur.Punkte[1].x(), figur.Punkte[1].y())), z);
+        return;
+    case Figur::Ellipse:
+    case Figur::Linienzug:
+    case Figur::Polygon:
+        break;
+    }
+    const QPen stift = Stift(z);
+    const QBrush pinsel = Pinsel(z);
+    // A pen wider than a pixel is stroked into an outline and filled, which is what the painter
+    // does too; the outline is kept, so that the strips of a gradient and the copies of a shadow
+    // fill the same outline again instead of stroking the figure again.
+    const bool breit = z.DrawWidth > 1 && z.DrawStyle != 5;
+    if (figur.Art == Figur::Ellipse) {
+        const QRectF ellipse(figur.Punkte[0].x(), figur.Punkte[0].y(), figur.Punkte[1].x() - 1,
+                             figur.Punkte[1].y() - 1);
+        maler->setBrush(pinsel);
+        if (!breit) {
+            maler->setPen(stift);
+            maler->drawEllipse(ellipse);
+            return;
+        }
+        if (pinsel.style() != Qt::NoBrush) maler->drawEllipse(ellipse);
+    } else {
+        QPolygon zug;
+        for (const QPoint& p : figur.Punkte)
+            zug << p;
+        const bool polygon = figur.Art == Figur::Polygon;
+        if (!breit) {
+            maler->setPen(stift);
+            if (polygon) {
+                maler->setBrush(pinsel);
+                maler->drawPolygon(zug, Qt::OddEvenFill);
+            } else {
+                maler->drawPolyline(zug);
+            }
+            return;
+        }
+        if (polygon && pinsel.style() != Qt::NoBrush) {
+            maler->setBrush(pinsel);
+            maler->drawPolygon(zug, Qt::OddEvenFill);
+        }
+    }
+    const QPainterPath& umriss = Umriss(figur);
+    maler->translate(figur.Punkte.front());
+    maler->fillPath(umriss, Farbe(z.ForeColor));
+}
+
+void Malerflaeche::RechteckMalen(QPainter& maler, const QRect& r, const Zeichenzustand& z) {
+    const QPen stift = Stift(z);
+    const QBrush pinsel = Pinsel(z);
     const bool fuellen = pinsel.style() != Qt::NoBrush;
     if (stift.style() == Qt::NoPen) {
         // Without a pen the filled area is one pixel smaller in width and height.
         const QRect innen(r.x(), r.y(), r.width() - 1, r.height() - 1);
-        if (fuellen && !innen.isEmpty()) maler->fillRect(innen, pinsel);
+        if (fuellen && !innen.isEmpty()) maler.fillRect(innen, pinsel);
         return;
     }
-    if (Z.DrawWidth <= 1) {
+    if (z.DrawWidth <= 1) {
         // The one-pixel pen covers the outermost pixels; the brush fills what lies inside them,
         // so that an exclusive-or box touches every pixel once.
         const QRect innen = r.adjusted(1, 1, -1, -1);
-        if (fuellen && !innen.isEmpty()) maler->fillRect(innen, pinsel);
-        maler->setPen(stift);
+        if (fuellen && !innen.isEmpty()) maler.fillRect(innen, pinsel);
+        maler.setPen(stift);
         if (r.width() == 1 && r.height() == 1)
-            maler->drawPoint(r.topLeft());
+            maler.drawPoint(r.topLeft());
         else if (r.width() == 1 || r.height() == 1)
-            maler->drawLine(r.topLeft(), r.bottomRight());
+            maler.drawLine(r.topLeft(), r.bottomRight());
         else
-            maler->drawRect(QRect(r.x(), r.y(), r.width() - 1, r.height() - 1));
+            maler.drawRect(QRect(r.x(), r.y(), r.width() - 1, r.height() - 1));
         return;
     }
-    if (fuellen) maler->fillRect(r, pinsel);
-    maler->setPen(stift);
-    maler->drawRect(QRectF(r.x(), r.y(), r.width() - 1, r.height() - 1));
+    if (fuellen) maler.fillRect(r, pinsel);
+    maler.setPen(stift);
+    maler.drawRect(QRectF(r.x(), r.y(), r.width() - 1, r.height() - 1));
 }
 
-void Malerflaeche::MaleEllipse(const QRect& r) {
-    QPainter* maler = Maler();
-    if (!maler || r.width() <= 0 || r.height() <= 0) return;
-    Einrichten(*maler);
-    maler->setPen(Stift());
-    maler->setBrush(Pinsel());
-    maler->drawEllipse(QRectF(r.x(), r.y(), r.width() - 1, r.height() - 1));
-}
-
-void Malerflaeche::MaleLinienzug(const std::vector<QPoint>& punkte, bool polygon) {
-    QPainter* maler = Maler();
-    if (!maler || punkte.empty()) return;
-    Einrichten(*maler);
-    QPolygon zug;
-    for (const QPoint& p : punkte)
-        zug << p;
-    maler->setPen(Stift());
-    if (polygon) {
-        maler->setBrush(Pinsel());
-        maler->drawPolygon(zug, Qt::OddEvenFill);
-    } else {
-        maler->drawPolyline(zug);
+std::shared_ptr<Malerflaeche::Textzeile> Malerflaeche::Zeile(Schrifteintrag& schrift, const QString& zeile) const {
+    auto it = schrift.Zeilen.constFind(zeile);
+    if (it != schrift.Zeilen.constEnd()) return *it;
+    if (schrift.Zeilen.size() >= GemerkteZeilen) schrift.Zeilen.clear();
+    auto z = std::make_shared<Textzeile>();
+    QTextLayout satz(zeile, schrift.Font, Geraet());
+    satz.beginLayout();
+    QTextLine linie = satz.createLine();
+    satz.endLayout();
+    if (linie.isValid()) {
+        linie.setPosition(QPointF(0, 0));
+        z->Laeufe = linie.glyphRuns();
+        // Hinted glyph pictures may reach a little beyond the outline's box.
+        const double rand = 2 + schrift.Font.pixelSize() / 16.0;
+        for (QGlyphRun& lauf : z->Laeufe) {
+            // The baseline at y = 0, as drawText places text on the point it is given.
+            QList<QPointF> stellen = lauf.positions();
+            for (QPointF& p : stellen)
+                p.ry() -= linie.ascent();
+            lauf.setPositions(stellen);
+            const QRawFont roh = lauf.rawFont();
+            const QList<quint32> glyphen = lauf.glyphIndexes();
+            std::vector<QRectF> kaesten;
+            for (qsizetype g = 0; g < glyphen.size(); ++g)
+                kaesten.push_back(
+                    roh.boundingRect(glyphen[g]).translated(stellen[g]).adjusted(-rand, -rand, rand, rand));
+            z->Kaesten.push_back(std::move(kaesten));
+        }
     }
+    return *schrift.Zeilen.insert(zeile, z);
+}
+
+bool Malerflaeche::GrosseGlyphen(const QFont& font) const {
+    // The painter's raster engine keeps glyph pictures up to this size (QT_MAX_CACHED_GLYPH_SIZE).
+    static const int grenze = [] {
+        const int wert = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+        return wert > 0 ? wert : 64;
+    }();
+    return Geraet() && Geraet()->devType() == QInternal::Image && font.pixelSize() > grenze;
+}
+
+const Malerflaeche::Textzeile::Maske& Malerflaeche::Textmaske(Schrifteintrag& schrift, Textzeile& zeile,
+                                                              const QString& text, int escapement,
+                                                              double oben, int oberlaenge,
+                                                              int zeilenhoehe) const {
+    const QString schluessel = QString::number(escapement) + u'|' + QString::number(oben);
+    auto it = zeile.Masken.constFind(schluessel);
+    if (it != zeile.Masken.constEnd()) return *it;
+    QTransform drehung;
+    if (escapement != 0) drehung.rotate(-escapement / 10.0);
+    // Wide enough for every glyph, accent and slant of the line.
+    const double rand = schrift.Font.pixelSize() / 2.0 + 4;
+    const double breite = QFontMetricsF(schrift.Font).horizontalAdvance(text);
+    const QRect feld = drehung.mapRect(QRectF(-rand, oben - rand, breite + 2 * rand, zeilenhoehe + 2 * rand))
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1);
+    Textzeile::Maske maske;
+    maske.Versatz = feld.topLeft();
+    maske.Deckung = QImage(feld.size(), QImage::Format_Alpha8);
+    maske.Deckung.fill(0);
+    {
+        // Drawn as the canvas would draw it, moved by whole pixels only: the same coverage.
+        QPainter maler(&maske.Deckung);
+        maler.setRenderHint(QPainter::Antialiasing, false);
+        maler.setRenderHint(QPainter::TextAntialiasing, m_textGlaetten);
+        maler.setTransform(drehung * QTransform::fromTranslate(-feld.x(), -feld.y()));
+        maler.setFont(schrift.Font);
+        maler.setPen(QColor(0, 0, 0));
+        maler.drawText(QPointF(0, oben + oberlaenge), text);
+    }
+    return *zeile.Masken.insert(schluessel, maske);
 }
 
 void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const QStringList& zeilen) {
+    AufschubMalen();
     QPainter* maler = Maler();
     if (!maler) return;
     Einrichten(*maler);
-    QFont f = QtSchrift(schrift);
-    QFontMetrics mi(f, Geraet());
-    const int oberlaenge = mi.ascent();
-    const int zeilenhoehe = mi.ascent() + mi.descent();
-    QFontMetricsF mf(f, Geraet());
-    f.setLetterSpacing(QFont::AbsoluteSpacing, Z.Zeichenabstand);
-    maler->setFont(f);
+    const Schriftmass mass = Messen(schrift, QString());
+    const int oberlaenge = mass.Oberlaenge;
+    const int zeilenhoehe = mass.Zeilenhoehe;
+    const auto eintrag = Schrift(schrift, Z.Zeichenabstand);
+    const QTransform einrichtung = maler->transform();
+    maler->setFont(eintrag->Font);
     maler->translate(start);
     // Escapement turns counter-clockwise on a surface whose y axis points down.
     if (schrift.Escapement != 0) maler->rotate(-schrift.Escapement / 10.0);
+    const QTransform lokal = maler->transform();
+    const QTransform geraet = maler->deviceTransform();
+    // Lines are shaped once and drawn as glyph runs. Underlined or struck text, and unsmoothed text,
+    // go through drawText: glyph runs draw their decorations and large unsmoothed glyphs a little
+    // differently.
+    const bool laeufe = m_textGlaetten && !eintrag->Font.underline() && !eintrag->Font.strikeOut();
+    const bool maske = GrosseGlyphen(eintrag->Font) && Z.DrawMode == 13;
+    // What the clip lets through, in device pixels.
+    const QRect durchlass = Z.Clip ? Z.Clipbereich.boundingRect() : QRect();
+    if (Z.Clip && durchlass.isEmpty()) return;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const QString& zeile = zeilen.at(i);
         const double oben = double(i) * zeilenhoehe;
         if (Z.Hintergrundmodus == Gdi::OPAQUE) {
-            const double breite = mf.horizontalAdvance(zeile) + double(zeile.size()) * Z.Zeichenabstand;
+            const double breite = Messen(schrift, zeile).Vorschub + double(zeile.size()) * Z.Zeichenabstand;
             maler->fillRect(QRectF(0, oben, breite, zeilenhoehe), Farbe(Z.BackColor));
         }
         if (zeile.isEmpty()) continue;
         maler->setPen(Farbe(Z.ForeColor));
-        maler->drawText(QPointF(0, oben + oberlaenge), zeile);
+        const QPointF grundlinie(0, oben + oberlaenge);
+        if (maske) {
+            const auto z = Zeile(*eintrag, zeile);
+            const Textzeile::Maske& m =
+                Textmaske(*eintrag, *z, zeile, schrift.Escapement, oben, oberlaenge, zeilenhoehe);
+            const QRect feld(start - Z.Fensterursprung + m.Versatz, m.Deckung.size());
+            const QRect teil = Z.Clip ? feld & durchlass : feld;
+            if (teil.isEmpty()) continue;
+            // The colour over the coverage, premultiplied as the painter blends a coverage.
+            QImage farbig(teil.size(), QImage::Format_ARGB32_Premultiplied);
+            const QRgb farbe = Farbe(Z.ForeColor).rgba();
+            for (int y = 0; y < teil.height(); ++y) {
+                const uchar* deckung = m.Deckung.constScanLine(teil.y() - feld.y() + y) + (teil.x() - feld.x());
+                QRgb* ziel = reinterpret_cast<QRgb*>(farbig.scanLine(y));
+                for (int x = 0; x < teil.width(); ++x)
+                    ziel[x] = qPremultiply((farbe & 0x00FFFFFFu) | (uint(deckung[x]) << 24));
+            }
+            maler->setTransform(einrichtung);
+            maler->drawImage(teil.topLeft() + Z.Fensterursprung, farbig);
+            maler->setTransform(lokal);
+            continue;
+        }
+        if (!laeufe) {
+            maler->drawText(grundlinie, zeile);
+            continue;
+        }
+        const auto z = Zeile(*eintrag, zeile);
+        const QTransform ort = QTransform::fromTranslate(grundlinie.x(), grundlinie.y()) * geraet;
+        for (size_t r = 0; r < size_t(z->Laeufe.size()); ++r) {
+            const QGlyphRun& lauf = z->Laeufe[qsizetype(r)];
+            if (!Z.Clip) {
+                maler->drawGlyphRun(grundlinie, lauf);
+                continue;
+            }
+            // Only the glyphs that reach into the clip: the others would paint nothing.
+            const std::vector<QRectF>& kaesten = z->Kaesten[r];
+            QList<quint32> glyphen;
+            QList<QPointF> stellen;
+            for (size_t g = 0; g < kaesten.size(); ++g) {
+                if (!ort.mapRect(kaesten[g]).toAlignedRect().intersects(durchlass)) continue;
+                glyphen << lauf.glyphIndexes()[qsizetype(g)];
+                stellen << lauf.positions()[qsizetype(g)];
+            }
+            if (glyphen.size() == lauf.glyphIndexes().size()) {
+                maler->drawGlyphRun(grundlinie, lauf);
+            } else if (!glyphen.isEmpty()) {
+                QGlyphRun teil = lauf;
+                teil.setGlyphIndexes(glyphen);
+                teil.setPositions(stellen);
+                maler->drawGlyphRun(grundlinie, teil);
+            }
+        }
     }
 }
 
 void Malerflaeche::MaleBild(const QRect& rechteck, const QImage& bild) {
+    AufschubMalen();
     QPainter* maler = Maler();
     if (!maler) return;
     Einrichten(*maler);

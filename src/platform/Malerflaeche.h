@@ -8,7 +8,14 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QPainterPath>
 #include <QPen>
+#include <deque>
+#include <memory>
+#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -30,6 +37,10 @@ public:
 protected:
     Malerflaeche(int dpiX, int dpiY);
 
+    // Paints a shape still held back (see Vormerken); whoever hands the drawing out or ends the
+    // painting calls it first.
+    void AufschubMalen();
+
     // The painter on the device, begun on first use; nullptr when the device cannot be painted.
     virtual QPainter* Maler() = 0;
     virtual QPaintDevice* Geraet() const = 0;
@@ -43,15 +54,73 @@ protected:
     void MaleBild(const QRect& rechteck, const QImage& bild) override;
 
 private:
-    // Origin, clip and draw mode of the state onto the painter.
+    // A gradient writes the same text a hundred times through moving strips, a blended shadow a
+    // hundred times at moving places, and a shape's gradient or shadow repeats its figure as
+    // often. What does not change between those calls is kept: the fonts (resolved for the device),
+    // their metrics, the measured advances, the shaped lines, and the outline of a wide pen's
+    // stroke relative to the figure's first point. A call whose clip lets only a strip through
+    // paints only the glyphs that reach into it. The drawn pixels are the same as without.
+
+    // One line of text in one font, shaped once.
+    struct Textzeile {
+        QList<QGlyphRun> Laeufe;                  // the baseline at y = 0
+        std::vector<std::vector<QRectF>> Kaesten; // per run and glyph: where it may paint
+        // Glyphs too large for the painter's glyph cache are filled as outlines on every call; such a
+        // line is drawn once into a coverage mask per angle and line offset, which each call then
+        // blends in its colour over the part its clip lets through.
+        struct Maske {
+            QImage Deckung;  // Format_Alpha8
+            QPoint Versatz;  // of its top left from the start point, device pixels
+        };
+        QHash<QString, Maske> Masken;
+    };
+    struct Schrifteintrag {
+        LogFont Schrift; // without escapement: the painter turns the text
+        int Abstand = 0; // character extra, device pixels
+        bool Geglaettet = true;
+        QFont Font;
+        int Oberlaenge = 0;
+        int Zeilenhoehe = 0;
+        QHash<QString, double> Vorschuebe;
+        QHash<QString, std::shared_ptr<Textzeile>> Zeilen;
+    };
+    // Shared, so that an entry that leaves the list stays alive for the call that holds it.
+    std::shared_ptr<Schrifteintrag> Schrift(const LogFont& schrift, int abstand) const;
+    QFont NeueSchrift(const LogFont& schrift, int abstand) const;
+    std::shared_ptr<Textzeile> Zeile(Schrifteintrag& schrift, const QString& zeile) const;
+    const Textzeile::Maske& Textmaske(Schrifteintrag& schrift, Textzeile& zeile, const QString& text,
+                                      int escapement, double oben, int oberlaenge, int zeilenhoehe) const;
+    bool GrosseGlyphen(const QFont& font) const;
+
+    // A shape as the surface was asked to draw it, with the state it was asked in.
+    struct Figur {
+        enum Typ { Rechteck, Ellipse, Linienzug, Polygon };
+        Typ Art;
+        std::vector<QPoint> Punkte; // rectangle and ellipse: top left, then (width, height)
+        Zeichenzustand Zustand;
+    };
+    void Vormerken(Figur figur);
+    bool Aufschiebbar(const Figur& figur) const;
+    static bool GleicheDeckung(const Figur& a, const Figur& b);
+    void FigurMalen(const Figur& figur, const QRegion* clip);
+    static void RechteckMalen(QPainter& maler, const QRect& r, const Zeichenzustand& z);
+
+    struct Strichumriss {
+        std::vector<QPoint> Punkte; // relative to the first point
+        int Art = 0;
+        int Breite = 0;
+        QPainterPath Umriss;
+    };
+    const QPainterPath& Umriss(const Figur& figur) const;
+
+    // Origin, clip and draw mode of the state onto the painter; `clip` in device pixels, or none.
     void Einrichten(QPainter& maler) const;
-    QPen Stift() const;
-    QBrush Pinsel() const;
+    void Einrichten(QPainter& maler, const Zeichenzustand& z, const QRegion* clip) const;
+    static QPen Stift(const Zeichenzustand& z);
+    static QBrush Pinsel(const Zeichenzustand& z);
 
     bool m_textGlaetten = true;
-    // The last font built: a gradient or a shadow writes the same font a hundred times.
-    mutable bool m_schriftGemerkt = false;
-    mutable LogFont m_gemerkteLogFont;
-    mutable bool m_gemerktGeglaettet = true;
-    mutable QFont m_gemerkteSchrift;
+    mutable std::deque<std::shared_ptr<Schrifteintrag>> m_schriften; // the most recent first
+    mutable std::deque<Strichumriss> m_umrisse;
+    std::optional<Figur> m_aufschub;
 };

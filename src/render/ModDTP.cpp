@@ -10,25 +10,11 @@
 #include "render/Ueberlagerungen.h"
 #include "render/Zeichenziel.h"
 
-#include <QFileInfo>
-#include <set>
-#include <tuple>
-#include <utility>
-#include <vector>
-
 namespace {
 
 long zaehler = 0;
 bool laeuft = false;
 bool ausstehend = false;
-
-struct Fehler {
-    QString Datei;
-    QString Text;
-    bool operator<(const Fehler& o) const { return std::tie(Datei, Text) < std::tie(o.Datei, o.Text); }
-};
-std::vector<Fehler> passfehler;
-std::set<Fehler> zuletztGemeldet;
 
 // The largest export picture: far beyond any card at a sensible scale, small enough to hold.
 constexpr double HoechsteExportseite = 32000;   // pixels per side
@@ -109,7 +95,7 @@ void Seitenpass() {
                                      AlsLong(-(G.DruckversatzY * G.Einheitenfaktor) / G.TwipsProPixelY));
     }
 
-    if (G.Etikett.Farbueberlauf > 0) KartenhintergrundZeichnen(ziel);
+    if (G.Etikett.Farbueberlauf > 0) SeitenhintergrundZeichnen(ziel);
     if (bildschirm && leinwand) {
         HilfsbereicheZeichnen(*leinwand);
         RasterZeichnen(*leinwand);
@@ -124,26 +110,6 @@ void Seitenpass() {
     }
 }
 
-QString Meldungstext(const Fehler& f) {
-    if (f.Datei.isEmpty() || f.Text.contains(QFileInfo(f.Datei).fileName())) return f.Text;
-    return f.Datei + QStringLiteral(":\n") + f.Text;
-}
-
-void FehlerZeigen() {
-    std::vector<Fehler> neu = std::move(passfehler);
-    passfehler.clear();
-    std::set<Fehler> diesmal;
-    std::set<Fehler> gezeigt;
-    for (const Fehler& f : neu) {
-        // Only a file's failure is held back on the next pass; any other report is news each time.
-        if (!f.Datei.isEmpty()) diesmal.insert(f);
-        if (zuletztGemeldet.count(f) || gezeigt.count(f)) continue;
-        gezeigt.insert(f);
-        Dienste::Meldung().MsgBox(Meldungstext(f), Nachrichten::NurOk, QString());
-    }
-    zuletztGemeldet = std::move(diesmal);
-}
-
 } // namespace
 
 void SeiteZeichnen() {
@@ -152,28 +118,22 @@ void SeiteZeichnen() {
         return;
     }
     Laufwache lauf;
-    passfehler.clear();
     // One queued request is served at once; one that arrives during that second pass waits for
     // the next screen pass, so that nothing can keep the renderer busy for ever.
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
         ausstehend = false;
-        Seitenpass();
-        if (G.Druckmodus == 0) Dienste::Ansicht().Neuzeichnen();
-        FehlerZeigen();
+        {
+            // Errors met while drawing are told once the canvas shows the page.
+            Zeichenfehlersammlung fehler;
+            Seitenpass();
+            if (G.Druckmodus == 0) Dienste::Ansicht().Neuzeichnen();
+        }
         if (!ausstehend || G.Druckmodus != 0 || G.Exportmodus != 0) break;
     }
 }
 
 long SeiteZeichnenZaehler() {
     return zaehler;
-}
-
-void Zeichenfehler(const QString& datei, const QString& text) {
-    if (laeuft) {
-        passfehler.push_back({datei, text});
-        return;
-    }
-    Dienste::Meldung().MsgBox(Meldungstext({datei, text}), Nachrichten::NurOk, QString());
 }
 
 double PassZoomfaktor(const Programmzustand& z) {

@@ -10,25 +10,22 @@
 // waits for its placement, else the default).
 
 #include "model/modinit.h"
+#include "render/Zeichenfehler.h"
 
 #include <QString>
 
 // Redraws the page. Callers that must not draw while Zeichensperre is set test it themselves.
 // A call made while a pass runs (from a drawer, or from a window event during the messages that
 // follow a pass) is not nested: it is queued and runs once the running pass is over, when that pass
-// left the screen state; else the next screen pass serves it. Errors met while drawing (a picture
-// that cannot be read) are shown after the pass through Dienste::Meldung, one message per file; a
-// file that failed the same way in the pass before is not reported again, so that a redraw does
-// not bring the same message back. After a pass that is not a print pass the main view is told to
-// show the canvas (Hauptansicht::Neuzeichnen). The pointer is put back on every way out.
+// left the screen state; else the next screen pass serves it. A pass holds a collection of the
+// errors met while drawing (Zeichenfehler: a picture that cannot be read): they are shown after
+// the pass, one message per file, and a file's failure only once. After a pass that is not a
+// print pass the main view is told to show the canvas (Hauptansicht::Neuzeichnen). The pointer is
+// put back on every way out.
 void SeiteZeichnen();
 
 // How many passes have run since start (lets tests see whether a command redrew).
 long SeiteZeichnenZaehler();
-
-// Reports an error met while drawing. During a pass it is kept and shown after the pass; outside
-// a pass it is shown at once. `datei` is the file concerned, or empty.
-void Zeichenfehler(const QString& datei, const QString& text);
 
 // The scale of a pass: Zoom / 100; 1 while printing; Druckskalierung / 100 while printing in the
 // calendar edition; Exportfaktor while exporting (also while printing).

@@ -2,11 +2,10 @@
 
 #include "model/Zahlen.h"
 #include "model/modinit.h"
-#include "platform/Dateisystem.h"
 #include "platform/Zeichenflaeche.h"
-#include "render/ModDTP.h"
 #include "render/Seitenzeichner.h"
 #include "render/Ueberlagerungen.h"
+#include "render/modBild.h"
 
 #include <cmath>
 
@@ -18,7 +17,7 @@ void Bildrahmen(Zeichenflaeche& Ziel, ClassBild& bild, const ClassRahmen& rahmen
         const int satz = int(RundenGerade(G.AktuellerDatensatz));
         bild.File = G.Datentabelle.Gueltig(21, satz) ? G.Datentabelle(21, satz).Text() : QString();
     }
-    if (!Dateisystem::FileExists(bild.File)) return;
+    if (!BilddateiVorhanden(bild.File)) return;
     const bool einpassen = BildEinpassenNoetig(rahmen);
     const QRectF feld(rahmen.X, rahmen.Y, rahmen.Breite, rahmen.Hoehe);
     const Bildplatz platz = [einpassen, feld](const QSizeF& bildgroesse) {
@@ -26,8 +25,7 @@ void Bildrahmen(Zeichenflaeche& Ziel, ClassBild& bild, const ClassRahmen& rahmen
         const double m = G.Zoomfaktor * G.Einheitenfaktor;
         return QRectF(float(r.x() * m), float(r.y() * m), float(r.width() * m), float(r.height() * m));
     };
-    const QString fehler = Zeichner().Bild(Ziel, bild, platz);
-    if (!fehler.isEmpty()) Zeichenfehler(bild.File, fehler);
+    Zeichner().Bild(Ziel, bild, platz);
 }
 
 void Rahmeninhalt(Zeichenflaeche& Ziel, int i) {
@@ -98,7 +96,9 @@ bool BildEinpassenNoetig(const ClassRahmen& Rahmen) {
 QRectF BildEinpassen(const QRectF& rahmen, const QSizeF& bild) {
     const double breite = rahmen.width();
     const double hoehe = rahmen.height();
-    if (!(bild.width() > 0) || !(bild.height() > 0) || hoehe == 0 || !std::isfinite(breite / hoehe))
+    // A frame without area shows nothing either way; nothing divides by zero.
+    if (!(bild.width() > 0) || !(bild.height() > 0) || !(breite > 0) || !(hoehe > 0) ||
+        !std::isfinite(breite / hoehe))
         return rahmen;
     const float r = float(bild.width()) / float(bild.height());
     const float f = float(breite / hoehe);

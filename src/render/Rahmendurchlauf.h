@@ -25,5 +25,5 @@ bool BildEinpassenNoetig(const ClassRahmen& Rahmen);
 
 // The largest box of the picture's proportions inside `rahmen` (x, y, width, height in tenths of a
 // millimetre), centred in the direction that shrank; the ratios are single precision as the
-// imaging control reported them. A picture without size or a frame without height keeps the frame.
+// imaging control reported them. A picture without size or a frame without area keeps the frame.
 QRectF BildEinpassen(const QRectF& rahmen, const QSizeF& bild);

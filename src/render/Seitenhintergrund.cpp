@@ -2,19 +2,45 @@
 
 #include "model/Zahlen.h"
 #include "model/modinit.h"
-#include "platform/Dateisystem.h"
+#include "platform/Musterbilder.h"
 #include "platform/Zeichenflaeche.h"
-#include "render/Designs.h"
-#include "render/ModDTP.h"
 #include "render/Seitenzeichner.h"
+#include "render/modBild.h"
 
 namespace {
 
-void Bildhintergrund(Zeichenflaeche& Ziel, int32_t F) {
-    ClassRahmen& rahmen = G.Arbeitsrahmen;
+void Bildhintergrund(Zeichenflaeche& Ziel) {
+    G.Arbeitsrahmen.Objekttyp = QStringLiteral("Bild");
+    HintergrundbildVorbereiten(G.Etikett);
+    if (!BilddateiVorhanden(G.Arbeitsbild.File)) return;
+    // On paper the picture keeps the card's real size whatever the print scale; on the canvas and
+    // the export picture it follows the pass's scale.
+    QRectF platz;
+    if (G.Druckmodus != 0) {
+        platz = QRectF(0, 0, float(G.Etikett.Breite * G.Einheitenfaktor),
+                       float(G.Etikett.Hoehe * G.Einheitenfaktor));
+    } else {
+        const ClassRahmen& rahmen = G.Arbeitsrahmen;
+        const double m = G.Zoomfaktor * G.Einheitenfaktor;
+        platz = QRectF(float(rahmen.X * m), float(rahmen.Y * m), float(rahmen.Breite * m),
+                       float(rahmen.Hoehe * m));
+    }
+    Zeichner().Bild(Ziel, G.Arbeitsbild, [platz](const QSizeF&) { return platz; });
+}
+
+} // namespace
+
+bool IstBildhintergrund(const ClassEtikett& Etikett) {
+    return Etikett.Farbueberlauf == 5 || (Etikett.Farbueberlauf == 4 && Etikett.Muster > 0);
+}
+
+QString Musterdatei(int muster) {
+    return G.Programmordner + QStringLiteral("daten\\") + Musterdateiname(muster);
+}
+
+void HintergrundbildVorbereiten(const ClassEtikett& Etikett) {
     ClassBild& bild = G.Arbeitsbild;
-    rahmen.Objekttyp = QStringLiteral("Bild");
-    bild.File = F == 5 ? Musterdatei(G.Etikett.Muster) : G.Etikett.Bilddatei;
+    bild.File = Etikett.Farbueberlauf == 5 ? Musterdatei(Etikett.Muster) : Etikett.Bilddatei;
     // A background shows the picture as it is: every correction of the working record goes.
     bild.Effekt = QStringLiteral("0");
     bild.EffektMosaik = 0;
@@ -28,58 +54,39 @@ void Bildhintergrund(Zeichenflaeche& Ziel, int32_t F) {
     bild.Schaerfe = 0;
     bild.Gray = 0;
     bild.Invert = 0;
-    if (!Dateisystem::FileExists(bild.File)) return;
-
-    // On paper the picture keeps the card's real size whatever the print scale; on the canvas and
-    // the export picture it follows the pass's scale.
-    QRectF platz;
-    if (G.Druckmodus != 0) {
-        platz = QRectF(0, 0, float(G.Etikett.Breite * G.Einheitenfaktor),
-                       float(G.Etikett.Hoehe * G.Einheitenfaktor));
-    } else {
-        const double m = G.Zoomfaktor * G.Einheitenfaktor;
-        platz = QRectF(float(rahmen.X * m), float(rahmen.Y * m), float(rahmen.Breite * m),
-                       float(rahmen.Hoehe * m));
-    }
-    const QString fehler = Zeichner().Bild(Ziel, bild, [platz](const QSizeF&) { return platz; });
-    if (!fehler.isEmpty()) Zeichenfehler(bild.File, fehler);
 }
 
-void Farbhintergrund(Zeichenflaeche& Ziel, int32_t F) {
-    G.Arbeitsrahmen.Objekttyp = QStringLiteral("Linie");
+void HintergrundfarbeVorbereiten(const ClassEtikett& Etikett) {
+    const int32_t F = Etikett.Farbueberlauf;
     ClassLinie& linie = G.Arbeitslinie;
-    linie.Color1 = G.Etikett.Farbe1;
-    linie.Color2 = F > 1 ? G.Etikett.Farbe2 : G.Etikett.Farbe1;
+    linie.Color1 = Etikett.Farbe1;
+    linie.Color2 = F > 1 ? Etikett.Farbe2 : Etikett.Farbe1;
     linie.ColorCircle = AlsInteger(F - 1);
     linie.Form = 16; // rectangle
     linie.Fuellung = -1;
     linie.Staerke = 0;
     linie.ShadowDeep = 0;
-    Zeichner().Linie(Ziel, linie, G.Arbeitsrahmen);
 }
 
-} // namespace
-
-QString Musterdatei(int muster) {
-    return G.Programmordner + QStringLiteral("daten\\must") + ZahlText(muster).trimmed() +
-           QStringLiteral(".jpg");
-}
-
-void KartenhintergrundZeichnen(Zeichenflaeche& Ziel) {
-    const int32_t F = G.Etikett.Farbueberlauf;
+void SeitenhintergrundZeichnen(Zeichenflaeche& Ziel) {
+    const ClassEtikett& e = G.Etikett;
+    const int32_t F = e.Farbueberlauf;
     if (F <= 0) return;
     ClassRahmen& rahmen = G.Arbeitsrahmen;
     rahmen.X = 0;
     rahmen.Y = 0;
-    rahmen.Breite = G.Etikett.Breite;
-    rahmen.Hoehe = G.Etikett.Hoehe;
+    rahmen.Breite = e.Breite;
+    rahmen.Hoehe = e.Hoehe;
     rahmen.Sichtbar = -1;
-    if (F == 5 || (F == 4 && G.Etikett.Muster > 0))
-        Bildhintergrund(Ziel, F);
-    else if (F != 4)
-        Farbhintergrund(Ziel, F);
+    if (IstBildhintergrund(e)) {
+        Bildhintergrund(Ziel);
+    } else if (F != 4) {
+        rahmen.Objekttyp = QStringLiteral("Linie");
+        HintergrundfarbeVorbereiten(e);
+        Zeichner().Linie(Ziel, G.Arbeitslinie, rahmen);
+    }
     // The design lies over every background, also over a picture that could not be drawn.
-    DesignZeichnen(Ziel, G.Etikett.Breite, G.Etikett.Hoehe, G.Etikett.Designbreite, G.Etikett);
+    Zeichner().Design(Ziel, e.Breite, e.Hoehe, e.Designbreite, e);
 }
 
 void HilfsbereicheZeichnen(Zeichenflaeche& Leinwand) {

@@ -1,6 +1,7 @@
 #include "render/Seitenzeichner.h"
 
 #include "calendar/modZedazori.h"
+#include "render/Designs.h"
 #include "render/ModLinie.h"
 #include "render/RTFRahmen.h"
 #include "render/modSchrift.h"
@@ -11,8 +12,11 @@ Seitenzeichner Programmzeichner() {
     Seitenzeichner z;
     z.Schrift = &SchriftZeichnen;
     z.Linie = &LinieZeichnen;
-    z.Bild = &BildZeichnen;
+    z.Bild = [](Zeichenflaeche& ziel, const ClassBild& bild, const Bildplatz& platz) {
+        BildZeichnen(ziel, bild, platz);
+    };
     z.RTF = &RTFRahmenZeichnen;
+    z.Design = &DesignZeichnen;
     z.ZedazoriText = &ZedazoriTextZeichnen;
     z.ZedazoriRahmen = &ZedazoriRahmenZeichnen;
     return z;

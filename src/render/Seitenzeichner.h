@@ -4,6 +4,7 @@
 // went to which drawer, and in which order, whatever the drawer itself draws.
 
 #include "model/ClassBild.h"
+#include "model/ClassEtikett.h"
 #include "model/ClassLinie.h"
 #include "model/ClassRahmen.h"
 #include "model/ClassSchrift.h"
@@ -14,11 +15,14 @@
 class Zeichenflaeche;
 
 struct Seitenzeichner {
-    // SchriftZeichnen, LinieZeichnen, BildZeichnen, RTFRahmenZeichnen.
+    // SchriftZeichnen, LinieZeichnen, BildZeichnen, RTFRahmenZeichnen, DesignZeichnen (the card
+    // background's design, also in the page dialog's preview).
     std::function<void(Zeichenflaeche&, ClassSchrift&, const ClassRahmen&)> Schrift;
     std::function<void(Zeichenflaeche&, const ClassLinie&, const ClassRahmen&)> Linie;
-    std::function<QString(Zeichenflaeche&, const ClassBild&, const Bildplatz&)> Bild;
+    std::function<void(Zeichenflaeche&, const ClassBild&, const Bildplatz&)> Bild;
     std::function<void(const ClassRahmen&)> RTF;
+    std::function<void(Zeichenflaeche&, double Breite, double Hoehe, double Designbreite, const ClassEtikett&)>
+        Design;
     // The calendar generator, by frame index (ZedazoriTextZeichnen, ZedazoriRahmenZeichnen); it
     // draws each design element once per calendar cell. Until the calendar's drawing adapter is
     // written its stand-in draws nothing, so calendar text and line frames stay empty.

@@ -122,9 +122,14 @@ void reichesDokument() {
         for (int f = 1; f <= 30; ++f)
             if ((r + f) % 4) G.Datentabelle(f, r) = Wert(QString::fromUtf8("Wert %1/%2 ä").arg(r).arg(f));
     G.Datentabelle(5, 2) = Wert(42); // a number the panel stored
-    // Text elements 21 to 30 show the fields of the current record.
-    for (int f = 1; f <= 10; ++f)
+    // The data-bound picture shows field 21 of the current record: every pass takes it from there.
+    G.Datentabelle(21, 1) = Wert(b.File);
+    // Text elements 21 to 30 show the panel's fields of the current record: every pass copies
+    // them from there, so the panel holds the same texts.
+    for (int f = 1; f <= 10; ++f) {
+        Text1Setzen(20 + f, G.Datentabelle(f, 1).Text());
         G.Schriftliste[size_t(20 + f)].Textstring = G.Datentabelle(f, 1).Text();
+    }
 }
 
 ClassEtikett nurBogen(const ClassEtikett& e) {
@@ -149,12 +154,19 @@ ClassEtikett nurBogen(const ClassEtikett& e) {
 }
 
 // A fresh start of the edition that keeps what does not come from a document: the sheet of the
-// settings (lines 13 to 27 outside the label edition) and the calendar panel's title and footer.
+// settings (lines 13 to 27 outside the label edition), the calendar panel's title and footer, and
+// the data panel: its fields 21 to 30 and the current record (texts and picture), which a document
+// of an edition without records does not bring back.
 void neuStarten(const char* edition, const Programmzustand& vorher) {
     EditionStarten(edition);
     G.Etikett = nurBogen(vorher.Etikett);
     G.TextTitel = vorher.Schriftliste[1].Textstring;
     G.TextUnterschrift = vorher.Schriftliste[7].Textstring;
+    for (int i = 21; i <= 30; ++i) {
+        G.Text1[size_t(i)] = vorher.Text1[size_t(i)];
+        G.Datentabelle(i - 20, 1) = vorher.Datentabelle(i - 20, 1);
+    }
+    G.Datentabelle(21, 1) = vorher.Datentabelle(21, 1);
 }
 
 TEST(Dokumentdatei, HinUndZurueckInJederEdition) {
@@ -163,6 +175,10 @@ TEST(Dokumentdatei, HinUndZurueckInJederEdition) {
         Programmumgebung u;
         EditionStarten(edition);
         reichesDokument();
+        // The document as a pass leaves it: the load below ends with a pass, which writes the data
+        // fields into texts 21 to 30, the record's picture into the data-bound picture and, in the
+        // calendar edition, the last cell's text into the design texts it draws.
+        SeiteZeichnen();
         const Programmzustand vorher = G;
         G.AktuelleDatei = u.Pfad("eins.qxd");
         ASSERT_TRUE(DateiSpeichern());

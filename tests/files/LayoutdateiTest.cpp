@@ -118,6 +118,9 @@ TEST(Layoutdatei, NurGeometrieUndSchriftgroesseWerdenUebernommen) {
     G.Zeichensperre = 0;
     for (int i = 1; i <= 30; ++i)
         G.Schriftliste[size_t(i)].Textstring = QStringLiteral("Inhalt %1").arg(i);
+    // Texts 21 to 30 are the data panel's: the pass after the layout copies the fields into them.
+    for (int i = 21; i <= 30; ++i)
+        Text1Setzen(i, QStringLiteral("Inhalt %1").arg(i));
     const Programmzustand vorher = G;
     Dokumentbauer b = layoutBauer();
     b.Rahmenanpassung = [](int i, QStringList& r) {

@@ -1,17 +1,17 @@
-#include "render/BildLaden.h"
+#include "render/modBild.h"
 
 #include "model/modinit.h"
 #include "platform/Lead.h"
 #include "platform/Protokollflaeche.h"
 #include "platform/Rasterflaeche.h"
+#include "render/Zeichenfehler.h"
 #include "support/Fakes.h"
 #include "support/Testbilder.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -22,9 +22,9 @@ class Bildlader : public ::testing::Test {
 protected:
     Bildlader() {
         G.Programmordner = umgebung.Ordner() + QStringLiteral("\\");
-        BildfehlerVergessen();
+        ZeichenfehlerVergessen();
     }
-    ~Bildlader() override { BildfehlerVergessen(); }
+    ~Bildlader() override { ZeichenfehlerVergessen(); }
 
     QString Datei(const QImage& bild, const QString& name) {
         const QString pfad = umgebung.Pfad(name);
@@ -283,7 +283,7 @@ TEST_F(Bildlader, BeschaedigteDateiEineMeldungUndKeinBild) {
     EXPECT_FALSE(lead.HatBild());
     EXPECT_EQ(umgebung.nachrichten.meldungen.size(), 1u);
     // Told again when asked to, or when the file changed.
-    BildfehlerVergessen();
+    ZeichenfehlerVergessen();
     BildLaden(schlecht, lead);
     EXPECT_EQ(umgebung.nachrichten.meldungen.size(), 2u);
     ASSERT_TRUE(Schreiben(kaputt, QByteArray("\xFF\xD8\xFF\xE0 anders abgeschnitten", 24)));
@@ -297,36 +297,45 @@ TEST_F(Bildlader, BeschaedigteDateiEineMeldungUndKeinBild) {
     EXPECT_EQ(G.LetzteBilddatei, kaputt);
 }
 
-TEST_F(Bildlader, FehlerEinesDurchgangsKommenAmEndeInEinerMeldung) {
+TEST_F(Bildlader, FehlerEinesDurchgangsKommenAmEndeEinmalProDatei) {
     const QString eins = Kaputt(QStringLiteral("eins.jpg"));
     const QString zwei = Kaputt(QStringLiteral("zwei.jpg"));
     ASSERT_TRUE(Schreiben(umgebung.Pfad(QStringLiteral("drei.cmp")), "CMP-Daten"));
     Lead lead;
     {
-        Bildfehlersammlung durchgang;
+        Zeichenfehlersammlung durchgang;
         for (int karte = 0; karte < 3; ++karte) {
             ClassBild a = Element(eins), b = Element(zwei);
             BildLaden(a, lead);
             BildLaden(b, lead);
         }
         {
-            // A nested collection (one page of a print run) hands its texts outwards.
-            Bildfehlersammlung seite;
+            // A nested collection (one page of a print run) hands its reports outwards.
+            Zeichenfehlersammlung seite;
             ClassBild c = Element(umgebung.Pfad(QStringLiteral("drei.cmp")));
             BildLaden(c, lead);
-            EXPECT_EQ(seite.Texte().size(), 1);
+            EXPECT_EQ(seite.Gesammelt().size(), 1u);
         }
         EXPECT_TRUE(umgebung.nachrichten.meldungen.empty()) << "no window in the middle of a pass";
-        EXPECT_EQ(durchgang.Texte().size(), 3);
+        EXPECT_EQ(durchgang.Gesammelt().size(), 3u);
     }
-    ASSERT_EQ(umgebung.nachrichten.meldungen.size(), 1u);
-    const QString text = umgebung.nachrichten.meldungen[0].text;
-    EXPECT_TRUE(text.contains(QStringLiteral("eins.jpg")));
-    EXPECT_TRUE(text.contains(QStringLiteral("zwei.jpg")));
-    EXPECT_TRUE(text.contains(QStringLiteral("drei.cmp")));
+    ASSERT_EQ(umgebung.nachrichten.meldungen.size(), 3u);
+    EXPECT_TRUE(umgebung.nachrichten.meldungen[0].text.contains(QStringLiteral("eins.jpg")));
+    EXPECT_TRUE(umgebung.nachrichten.meldungen[1].text.contains(QStringLiteral("zwei.jpg")));
+    EXPECT_TRUE(umgebung.nachrichten.meldungen[2].text.contains(QStringLiteral("drei.cmp")));
     // Nothing collected, nothing shown.
-    { Bildfehlersammlung leer; }
-    EXPECT_EQ(umgebung.nachrichten.meldungen.size(), 1u);
+    { Zeichenfehlersammlung leer; }
+    EXPECT_EQ(umgebung.nachrichten.meldungen.size(), 3u);
+    // Left by an exception, a collection shows nothing.
+    try {
+        Zeichenfehlersammlung abgebrochen;
+        ZeichenfehlerVergessen();
+        ClassBild a = Element(eins);
+        BildLaden(a, lead);
+        throw std::runtime_error("Abbruch");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(umgebung.nachrichten.meldungen.size(), 3u);
 }
 
 // --- Pictures of documents from Windows ---
@@ -409,40 +418,6 @@ TEST_F(Bildlader, LeadZeichnenAufDemDruckerInSeinenPunkten) {
     // 50 mm at 100 %: 500 x 5.67 twips, 2.4 twips per dot.
     LeadZeichnen(drucker, lead, 0, 0, 2835, 2835);
     EXPECT_EQ(drucker.Protokollzeilen(), QStringList{"BildZeichnen 0 0 1181 1181"});
-}
-
-// --- Fitting a picture into its frame ---
-
-TEST(Bildeinpassung, GroesstesRechteckDerBildproportionenMittig) {
-    struct Fall {
-        const char* name;
-        Bildrechteck rahmen;
-        int breite, hoehe;
-        Bildrechteck erwartet;
-    } faelle[] = {
-        {"breiterRahmen", {100, 200, 1000, 500}, 64, 64, {350, 200, 500, 500}},
-        {"hoherRahmen", {100, 200, 500, 1000}, 64, 64, {100, 450, 500, 500}},
-        {"gleicheProportionen", {0, 0, 800, 600}, 400, 300, {0, 0, 800, 600}},
-        {"querformat", {0, 0, 1000, 1000}, 400, 100, {0, 375, 1000, 250}},
-        // Nothing to divide by: the frame as it is.
-        {"bildOhneBreite", {10, 20, 300, 400}, 0, 50, {10, 20, 300, 400}},
-        {"bildOhneHoehe", {10, 20, 300, 400}, 50, 0, {10, 20, 300, 400}},
-        {"rahmenOhneHoehe", {10, 20, 300, 0}, 50, 50, {10, 20, 300, 0}},
-        {"rahmenOhneBreite", {10, 20, 0, 400}, 50, 50, {10, 20, 0, 400}},
-        {"rahmenOhneFlaeche", {10, 20, 0, 0}, 50, 50, {10, 20, 0, 0}},
-        {"negativ", {10, 20, -300, 400}, 50, 50, {10, 20, -300, 400}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        const Bildrechteck r = BildEinpassen(f.rahmen, f.breite, f.hoehe);
-        EXPECT_NEAR(r.X, f.erwartet.X, 1e-4);
-        EXPECT_NEAR(r.Y, f.erwartet.Y, 1e-4);
-        EXPECT_NEAR(r.Breite, f.erwartet.Breite, 1e-4);
-        EXPECT_NEAR(r.Hoehe, f.erwartet.Hoehe, 1e-4);
-        EXPECT_TRUE(std::isfinite(r.X + r.Y + r.Breite + r.Hoehe));
-    }
-    const Bildrechteck nan{0, 0, std::numeric_limits<double>::quiet_NaN(), 100};
-    EXPECT_TRUE(std::isnan(BildEinpassen(nan, 10, 10).Breite)) << "given back untouched";
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "platform/Musterbilder.h"
 #include "platform/Protokollflaeche.h"
 #include "platform/Rasterflaeche.h"
-#include "render/BildLaden.h"
+#include "render/Seitenzeichner.h"
+#include "render/Zeichenfehler.h"
+#include "render/modBild.h"
 #include "support/Fakes.h"
 #include "support/Testbilder.h"
 
@@ -39,22 +41,22 @@ protected:
         G.Zoomfaktor = 1.5;
         G.Verlaufsschritte = 100;
         G.Farbvorgabe = -1;
-        BildfehlerVergessen();
+        ZeichenfehlerVergessen();
         QDir(umgebung.Ordner()).mkdir(QStringLiteral("daten"));
         EXPECT_TRUE(Musterbild(7, 40).save(umgebung.Pfad(QStringLiteral("daten/must7.jpg"))));
         bilddatei = umgebung.Pfad(QStringLiteral("karte.png"));
         EXPECT_TRUE(Quadranten(200, 100).save(bilddatei));
-        DesignzeichnerSetzen([this](Zeichenflaeche&, double b, double h, double d, ClassEtikett& e) {
+        Zeichner().Design = [this](Zeichenflaeche&, double b, double h, double d, const ClassEtikett& e) {
             designs.push_back({b, h, d, G.Einheitenfaktor, G.Zoomfaktor, e.Design});
-        });
+        };
         e.Farbe1 = Rot;
         e.Farbe2 = Blau;
         e.Muster = 7;
         e.Bilddatei = bilddatei;
     }
     ~Kartenhintergrund() override {
-        DesignzeichnerSetzen({});
-        BildfehlerVergessen();
+        ZeichnerZuruecksetzen();
+        ZeichenfehlerVergessen();
     }
 
     void FaktorenUnveraendert() const {
@@ -271,105 +273,6 @@ TEST_F(Kartenhintergrund, HauptfensterSteuerungOhneAngabe) {
     EXPECT_EQ(box.Protokollzeilen(), QStringList{"BildZeichnen 0 0 137 81"});
     EXPECT_EQ(LeadHauptfenster().Datei(), umgebung.Pfad(QStringLiteral("daten/must7.jpg")));
     LeadHauptfenster().Leeren();
-}
-
-// --- The picture backgrounds of the page ---
-
-class Seitenhintergrund : public Kartenhintergrund {
-protected:
-    Seitenhintergrund() {
-        G.Etikett.Breite = 850;
-        G.Etikett.Hoehe = 550;
-        G.Etikett.Farbe1 = Rot;
-        G.Etikett.Bilddatei = bilddatei;
-        G.Etikett.Muster = 7;
-    }
-};
-
-TEST_F(Seitenhintergrund, NurBildUndMusterGehoerenHierher) {
-    for (int32_t modus : {-1, 0, 1, 2, 3, 6}) {
-        SCOPED_TRACE(modus);
-        G.Etikett.Farbueberlauf = modus;
-        G.Arbeitsrahmen = ClassRahmen{};
-        Protokollflaeche ziel;
-        EXPECT_FALSE(HintergrundbildZeichnen(ziel, lead));
-        EXPECT_TRUE(ziel.Aufrufe().empty());
-        EXPECT_EQ(G.Arbeitsrahmen, ClassRahmen{});
-    }
-    // Mode 4 without a pattern number: the background is this one's, and there is none.
-    G.Etikett.Farbueberlauf = 4;
-    G.Etikett.Muster = 0;
-    Protokollflaeche ziel;
-    EXPECT_TRUE(HintergrundbildZeichnen(ziel, lead));
-    EXPECT_TRUE(ziel.Aufrufe().empty());
-    EXPECT_FALSE(lead.HatBild());
-    EXPECT_EQ(G.Arbeitsrahmen.Breite, 850);
-}
-
-TEST_F(Seitenhintergrund, AufDemBildschirmMitDemZoom) {
-    G.Etikett.Farbueberlauf = 5;
-    G.Etikett.Muster = 7;
-    G.Arbeitsbild.Kontrast = 500;
-    Protokollflaeche ziel;
-    EXPECT_TRUE(HintergrundbildZeichnen(ziel, lead));
-    // 850 x 1.5 x 5.67 = 7229.25 twips = 482 pixels; 550 -> 4677.75 twips = 312 pixels.
-    EXPECT_EQ(ziel.Protokollzeilen(), QStringList{"BildZeichnen 0 0 482 312"});
-    EXPECT_EQ(G.Arbeitsrahmen.X, 0);
-    EXPECT_EQ(G.Arbeitsrahmen.Y, 0);
-    EXPECT_EQ(G.Arbeitsrahmen.Breite, 850);
-    EXPECT_EQ(G.Arbeitsrahmen.Hoehe, 550);
-    EXPECT_EQ(G.Arbeitsrahmen.Sichtbar, -1);
-    EXPECT_EQ(G.Arbeitsrahmen.Objekttyp, QStringLiteral("Bild"));
-    EXPECT_EQ(G.Arbeitsbild.File, G.Programmordner + QStringLiteral("daten\\must7.jpg"));
-    EXPECT_EQ(G.Arbeitsbild.Kontrast, 0);
-    EXPECT_TRUE(designs.empty()) << "the design is the page pass's";
-}
-
-TEST_F(Seitenhintergrund, AufPapierInKartengroesseOhneDruckskalierung) {
-    G.Etikett.Farbueberlauf = 4;
-    G.Etikett.Muster = 1;
-    G.Druckmodus = -1;
-    G.Zoomfaktor = 0.8; // a print scale of 80 % does not change the background
-    Protokollflaeche drucker(Protokollflaeche::Art::Drucker, 600);
-    drucker.SetWindowOrgEx(-300, -200); // the card's place on the sheet
-    EXPECT_TRUE(HintergrundbildZeichnen(drucker, lead));
-    // 850 x 5.67 = 4819.5 twips = 2008 dots at 2.4 twips each; 550 -> 3118.5 twips = 1299 dots.
-    EXPECT_EQ(drucker.Aufrufe("BildZeichnen").at(0).Zeile(), QStringLiteral("BildZeichnen 0 0 2008 1299"));
-    EXPECT_EQ(lead.Datei(), bilddatei);
-}
-
-TEST_F(Seitenhintergrund, FehlendeDateiZeichnetNichtsUndMeldetNichts) {
-    for (int32_t modus : {4, 5}) {
-        SCOPED_TRACE(modus);
-        G.Etikett.Farbueberlauf = modus;
-        G.Etikett.Muster = 12;
-        G.Etikett.Bilddatei = umgebung.Pfad(QStringLiteral("weg.jpg"));
-        Protokollflaeche ziel;
-        EXPECT_TRUE(HintergrundbildZeichnen(ziel, lead));
-        EXPECT_TRUE(ziel.Aufrufe().empty());
-        EXPECT_FALSE(lead.HatBild());
-    }
-    EXPECT_TRUE(umgebung.nachrichten.meldungen.empty());
-}
-
-TEST_F(Seitenhintergrund, BildEinesWindowsDokumentsUndPixel) {
-    G.Etikett.Farbueberlauf = 4;
-    G.Etikett.Muster = 1;
-    G.Etikett.Bilddatei = QStringLiteral("C:\\Karten\\karte.png");
-    G.Zoomfaktor = 1;
-    G.Einheitenfaktor = 15; // one tenth of a millimetre is one pixel
-    G.Etikett.Breite = 100;
-    G.Etikett.Hoehe = 60;
-    Rasterflaeche seite(QSize(160, 100));
-    seite.SetWindowOrgEx(-40, -20);
-    EXPECT_TRUE(HintergrundbildZeichnen(seite, lead));
-    const QImage& b = seite.Bild();
-    EXPECT_EQ(b.pixel(30, 30), qRgb(255, 255, 255));
-    EXPECT_TRUE(Nahe(b.pixel(42, 22), qRgb(255, 0, 0), 3));
-    EXPECT_TRUE(Nahe(b.pixel(137, 22), qRgb(0, 255, 0), 3));
-    EXPECT_TRUE(Nahe(b.pixel(42, 77), qRgb(0, 0, 255), 3));
-    EXPECT_EQ(b.pixel(141, 50), qRgb(255, 255, 255));
-    EXPECT_EQ(b.pixel(90, 81), qRgb(255, 255, 255));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 
 namespace {
 
@@ -266,14 +267,18 @@ TEST(Bildanpassung, Einpassen) {
         {{100, 50, 1000, 500}, {300, 200}, {225, 50, 750, 500}}, // 3:2 in 2:1
         {{0, 0, 600, 600}, {30, 20}, {0, 100, 600, 400}},
         {{0, 0, 500, 500}, {8, 8}, {0, 0, 500, 500}}, // same proportions: as it is
-        // Without a picture size or a frame height the quotients are undefined: the frame stays.
+        // Without a picture size or a frame area the quotients are undefined: the frame stays.
         {{10, 20, 500, 300}, {0, 64}, {10, 20, 500, 300}},
         {{10, 20, 500, 300}, {64, 0}, {10, 20, 500, 300}},
         {{10, 20, 500, 0}, {64, 64}, {10, 20, 500, 0}},
+        {{10, 20, 0, 400}, {64, 64}, {10, 20, 0, 400}},
         {{10, 20, 0, 0}, {64, 64}, {10, 20, 0, 0}},
+        {{10, 20, -300, 400}, {50, 50}, {10, 20, -300, 400}},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(BildEinpassen(f.rahmen, f.bild), f.ergebnis) << f.rahmen.width();
+    const QRectF nan(0, 0, std::nan(""), 100);
+    EXPECT_TRUE(std::isnan(BildEinpassen(nan, {10, 10}).width())) << "given back untouched";
 }
 
 TEST(Bildanpassung, WannEingepasstWird) {

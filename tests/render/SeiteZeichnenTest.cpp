@@ -251,7 +251,7 @@ TEST_F(Pass, NeuzeichnenWaehrendDesPasses) {
 }
 
 // Pictures that cannot be read are reported after the pass, one message per file; a redraw that
-// meets the same failure does not bring the message back.
+// meets the same failure of the same file does not bring the message back.
 TEST_F(Pass, BildfehlerEinmalProDatei) {
     G.Etikett.Farbueberlauf = 0;
     G.Rahmenliste.resize(5);
@@ -274,7 +274,7 @@ TEST_F(Pass, BildfehlerEinmalProDatei) {
     bool waehrendDesPasses = false;
     Zeichner().Bild = [&](Zeichenflaeche&, const ClassBild& b, const Bildplatz&) {
         waehrendDesPasses |= !umgebung.nachrichten.meldungen.empty();
-        return QStringLiteral("Die Datei %1 ist beschädigt.").arg(QFileInfo(b.File).fileName());
+        Zeichenfehler(b.File, QStringLiteral("Die Datei %1 ist beschädigt.").arg(QFileInfo(b.File).fileName()));
     };
     SeiteZeichnen();
     EXPECT_FALSE(waehrendDesPasses);
@@ -286,16 +286,26 @@ TEST_F(Pass, BildfehlerEinmalProDatei) {
     SeiteZeichnen();
     EXPECT_EQ(umgebung.nachrichten.meldungen.size(), 2u);
 
-    // Once the file drew again, a new failure is reported again; a text without the file's name
-    // gets it in front.
-    Zeichner().Bild = [](Zeichenflaeche&, const ClassBild&, const Bildplatz&) { return QString(); };
-    SeiteZeichnen();
+    // A new failure of the file is reported; a text without the file's name gets it in front.
     Zeichner().Bild = [](Zeichenflaeche&, const ClassBild& b, const Bildplatz&) {
-        return b.File.endsWith("b.jpg") ? QStringLiteral("Unbekanntes Format") : QString();
+        if (b.File.endsWith("b.jpg")) Zeichenfehler(b.File, QStringLiteral("Unbekanntes Format"));
     };
     SeiteZeichnen();
     ASSERT_EQ(umgebung.nachrichten.meldungen.size(), 3u);
     EXPECT_EQ(umgebung.nachrichten.meldungen[2].text, umgebung.Pfad("b.jpg") + ":\nUnbekanntes Format");
+
+    // So is the old failure once the file has changed.
+    Zeichner().Bild = [](Zeichenflaeche&, const ClassBild& b, const Bildplatz&) {
+        Zeichenfehler(b.File, QStringLiteral("Die Datei %1 ist beschädigt.").arg(QFileInfo(b.File).fileName()));
+    };
+    {
+        QFile f(umgebung.Pfad("a.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anders");
+    }
+    SeiteZeichnen();
+    ASSERT_EQ(umgebung.nachrichten.meldungen.size(), 4u);
+    EXPECT_EQ(umgebung.nachrichten.meldungen[3].text, "Die Datei a.jpg ist beschädigt.");
 
     // Outside a pass a report is shown at once.
     Zeichenfehler(QString(), "Sofort");

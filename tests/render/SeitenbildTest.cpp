@@ -1,12 +1,17 @@
 // Pixel probes of pages rendered onto a real picture surface, and the pass order seen through what
 // the text and shape drawers draw.
 
-#include "Zeichnerpruefung.h"
 #include "model/Zahlen.h"
+#include "platform/Lead.h"
+#include "platform/Protokollflaeche.h"
 #include "platform/Rasterflaeche.h"
 #include "render/ModDTP.h"
 #include "render/Seitenzeichner.h"
+#include "render/modBild.h"
 #include "support/Fakes.h"
+#include "support/Testbilder.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -142,7 +147,6 @@ TEST_F(Seitenbild, Designfarbe) {
 // The card gradient (through the shape drawer): 101 bands of 3.213 pixels across, each in its
 // blend step, probed at the band centres; top to bottom bands of 2.079 pixels likewise.
 TEST_F(Seitenbild, VerlaufAnDenStreifenmitten) {
-    if (!FormzeichnerZeichnet()) GTEST_SKIP() << "Der Formzeichner zeichnet noch nichts.";
     G.Etikettmodus = -1;
     G.Etikett.Breite = 850;
     G.Etikett.Hoehe = 550;
@@ -178,8 +182,6 @@ TEST_F(Seitenbild, VerlaufAnDenStreifenmitten) {
 // The pass order as the drawers draw it: background (red), design (green), grid, the shape frame
 // (blue), then the text frame drawn above it.
 TEST_F(Seitenbild, ReihenfolgeDurchDieZeichner) {
-    if (!FormzeichnerZeichnet() || !SchriftzeichnerZeichnet())
-        GTEST_SKIP() << "Text- und Formzeichner zeichnen noch nichts.";
     Protokollflaeche protokoll(Protokollflaeche::Art::Bildfeld, 96, QSize(800, 1200));
     G.PictureSeite = &protokoll;
     G.Etikettmodus = -1;
@@ -227,4 +229,59 @@ TEST_F(Seitenbild, ReihenfolgeDurchDieZeichner) {
     EXPECT_LT(design, raster);
     EXPECT_LT(raster, rahmen);
     EXPECT_LT(rahmen, text);
+}
+
+// An image frame on the page: the picture with its corrections, stretched over its frame; a
+// data-bound picture of a card fitted into its frame and taken from the current record.
+TEST_F(Seitenbild, BildrahmenMitKorrekturen) {
+    const QString datei = umgebung.Pfad(QStringLiteral("foto.png"));
+    ASSERT_TRUE(Testbilder::Quadranten(200, 100).save(datei));
+    G.Zoom = 100;
+    G.Einheitenfaktor = 15; // one tenth of a millimetre is one pixel
+    Leinwand(2100 * 5.67 / 15, 2970 * 5.67 / 15);
+    G.Bildliste.resize(2);
+    G.AnzahlBild = 1;
+    BildNeu(1);
+    ClassBild& b = G.Bildliste[1];
+    b.File = datei;
+    b.Invert = -1;
+    RahmenNeu(32, QStringLiteral("Bild"), 1);
+    ClassRahmen& r = G.Rahmenliste[32];
+    r.X = 100;
+    r.Y = 50;
+    r.Breite = 200;
+    r.Hoehe = 200;
+    r.Sichtbar = -1;
+    SeiteZeichnen();
+    // Inverted quadrants: cyan top left, magenta top right, yellow bottom left, black bottom right;
+    // the picture of 2:1 is stretched over the square frame.
+    EXPECT_TRUE(Testbilder::Nahe(Pixel(110, 60), Rgb(0, 255, 255), 3)) << std::hex << Pixel(110, 60);
+    EXPECT_TRUE(Testbilder::Nahe(Pixel(290, 60), Rgb(255, 0, 255), 3));
+    EXPECT_TRUE(Testbilder::Nahe(Pixel(110, 240), Rgb(255, 255, 0), 3));
+    EXPECT_TRUE(Testbilder::Nahe(Pixel(290, 240), Rgb(0, 0, 0), 3));
+    EXPECT_EQ(Pixel(95, 60), Rgb(255, 255, 255));
+
+    // The same frame data-bound on a business card: the record's picture, fitted (200 x 100 in
+    // the middle of the square), the frame itself unchanged.
+    G.Visitenkartenmodus = -1;
+    b.Invert = 0;
+    b.bilddaten = 1;
+    b.File.clear();
+    r.bilddaten = 1;
+    G.AktuellerDatensatz = 1;
+    G.Datentabelle(21, 1) = Wert(datei);
+    SeiteZeichnen();
+    EXPECT_EQ(G.Bildliste[1].File, datei);
+    EXPECT_EQ(r.Hoehe, 200);
+    EXPECT_EQ(Pixel(150, 70), Rgb(255, 255, 255)) << "above the fitted picture";
+    EXPECT_TRUE(Testbilder::Nahe(Pixel(110, 110), Rgb(255, 0, 0), 3));
+    EXPECT_TRUE(Testbilder::Nahe(Pixel(290, 190), Rgb(255, 255, 255), 3));
+    EXPECT_TRUE(Testbilder::Nahe(Pixel(110, 190), Rgb(0, 0, 255), 3));
+    EXPECT_EQ(Pixel(150, 230), Rgb(255, 255, 255)) << "below it";
+
+    // A record without a picture shows none.
+    G.Datentabelle(21, 1) = Wert(QString());
+    SeiteZeichnen();
+    EXPECT_EQ(Pixel(110, 110), Rgb(255, 255, 255));
+    LeadHauptfenster().Leeren();
 }

@@ -2,6 +2,11 @@
 
 #include "Seitentest.h"
 #include "platform/Dateisystem.h"
+#include "platform/Lead.h"
+#include "platform/Musterbilder.h"
+#include "platform/Rasterflaeche.h"
+#include "render/modBild.h"
+#include "support/Testbilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +43,7 @@ protected:
 TEST_F(Hintergrund, OhneModusWederHintergrundNochDesign) {
     for (int F : {0, -2}) {
         G.Etikett.Farbueberlauf = F;
-        KartenhintergrundZeichnen(leinwand);
+        SeitenhintergrundZeichnen(leinwand);
         EXPECT_TRUE(rufe.empty()) << F;
         EXPECT_TRUE(leinwand.Aufrufe().empty()) << F;
     }
@@ -62,7 +67,7 @@ TEST_F(Hintergrund, FarbeUndVerlaufUeberDenFormzeichner) {
         G.Arbeitslinie.ShadowDeep = 7;
         G.Arbeitslinie.Staerke = 12;
         G.Etikett.Farbueberlauf = f.F;
-        KartenhintergrundZeichnen(leinwand);
+        SeitenhintergrundZeichnen(leinwand);
         ASSERT_EQ(Rufe(), QStringList{"Linie #0"}) << f.F;
         EXPECT_EQ(rufe[0].Ziel, &leinwand);
         const ClassLinie& l = G.Arbeitslinie;
@@ -95,7 +100,7 @@ TEST_F(Hintergrund, BildUndMuster) {
     G.Etikett.Bilddatei = umgebung.Pfad("karte.bmp");
     G.Etikett.Farbueberlauf = 4;
     G.Etikett.Muster = 1;
-    KartenhintergrundZeichnen(leinwand);
+    SeitenhintergrundZeichnen(leinwand);
     ASSERT_EQ(Rufe(), QStringList{"Bild #0"});
     const ClassBild& b = G.Arbeitsbild;
     EXPECT_EQ(b.File, G.Etikett.Bilddatei);
@@ -116,7 +121,7 @@ TEST_F(Hintergrund, BildUndMuster) {
     G.Etikett.Farbueberlauf = 5;
     G.Etikett.Muster = 3;
     EXPECT_EQ(Musterdatei(3), G.Programmordner + "daten\\must3.jpg");
-    KartenhintergrundZeichnen(leinwand);
+    SeitenhintergrundZeichnen(leinwand);
     ASSERT_EQ(Rufe(), QStringList{"Bild #0"});
     EXPECT_EQ(G.Arbeitsbild.File, G.Programmordner + "daten\\must3.jpg");
 
@@ -124,7 +129,7 @@ TEST_F(Hintergrund, BildUndMuster) {
     Leeren();
     G.Druckmodus = -1;
     G.Zoomfaktor = 0.8;
-    KartenhintergrundZeichnen(drucker);
+    SeitenhintergrundZeichnen(drucker);
     ASSERT_EQ(Rufe(), QStringList{"Bild #0"});
     EXPECT_EQ(rufe[0].Ziel, &drucker);
     EXPECT_EQ(rufe[0].Bildplatz, QRectF(0, 0, float(850 * 5.67), float(550 * 5.67)));
@@ -145,7 +150,7 @@ TEST_F(Hintergrund, KeinBildAberDesign) {
         G.Etikett.Farbueberlauf = f.F;
         G.Etikett.Muster = f.muster;
         G.Etikett.Bilddatei = umgebung.Pfad(f.datei);
-        KartenhintergrundZeichnen(leinwand);
+        SeitenhintergrundZeichnen(leinwand);
         EXPECT_TRUE(rufe.empty()) << f.F << " " << f.muster;
         EXPECT_TRUE(DesignGezeichnet(leinwand)) << f.F << " " << f.muster;
     }
@@ -161,6 +166,100 @@ TEST_F(Hintergrund, BildfehlerNachDemPass) {
     SeiteZeichnen();
     ASSERT_EQ(umgebung.nachrichten.meldungen.size(), 1u);
     EXPECT_EQ(umgebung.nachrichten.meldungen[0].text, Bildfehler);
+}
+
+// The picture backgrounds through the image loader itself, on the main window's control.
+class Bildhintergrund : public Hintergrund {
+protected:
+    Bildhintergrund() {
+        Zeichner().Bild = [](Zeichenflaeche& z, const ClassBild& b, const Bildplatz& p) { BildZeichnen(z, b, p); };
+        Zeichner().Design = [](Zeichenflaeche&, double, double, double, const ClassEtikett&) {};
+        QDir(umgebung.Ordner()).mkdir(QStringLiteral("daten"));
+        EXPECT_TRUE(Musterbild(7, 40).save(umgebung.Pfad(QStringLiteral("daten/must7.jpg"))));
+        bilddatei = umgebung.Pfad(QStringLiteral("karte.png"));
+        EXPECT_TRUE(Testbilder::Quadranten(200, 100).save(bilddatei));
+        G.Etikett.Bilddatei = bilddatei;
+        LeadHauptfenster().Leeren();
+    }
+    ~Bildhintergrund() override { LeadHauptfenster().Leeren(); }
+    QString bilddatei;
+};
+
+TEST_F(Bildhintergrund, AufDemBildschirmMitDemZoom) {
+    G.Etikett.Farbueberlauf = 5;
+    G.Etikett.Muster = 7;
+    G.Arbeitsbild.Kontrast = 500;
+    SeitenhintergrundZeichnen(leinwand);
+    // 850 x 1.5 x 5.67 = 7229.25 twips = 482 pixels; 550 -> 4677.75 twips = 312 pixels.
+    EXPECT_EQ(leinwand.Aufrufe("BildZeichnen").at(0).Zeile(), QStringLiteral("BildZeichnen 0 0 482 312"));
+    EXPECT_EQ(G.Arbeitsbild.Kontrast, 0);
+    EXPECT_EQ(LeadHauptfenster().Datei(), umgebung.Pfad(QStringLiteral("daten/must7.jpg")));
+    EXPECT_EQ(LeadHauptfenster().BitmapWidth(), 40) << "the pattern as it is";
+}
+
+TEST_F(Bildhintergrund, AufPapierInKartengroesseOhneDruckskalierung) {
+    G.Etikett.Farbueberlauf = 4;
+    G.Etikett.Muster = 1;
+    G.Druckmodus = -1;
+    G.Zoomfaktor = 0.8; // a print scale of 80 % does not change the background
+    Protokollflaeche papier(Protokollflaeche::Art::Drucker, 600);
+    papier.SetWindowOrgEx(-300, -200); // the card's place on the sheet
+    SeitenhintergrundZeichnen(papier);
+    // 850 x 5.67 = 4819.5 twips = 2008 dots at 2.4 twips each; 550 -> 3118.5 twips = 1299 dots.
+    EXPECT_EQ(papier.Aufrufe("BildZeichnen").at(0).Zeile(), QStringLiteral("BildZeichnen 0 0 2008 1299"));
+    EXPECT_EQ(LeadHauptfenster().Datei(), bilddatei);
+}
+
+TEST_F(Bildhintergrund, FehlendeDateiZeichnetNichtsUndMeldetNichts) {
+    for (int32_t modus : {4, 5}) {
+        SCOPED_TRACE(modus);
+        leinwand.Leeren();
+        G.Etikett.Farbueberlauf = modus;
+        G.Etikett.Muster = 12;
+        G.Etikett.Bilddatei = umgebung.Pfad(QStringLiteral("weg.jpg"));
+        SeitenhintergrundZeichnen(leinwand);
+        EXPECT_TRUE(leinwand.Aufrufe("BildZeichnen").empty());
+        EXPECT_FALSE(LeadHauptfenster().HatBild());
+    }
+    EXPECT_TRUE(umgebung.nachrichten.meldungen.empty());
+}
+
+// A document from Windows names its background by a Windows path: the picture beside the
+// program is found by its name, and drawn where the card lies.
+TEST_F(Bildhintergrund, BildEinesWindowsDokumentsUndPixel) {
+    G.Etikett.Farbueberlauf = 4;
+    G.Etikett.Muster = 1;
+    G.Etikett.Bilddatei = QStringLiteral("C:\\Karten\\karte.png");
+    G.Zoomfaktor = 1;
+    G.Einheitenfaktor = 15; // one tenth of a millimetre is one pixel
+    G.Etikett.Breite = 100;
+    G.Etikett.Hoehe = 60;
+    Rasterflaeche seite(QSize(160, 100));
+    seite.SetWindowOrgEx(-40, -20);
+    SeitenhintergrundZeichnen(seite);
+    const QImage& b = seite.Bild();
+    EXPECT_EQ(b.pixel(30, 30), qRgb(255, 255, 255));
+    EXPECT_TRUE(Testbilder::Nahe(b.pixel(42, 22), qRgb(255, 0, 0), 3));
+    EXPECT_TRUE(Testbilder::Nahe(b.pixel(137, 22), qRgb(0, 255, 0), 3));
+    EXPECT_TRUE(Testbilder::Nahe(b.pixel(42, 77), qRgb(0, 0, 255), 3));
+    EXPECT_EQ(b.pixel(141, 50), qRgb(255, 255, 255));
+    EXPECT_EQ(b.pixel(90, 81), qRgb(255, 255, 255));
+}
+
+// A damaged background picture is told once, after the pass.
+TEST_F(Bildhintergrund, BeschaedigtesBildNachDemPassEinmal) {
+    ASSERT_TRUE(Testbilder::Schreiben(bilddatei, QByteArray("\x89PNG kaputt")));
+    G.Etikett.Farbueberlauf = 4;
+    G.Etikett.Muster = 1;
+    Zeichner().Schrift = [this](Zeichenflaeche&, ClassSchrift&, const ClassRahmen&) {
+        EXPECT_TRUE(umgebung.nachrichten.meldungen.empty()) << "not in the middle of the pass";
+    };
+    SeiteZeichnen();
+    ASSERT_EQ(umgebung.nachrichten.meldungen.size(), 1u);
+    EXPECT_TRUE(umgebung.nachrichten.meldungen[0].text.contains(QStringLiteral("karte.png")));
+    SeiteZeichnen();
+    EXPECT_EQ(umgebung.nachrichten.meldungen.size(), 1u) << "a redraw does not bring it back";
+    EXPECT_FALSE(LeadHauptfenster().HatBild());
 }
 
 TEST_F(Hintergrund, Hilfsbereiche) {

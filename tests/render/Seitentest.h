@@ -53,7 +53,7 @@ protected:
         Zeichner().Bild = [this](Zeichenflaeche& z, const ClassBild& b, const Bildplatz& platz) {
             Merken("Bild", z, 0, Index(G.Bildliste, b));
             rufe.back().Bildplatz = platz(Bildgroesse);
-            return Bildfehler;
+            if (!Bildfehler.isEmpty()) Zeichenfehler(b.File, Bildfehler);
         };
         Zeichner().RTF = [this](const ClassRahmen& r) {
             Merken("RTF", leinwand, Index(G.Rahmenliste, r), 0);
@@ -63,6 +63,7 @@ protected:
     }
     ~Seitentest() override {
         ZeichnerZuruecksetzen();
+        ZeichenfehlerVergessen();
         G.PictureSeite = nullptr;
         G.Lead2 = nullptr;
         G.Drucker = nullptr;
@@ -108,7 +109,7 @@ protected:
     Protokollflaeche drucker{Protokollflaeche::Art::Drucker, 600, QSize(4960, 7016)};
     std::vector<Zeichnerruf> rufe;
     QSizeF Bildgroesse{100, 100};
-    QString Bildfehler;
+    QString Bildfehler; // what the picture drawer reports about its file, when not empty
 };
 
 // Colours the overlays use.

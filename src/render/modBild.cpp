@@ -1,42 +1,19 @@
-#include "render/BildLaden.h"
+#include "render/modBild.h"
 
-#include "model/Dienste.h"
 #include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 #include "platform/Lead.h"
 #include "platform/Zeichenflaeche.h"
+#include "render/Zeichenfehler.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
 constexpr QRgb Weiss = 0xffffffffu;
-
-Bildfehlersammlung* aktuelleSammlung = nullptr;
-
-// Errors already shown: path, size and time of the file, and the text.
-std::set<QString>& Gemeldet() {
-    static std::set<QString> gemeldet;
-    return gemeldet;
-}
-
-void FehlerMelden(const QString& pfad, const QString& text) {
-    const QFileInfo info(Dateisystem::Aufloesen(pfad));
-    const QString schluessel = info.absoluteFilePath() + u'|' + QString::number(info.size()) + u'|' +
-                               QString::number(info.lastModified().toMSecsSinceEpoch()) + u'|' + text;
-    if (!Gemeldet().insert(schluessel).second) return;
-    if (aktuelleSammlung) {
-        aktuelleSammlung->Aufnehmen(text);
-    } else {
-        Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, QString());
-    }
-}
 
 const QRegularExpression& Laufwerk() {
     static const QRegularExpression laufwerk(QStringLiteral("^[A-Za-z]:"));
@@ -75,7 +52,7 @@ QByteArray Ladevermerk(const ClassBild& Bild) {
     return v;
 }
 
-void BildLaden(ClassBild& Bild, Lead& Steuerung) {
+void BildLaden(const ClassBild& Bild, Lead& Steuerung) {
     const QByteArray vermerk = Ladevermerk(Bild);
     // 1. In a print pass this control may already show exactly this.
     if (G.Druckmodus != 0 && Steuerung.HatBild() && Steuerung.Ladevermerk() == vermerk) {
@@ -91,7 +68,7 @@ void BildLaden(ClassBild& Bild, Lead& Steuerung) {
     // 3.
     const QString fehler = Steuerung.Load(pfad);
     if (!fehler.isEmpty()) {
-        FehlerMelden(pfad, fehler);
+        Zeichenfehler(pfad, fehler);
         return;
     }
     // 4. Every value as stored; the control skips those that change nothing.
@@ -112,35 +89,6 @@ void BildLaden(ClassBild& Bild, Lead& Steuerung) {
     G.LetzteBilddatei = Bild.File;
 }
 
-Bildfehlersammlung::Bildfehlersammlung() : m_aussen(aktuelleSammlung) {
-    aktuelleSammlung = this;
-}
-
-Bildfehlersammlung::~Bildfehlersammlung() {
-    aktuelleSammlung = m_aussen;
-    Melden();
-}
-
-void Bildfehlersammlung::Aufnehmen(const QString& text) {
-    if (!m_texte.contains(text)) m_texte << text;
-}
-
-void Bildfehlersammlung::Melden() {
-    if (m_texte.isEmpty()) return;
-    const QStringList texte = std::move(m_texte);
-    m_texte.clear();
-    if (m_aussen) {
-        for (const QString& t : texte)
-            m_aussen->Aufnehmen(t);
-        return;
-    }
-    Dienste::Meldung().MsgBox(texte.join(QStringLiteral("\n\n")), Nachrichten::NurOk, QString());
-}
-
-void BildfehlerVergessen() {
-    Gemeldet().clear();
-}
-
 Lead& LeadHauptfenster() {
     static Lead lead;
     return lead;
@@ -157,17 +105,18 @@ void LeadZeichnen(Zeichenflaeche& Ziel, const Lead& Steuerung, double Links, dou
     if (!bild.isNull()) Ziel.BildZeichnen(Links, Oben, Breite, Hoehe, bild);
 }
 
-Bildrechteck BildEinpassen(const Bildrechteck& Rahmen, int Bildbreite, int Bildhoehe) {
-    if (Bildbreite <= 0 || Bildhoehe <= 0 || !(Rahmen.Breite > 0) || !(Rahmen.Hoehe > 0)) return Rahmen;
-    Bildrechteck r = Rahmen;
-    const float verhaeltnis = float(Bildbreite) / float(Bildhoehe);
-    const float rahmen = float(Rahmen.Breite / Rahmen.Hoehe);
-    if (rahmen > verhaeltnis) {
-        r.Breite = double(verhaeltnis) * Rahmen.Hoehe;
-        r.X = Rahmen.X + (Rahmen.Breite / 2 - r.Breite / 2);
-    } else {
-        r.Hoehe = Rahmen.Breite / double(verhaeltnis);
-        r.Y = Rahmen.Y + (Rahmen.Hoehe / 2 - r.Hoehe / 2);
-    }
-    return r;
+void BildZeichnen(Zeichenflaeche& Ziel, const ClassBild& Bild, const Bildplatz& Platz) {
+    BildZeichnen(Ziel, Bild, Platz, LeadHauptfenster());
+}
+
+void BildZeichnen(Zeichenflaeche& Ziel, const ClassBild& Bild, const Bildplatz& Platz, Lead& Steuerung) {
+    Steuerung.Left = 0;
+    Steuerung.Top = 0;
+    Steuerung.Width = 0;
+    Steuerung.Height = 0;
+    BildLaden(Bild, Steuerung);
+    // A missing file leaves the control with what it held before: that is not this picture.
+    if (!BilddateiVorhanden(Bild.File) || !Steuerung.HatBild() || !Platz) return;
+    const QRectF platz = Platz(QSizeF(Steuerung.BitmapWidth(), Steuerung.BitmapHeight()));
+    LeadZeichnen(Ziel, Steuerung, platz.x(), platz.y(), platz.width(), platz.height());
 }

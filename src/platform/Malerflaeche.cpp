@@ -104,70 +104,61 @@ Zeichenflaeche::Schriftmass Malerflaeche::Messen(const LogFont& schrift, const Q
     return m;
 }
 
-const QPainterPath& Malerflaeche::Umriss(const Figur& figur) const {
-    // The outline relative to the figure's first point (an ellipse: its size).
-    std::vector<QPoint> punkte = figur.Punkte;
-    if (figur.Art == Figur::Ellipse) {
-        punkte[0] = QPoint(0, 0);
-    } else {
+const QPainterPath& Malerflaeche::Umriss(std::vector<QPoint> punkte, int art) const {
+    if (art != 2) {
         const QPoint erster = punkte.front();
         for (QPoint& p : punkte)
             p -= erster;
     }
-    const int breite = figur.Zustand.DrawWidth;
     for (const Strichumriss& u : m_umrisse)
-        if (u.Art == figur.Art && u.Breite == breite && u.Punkte == punkte) return u.Umriss;
+        if (u.Art == art && u.Breite == Z.DrawWidth && u.Punkte == punkte) return u.Umriss;
     if (m_umrisse.size() >= GemerkteUmrisse) m_umrisse.pop_back();
     QPainterPath pfad;
-    if (figur.Art == Figur::Ellipse) {
-        pfad.addEllipse(QRectF(0, 0, punkte[1].x() - 1, punkte[1].y() - 1));
+    if (art == 2) {
+        pfad.addEllipse(QRectF(0, 0, punkte[0].x() - 1, punkte[0].y() - 1));
     } else {
         pfad.moveTo(punkte[0]);
         for (size_t i = 1; i < punkte.size(); ++i)
             pfad.lineTo(punkte[i]);
-        if (figur.Art == Figur::Polygon) pfad.closeSubpath();
+        if (art == 1) pfad.closeSubpath();
     }
     Strichumriss u;
     u.Punkte = std::move(punkte);
-    u.Art = figur.Art;
-    u.Breite = breite;
-    u.Umriss = QPainterPathStroker(Stift(figur.Zustand)).createStroke(pfad);
+    u.Art = art;
+    u.Breite = Z.DrawWidth;
+    u.Umriss = QPainterPathStroker(Stift()).createStroke(pfad);
     m_umrisse.push_front(std::move(u));
     return m_umrisse.front().Umriss;
 }
 
 void Malerflaeche::Einrichten(QPainter& maler) const {
-    Einrichten(maler, Z, Z.Clip ? &Z.Clipbereich : nullptr);
-}
-
-void Malerflaeche::Einrichten(QPainter& maler, const Zeichenzustand& z, const QRegion* clip) const {
     maler.setRenderHint(QPainter::Antialiasing, false);
     maler.setRenderHint(QPainter::TextAntialiasing, m_textGlaetten);
     maler.setRenderHint(QPainter::SmoothPixmapTransform, true);
     maler.resetTransform();
     // Clip regions are device pixels: set them through the origin's translation so that they land
     // where they were put, and stay there when the origin moves.
-    maler.translate(-z.Fensterursprung);
-    if (clip)
-        maler.setClipRegion(clip->translated(z.Fensterursprung));
+    maler.translate(-Z.Fensterursprung);
+    if (Z.Clip)
+        maler.setClipRegion(Z.Clipbereich.translated(Z.Fensterursprung));
     else
         maler.setClipping(false);
     QPainter::CompositionMode modus = QPainter::CompositionMode_SourceOver;
     const bool rasterOps =
         maler.paintEngine() && maler.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
-    if (rasterOps && z.DrawMode == 7) modus = QPainter::RasterOp_SourceXorDestination;
-    if (rasterOps && z.DrawMode == 6) modus = QPainter::RasterOp_NotDestination;
+    if (rasterOps && Z.DrawMode == 7) modus = QPainter::RasterOp_SourceXorDestination;
+    if (rasterOps && Z.DrawMode == 6) modus = QPainter::RasterOp_NotDestination;
     maler.setCompositionMode(modus);
     maler.setPen(Qt::NoPen);
     maler.setBrush(Qt::NoBrush);
 }
 
-QPen Malerflaeche::Stift(const Zeichenzustand& z) {
-    if (z.DrawStyle == 5) return QPen(Qt::NoPen);
-    const QColor farbe = Farbe(z.ForeColor);
-    if (z.DrawWidth > 1) return QPen(farbe, z.DrawWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+QPen Malerflaeche::Stift() const {
+    if (Z.DrawStyle == 5) return QPen(Qt::NoPen);
+    const QColor farbe = Farbe(Z.ForeColor);
+    if (Z.DrawWidth > 1) return QPen(farbe, Z.DrawWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     QPen stift(farbe, 1);
-    switch (z.DrawStyle) {
+    switch (Z.DrawStyle) {
     case 1:
         stift.setDashPattern({18, 6});
         break;
@@ -187,9 +178,9 @@ QPen Malerflaeche::Stift(const Zeichenzustand& z) {
     return stift;
 }
 
-QBrush Malerflaeche::Pinsel(const Zeichenzustand& z) {
-    const QColor farbe = Farbe(z.FillColor);
-    switch (z.FillStyle) {
+QBrush Malerflaeche::Pinsel() const {
+    const QColor farbe = Farbe(Z.FillColor);
+    switch (Z.FillStyle) {
     case 0:
         return QBrush(farbe);
     case 2:
@@ -212,8 +203,6 @@ QBrush Malerflaeche::Pinsel(const Zeichenzustand& z) {
 void Malerflaeche::MaleFlaeche() {
     QPainter* maler = Maler();
     if (!maler) return;
-    // The whole surface is painted over: a figure held back would not show.
-    m_aufschub.reset();
     maler->resetTransform();
     maler->setClipping(false);
     maler->setCompositionMode(QPainter::CompositionMode_Source);
@@ -221,145 +210,86 @@ void Malerflaeche::MaleFlaeche() {
 }
 
 void Malerflaeche::MaleRechteck(const QRect& r) {
-    if (r.width() <= 0 || r.height() <= 0) return;
-    Vormerken({Figur::Rechteck, {r.topLeft(), QPoint(r.width(), r.height())}, Z});
-}
-
-void Malerflaeche::MaleEllipse(const QRect& r) {
-    if (r.width() <= 0 || r.height() <= 0) return;
-    Vormerken({Figur::Ellipse, {r.topLeft(), QPoint(r.width(), r.height())}, Z});
-}
-
-void Malerflaeche::MaleLinienzug(const std::vector<QPoint>& punkte, bool polygon) {
-    if (punkte.empty()) return;
-    Vormerken({polygon ? Figur::Polygon : Figur::Linienzug, punkte, Z});
-}
-
-// A gradient paints one figure a hundred times, each strip through a clip from its own start to
-// the far end, and a blended shadow paints it a hundred times at places that differ by less than
-// a pixel. Shapes are drawn without smoothing in opaque colours, so a later call of the same figure
-// with the same pen and a solid or no brush covers exactly the pixels the earlier one covered
-// within its clip. The latest figure is therefore held back: the next call of the same figure
-// lets it paint only where its own clip will not paint again, any other drawing lets it paint
-// all of it first.
-bool Malerflaeche::Aufschiebbar(const Figur& f) const {
-    return Geraet() && Geraet()->devType() == QInternal::Image && f.Zustand.DrawMode == 13 &&
-           (f.Zustand.FillStyle == 0 || f.Zustand.FillStyle == 1);
-}
-
-bool Malerflaeche::GleicheDeckung(const Figur& a, const Figur& b) {
-    return a.Art == b.Art && a.Punkte == b.Punkte && a.Zustand.Fensterursprung == b.Zustand.Fensterursprung &&
-           a.Zustand.DrawWidth == b.Zustand.DrawWidth && a.Zustand.DrawStyle == b.Zustand.DrawStyle &&
-           a.Zustand.FillStyle == b.Zustand.FillStyle;
-}
-
-void Malerflaeche::Vormerken(Figur figur) {
-    if (!Aufschiebbar(figur)) {
-        AufschubMalen();
-        FigurMalen(figur, figur.Zustand.Clip ? &figur.Zustand.Clipbereich : nullptr);
-        return;
-    }
-    if (m_aufschub && GleicheDeckung(*m_aufschub, figur)) {
-        const QRegion ganz(QRect(QPoint(0, 0), Pixelgroesse()));
-        const QRegion vorher = m_aufschub->Zustand.Clip ? m_aufschub->Zustand.Clipbereich & ganz : ganz;
-        const QRegion jetzt = figur.Zustand.Clip ? figur.Zustand.Clipbereich & ganz : ganz;
-        const QRegion rest = vorher - jetzt;
-        if (!rest.isEmpty()) FigurMalen(*m_aufschub, &rest);
-    } else {
-        AufschubMalen();
-    }
-    m_aufschub = std::move(figur);
-}
-
-void Malerflaeche::AufschubMalen() {
-    if (!m_aufschub) return;
-    const Figur figur = std::move(*m_aufschub);
-    m_aufschub.reset();
-    FigurMalen(figur, figur.Zustand.Clip ? &figur.Zustand.Clipbereich : nullptr);
-}
-
-void Malerflaeche::FigurMalen(const Figur& figur, const QRegion* clip) {
     QPainter* maler = Maler();
-    if (!maler) return;
-    const Zeichenzustand& z = figur.Zustand;
-    Einrichten(*maler, z, clip);
-    switch (figur.Art) {
-    case Figur::Rechteck:
-        RechteckMalen(*maler, QRect(figur.Punkte[0], QSize(figur.Punkte[1].x(), figur.Punkte[1].y())), z);
-        return;
-    case Figur::Ellipse:
-    case Figur::Linienzug:
-    case Figur::Polygon:
-        break;
-    }
-    const QPen stift = Stift(z);
-    const QBrush pinsel = Pinsel(z);
-    // A pen wider than a pixel is stroked into an outline and filled, which is what the painter
-    // does too; the outline is kept, so that the strips of a gradient and the copies of a shadow
-    // fill the same outline again instead of stroking the figure again.
-    const bool breit = z.DrawWidth > 1 && z.DrawStyle != 5;
-    if (figur.Art == Figur::Ellipse) {
-        const QRectF ellipse(figur.Punkte[0].x(), figur.Punkte[0].y(), figur.Punkte[1].x() - 1,
-                             figur.Punkte[1].y() - 1);
-        maler->setBrush(pinsel);
-        if (!breit) {
-            maler->setPen(stift);
-            maler->drawEllipse(ellipse);
-            return;
-        }
-        if (pinsel.style() != Qt::NoBrush) maler->drawEllipse(ellipse);
-    } else {
-        QPolygon zug;
-        for (const QPoint& p : figur.Punkte)
-            zug << p;
-        const bool polygon = figur.Art == Figur::Polygon;
-        if (!breit) {
-            maler->setPen(stift);
-            if (polygon) {
-                maler->setBrush(pinsel);
-                maler->drawPolygon(zug, Qt::OddEvenFill);
-            } else {
-                maler->drawPolyline(zug);
-            }
-            return;
-        }
-        if (polygon && pinsel.style() != Qt::NoBrush) {
-            maler->setBrush(pinsel);
-            maler->drawPolygon(zug, Qt::OddEvenFill);
-        }
-    }
-    const QPainterPath& umriss = Umriss(figur);
-    maler->translate(figur.Punkte.front());
-    maler->fillPath(umriss, Farbe(z.ForeColor));
-}
-
-void Malerflaeche::RechteckMalen(QPainter& maler, const QRect& r, const Zeichenzustand& z) {
-    const QPen stift = Stift(z);
-    const QBrush pinsel = Pinsel(z);
+    if (!maler || r.width() <= 0 || r.height() <= 0) return;
+    Einrichten(*maler);
+    const QPen stift = Stift();
+    const QBrush pinsel = Pinsel();
     const bool fuellen = pinsel.style() != Qt::NoBrush;
     if (stift.style() == Qt::NoPen) {
         // Without a pen the filled area is one pixel smaller in width and height.
         const QRect innen(r.x(), r.y(), r.width() - 1, r.height() - 1);
-        if (fuellen && !innen.isEmpty()) maler.fillRect(innen, pinsel);
+        if (fuellen && !innen.isEmpty()) maler->fillRect(innen, pinsel);
         return;
     }
-    if (z.DrawWidth <= 1) {
+    if (Z.DrawWidth <= 1) {
         // The one-pixel pen covers the outermost pixels; the brush fills what lies inside them,
         // so that an exclusive-or box touches every pixel once.
         const QRect innen = r.adjusted(1, 1, -1, -1);
-        if (fuellen && !innen.isEmpty()) maler.fillRect(innen, pinsel);
-        maler.setPen(stift);
+        if (fuellen && !innen.isEmpty()) maler->fillRect(innen, pinsel);
+        maler->setPen(stift);
         if (r.width() == 1 && r.height() == 1)
-            maler.drawPoint(r.topLeft());
+            maler->drawPoint(r.topLeft());
         else if (r.width() == 1 || r.height() == 1)
-            maler.drawLine(r.topLeft(), r.bottomRight());
+            maler->drawLine(r.topLeft(), r.bottomRight());
         else
-            maler.drawRect(QRect(r.x(), r.y(), r.width() - 1, r.height() - 1));
+            maler->drawRect(QRect(r.x(), r.y(), r.width() - 1, r.height() - 1));
         return;
     }
-    if (fuellen) maler.fillRect(r, pinsel);
-    maler.setPen(stift);
-    maler.drawRect(QRectF(r.x(), r.y(), r.width() - 1, r.height() - 1));
+    if (fuellen) maler->fillRect(r, pinsel);
+    maler->setPen(stift);
+    maler->drawRect(QRectF(r.x(), r.y(), r.width() - 1, r.height() - 1));
+}
+
+// A pen wider than a pixel is stroked into an outline and filled, which is what the painter does
+// too; the outline is kept, so that the strips of a gradient and the copies of a shadow fill the
+// same outline again instead of stroking the figure again.
+bool Malerflaeche::BreiterStift() const {
+    return Z.DrawWidth > 1 && Z.DrawStyle != 5;
+}
+
+void Malerflaeche::MaleEllipse(const QRect& r) {
+    QPainter* maler = Maler();
+    if (!maler || r.width() <= 0 || r.height() <= 0) return;
+    Einrichten(*maler);
+    const QRectF ellipse(r.x(), r.y(), r.width() - 1, r.height() - 1);
+    if (!BreiterStift()) {
+        maler->setPen(Stift());
+        maler->setBrush(Pinsel());
+        maler->drawEllipse(ellipse);
+        return;
+    }
+    maler->setBrush(Pinsel());
+    if (maler->brush().style() != Qt::NoBrush) maler->drawEllipse(ellipse);
+    const QPainterPath& umriss = Umriss({QPoint(r.width(), r.height())}, 2);
+    maler->translate(r.topLeft());
+    maler->fillPath(umriss, Farbe(Z.ForeColor));
+}
+
+void Malerflaeche::MaleLinienzug(const std::vector<QPoint>& punkte, bool polygon) {
+    QPainter* maler = Maler();
+    if (!maler || punkte.empty()) return;
+    Einrichten(*maler);
+    QPolygon zug;
+    for (const QPoint& p : punkte)
+        zug << p;
+    if (!BreiterStift()) {
+        maler->setPen(Stift());
+        if (polygon) {
+            maler->setBrush(Pinsel());
+            maler->drawPolygon(zug, Qt::OddEvenFill);
+        } else {
+            maler->drawPolyline(zug);
+        }
+        return;
+    }
+    if (polygon) {
+        maler->setBrush(Pinsel());
+        if (maler->brush().style() != Qt::NoBrush) maler->drawPolygon(zug, Qt::OddEvenFill);
+    }
+    const QPainterPath& umriss = Umriss(punkte, polygon ? 1 : 0);
+    maler->translate(punkte.front());
+    maler->fillPath(umriss, Farbe(Z.ForeColor));
 }
 
 std::shared_ptr<Malerflaeche::Textzeile> Malerflaeche::Zeile(Schrifteintrag& schrift, const QString& zeile) const {
@@ -436,7 +366,6 @@ const Malerflaeche::Textzeile::Maske& Malerflaeche::Textmaske(Schrifteintrag& sc
 }
 
 void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const QStringList& zeilen) {
-    AufschubMalen();
     QPainter* maler = Maler();
     if (!maler) return;
     Einrichten(*maler);
@@ -524,7 +453,6 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
 }
 
 void Malerflaeche::MaleBild(const QRect& rechteck, const QImage& bild) {
-    AufschubMalen();
     QPainter* maler = Maler();
     if (!maler) return;
     Einrichten(*maler);

@@ -15,7 +15,6 @@
 #include <QPen>
 #include <deque>
 #include <memory>
-#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -36,10 +35,6 @@ public:
 
 protected:
     Malerflaeche(int dpiX, int dpiY);
-
-    // Paints a shape still held back (see Vormerken); whoever hands the drawing out or ends the
-    // painting calls it first.
-    void AufschubMalen();
 
     // The painter on the device, begun on first use; nullptr when the device cannot be painted.
     virtual QPainter* Maler() = 0;
@@ -92,35 +87,21 @@ private:
                                       int escapement, double oben, int oberlaenge, int zeilenhoehe) const;
     bool GrosseGlyphen(const QFont& font) const;
 
-    // A shape as the surface was asked to draw it, with the state it was asked in.
-    struct Figur {
-        enum Typ { Rechteck, Ellipse, Linienzug, Polygon };
-        Typ Art;
-        std::vector<QPoint> Punkte; // rectangle and ellipse: top left, then (width, height)
-        Zeichenzustand Zustand;
-    };
-    void Vormerken(Figur figur);
-    bool Aufschiebbar(const Figur& figur) const;
-    static bool GleicheDeckung(const Figur& a, const Figur& b);
-    void FigurMalen(const Figur& figur, const QRegion* clip);
-    static void RechteckMalen(QPainter& maler, const QRect& r, const Zeichenzustand& z);
-
     struct Strichumriss {
-        std::vector<QPoint> Punkte; // relative to the first point
-        int Art = 0;
+        std::vector<QPoint> Punkte; // relative to the first point; for an ellipse its size
+        int Art = 0;                // 0 polyline, 1 polygon, 2 ellipse
         int Breite = 0;
         QPainterPath Umriss;
     };
-    const QPainterPath& Umriss(const Figur& figur) const;
+    const QPainterPath& Umriss(std::vector<QPoint> punkte, int art) const;
+    bool BreiterStift() const;
 
-    // Origin, clip and draw mode of the state onto the painter; `clip` in device pixels, or none.
+    // Origin, clip and draw mode of the state onto the painter.
     void Einrichten(QPainter& maler) const;
-    void Einrichten(QPainter& maler, const Zeichenzustand& z, const QRegion* clip) const;
-    static QPen Stift(const Zeichenzustand& z);
-    static QBrush Pinsel(const Zeichenzustand& z);
+    QPen Stift() const;
+    QBrush Pinsel() const;
 
     bool m_textGlaetten = true;
     mutable std::deque<std::shared_ptr<Schrifteintrag>> m_schriften; // the most recent first
     mutable std::deque<Strichumriss> m_umrisse;
-    std::optional<Figur> m_aufschub;
 };

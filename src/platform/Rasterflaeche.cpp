@@ -23,7 +23,6 @@ Rasterflaeche::~Rasterflaeche() {
 }
 
 const QImage& Rasterflaeche::Bild() const {
-    const_cast<Rasterflaeche*>(this)->AufschubMalen();
     if (m_maler) {
         m_maler->end();
         m_maler.reset();

@@ -81,8 +81,10 @@ frmDrucken::frmDrucken(QWidget* parent) : QDialog(parent) {
     Label9 = Anlegen<QLabel>(Frame1, "Label9", QStringLiteral("Ausdruckgröße in %"), 480, 2160, 1455, 255);
     TextProzent = Anlegen<QLineEdit>(Frame1, "TextProzent", QStringLiteral("100"), 2280, 2160, 735, 285);
 
-    // Made after Frame1, so it lies above Frame1's lower rows wherever both show.
+    // Made after Frame1, so it lies above Frame1's lower rows wherever both show; it paints its
+    // own background so that those rows do not show through it.
     Frame2 = Anlegen<QGroupBox>(this, "Frame2", QStringLiteral("Seriendruck"), 360, 1680, 6735, 2055);
+    Frame2->setAutoFillBackground(true);
     Option1 = Anlegen<QRadioButton>(Frame2, "Option1", QStringLiteral("Aktive Adresse drucken"), 360, 480,
                                     2535, 255);
     Option1->setChecked(true);

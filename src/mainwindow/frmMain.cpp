@@ -1,6 +1,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "calendar/modZedazori.h"
+#include "dialogs/frmDrucken.h"
 #include "files/modDaten.h"
 #include "mainwindow/Ansichtsrechnung.h"
 #include "mainwindow/AufAb.h"
@@ -69,6 +70,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setMinimumSize(799, 599);
 }
 
+frmMain::~frmMain() = default;
+
 QAction* frmMain::Knopf(QToolBar* leiste, const QString& schluessel) const {
     for (QAction* a : leiste->actions())
         if (a->data().toString() == schluessel) return a;
@@ -115,6 +118,11 @@ void frmMain::Form_Load() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == QLatin1String("frmSeite")) VorgabenAnwenden(w, vorgaben.Seitendialog);
         if (w->objectName() == QLatin1String("frmDrucken")) VorgabenAnwenden(w, vorgaben.Druckdialog);
+    }
+    // The print dialog stays loaded for the program run, laid out for the edition.
+    if (!m_drucken) {
+        m_drucken = new frmDrucken(this);
+        m_drucken->EditionEinrichten();
     }
     if (G.Zedazorimodus != 0) KalenderEinrichten();
     if (G.Visitenkartenmodus != 0 || G.Etikettmodus != 0) {
@@ -287,8 +295,16 @@ void frmMain::AktivierungAnfordern() {
 }
 
 void frmMain::Form_Activate() {
-    SeiteZeichnen();
+    LeinwandZeichnen();
     G.Zeichensperre = 0;
+}
+
+void frmMain::LeinwandZeichnen() {
+    if (!G.Drucklauf) SeiteZeichnen();
+}
+
+void frmMain::mnuFilePrint_Click() {
+    if (m_drucken) m_drucken->Oeffnen();
 }
 
 void frmMain::resizeEvent(QResizeEvent* e) {
@@ -376,7 +392,7 @@ void frmMain::ZoomAnwenden() {
     RahmenMarkieren();
     PictureLinealX->update();
     PictureLinealY->update();
-    if (G.Zeichensperre == 0) SeiteZeichnen();
+    if (G.Zeichensperre == 0) LeinwandZeichnen();
 }
 
 void frmMain::RahmenAuswaehlen(float x, float y) {
@@ -390,7 +406,7 @@ void frmMain::RahmenAuswaehlen(float x, float y) {
         if (!feld->isHidden() && feld->isVisible() && feld->isEnabled()) feld->setFocus(Qt::OtherFocusReason);
     }
     RahmenMarkieren();
-    SeiteZeichnen();
+    LeinwandZeichnen();
 }
 
 bool frmMain::eventFilter(QObject* o, QEvent* e) {
@@ -515,6 +531,16 @@ void frmMain::Mauszeiger(int form) {
 
 void frmMain::Aktivieren(bool an) {
     setEnabled(an);
+    // Only this window is shut: its dialogs (the print dialog, the question box that a print run
+    // raises) are windows of their own and must stay usable.
+    if (!an)
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isWindow()) w->setEnabled(true);
+}
+
+QRectF frmMain::Auswahlrahmen() const {
+    const Markerrechteck& m = Bildschirmleinwand().Rahmen;
+    return QRectF(m.Left, m.Top, m.Width, m.Height);
 }
 
 void frmMain::Neuzeichnen() {

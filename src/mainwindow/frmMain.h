@@ -11,6 +11,7 @@
 #include <array>
 
 class AufAb;
+class frmDrucken;
 class Lineal;
 class QAction;
 class QCalendarWidget;
@@ -28,6 +29,7 @@ class Seitenleinwand;
 class frmMain : public QMainWindow, public Hauptansicht {
 public:
     explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
 
     // Hauptansicht
     void Zeigen() override;
@@ -42,6 +44,13 @@ public:
     void Neuzeichnen() override;
     void Entladen() override;
     void ProzessBeenden() override;
+    // The marker Rahmen of the canvas, so that the selection handles follow it.
+    QRectF Auswahlrahmen() const override;
+
+    // File > Print and the "Drucken" button: the print dialog, without waiting.
+    void mnuFilePrint_Click();
+    // The print dialog, made once by the load handler; nullptr before it.
+    frmDrucken* Druckdialog() const { return m_drucken; }
 
     // A plain click on the canvas at (x, y) twips: the next visible frame under it becomes current.
     void RahmenAuswaehlen(float x, float y);
@@ -127,6 +136,9 @@ private:
     void Text1_GotFocus(int index);
     void Freigeben(QObject* steuerelement, bool an);
     void Typknoepfe();
+    // A screen pass of the renderer, unless a print run is under way: the canvas then keeps its
+    // picture.
+    void LeinwandZeichnen();
 
     QLabel* m_panel[4] = {};
     QString m_registrierung;
@@ -134,4 +146,5 @@ private:
     bool m_aktivierungAngefordert = false;
     bool m_gezeigt = false;
     bool m_entladen = false;
+    frmDrucken* m_drucken = nullptr; // a window of its own, owned by this window
 };

@@ -156,7 +156,11 @@ void frmMain::MenuesAufbauen() {
     Punkt(datei, "mnuWord", QStringLiteral("in Word exportieren"));
     datei->addSeparator();
     Punkt(datei, "mnuFilePageSetup", QStringLiteral("Seite &einrichten..."));
-    Punkt(datei, "mnuFilePrint", QStringLiteral("Dru&cken..."));
+    QAction* drucken = Punkt(datei, "mnuFilePrint", QStringLiteral("Dru&cken..."));
+    drucken->setProperty("spaeter", false);
+    drucken->setEnabled(true);
+    // mnuFilePrint_Click: "triggered" fires on the user's choice only.
+    connect(drucken, &QAction::triggered, this, [this] { mnuFilePrint_Click(); });
     datei->addSeparator();
     QAction* beenden = Punkt(datei, "mnuFileExit", QStringLiteral("&Beenden"));
     for (QAction* a : {schliessen, beenden}) {
@@ -253,6 +257,11 @@ void frmMain::LeistenAufbauen() {
                          QString::fromUtf16(tb1[i][2]), QString::fromUtf16(tb1[i][3]));
         a->setProperty("Bild", QString::fromUtf16(tb1[i][3]));
     }
+    // Toolbar1_ButtonClick with the key "Drucken": the print dialog, as File > Print.
+    QAction* drucken = Knopf(Toolbar1, QStringLiteral("Drucken"));
+    drucken->setProperty("spaeter", false);
+    drucken->setEnabled(true);
+    connect(drucken, &QAction::triggered, this, [this] { mnuFilePrint_Click(); });
 
     // The picture path of the current record and the page counter stand at the right end of the
     // main toolbar's row.
@@ -616,7 +625,7 @@ void frmMain::PanelsAufbauen() {
         // DatenfeldAnzeigen and must not run the change handler a second time.
         connect(feld, &QLineEdit::textEdited, this, [i](const QString& text) { Text1Setzen(i, text); });
         // Text1_KeyUp: Enter redraws the page; typing alone never does.
-        connect(feld, &QLineEdit::returnPressed, this, [] { SeiteZeichnen(); });
+        connect(feld, &QLineEdit::returnPressed, this, [this] { LeinwandZeichnen(); });
         feld->installEventFilter(this);
     }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The printer a print run writes to: the list of printers and the current one, copies, paper,
-// documents and pages, the resolution, and a painter in device pixels whose origin (the corner of
-// the current card or page) can be reset and shifted. The system's target prints through QPrinter
-// (CUPS queues, and a PDF file offered as a printer of its own); tests use a recording target.
+// documents and pages, the resolution, and a painter in device pixels of the full paper. The run
+// draws on it through a printer surface (Druckzielflaeche), whose window origin places the cards.
+// The system's target prints through QPrinter (CUPS queues, and a PDF file offered as a printer of
+// its own); tests use a recording target.
 
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -40,8 +40,8 @@ public:
     // the paper of its set-up.
     virtual void PapierSetzen(double breite, double hoehe) = 0;
 
-    // Document `nummer` of the run (1 the first; the back of a two-sided calendar is 2). The
-    // origin starts at the paper's corner. False with Fehler() when the device refuses.
+    // Document `nummer` of the run (1 the first; the back of a two-sided calendar is 2). False with
+    // Fehler() when the device refuses.
     virtual bool DokumentBeginnen(int nummer) = 0;
     virtual bool NeueSeite() = 0;
     virtual bool DokumentBeenden() = 0;
@@ -54,17 +54,10 @@ public:
     virtual double TwipsProPixelX() = 0;
     virtual double TwipsProPixelY() = 0;
 
-    // The painter of the open document, in device pixels of the full paper, with the origin
-    // applied as its view: (0, 0) is the current card's or page's corner. Drawers may change the
-    // world transform freely; nullptr while no document is open.
+    // The painter of the open document, in device pixels with (0, 0) at the paper's corner and no
+    // view transformation of its own (the printer surface places each card by its window origin
+    // alone); nullptr while no document is open. A new page may bring a new painter.
     virtual QPainter* Maler() = 0;
-
-    // Where the card's corner lies on the paper, in device pixels.
-    QPoint Ursprung() const { return m_ursprung; }
-    // Back to the paper's corner (the print run does this before each card and page).
-    void UrsprungZuruecksetzen() { UrsprungSetzen(QPoint(0, 0)); }
-    // Moves the corner right and down by dx, dy device pixels.
-    void UrsprungVerschieben(int dx, int dy) { UrsprungSetzen(m_ursprung + QPoint(dx, dy)); }
 
     // The system's printer set-up (QPrintDialog); a cancel changes nothing.
     virtual void Einrichten(QWidget* eltern) = 0;
@@ -73,14 +66,6 @@ public:
     static void InstanzSetzen(Druckziel* ziel);
 
 protected:
-    void UrsprungSetzen(QPoint ursprung) {
-        m_ursprung = ursprung;
-        UrsprungAnwenden();
-    }
-    // Applies m_ursprung to the painter of the open document.
-    virtual void UrsprungAnwenden() = 0;
-    QPoint m_ursprung;
-
     // The file name of document `nummer`: "a.pdf", "a-2.pdf", ...
     static QString DokumentDatei(const QString& erste, int nummer);
 };

@@ -35,9 +35,11 @@ void DruckzielAufzeichnung::SeiteAnlegen() {
     }
     seiten.push_back(std::move(s));
     QImage& bild = bilderZeichnen ? seiten.back().bild : m_leer;
+    // The picture reports the target's resolution, so fonts measure on it as on the printer.
+    bild.setDotsPerMeterX(int(std::lround(m_dpiX / 0.0254)));
+    bild.setDotsPerMeterY(int(std::lround(m_dpiY / 0.0254)));
     m_maler.begin(&bild);
     m_maler.setBackgroundMode(Qt::TransparentMode);
-    UrsprungZuruecksetzen();
 }
 
 bool DruckzielAufzeichnung::DokumentBeginnen(int nummer) {
@@ -77,11 +79,4 @@ void DruckzielAufzeichnung::DokumentAbbrechen() {
 
 QPainter* DruckzielAufzeichnung::Maler() {
     return m_offen ? &m_maler : nullptr;
-}
-
-void DruckzielAufzeichnung::UrsprungAnwenden() {
-    if (!m_maler.isActive()) return;
-    const QRect r(0, 0, m_maler.device()->width(), m_maler.device()->height());
-    m_maler.setWindow(r);
-    m_maler.setViewport(r.translated(m_ursprung));
 }

@@ -72,9 +72,6 @@ public:
     QPainter* Maler() override;
     void Einrichten(QWidget*) override { ++einrichtungen; }
 
-protected:
-    void UrsprungAnwenden() override;
-
 private:
     void SeiteAnlegen();
 

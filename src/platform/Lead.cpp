@@ -29,12 +29,15 @@ uint32_t Saat(const QString& pfad) {
     return h;
 }
 
+long ladevorgaenge = 0;
+
 } // namespace
 
 Lead::Lead() = default;
 Lead::~Lead() = default;
 
 QString Lead::Load(const QString& datei) {
+    ++ladevorgaenge;
     const Bildlesung lesung = BildLesen(datei);
     m_quelle = lesung.bild; // null after an error: the frame then shows nothing, not the last picture
     m_schritte.clear();
@@ -237,4 +240,8 @@ void Lead::Render(QPainter& maler, const QRectF& ziel) const {
 
 void Lead::SpeicherLeeren() {
     Ergebnisse().clear();
+}
+
+long Lead::Ladezaehler() {
+    return ladevorgaenge;
 }

@@ -88,6 +88,10 @@ public:
     // Forgets every corrected picture kept (benchmarks measure the first draw this way).
     static void SpeicherLeeren();
 
+    // How many times any instance has loaded a file since start (lets tests and benchmarks see
+    // that a print run loads a picture once, not once per card).
+    static long Ladezaehler();
+
 private:
     enum class Art : uint8_t {
         Drehen,

@@ -254,7 +254,7 @@ void Malerflaeche::MaleLinienzug(const std::vector<QPoint>& punkte, bool polygon
 // lets it paint only where its own clip will not paint again, any other drawing lets it paint
 // all of it first.
 bool Malerflaeche::Aufschiebbar(const Figur& f) const {
-    return Geraet() && Geraet()->devType() == QInternal::Image && f.Zustand.DrawMode == 13 &&
+    return EigenesBild() && f.Zustand.DrawMode == 13 &&
            (f.Zustand.FillStyle == 0 || f.Zustand.FillStyle == 1);
 }
 
@@ -328,9 +328,9 @@ Malerflaeche::Karte Malerflaeche::Figurkarte(const Figur& figur) const {
 }
 
 void Malerflaeche::KarteMalen(const Karte& karte, const Figur& figur, const QRegion& bereich) {
-    QImage* bild = static_cast<QImage*>(Geraet());
-    if (bild->format() != QImage::Format_RGB32 && bild->format() != QImage::Format_ARGB32_Premultiplied &&
-        bild->format() != QImage::Format_ARGB32) {
+    QImage* bild = EigenesBild();
+    if (!bild || (bild->format() != QImage::Format_RGB32 && bild->format() != QImage::Format_ARGB32_Premultiplied &&
+                  bild->format() != QImage::Format_ARGB32)) {
         FigurMalen(figur, &bereich);
         return;
     }
@@ -522,7 +522,7 @@ const Malerflaeche::Textzeile::Maske& Malerflaeche::Textmaske(Schrifteintrag& sc
 // clips. On a picture surface clipped text is therefore drawn through a second painter on a view of
 // only the rows the text can reach: the same pixels through the same engine, on a short device.
 QPainter* Malerflaeche::Ausschnittmaler(int oben, int hoehe) {
-    QImage* bild = static_cast<QImage*>(Geraet());
+    QImage* bild = EigenesBild();
     uchar* basis = const_cast<uchar*>(bild->constBits()); // the painter owns the pixels while it paints
     if (m_ausschnitt.Maler && m_ausschnitt.Basis == basis && m_ausschnitt.Oben == oben &&
         m_ausschnitt.Hoehe == hoehe)
@@ -574,8 +574,9 @@ void Malerflaeche::MaskeMischen(const Textzeile::Maske& maske, const QRect& feld
     if (Z.Clip) durchlass &= Z.Clipbereich;
     durchlass &= QRect(QPoint(0, 0), Pixelgroesse());
     if (durchlass.isEmpty()) return;
-    QImage* bild = static_cast<QImage*>(Geraet());
-    if (bild->format() != QImage::Format_RGB32 && bild->format() != QImage::Format_ARGB32_Premultiplied) {
+    QImage* bild = EigenesBild();
+    if (!bild ||
+        (bild->format() != QImage::Format_RGB32 && bild->format() != QImage::Format_ARGB32_Premultiplied)) {
         // The colour over the coverage, premultiplied, through the painter.
         const QRect teil = durchlass.boundingRect();
         QImage farbig(teil.size(), QImage::Format_ARGB32_Premultiplied);
@@ -631,8 +632,7 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
     // The painter to draw with, and what moves device pixels into its coordinates.
     QPainter* ziel = maler;
     QTransform geraetNachZiel;
-    const bool bildflaeche = Geraet() && Geraet()->devType() == QInternal::Image;
-    if (Z.Clip && bildflaeche) {
+    if (Z.Clip && EigenesBild()) {
         // Every row the text may reach: its lines, with room for slants, accents and underlines.
         double breite = 0;
         for (const QString& zeile : zeilen)

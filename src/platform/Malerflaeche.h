@@ -44,6 +44,10 @@ protected:
     // The painter on the device, begun on first use; nullptr when the device cannot be painted.
     virtual QPainter* Maler() = 0;
     virtual QPaintDevice* Geraet() const = 0;
+    // The picture of a surface that owns it and hands it out only after Abschliessen(): only such
+    // a surface may hold a figure back, draw through a second painter on its rows or write into
+    // its pixels. nullptr for every other surface (the printer, a print target's pages).
+    virtual QImage* EigenesBild() const { return nullptr; }
 
     Schriftmass Messen(const LogFont& schrift, const QString& zeile) const override;
     void MaleFlaeche() override;

@@ -110,7 +110,6 @@ bool QtDruckziel::DokumentBeginnen(int nummer) {
         return false;
     }
     m_maler.setBackgroundMode(Qt::TransparentMode);
-    UrsprungZuruecksetzen();
     return true;
 }
 
@@ -120,7 +119,6 @@ bool QtDruckziel::NeueSeite() {
         m_fehler = QStringLiteral("Der Drucker hat keine neue Seite begonnen.");
         return false;
     }
-    UrsprungZuruecksetzen();
     return true;
 }
 
@@ -142,13 +140,6 @@ double QtDruckziel::TwipsProPixelX() {
 }
 double QtDruckziel::TwipsProPixelY() {
     return 1440.0 / Drucker().logicalDpiY();
-}
-
-void QtDruckziel::UrsprungAnwenden() {
-    if (!m_maler.isActive()) return;
-    const int w = m_drucker->width(), h = m_drucker->height();
-    m_maler.setWindow(0, 0, w, h);
-    m_maler.setViewport(m_ursprung.x(), m_ursprung.y(), w, h);
 }
 
 void QtDruckziel::Einrichten(QWidget* eltern) {

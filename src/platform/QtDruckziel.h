@@ -42,9 +42,6 @@ public:
     // The printer object itself (its set-up dialog edits it).
     QPrinter& Drucker();
 
-protected:
-    void UrsprungAnwenden() override;
-
 private:
     void AktuellAnwenden();
 

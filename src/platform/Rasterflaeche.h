@@ -23,6 +23,7 @@ public:
 protected:
     QPainter* Maler() override;
     QPaintDevice* Geraet() const override;
+    QImage* EigenesBild() const override { return &m_bild; }
     void GroesseAendern(const QSize& pixel) override;
 
 private:

@@ -1,9 +1,8 @@
 #include "render/Etikettvorschau.h"
 
+#include "model/Zahlen.h"
 #include "model/modinit.h"
-
-#include <QPainter>
-#include <cmath>
+#include "platform/Zeichenflaeche.h"
 
 std::vector<Vorschauform> EtikettVorschau(const ClassSeite& seite, const ClassEtikett& e) {
     std::vector<Vorschauform> formen;
@@ -32,29 +31,24 @@ std::vector<Vorschauform> EtikettVorschau(const ClassSeite& seite, const ClassEt
     return formen;
 }
 
-void EtikettVorschauZeichnen(QPainter& maler, const ClassSeite& seite, const ClassEtikett& etikett,
-                             double pixelProZehntelmm) {
-    maler.save();
-    maler.setRenderHint(QPainter::Antialiasing, false);
-    maler.fillRect(QRectF(QPointF(0, 0), QSizeF(maler.device()->width(), maler.device()->height())),
-                   Qt::white);
-    maler.scale(pixelProZehntelmm, pixelProZehntelmm);
-    maler.setPen(QPen(Qt::black, 0)); // a hairline rim at every scale
-    maler.setBrush(QColor(255, 0, 0));
+void EtikettVorschauZeichnen(Zeichenflaeche& Picture1, const ClassSeite& seite, const ClassEtikett& etikett) {
+    const int32_t rot = FarbeBilden(255, 0, 0);
+    const int32_t schwarz = FarbeBilden(0, 0, 0);
+    Picture1.Cls();
     for (const Vorschauform& f : EtikettVorschau(seite, etikett)) {
-        if (f.art == Vorschauform::Kreis)
-            maler.drawEllipse(QPointF(f.x1, f.y1), f.r, f.r);
-        else
-            maler.drawRect(QRectF(QPointF(f.x1, f.y1), QPointF(f.x2, f.y2)));
+        if (f.art == Vorschauform::Kreis) {
+            Picture1.FillColor(rot);
+            Picture1.FillStyle(0);
+            Picture1.Circle(f.x1, f.y1, f.r, schwarz);
+        } else {
+            Picture1.Line(f.x1, f.y1, f.x2, f.y2, rot, Linienart::GefuellterKasten);
+            Picture1.Line(f.x1, f.y1, f.x2, f.y2, schwarz, Linienart::Kasten);
+        }
     }
-    maler.restore();
+    Picture1.FillColor(0);
+    Picture1.FillStyle(1);
 }
 
-QImage EtikettVorschauZeichnen(double pixelProZehntelmm) {
-    const int w = std::max(1, int(std::lround(G.Arbeitsseite.Breite * pixelProZehntelmm)));
-    const int h = std::max(1, int(std::lround(G.Arbeitsseite.Hoehe * pixelProZehntelmm)));
-    QImage bild(w, h, QImage::Format_RGB32);
-    QPainter maler(&bild);
-    EtikettVorschauZeichnen(maler, G.Arbeitsseite, G.Arbeitsetikett, pixelProZehntelmm);
-    return bild;
+void EtikettVorschauZeichnen(Zeichenflaeche& Picture1) {
+    EtikettVorschauZeichnen(Picture1, G.Arbeitsseite, G.Arbeitsetikett);
 }

@@ -6,10 +6,9 @@
 #include "model/ClassEtikett.h"
 #include "model/ClassSeite.h"
 
-#include <QImage>
 #include <vector>
 
-class QPainter;
+class Zeichenflaeche;
 
 struct Vorschauform {
     enum Art { Kasten, Kreis } art = Kasten;
@@ -21,10 +20,11 @@ struct Vorschauform {
 // The shapes of the sheet row by row; none when a count is 0 or less.
 std::vector<Vorschauform> EtikettVorschau(const ClassSeite& seite, const ClassEtikett& etikett);
 
-// Draws the preview onto a painter whose device shows the page at `pixelProZehntelmm`: the
-// page white, the shapes red with a black rim. A shape beyond the device is cut off by it.
-void EtikettVorschauZeichnen(QPainter& maler, const ClassSeite& seite, const ClassEtikett& etikett,
-                             double pixelProZehntelmm);
+// Draws the preview on the dialog's preview box Picture1, which the dialog sizes to the page in
+// twips, so that one twip stands for a tenth of a millimetre: the box cleared (its white is the
+// page), then the shapes; a shape beyond the box is cut off by it. The box's fill colour and
+// style are black and transparent afterwards.
+void EtikettVorschauZeichnen(Zeichenflaeche& Picture1, const ClassSeite& seite, const ClassEtikett& etikett);
 
-// The dialog's form, on Arbeitsseite and Arbeitsetikett: a picture of the page at the scale.
-QImage EtikettVorschauZeichnen(double pixelProZehntelmm);
+// The dialog's form, on the working records Arbeitsseite and Arbeitsetikett.
+void EtikettVorschauZeichnen(Zeichenflaeche& Picture1);

@@ -5,13 +5,13 @@
 #include "model/Fragebox.h"
 #include "model/modinit.h"
 #include "platform/Druckziel.h"
+#include "platform/Druckzielflaeche.h"
+#include "platform/Gdi.h"
 #include "render/ModDTP.h"
 
-#include <QColor>
-#include <QPainter>
-#include <QPen>
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 // ---- Pure computations ----
 
@@ -118,59 +118,6 @@ QPointF Kartenursprung(int32_t randlinks, int32_t randoben, const ClassEtikett& 
     return {randlinks + (spalte - 1) * schrittX, randoben + (zeile - 1) * schrittY};
 }
 
-int VersatzInPixel(double versatz, double einheitenfaktor, double twipsProPixel) {
-    return int(RundenGerade(versatz * einheitenfaktor / twipsProPixel));
-}
-
-Schnittzeichen SchnittzeichenBerechnen(int32_t breite, int32_t hoehe, double einheitenfaktor, double tppX,
-                                       double tppY) {
-    auto px = [&](double v) { return VersatzInPixel(v, einheitenfaktor, tppX); };
-    auto py = [&](double v) { return VersatzInPixel(v, einheitenfaktor, tppY); };
-    const double B = breite, H = hoehe;
-    Schnittzeichen s;
-    const int w = px(B), h = py(H);
-    s.Rahmen = {QPoint(0, 0), QPoint(w, 0), QPoint(w, h), QPoint(0, h), QPoint(0, 0)};
-    // Each mark 30 long and 2 thick, 10 outside the card (left, top, right, bottom in 0.1 mm).
-    const double marken[8][4] = {
-        {-40, 0, -10, 2}, {-40, H, -10, H + 2},   {B + 10, 0, B + 40, 2}, {B + 10, H, B + 40, H + 2},
-        {0, -40, 2, -10}, {0, H + 10, 2, H + 40}, {B, -40, B + 2, -10},   {B, H + 10, B + 2, H + 40},
-    };
-    for (int i = 0; i < 8; ++i)
-        s.Marken[size_t(i)] = QRect(QPoint(px(marken[i][0]), py(marken[i][1])),
-                                    QPoint(px(marken[i][2]) - 1, py(marken[i][3]) - 1));
-    return s;
-}
-
-// ---- Print passes ----
-
-void DruckversatzAnwenden() {
-    if (!G.Druckausgabe || G.Druckmodus == 0) return;
-    G.Druckausgabe->UrsprungVerschieben(VersatzInPixel(G.DruckversatzX, G.Einheitenfaktor, G.TwipsProPixelX),
-                                   VersatzInPixel(G.DruckversatzY, G.Einheitenfaktor, G.TwipsProPixelY));
-}
-
-void SchnittzeichenZeichnen() {
-    const bool edition =
-        G.Etikettmodus != 0 || G.Visitenkartenmodus != 0 || (G.Zedazorimodus != 0 && G.Zedazorityp == 3);
-    if (G.Druckmodus == 0 || !edition || !G.Druckausgabe) return;
-    if (G.Etikett.Schnittrahmen == 0 && G.Etikett.Schnittmarken == 0) return;
-    QPainter* maler = G.Druckausgabe->Maler();
-    if (!maler) return;
-    const Schnittzeichen s = SchnittzeichenBerechnen(G.Etikett.Breite, G.Etikett.Hoehe, G.Einheitenfaktor,
-                                                     G.TwipsProPixelX, G.TwipsProPixelY);
-    maler->save();
-    maler->setBackgroundMode(Qt::TransparentMode);
-    if (G.Etikett.Schnittrahmen != 0) {
-        maler->setPen(QPen(QColor(92, 92, 92), 1, Qt::DotLine));
-        maler->setBrush(Qt::NoBrush);
-        maler->drawPolyline(s.Rahmen.data(), int(s.Rahmen.size()));
-    }
-    if (G.Etikett.Schnittmarken != 0)
-        for (const QRect& r : s.Marken)
-            maler->fillRect(r, Qt::black);
-    maler->restore();
-}
-
 // ---- The run ----
 
 namespace {
@@ -223,7 +170,7 @@ public:
     explicit Laufzustand(Druckziel& ziel)
         : m_ziel(ziel), m_seite(G.Zedazoriseite), m_datensatz(G.AktuellerDatensatz),
           m_randlinks(G.Seite.Randlinks), m_randoben(G.Seite.Randoben), m_tppX(G.TwipsProPixelX),
-          m_tppY(G.TwipsProPixelY), m_meldung(&Dienste::Meldung()) {
+          m_tppY(G.TwipsProPixelY), m_drucker(G.Drucker), m_meldung(&Dienste::Meldung()) {
         G.Drucklauf = true;
         Dienste::MeldungSetzen(&m_sammler);
     }
@@ -231,6 +178,7 @@ public:
         if (m_ziel.DokumentOffen()) m_ziel.DokumentAbbrechen();
         if (m_kopien > 0) m_ziel.KopienSetzen(m_kopien);
         G.Druckausgabe = nullptr;
+        G.Drucker = m_drucker;
         G.DruckDC = 0;
         G.Druckmodus = 0;
         G.TwipsProPixelX = m_tppX;
@@ -257,11 +205,22 @@ public:
     // The device's copy count to put back after a run that made the copies itself.
     void KopienZurueck(int kopien) { m_kopien = kopien; }
 
+    // The target's surface becomes the renderer's printer until the run is over.
+    Zeichenflaeche& DruckerAnmelden() {
+        m_flaeche = std::make_unique<Druckzielflaeche>(m_ziel);
+        G.Druckausgabe = &m_ziel;
+        G.Drucker = m_flaeche.get();
+        G.DruckDC = 1;
+        return *m_flaeche;
+    }
+
 private:
     Druckziel& m_ziel;
     double m_seite, m_datensatz;
     int32_t m_randlinks, m_randoben;
     double m_tppX, m_tppY;
+    Zeichenflaeche* m_drucker;
+    std::unique_ptr<Druckzielflaeche> m_flaeche;
     Nachrichten* m_meldung;
     Meldungssammler m_sammler;
     int m_kopien = 0;
@@ -277,8 +236,17 @@ void DatensatzWaehlen(double satz) {
     DatensatzAnzeigen();
 }
 
+// What a fresh page or document of the printer starts with: the origin on the paper's corner and
+// transparent text backgrounds.
+void SeiteEinrichten(Zeichenflaeche& drucker) {
+    drucker.SetWindowOrgEx(0, 0);
+    drucker.FontTransparent(true);
+    drucker.SetBkMode(Gdi::TRANSPARENT);
+}
+
 void NeueSeite(Druckziel& ziel) {
     if (!ziel.NeueSeite()) throw Druckfehler{ziel.Fehler()};
+    SeiteEinrichten(*G.Drucker);
 }
 
 // What a sheet pass needs besides the shared state.
@@ -302,7 +270,9 @@ void Bogenlauf(Druckziel& ziel, const Bogendaten& b) {
         DatensatzWaehlen(b.saetze[size_t(k / b.kopien)]);
         const QPointF o =
             Kartenursprung(G.Seite.Randlinks, G.Seite.Randoben, G.Etikett, platz.Zeile, platz.Spalte);
-        ziel.UrsprungZuruecksetzen();
+        // The renderer shifts the origin relative to where it stands: from the paper's corner each
+        // card lands at its own position, whatever the rounding of the cards before it.
+        G.Drucker->SetWindowOrgEx(0, 0);
         G.DruckversatzX = G.RegionversatzX = o.x();
         G.DruckversatzY = G.RegionversatzY = o.y();
         Zeichnen();
@@ -314,11 +284,11 @@ void Bogenlauf(Druckziel& ziel, const Bogendaten& b) {
 void Seitenpass(Druckziel& ziel, Drucklayout layout, const Bogendaten& b) {
     const double tppX = G.TwipsProPixelX, tppY = G.TwipsProPixelY;
     G.Druckmodus = -1;
-    G.TwipsProPixelX = ziel.TwipsProPixelX();
-    G.TwipsProPixelY = ziel.TwipsProPixelY();
+    G.TwipsProPixelX = G.Drucker->TwipsPerPixelX();
+    G.TwipsProPixelY = G.Drucker->TwipsPerPixelY();
     G.DruckversatzX = G.DruckversatzY = 0;
     if (layout == Drucklayout::Einzelseite) {
-        ziel.UrsprungZuruecksetzen();
+        G.Drucker->SetWindowOrgEx(0, 0);
         G.DruckversatzX = G.RegionversatzX = G.AbgleichX;
         G.DruckversatzY = G.RegionversatzY = G.AbgleichY;
         Zeichnen();
@@ -383,8 +353,10 @@ void Lauf(const Druckauftrag& auftrag, Druckziel& ziel, Laufzustand& zustand) {
     ziel.PapierSetzen(G.Seite.Breite, G.Seite.Hoehe);
     int dokument = 1;
     if (!ziel.DokumentBeginnen(dokument)) throw Druckfehler{ziel.Fehler()};
-    G.Druckausgabe = &ziel;
-    G.DruckDC = 1;
+    Zeichenflaeche& drucker = zustand.DruckerAnmelden();
+    // No pen until a drawer sets one, as the printer object was opened.
+    drucker.DrawStyle(5);
+    SeiteEinrichten(drucker);
 
     const int jahr = Kalenderjahr(G.Zedazorijahr);
     const std::vector<int> seiten =
@@ -405,6 +377,7 @@ void Lauf(const Druckauftrag& auftrag, Druckziel& ziel, Laufzustand& zustand) {
                         // The back of the half-year calendar is a document of its own.
                         if (!ziel.DokumentBeenden()) throw Druckfehler{ziel.Fehler()};
                         if (!ziel.DokumentBeginnen(++dokument)) throw Druckfehler{ziel.Fehler()};
+                        SeiteEinrichten(drucker);
                         if (!ziel.AusgabeInDatei())
                             MeldungZeigen(
                                 QStringLiteral("Warten!"),

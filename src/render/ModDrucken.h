@@ -2,7 +2,10 @@
 // The print run: calendar page ranges, single pages, and sheets of cards and labels from a start
 // position, with copies, serial printing over address records, printer calibration and the
 // turn-over prompt of the two-sided half-year calendar. The run sets the print-pass state and
-// calls the page renderer once per page or card; the renderer draws on G.Druckausgabe.
+// calls the page renderer once per page or card. For the length of the run the printer surface of
+// the target (G.Druckausgabe) is the renderer's printer G.Drucker: the run puts its window origin
+// on the paper's corner before each card or page, and the renderer shifts it by the print offset
+// DruckversatzX/Y and draws the cut frame and marks.
 //
 // The pure computations below return what the run does; Drucken carries it out.
 
@@ -11,11 +14,8 @@
 #include "model/Tabelle.h"
 #include "model/Wert.h"
 
-#include <QPoint>
 #include <QPointF>
-#include <QRect>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -94,29 +94,6 @@ long KartenDesLaufs(long datensaetze, long kopien, int startposition, long proBo
 // corner, computed from the margins for every position, so no rounding adds up across a sheet.
 QPointF Kartenursprung(int32_t randlinks, int32_t randoben, const ClassEtikett& etikett, int zeile,
                        int spalte);
-
-// A length in 0.1 mm as device pixels, rounded halves to even.
-int VersatzInPixel(double versatz, double einheitenfaktor, double twipsProPixel);
-
-// The cut frame (a closed line of five points) and the eight cut marks (filled, right and bottom
-// edges exclusive as the printer fills them) of a card of breite x hoehe (0.1 mm), in device
-// pixels from the card's corner.
-struct Schnittzeichen {
-    std::array<QPoint, 5> Rahmen;
-    std::array<QRect, 8> Marken;
-};
-Schnittzeichen SchnittzeichenBerechnen(int32_t breite, int32_t hoehe, double einheitenfaktor, double tppX,
-                                       double tppY);
-
-// ---- Print passes on G.Druckausgabe ----
-
-// Step 4 of a print pass: moves the card's corner by DruckversatzX/Y (0.1 mm) in device pixels.
-// The run resets the corner to the paper's corner before each card, so the shift is absolute.
-void DruckversatzAnwenden();
-
-// Step 9 of a print pass: the cut frame and cut marks of the card, when Etikett asks for them in
-// the card and label editions and the pocket calendar, on print passes only.
-void SchnittzeichenZeichnen();
 
 // ---- The run ----
 

@@ -4,6 +4,7 @@
 #include "model/modinit.h"
 #include "platform/DruckzielAufzeichnung.h"
 #include "render/ModDrucken.h"
+#include "platform/Zeichenflaeche.h"
 #include "render/ModDTP.h"
 
 #include <QAbstractButton>
@@ -122,6 +123,25 @@ TEST_F(Druckdialog, SteuerelementeWieEntworfen) {
     EXPECT_EQ(d->Text4->parentWidget(), d->Frame2);
     EXPECT_EQ(d->TextAbgleichy->parentWidget(), d->FrameAbgleich);
     EXPECT_EQ(d->size(), QSize(490, 426)); // 7350 x 6390 twips
+}
+
+// "Seriendruck" covers the page range and print size rows of "Einstellungen" where both show:
+// neither the white box of the first page nor its digits shine through.
+TEST_F(Druckdialog, SeriendruckDecktDieUnterenZeilen) {
+    auto d = Dialog();
+    d->TextDruckStart->setText("88888");
+    const QImage bild = d->grab().toImage();
+    const QRect feld(d->TextDruckStart->mapTo(d.get(), QPoint(0, 0)), d->TextDruckStart->size());
+    ASSERT_TRUE(d->Frame2->geometry().contains(feld.center()));
+    int durch = 0;
+    for (int y = feld.top() + 2; y < feld.bottom() - 2; ++y) {
+        for (int x = feld.left() + 2; x < feld.right() - 2; ++x) {
+            if (d->Frame2->childAt(d->Frame2->mapFrom(d.get(), QPoint(x, y)))) continue;
+            const int grau = qGray(bild.pixel(x, y));
+            durch += grau > 250 || grau < 120;
+        }
+    }
+    EXPECT_EQ(durch, 0);
 }
 
 TEST_F(Druckdialog, EinrichtungJeEdition) {
@@ -326,15 +346,15 @@ TEST_F(Druckdialog, StartetikettGiltAuchNachAbbruch) {
     EXPECT_EQ(G.Startetikett, 8);
     std::vector<QPoint> ursprung;
     beimZeichnen = [&] {
-        DruckversatzAnwenden();
-        ursprung.push_back(ziel.Ursprung());
+        SeiteZeichnen();
+        ursprung.push_back(-G.Drucker->Zustand().Fensterursprung); // where the renderer put the label
     };
     d->Oeffnen();
     d->Text1->setText("2");
     d->CommandDrucken->click();
     ASSERT_EQ(ursprung.size(), 2u);
     // Position 8 (row 4, column 2) of the first sheet, then position 1 of the next.
-    EXPECT_EQ(ursprung[0], QPoint(VersatzInPixel(700, 5.67, 2.4), VersatzInPixel(3 * 370, 5.67, 2.4)));
+    EXPECT_EQ(ursprung[0], QPoint(1654, 2622)); // 700 and 1110 tenths of a millimetre at 600 dpi
     EXPECT_EQ(ursprung[1], QPoint(0, 0));
     EXPECT_EQ(ziel.kopienJeDokument, std::vector<int>{1});
     EXPECT_EQ(ziel.Dokumente(), 1);

@@ -345,15 +345,15 @@ TEST(Hauptfenster, BefehleSpaetererArbeitSindDaAberGesperrt) {
     EditionStarten("DU Vodududez");
     Fensterumgebung fu(u);
     frmMain& w = *fu.fenster;
-    for (const char* n : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFilePrint", "mnuViewProzent100",
-                          "mnuRahmenvorne", "mnuInfo", "mnuTexteinfuegen", "popganzvorn"})
+    for (const char* n : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuViewProzent100", "mnuRahmenvorne",
+                          "mnuInfo", "mnuTexteinfuegen", "popganzvorn"})
         EXPECT_FALSE(w.Menuepunkt(n)->isEnabled()) << n;
     EXPECT_TRUE(w.Menuepunkt("mnuFileExit")->isEnabled());
     EXPECT_EQ(w.Menuepunkt("mnuFileExit")->text(), "&Beenden");
     for (QToolBar* t : {w.Toolbar1, w.Toolbar4, w.Toolbar5})
         for (QAction* a : t->actions())
             if (!a->data().isNull()) {
-                EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+                EXPECT_EQ(a->isEnabled(), a->data().toString() == "Drucken") << a->objectName().toStdString();
                 EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
             }
     EXPECT_EQ(w.Knopf(w.Toolbar1, "Öffnen")->toolTip(), "Gespeicherte Daten werden geladen");

@@ -2,8 +2,10 @@
 // files through QPrinter, read back with pdfinfo and pdftoppm.
 
 #include "support/Fakes.h"
+#include "support/Pdf.h"
 
 #include "files/Einstellungen.h"
+#include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/Druckerliste.h"
 #include "platform/DruckzielAufzeichnung.h"
@@ -13,9 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,31 +60,9 @@ TEST(Druckziel, QtDruckerlisteBietetPdfAn) {
     EXPECT_FALSE(ziel.KopienMoeglich()); // a PDF file makes no copies: the run repeats the pages
 }
 
-QString Ausfuehren(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
-int Seitenanzahl(const QString& pdf) {
-    const QString info = Ausfuehren("pdfinfo", {pdf});
-    const auto m = QRegularExpression(R"(Pages:\s+(\d+))").match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QSizeF Seitengroesse(const QString& pdf) { // points
-    const QString info = Ausfuehren("pdfinfo", {pdf});
-    const auto m = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(info);
-    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
-}
-
-QImage Seitenbild(const QString& pdf, int seite, int dpi, const QString& ordner) {
-    const QString prefix = ordner + QStringLiteral("/seite%1").arg(seite);
-    Ausfuehren("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", QString::number(seite), "-l",
-                            QString::number(seite), "-singlefile", pdf, prefix});
-    return QImage(prefix + ".png");
-}
+using Pdf::Seitenanzahl;
+using Pdf::Seitenbild;
+using Pdf::Seitengroesse;
 
 class PdfDruck : public ::testing::Test {
 protected:
@@ -93,15 +70,6 @@ protected:
         StartwerteSetzen();
         ziel.AktuellenSetzen(Druckziel::PdfName());
         ziel.AusgabedateiSetzen(u.Pfad("etiketten.pdf"));
-        // Stands in for the renderer's print pass: a grey card at the origin, and the cut marks.
-        SeitenzeichnerSetzen([] {
-            DruckversatzAnwenden();
-            QPainter* m = G.Druckausgabe->Maler();
-            const int w = VersatzInPixel(G.Etikett.Breite, G.Einheitenfaktor, G.TwipsProPixelX);
-            const int h = VersatzInPixel(G.Etikett.Hoehe, G.Einheitenfaktor, G.TwipsProPixelY);
-            m->fillRect(QRect(0, 0, w, h), QColor(160, 160, 160));
-            SchnittzeichenZeichnen();
-        });
     }
     void TearDown() override { SeitenzeichnerSetzen(nullptr); }
     Programmumgebung u;
@@ -123,6 +91,9 @@ TEST_F(PdfDruck, EtikettenbogenAlsPdf) {
     G.Etikett.Abstand_x = 60;
     G.Etikett.Abstand_y = 80;
     G.Etikett.Schnittmarken = -1;
+    // The renderer fills every card with its grey background and sets the cut marks beside it.
+    G.Etikett.Farbueberlauf = 1;
+    G.Etikett.Farbe1 = FarbeBilden(160, 160, 160);
     Druckauftrag a;
     a.Text1 = "2";
     a.Option6 = true; // two full sheets
@@ -176,7 +147,6 @@ TEST_F(PdfDruck, HalbjahreskalenderRueckseiteInZweiterDatei) {
     G.Seite.Breite = 2970; // landscape
     G.Seite.Hoehe = 2100;
     ziel.AusgabedateiSetzen(u.Pfad("kalender.pdf"));
-    SeitenzeichnerSetzen(nullptr);
     Drucken(Druckauftrag{}, ziel);
     EXPECT_TRUE(u.nachrichten.meldungen.empty());
     EXPECT_TRUE(u.fragebox.fragen.empty());

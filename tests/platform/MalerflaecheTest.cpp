@@ -2,6 +2,8 @@
 // back, coverage masks of large glyphs) must not change a pixel: each probe draws the same calls
 // twice, once as a page pass does and once in a way that leaves nothing to keep, and compares.
 
+#include "platform/DruckzielAufzeichnung.h"
+#include "platform/Druckzielflaeche.h"
 #include "platform/Rasterflaeche.h"
 
 #include <QFontMetrics>
@@ -194,4 +196,22 @@ TEST(Malerflaeche, TextWieDerMalerIhnSchreibt) {
         maler.end();
         EXPECT_EQ(Abweichungen(f.Bild(), soll), 0);
     }
+}
+
+// A print target's page is handed out by the target, not by the surface: there nothing is held
+// back, and a page ends with every figure on it.
+TEST(Malerflaeche, AufDerDruckseiteNichtsZurueckgehalten) {
+    DruckzielAufzeichnung ziel(96, 96);
+    ziel.bilderZeichnen = true;
+    ASSERT_TRUE(ziel.DokumentBeginnen(1));
+    Druckzielflaeche f(ziel);
+    f.FillStyle(0);
+    for (int32_t farbe : {Gruen, Gelb}) {
+        f.FillColor(farbe);
+        f.ForeColor(farbe);
+        f.Rectangle(10, 10, 60, 40);
+    }
+    ASSERT_TRUE(ziel.DokumentBeenden());
+    ASSERT_EQ(ziel.seiten.size(), 1u);
+    EXPECT_EQ(ziel.seiten[0].bild.pixel(30, 20) & 0xFFFFFF, 0xFFE000u) << "the last figure, yellow";
 }

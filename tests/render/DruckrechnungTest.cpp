@@ -1,7 +1,8 @@
 // The computations of the print run: start position, copies, records of each address choice,
-// calendar pages, calibration, sheet places, card origins and cut marks.
+// calendar pages, calibration, sheet places and card origins.
 
 #include "calendar/Kalenderrechnung.h"
+#include "model/Zahlen.h"
 #include "render/ModDrucken.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,11 @@ TEST(Druckrechnung, KartenDesLaufs) {
     EXPECT_EQ(KartenDesLaufs(1, 3, 1, 10, true), 3);
 }
 
+// A length in 0.1 mm as printer pixels, rounded as the renderer shifts the printer's origin.
+int Pixel(double zehntelmm, double tpp) {
+    return int(RundenGerade(zehntelmm * 5.67 / tpp));
+}
+
 // Each card's corner is computed from the margins, so it stays within half a pixel of its exact
 // place on the whole sheet even where a step is not a whole number of pixels.
 TEST(Druckrechnung, KartenursprungOhneDrift) {
@@ -170,51 +176,19 @@ TEST(Druckrechnung, KartenursprungOhneDrift) {
     e.Abstand_x = 3;
     e.Abstand_y = 10; // 381 tenths down: 900.1125 pixels at 600 dpi
     const double tpp = 1440.0 / 600, E = 5.67;
-    int summiert = VersatzInPixel(100, E, tpp);
+    int summiert = Pixel(100, tpp);
     for (int zeile = 1; zeile <= 8; ++zeile) {
         for (int spalte = 1; spalte <= 3; ++spalte) {
             const QPointF o = Kartenursprung(50, 100, e, zeile, spalte);
             EXPECT_DOUBLE_EQ(o.x(), 50 + (spalte - 1) * 703.0);
             EXPECT_DOUBLE_EQ(o.y(), 100 + (zeile - 1) * 381.0);
-            EXPECT_LE(std::abs(VersatzInPixel(o.x(), E, tpp) - o.x() * E / tpp), 0.5);
-            EXPECT_LE(std::abs(VersatzInPixel(o.y(), E, tpp) - o.y() * E / tpp), 0.5);
+            EXPECT_LE(std::abs(Pixel(o.x(), tpp) - o.x() * E / tpp), 0.5);
+            EXPECT_LE(std::abs(Pixel(o.y(), tpp) - o.y() * E / tpp), 0.5);
         }
-        if (zeile > 1) summiert += VersatzInPixel(381, E, tpp);
+        if (zeile > 1) summiert += Pixel(381, tpp);
     }
     // Summed single steps would have drifted a pixel by the last row.
-    EXPECT_EQ(VersatzInPixel(Kartenursprung(50, 100, e, 8, 1).y(), E, tpp) - summiert, 1);
-}
-
-TEST(Druckrechnung, VersatzInPixel) {
-    struct Fall {
-        double v, tpp;
-        int erwartet;
-    };
-    const Fall faelle[] = {{0, 2.4, 0},    {100, 5.67, 100}, {-40, 5.67, -40},  {2.5, 5.67, 2},
-                           {3.5, 5.67, 4}, {-2.5, 5.67, -2}, {2100, 2.4, 4961}, {2100, 1.2, 9922}};
-    for (const Fall& f : faelle)
-        EXPECT_EQ(VersatzInPixel(f.v, 5.67, f.tpp), f.erwartet) << f.v << " " << f.tpp;
-}
-
-TEST(Druckrechnung, Schnittzeichen) {
-    // 5.67 twips per pixel: one pixel per tenth of a millimetre.
-    const Schnittzeichen s = SchnittzeichenBerechnen(850, 550, 5.67, 5.67, 5.67);
-    const std::array<QPoint, 5> rahmen = {QPoint(0, 0), QPoint(850, 0), QPoint(850, 550), QPoint(0, 550),
-                                          QPoint(0, 0)};
-    EXPECT_EQ(s.Rahmen, rahmen);
-    const QRect marken[8] = {
-        QRect(QPoint(-40, 0), QPoint(-11, 1)),     QRect(QPoint(-40, 550), QPoint(-11, 551)),
-        QRect(QPoint(860, 0), QPoint(889, 1)),     QRect(QPoint(860, 550), QPoint(889, 551)),
-        QRect(QPoint(0, -40), QPoint(1, -11)),     QRect(QPoint(0, 560), QPoint(1, 589)),
-        QRect(QPoint(850, -40), QPoint(851, -11)), QRect(QPoint(850, 560), QPoint(851, 589)),
-    };
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(s.Marken[size_t(i)], marken[i]) << "Marke " << i + 1;
-
-    // At 600 dpi across and 300 down every coordinate is converted on its own.
-    const Schnittzeichen t = SchnittzeichenBerechnen(850, 550, 5.67, 2.4, 4.8);
-    EXPECT_EQ(t.Rahmen[2], QPoint(2008, 650));
-    EXPECT_EQ(t.Marken[2], QRect(QPoint(2032, 0), QPoint(2102, 1)));
+    EXPECT_EQ(Pixel(Kartenursprung(50, 100, e, 8, 1).y(), tpp) - summiert, 1);
 }
 
 } // namespace

@@ -1,15 +1,21 @@
-// Print runs on the recording printer. The renderer is replaced by a pass that does what the
-// page renderer does on a print pass with the origin (shift by the print offset, cut marks) and
-// notes the state each pass sees.
+// Print runs on the recording printer through the page renderer. Each pass notes the state it sees
+// and where the renderer put the card: the corner of the card is the negated window origin of the
+// printer surface after the renderer's shift.
 
 #include "support/Fakes.h"
 
 #include "calendar/Kalenderrechnung.h"
+#include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/DruckzielAufzeichnung.h"
+#include "platform/Lead.h"
+#include "platform/Protokollflaeche.h"
+#include "platform/Zeichenflaeche.h"
 #include "render/ModDrucken.h"
 #include "render/ModDTP.h"
+#include "render/modBild.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +24,16 @@
 namespace {
 
 using E = DruckzielAufzeichnung::Ereignis;
+
+// Where the renderer put the card on the paper, in printer pixels.
+QPoint Kartenecke() {
+    return G.Drucker ? -G.Drucker->Zustand().Fensterursprung : QPoint(-99999, -99999);
+}
+
+// A length in 0.1 mm as pixels of the 600 dpi recording printer.
+int Pixel(double zehntelmm) {
+    return int(RundenGerade(zehntelmm * 5.67 / 2.4));
+}
 
 struct Pass {
     double seite, satz, serie;
@@ -36,12 +52,11 @@ protected:
         for (int r = 1; r <= 10; ++r)
             G.Datentabelle(1, r) = Wert(QStringLiteral("Adresse %1").arg(r));
         SeitenzeichnerSetzen([this] {
-            DruckversatzAnwenden();
-            passes.push_back({G.Zedazoriseite, G.AktuellerDatensatz, G.Seriennummer, ziel.Ursprung(),
+            SeiteZeichnen();
+            passes.push_back({G.Zedazoriseite, G.AktuellerDatensatz, G.Seriennummer, Kartenecke(),
                               G.Druckmodus, G.TwipsProPixelX, G.TwipsProPixelY, G.RegionversatzX,
                               G.RegionversatzY, G.Wochenstartmonat, G.Wochenstarttag, G.Text1[21],
                               ziel.seiten.empty() ? 0 : ziel.seiten.back().dokument});
-            SchnittzeichenZeichnen();
             if (beimZeichnen) beimZeichnen();
         });
     }
@@ -68,8 +83,7 @@ protected:
             for (int pos = 1; pos <= G.Etikett.Anzahl_x * G.Etikett.Anzahl_y; ++pos) {
                 const int z = (pos - 1) / G.Etikett.Anzahl_x + 1, s = (pos - 1) % G.Etikett.Anzahl_x + 1;
                 const QPointF o = Kartenursprung(G.Seite.Randlinks, G.Seite.Randoben, G.Etikett, z, s);
-                if (QPoint(VersatzInPixel(o.x(), 5.67, 2.4), VersatzInPixel(o.y(), 5.67, 2.4)) == x.ursprung)
-                    p.push_back(pos);
+                if (QPoint(Pixel(o.x()), Pixel(o.y())) == x.ursprung) p.push_back(pos);
             }
         }
         return p;
@@ -240,7 +254,20 @@ TEST_F(Drucklauf, BogenOhneKartenpositionDrucktNichtsUndSagtEs) {
 
 TEST_F(Drucklauf, DruckzustandWaehrendUndNachDemLauf) {
     Etiketten(1, 2);
+    // The renderer's printer during the run is a printer surface at the target's resolution; a
+    // printer registered before the run is back afterwards.
+    Protokollflaeche vorher(Protokollflaeche::Art::Drucker);
+    G.Drucker = &vorher;
+    beimZeichnen = [] {
+        ASSERT_NE(G.Drucker, nullptr);
+        EXPECT_TRUE(G.Drucker->IstDrucker());
+        EXPECT_EQ(G.Drucker->AufloesungX(), 600);
+        EXPECT_EQ(G.Drucker->AufloesungY(), 600);
+        EXPECT_TRUE(G.Drucker->FontTransparent());
+    };
     Drucken(Druckauftrag{}, ziel);
+    EXPECT_EQ(G.Drucker, &vorher);
+    G.Drucker = nullptr;
     ASSERT_EQ(passes.size(), 1u);
     EXPECT_EQ(passes[0].druckmodus, -1);
     EXPECT_DOUBLE_EQ(passes[0].tppX, 2.4);
@@ -464,6 +491,7 @@ TEST_F(Drucklauf, ZustandNachEinemFehlerImRenderer) {
     EXPECT_EQ(G.Wochenstartmonat, 1);
     EXPECT_EQ(G.Wochenstarttag, 0);
     EXPECT_EQ(G.Druckausgabe, nullptr);
+    EXPECT_EQ(G.Drucker, nullptr);
     EXPECT_FALSE(DrucklaufAktiv());
     ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
     EXPECT_TRUE(u.nachrichten.meldungen[0].text.contains("Bilddatei defekt"));
@@ -501,7 +529,7 @@ TEST_F(Drucklauf, MeldungenDesLaufsEinmalDanach) {
     ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
     EXPECT_EQ(u.nachrichten.meldungen[0].text, "Die Bilddatei fehlt.");
     EXPECT_EQ(u.nachrichten.meldungen[0].titel, "Bild");
-    EXPECT_EQ(SeiteZeichnenZaehler(), vorher); // the run drew through its own renderer only
+    EXPECT_EQ(SeiteZeichnenZaehler(), vorher + 8); // one pass of the renderer per label
 }
 
 // Cut marks land on the paper within a pixel of their place, for every card of the sheet.
@@ -515,10 +543,6 @@ TEST_F(Drucklauf, SchnittmarkenAufDemPapier) {
     G.Seite.Randlinks = 150;
     G.Seite.Randoben = 200;
     G.AbgleichX = 7;
-    SeitenzeichnerSetzen([] {
-        DruckversatzAnwenden();
-        SchnittzeichenZeichnen();
-    });
     Druckauftrag a;
     a.Text1 = "6";
     Drucken(a, bilder);
@@ -551,6 +575,59 @@ TEST_F(Drucklauf, SchnittmarkenAufDemPapier) {
     }
 }
 
+// Whether image frames are drawn yet: the picture drawer may still be an empty stand-in. Probes
+// with a picture file of its own.
+bool BildzeichnerZeichnet(const QString& ordner) {
+    const QString datei = ordner + QStringLiteral("/probe.png");
+    QImage bild(8, 8, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    bild.save(datei);
+    Protokollflaeche p;
+    ClassBild b;
+    b.File = datei;
+    BildZeichnen(p, b, [](const QSizeF&) { return QRectF(0, 0, 1500, 1500); });
+    return p.Namen().contains("BildZeichnen");
+}
+
+// Every label of a serial print shows the same picture: the run loads it once, not once per label,
+// and each label gets it at its own place.
+TEST_F(Drucklauf, BildEinmalJeLaufGeladen) {
+    const QString datei = u.Pfad("bild.jpg");
+    QImage bild(64, 48, QImage::Format_RGB32);
+    bild.fill(QColor(0, 0, 160));
+    ASSERT_TRUE(bild.save(datei));
+    if (!BildzeichnerZeichnet(u.Ordner())) GTEST_SKIP() << "Bildrahmen werden noch nicht gezeichnet";
+
+    DruckzielAufzeichnung bilder(100, 100);
+    bilder.bilderZeichnen = true;
+    Etiketten(3, 2, 700, 400);
+    G.AnzahlBild = 1;
+    G.Bildliste[1].File = datei;
+    RahmenNeu(G.AnzahlRahmen + 1, QStringLiteral("Bild"), 1);
+    ClassRahmen& r = G.Rahmenliste[size_t(G.AnzahlRahmen)];
+    r.X = 100;
+    r.Y = 100;
+    r.Breite = 400;
+    r.Hoehe = 200;
+    r.Sichtbar = -1;
+    Druckauftrag a;
+    a.Adressoption = 4; // ten records: a full sheet and four labels of the next
+    const long vorher = Lead::Ladezaehler();
+    Drucken(a, bilder);
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+    EXPECT_EQ(passes.size(), 10u);
+    EXPECT_EQ(Lead::Ladezaehler() - vorher, 1);
+    ASSERT_EQ(bilder.seiten.size(), 2u);
+    for (size_t k = 0; k < passes.size(); ++k) {
+        const QImage& seite = bilder.seiten[k / 6].bild;
+        const int p = int(k % 6), x0 = p % 3 * 700, y0 = p / 3 * 400;
+        // The frame's middle, 30 mm and 20 mm into the label, in pixels at 100 dpi.
+        const QRgb mitte = seite.pixel(int((x0 + 300) / 254.0 * 100), int((y0 + 200) / 254.0 * 100));
+        EXPECT_LT(qRed(mitte), 60) << "Etikett " << k + 1;
+        EXPECT_GT(qBlue(mitte), 100) << "Etikett " << k + 1;
+    }
+}
+
 TEST_F(Drucklauf, SchnittmarkenNurInKartenEtikettenUndTaschenkalender) {
     struct Fall {
         float* edition;
@@ -574,10 +651,6 @@ TEST_F(Drucklauf, SchnittmarkenNurInKartenEtikettenUndTaschenkalender) {
         G.Etikett.Hoehe = 550;
         G.Etikett.Schnittmarken = -1;
         G.Seite.Randlinks = G.Seite.Randoben = 200;
-        SeitenzeichnerSetzen([] {
-            DruckversatzAnwenden();
-            SchnittzeichenZeichnen();
-        });
         Drucken(Druckauftrag{}, bilder);
         ASSERT_FALSE(bilder.seiten.empty());
         const QImage& b = bilder.seiten[0].bild;

@@ -3,10 +3,11 @@
 #include "support/Fakes.h"
 
 #include "model/modinit.h"
+#include "platform/Protokollflaeche.h"
+#include "platform/Rasterflaeche.h"
 #include "render/Etikettvorschau.h"
 #include "render/Seitenformat.h"
 
-#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,32 +135,63 @@ TEST(Etikettvorschau, RaenderVerschiebenAllesAbstaendeNurDieFolgenden) {
     }
 }
 
-// The adapter paints the page white, the labels red with a black rim, and cuts off at the edge.
-TEST(Etikettvorschau, Bild) {
+// The preview's calls on the box: cleared, each label filled red then outlined black in twips that
+// stand for tenths of a millimetre; round labels as red discs; fill colour and style put back.
+TEST(Etikettvorschau, AufrufeAufDerVorschaubox) {
     Programmumgebung u;
     StartwerteSetzen();
-    G.Arbeitsseite = Raender(100, 100);
-    G.Arbeitsetikett = Bogen(2, 3, 800, 500, 100, 100);
-    const QImage bild = EtikettVorschauZeichnen(0.1); // 210 x 297 pixels
-    ASSERT_EQ(bild.size(), QSize(210, 297));
-    EXPECT_EQ(bild.pixel(5, 5), qRgb(255, 255, 255));     // margin
-    EXPECT_EQ(bild.pixel(50, 40), qRgb(255, 0, 0));       // first label
-    EXPECT_EQ(bild.pixel(10, 30), qRgb(0, 0, 0));         // its rim at x = 100
-    EXPECT_EQ(bild.pixel(95, 40), qRgb(255, 255, 255));   // the gap between two labels
-    EXPECT_EQ(bild.pixel(150, 170), qRgb(255, 0, 0));     // second column, third row
-    EXPECT_EQ(bild.pixel(150, 270), qRgb(255, 255, 255)); // below the last row
+    G.Arbeitsseite = Raender(100, 50);
+    G.Arbeitsetikett = Bogen(2, 1, 300, 200, 20, 0);
+    Protokollflaeche box;
+    EtikettVorschauZeichnen(box);
+    EXPECT_EQ(box.Protokollzeilen(), (QStringList{"Cls", "Line 100 50 400 250 255 2",
+                                                  "Line 100 50 400 250 0 1", "Line 420 50 720 250 255 2",
+                                                  "Line 420 50 720 250 0 1", "FillColor 0", "FillStyle 1"}));
+
+    box.Leeren();
+    G.Arbeitsetikett = Bogen(1, 1, 400, 400, 0, 0, 1);
+    EtikettVorschauZeichnen(box);
+    EXPECT_EQ(box.Protokollzeilen(), (QStringList{"Cls", "FillColor 255", "FillStyle 0",
+                                                  "Circle 300 250 200 0", "FillColor 0", "FillStyle 1"}));
+
+    // No position across or down: the box is only cleared.
+    box.Leeren();
+    G.Arbeitsetikett = Bogen(0, 3, 400, 400);
+    EtikettVorschauZeichnen(box);
+    EXPECT_EQ(box.Protokollzeilen(), (QStringList{"Cls", "FillColor 0", "FillStyle 1"}));
+}
+
+// On a picture box of the page's size (2100 x 2970 twips: 140 x 198 pixels at 15 twips per pixel)
+// the page is white, the labels red with a black rim, and what lies beyond the box is cut off.
+TEST(Etikettvorschau, BildAufDerVorschaubox) {
+    Programmumgebung u;
+    StartwerteSetzen();
+    G.Arbeitsseite = Raender(150, 150);
+    G.Arbeitsetikett = Bogen(2, 3, 750, 450, 150, 150);
+    Rasterflaeche box;
+    box.Groesse(G.Arbeitsseite.Breite, G.Arbeitsseite.Hoehe);
+    ASSERT_EQ(box.Pixelgroesse(), QSize(140, 198));
+    auto px = [&](double zehntelmm) { return int(zehntelmm / 15); };
+    EtikettVorschauZeichnen(box);
+    const QImage& bild = box.Bild();
+    EXPECT_EQ(bild.pixel(5, 5), qRgb(255, 255, 255));               // margin
+    EXPECT_EQ(bild.pixel(px(500), px(400)), qRgb(255, 0, 0));       // first label
+    EXPECT_EQ(bild.pixel(px(150), px(400)), qRgb(0, 0, 0));         // its rim at x = 150
+    EXPECT_EQ(bild.pixel(px(975), px(400)), qRgb(255, 255, 255));   // the gap between two labels
+    EXPECT_EQ(bild.pixel(px(1500), px(1600)), qRgb(255, 0, 0));     // second column, third row
+    EXPECT_EQ(bild.pixel(px(1500), px(2800)), qRgb(255, 255, 255)); // below the last row
 
     // Round labels: discs, white outside the circle in the label's corner.
-    G.Arbeitsetikett = Bogen(1, 1, 1000, 1000, 0, 0, 1);
-    const QImage rund = EtikettVorschauZeichnen(0.1);
-    EXPECT_EQ(rund.pixel(60, 60), qRgb(255, 0, 0));
-    EXPECT_EQ(rund.pixel(12, 12), qRgb(255, 255, 255));
+    G.Arbeitsetikett = Bogen(1, 1, 1200, 1200, 0, 0, 1);
+    EtikettVorschauZeichnen(box);
+    EXPECT_EQ(box.Bild().pixel(px(750), px(750)), qRgb(255, 0, 0));
+    EXPECT_EQ(box.Bild().pixel(px(200), px(200)), qRgb(255, 255, 255));
 
-    // A sheet larger than the page is cut off by the box.
+    // A sheet larger than the page is cut off by the box; the box keeps its size.
     G.Arbeitsetikett = Bogen(3, 1, 1000, 500);
-    const QImage gross = EtikettVorschauZeichnen(0.1);
-    EXPECT_EQ(gross.size(), QSize(210, 297));
-    EXPECT_EQ(gross.pixel(209, 30), qRgb(255, 0, 0));
+    EtikettVorschauZeichnen(box);
+    EXPECT_EQ(box.Pixelgroesse(), QSize(140, 198));
+    EXPECT_EQ(box.Bild().pixel(139, px(400)), qRgb(255, 0, 0));
 }
 
 } // namespace

@@ -377,9 +377,11 @@ void Malerflaeche::FigurZeichnen(QPainter& ziel, const Figur& figur, const QRegi
     const QPen stift = Stift(z);
     const QBrush pinsel = Pinsel(z);
     // A pen wider than a pixel is stroked into an outline and filled, which is what the painter
-    // does too; the outline is kept, so that the strips of a gradient and the copies of a shadow
-    // fill the same outline again instead of stroking the figure again.
-    const bool breit = z.DrawWidth > 1 && z.DrawStyle != 5;
+    // does too on a picture; the outline is kept, so that the strips of a gradient and the copies
+    // of a shadow fill the same outline again instead of stroking the figure again. Paper keeps
+    // its strokes.
+    const bool breit = z.DrawWidth > 1 && z.DrawStyle != 5 && maler->device() &&
+                       maler->device()->devType() == QInternal::Image;
     if (figur.Art == Figur::Ellipse) {
         const QRectF ellipse(figur.Punkte[0].x(), figur.Punkte[0].y(), figur.Punkte[1].x() - 1,
                              figur.Punkte[1].y() - 1);
@@ -664,7 +666,9 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
     // Lines are shaped once and drawn as glyph runs. Underlined or struck text, and unsmoothed text,
     // go through drawText: glyph runs draw their decorations and large unsmoothed glyphs a little
     // differently.
-    const bool laeufe = m_textGlaetten && !eintrag->Font.underline() && !eintrag->Font.strikeOut();
+    // On paper text stays text (a PDF keeps what it says), so it goes through drawText there too.
+    const bool laeufe = m_textGlaetten && !eintrag->Font.underline() && !eintrag->Font.strikeOut() &&
+                        ziel->device() && ziel->device()->devType() == QInternal::Image;
     const bool maske = GrosseGlyphen(eintrag->Font) && Z.DrawMode == 13;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const QString& zeile = zeilen.at(i);

@@ -24,8 +24,7 @@ struct Seitenzeichner {
     std::function<void(Zeichenflaeche&, double Breite, double Hoehe, double Designbreite, const ClassEtikett&)>
         Design;
     // The calendar generator, by frame index (ZedazoriTextZeichnen, ZedazoriRahmenZeichnen); it
-    // draws each design element once per calendar cell. Until the calendar's drawing adapter is
-    // written its stand-in draws nothing, so calendar text and line frames stay empty.
+    // draws each design element once per calendar cell through the text and shape drawers.
     std::function<void(double)> ZedazoriText;
     std::function<void(double)> ZedazoriRahmen;
 };

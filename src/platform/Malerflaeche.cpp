@@ -279,7 +279,10 @@ void Malerflaeche::Vormerken(Figur figur) {
         // each call then colours where its clip lets through.
         if (!rest.isEmpty()) {
             if (!m_figurkarte) m_figurkarte = Figurkarte(*m_aufschub);
-            KarteMalen(*m_figurkarte, *m_aufschub, rest);
+            if (m_figurkarte->Deckung.isNull())
+                FigurMalen(*m_aufschub, &rest);
+            else
+                KarteMalen(*m_figurkarte, *m_aufschub, rest);
         }
     } else {
         AufschubMalen();
@@ -293,7 +296,7 @@ void Malerflaeche::AufschubMalen() {
     m_aufschub.reset();
     std::optional<Karte> karte = std::move(m_figurkarte);
     m_figurkarte.reset();
-    if (karte) {
+    if (karte && !karte->Deckung.isNull()) {
         const QRegion ganz(QRect(QPoint(0, 0), Pixelgroesse()));
         KarteMalen(*karte, figur, figur.Zustand.Clip ? figur.Zustand.Clipbereich & ganz : ganz);
         return;
@@ -315,8 +318,9 @@ Malerflaeche::Karte Malerflaeche::Figurkarte(const Figur& figur) const {
     Karte karte;
     karte.Feld = umfang.adjusted(-rand, -rand, rand, rand).translated(-figur.Zustand.Fensterursprung) &
                  QRect(QPoint(0, 0), Pixelgroesse());
-    if (karte.Feld.isEmpty()) return karte;
-    karte.Deckung = QImage(karte.Feld.size(), QImage::Format_RGB32);
+    // A figure larger than this is painted strip by strip by the painter instead.
+    if (karte.Feld.isEmpty() || double(karte.Feld.width()) * karte.Feld.height() > 16e6) return karte;
+    karte.Deckung = QImage(karte.Feld.size(), QImage::Format_RGB16);
     karte.Deckung.fill(Qt::black);
     Figur markiert = figur;
     markiert.Zustand.FillColor = KartePinsel;
@@ -344,14 +348,15 @@ void Malerflaeche::KarteMalen(const Karte& karte, const Figur& figur, const QReg
     const qsizetype zeile = bild->bytesPerLine();
     for (const QRect& r : teil) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            const uint* marke =
-                reinterpret_cast<const uint*>(karte.Deckung.constScanLine(y - karte.Feld.y())) +
+            const quint16* marke =
+                reinterpret_cast<const quint16*>(karte.Deckung.constScanLine(y - karte.Feld.y())) +
                 (r.left() - karte.Feld.x());
             uint* punkt = reinterpret_cast<uint*>(basis + y * zeile) + r.left();
             for (int x = 0; x < r.width(); ++x) {
-                const uint m = qRed(marke[x]);
-                if (m == KartePinsel) punkt[x] = pinsel;
-                else if (m == KarteStift) punkt[x] = stift;
+                if (marke[x] == KartePinsel16)
+                    punkt[x] = pinsel;
+                else if (marke[x] == KarteStift16)
+                    punkt[x] = stift;
             }
         }
     }

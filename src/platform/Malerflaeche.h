@@ -111,14 +111,16 @@ private:
     static bool GleicheDeckung(const Figur& a, const Figur& b);
     void FigurMalen(const Figur& figur, const QRegion* clip);
     void FigurZeichnen(QPainter& maler, const Figur& figur, const QRegion* clip) const;
-    // The pixels of a figure drawn again and again: red KartePinsel where its brush paints, red
-    // KarteStift where its pen paints, on the device rectangle Feld.
+    // The pixels of a figure drawn again and again, on the device rectangle Feld: green where its
+    // brush paints, red where its pen paints (16-bit pixels). Null for a figure too large to map.
     struct Karte {
         QRect Feld;
         QImage Deckung;
     };
-    static constexpr int KartePinsel = 1;
-    static constexpr int KarteStift = 2;
+    static constexpr int32_t KartePinsel = 0x00FF00; // RGB with red in the low byte
+    static constexpr int32_t KarteStift = 0x0000FF;
+    static constexpr quint16 KartePinsel16 = 0x07E0; // the same in RGB16
+    static constexpr quint16 KarteStift16 = 0xF800;
     Karte Figurkarte(const Figur& figur) const;
     void KarteMalen(const Karte& karte, const Figur& figur, const QRegion& bereich);
     static void RechteckMalen(QPainter& maler, const QRect& r, const Zeichenzustand& z);

@@ -319,8 +319,8 @@ Malerflaeche::Karte Malerflaeche::Figurkarte(const Figur& figur) const {
     karte.Feld = umfang.adjusted(-rand, -rand, rand, rand).translated(-figur.Zustand.Fensterursprung) &
                  QRect(QPoint(0, 0), Pixelgroesse());
     // A figure larger than this is painted strip by strip by the painter instead.
-    if (karte.Feld.isEmpty() || double(karte.Feld.width()) * karte.Feld.height() > 16e6) return karte;
-    karte.Deckung = QImage(karte.Feld.size(), QImage::Format_RGB16);
+    if (karte.Feld.isEmpty() || double(karte.Feld.width()) * karte.Feld.height() > 8e6) return karte;
+    karte.Deckung = QImage(karte.Feld.size(), QImage::Format_RGB32);
     karte.Deckung.fill(Qt::black);
     Figur markiert = figur;
     markiert.Zustand.FillColor = KartePinsel;
@@ -348,14 +348,14 @@ void Malerflaeche::KarteMalen(const Karte& karte, const Figur& figur, const QReg
     const qsizetype zeile = bild->bytesPerLine();
     for (const QRect& r : teil) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            const quint16* marke =
-                reinterpret_cast<const quint16*>(karte.Deckung.constScanLine(y - karte.Feld.y())) +
-                (r.left() - karte.Feld.x());
+            const uint* marke = reinterpret_cast<const uint*>(karte.Deckung.constScanLine(y - karte.Feld.y())) +
+                                (r.left() - karte.Feld.x());
             uint* punkt = reinterpret_cast<uint*>(basis + y * zeile) + r.left();
             for (int x = 0; x < r.width(); ++x) {
-                if (marke[x] == KartePinsel16)
+                const uint m = marke[x] & 0xFFFFFFu;
+                if (m == KartePinsel32)
                     punkt[x] = pinsel;
-                else if (marke[x] == KarteStift16)
+                else if (m == KarteStift32)
                     punkt[x] = stift;
             }
         }

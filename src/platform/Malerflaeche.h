@@ -112,15 +112,15 @@ private:
     void FigurMalen(const Figur& figur, const QRegion* clip);
     void FigurZeichnen(QPainter& maler, const Figur& figur, const QRegion* clip) const;
     // The pixels of a figure drawn again and again, on the device rectangle Feld: green where its
-    // brush paints, red where its pen paints (16-bit pixels). Null for a figure too large to map.
+    // brush paints, red where its pen paints. Null for a figure too large to map.
     struct Karte {
         QRect Feld;
         QImage Deckung;
     };
     static constexpr int32_t KartePinsel = 0x00FF00; // RGB with red in the low byte
     static constexpr int32_t KarteStift = 0x0000FF;
-    static constexpr quint16 KartePinsel16 = 0x07E0; // the same in RGB16
-    static constexpr quint16 KarteStift16 = 0xF800;
+    static constexpr uint KartePinsel32 = 0x00FF00; // the same as the picture holds them
+    static constexpr uint KarteStift32 = 0xFF0000;
     Karte Figurkarte(const Figur& figur) const;
     void KarteMalen(const Karte& karte, const Figur& figur, const QRegion& bereich);
     static void RechteckMalen(QPainter& maler, const QRect& r, const Zeichenzustand& z);

@@ -68,7 +68,8 @@ QFont Malerflaeche::NeueSchrift(const LogFont& schrift, int abstand) const {
     return Geraet() ? QFont(f, Geraet()) : f;
 }
 
-std::shared_ptr<Malerflaeche::Schrifteintrag> Malerflaeche::Schrift(const LogFont& schrift, int abstand) const {
+std::shared_ptr<Malerflaeche::Schrifteintrag> Malerflaeche::Schrift(const LogFont& schrift,
+                                                                    int abstand) const {
     // The same font as `schrift` whatever its escapement.
     auto gleich = [&](const Schrifteintrag& e) {
         const LogFont& a = e.Schrift;
@@ -333,8 +334,9 @@ Malerflaeche::Karte Malerflaeche::Figurkarte(const Figur& figur) const {
 
 void Malerflaeche::KarteMalen(const Karte& karte, const Figur& figur, const QRegion& bereich) {
     QImage* bild = EigenesBild();
-    if (!bild || (bild->format() != QImage::Format_RGB32 && bild->format() != QImage::Format_ARGB32_Premultiplied &&
-                  bild->format() != QImage::Format_ARGB32)) {
+    if (!bild ||
+        (bild->format() != QImage::Format_RGB32 && bild->format() != QImage::Format_ARGB32_Premultiplied &&
+         bild->format() != QImage::Format_ARGB32)) {
         FigurMalen(figur, &bereich);
         return;
     }
@@ -348,8 +350,9 @@ void Malerflaeche::KarteMalen(const Karte& karte, const Figur& figur, const QReg
     const qsizetype zeile = bild->bytesPerLine();
     for (const QRect& r : teil) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            const uint* marke = reinterpret_cast<const uint*>(karte.Deckung.constScanLine(y - karte.Feld.y())) +
-                                (r.left() - karte.Feld.x());
+            const uint* marke =
+                reinterpret_cast<const uint*>(karte.Deckung.constScanLine(y - karte.Feld.y())) +
+                (r.left() - karte.Feld.x());
             uint* punkt = reinterpret_cast<uint*>(basis + y * zeile) + r.left();
             for (int x = 0; x < r.width(); ++x) {
                 const uint m = marke[x] & 0xFFFFFFu;
@@ -451,7 +454,8 @@ void Malerflaeche::RechteckMalen(QPainter& maler, const QRect& r, const Zeichenz
     maler.drawRect(QRectF(r.x(), r.y(), r.width() - 1, r.height() - 1));
 }
 
-std::shared_ptr<Malerflaeche::Textzeile> Malerflaeche::Zeile(Schrifteintrag& schrift, const QString& zeile) const {
+std::shared_ptr<Malerflaeche::Textzeile> Malerflaeche::Zeile(Schrifteintrag& schrift,
+                                                             const QString& zeile) const {
     auto it = schrift.Zeilen.constFind(zeile);
     if (it != schrift.Zeilen.constEnd()) return *it;
     if (schrift.Zeilen.size() >= GemerkteZeilen) schrift.Zeilen.clear();
@@ -588,7 +592,8 @@ void Malerflaeche::MaskeMischen(const Textzeile::Maske& maske, const QRect& feld
         const QRect teil = durchlass.boundingRect();
         QImage farbig(teil.size(), QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < teil.height(); ++y) {
-            const uchar* deckung = maske.Deckung.constScanLine(teil.y() - feld.y() + y) + (teil.x() - feld.x());
+            const uchar* deckung =
+                maske.Deckung.constScanLine(teil.y() - feld.y() + y) + (teil.x() - feld.x());
             QRgb* punkt = reinterpret_cast<QRgb*>(farbig.scanLine(y));
             for (int x = 0; x < teil.width(); ++x)
                 punkt[x] = qPremultiply((farbe & 0x00FFFFFFu) | (uint(deckung[x]) << 24));
@@ -633,7 +638,8 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
     const auto eintrag = Schrift(schrift, Z.Zeichenabstand);
     // From the text's own coordinates (start point at 0, 0, turned by the escapement) to device
     // pixels; escapement turns counter-clockwise on a surface whose y axis points down.
-    QTransform geraet = QTransform::fromTranslate(start.x() - Z.Fensterursprung.x(), start.y() - Z.Fensterursprung.y());
+    QTransform geraet =
+        QTransform::fromTranslate(start.x() - Z.Fensterursprung.x(), start.y() - Z.Fensterursprung.y());
     if (schrift.Escapement != 0) geraet = QTransform().rotate(-schrift.Escapement / 10.0) * geraet;
 
     // The painter to draw with, and what moves device pixels into its coordinates.
@@ -643,10 +649,12 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
         // Every row the text may reach: its lines, with room for slants, accents and underlines.
         double breite = 0;
         for (const QString& zeile : zeilen)
-            breite = std::max(breite, Messen(schrift, zeile).Vorschub + double(zeile.size()) * Z.Zeichenabstand);
+            breite =
+                std::max(breite, Messen(schrift, zeile).Vorschub + double(zeile.size()) * Z.Zeichenabstand);
         const double rand = eintrag->Font.pixelSize() / 2.0 + 4;
-        const QRect text = geraet.mapRect(QRectF(-rand, -rand, breite + 2 * rand,
-                                                 double(zeilen.size()) * zeilenhoehe + 2 * rand))
+        const QRect text = geraet
+                               .mapRect(QRectF(-rand, -rand, breite + 2 * rand,
+                                               double(zeilen.size()) * zeilenhoehe + 2 * rand))
                                .toAlignedRect()
                                .adjusted(-1, -1, 1, 1);
         // The view stays the same for every strip of the text, whatever its clip.

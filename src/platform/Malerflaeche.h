@@ -73,8 +73,8 @@ private:
         // line is drawn once into a coverage mask per angle and line offset, which each call then
         // blends in its colour over the part its clip lets through.
         struct Maske {
-            QImage Deckung;  // Format_Alpha8
-            QPoint Versatz;  // of its top left from the start point, device pixels
+            QImage Deckung; // Format_Alpha8
+            QPoint Versatz; // of its top left from the start point, device pixels
         };
         QHash<QString, Maske> Masken;
     };

@@ -35,7 +35,8 @@ void KartenHintergrundZeichnen(Zeichenflaeche& PicMuster, Lead& Steuerung) {
         // Not cleared first: a missing file leaves the earlier preview.
         HintergrundbildVorbereiten(e);
         const QRectF box(0, 0, w, h);
-        BildZeichnen(PicMuster, G.Arbeitsbild, [box](const QSizeF&) { return box; }, Steuerung);
+        BildZeichnen(
+            PicMuster, G.Arbeitsbild, [box](const QSizeF&) { return box; }, Steuerung);
     } else if (F != 4) {
         ClassRahmen& r = G.Arbeitsrahmen;
         r.X = 0;

@@ -21,7 +21,8 @@ struct Seitenzeichner {
     std::function<void(Zeichenflaeche&, const ClassLinie&, const ClassRahmen&)> Linie;
     std::function<void(Zeichenflaeche&, const ClassBild&, const Bildplatz&)> Bild;
     std::function<void(const ClassRahmen&)> RTF;
-    std::function<void(Zeichenflaeche&, double Breite, double Hoehe, double Designbreite, const ClassEtikett&)>
+    std::function<void(Zeichenflaeche&, double Breite, double Hoehe, double Designbreite,
+                       const ClassEtikett&)>
         Design;
     // The calendar generator, by frame index (ZedazoriTextZeichnen, ZedazoriRahmenZeichnen); it
     // draws each design element once per calendar cell through the text and shape drawers.

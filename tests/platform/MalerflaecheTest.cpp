@@ -131,7 +131,7 @@ TEST(Malerflaeche, ZurueckgehalteneFigurenMalenWieSofortGemalte) {
 // A gradient writes its text through strips; each strip paints only the glyphs that reach into
 // it. Strips that tile the text in one colour give the text as written at once.
 TEST(Malerflaeche, TextDurchStreifenWieAufEinmal) {
-    for (int geviert : {14, 30, 90}) {     // 90: beyond the painter's glyph cache
+    for (int geviert : {14, 30, 90}) {    // 90: beyond the painter's glyph cache
         for (int escapement : {0, 300}) { // upright and turned by 30 degrees
             SCOPED_TRACE(testing::Message() << geviert << " " << escapement);
             LogFont schrift;
@@ -163,10 +163,11 @@ TEST(Malerflaeche, TextWieDerMalerIhnSchreibt) {
     struct Fall {
         int geviert, escapement;
         bool unterstrichen;
-    } faelle[] = {{14, 0, false}, {14, 900, false}, {30, 300, true}, {90, 0, false}, {90, 300, false},
-                  {90, 0, true}};
+    } faelle[] = {{14, 0, false}, {14, 900, false}, {30, 300, true},
+                  {90, 0, false}, {90, 300, false}, {90, 0, true}};
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(testing::Message() << fall.geviert << " " << fall.escapement << " " << fall.unterstrichen);
+        SCOPED_TRACE(testing::Message()
+                     << fall.geviert << " " << fall.escapement << " " << fall.unterstrichen);
         LogFont schrift;
         schrift.Hoehe = -fall.geviert;
         schrift.Escapement = fall.escapement;

@@ -274,7 +274,8 @@ TEST_F(Pass, BildfehlerEinmalProDatei) {
     bool waehrendDesPasses = false;
     Zeichner().Bild = [&](Zeichenflaeche&, const ClassBild& b, const Bildplatz&) {
         waehrendDesPasses |= !umgebung.nachrichten.meldungen.empty();
-        Zeichenfehler(b.File, QStringLiteral("Die Datei %1 ist beschädigt.").arg(QFileInfo(b.File).fileName()));
+        Zeichenfehler(b.File,
+                      QStringLiteral("Die Datei %1 ist beschädigt.").arg(QFileInfo(b.File).fileName()));
     };
     SeiteZeichnen();
     EXPECT_FALSE(waehrendDesPasses);
@@ -296,7 +297,8 @@ TEST_F(Pass, BildfehlerEinmalProDatei) {
 
     // So is the old failure once the file has changed.
     Zeichner().Bild = [](Zeichenflaeche&, const ClassBild& b, const Bildplatz&) {
-        Zeichenfehler(b.File, QStringLiteral("Die Datei %1 ist beschädigt.").arg(QFileInfo(b.File).fileName()));
+        Zeichenfehler(b.File,
+                      QStringLiteral("Die Datei %1 ist beschädigt.").arg(QFileInfo(b.File).fileName()));
     };
     {
         QFile f(umgebung.Pfad("a.jpg"));

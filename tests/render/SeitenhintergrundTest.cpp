@@ -172,7 +172,9 @@ TEST_F(Hintergrund, BildfehlerNachDemPass) {
 class Bildhintergrund : public Hintergrund {
 protected:
     Bildhintergrund() {
-        Zeichner().Bild = [](Zeichenflaeche& z, const ClassBild& b, const Bildplatz& p) { BildZeichnen(z, b, p); };
+        Zeichner().Bild = [](Zeichenflaeche& z, const ClassBild& b, const Bildplatz& p) {
+            BildZeichnen(z, b, p);
+        };
         Zeichner().Design = [](Zeichenflaeche&, double, double, double, const ClassEtikett&) {};
         QDir(umgebung.Ordner()).mkdir(QStringLiteral("daten"));
         EXPECT_TRUE(Musterbild(7, 40).save(umgebung.Pfad(QStringLiteral("daten/must7.jpg"))));

@@ -1,5 +1,7 @@
 #include "mainwindow/Dialogoeffner.h"
 
+#include "model/modinit.h"
+
 #include <map>
 
 namespace {
@@ -35,3 +37,24 @@ void Zuruecksetzen() {
 }
 
 } // namespace Dialogoeffner
+
+bool Eigenschaftsdialog(const QString& objekttyp, Dialogart& art) {
+    if (objekttyp == QLatin1String("Schrift"))
+        art = Dialogart::Schrift;
+    else if (objekttyp == QLatin1String("Bild"))
+        art = Dialogart::Bild;
+    else if (objekttyp == QLatin1String("Linie"))
+        art = Dialogart::Linie;
+    else
+        return false;
+    return true;
+}
+
+void EigenschaftenZeigen() {
+    const auto i = size_t(G.AktRahmen);
+    if (G.AktRahmen < 1 || i >= G.Rahmenliste.size()) return;
+    ClassRahmen& rahmen = G.Rahmenliste[i];
+    rahmen.Sichtbar = -1;
+    Dialogart art;
+    if (Eigenschaftsdialog(rahmen.Objekttyp, art)) Dialogoeffner::Oeffnen(art, 0);
+}

@@ -3,6 +3,7 @@
 // once the window is loaded, and the toolbars, menus, the context menu and the canvas open a dialog
 // by its kind. A kind without an opener is not built: its commands stay disabled.
 
+#include <QString>
 #include <functional>
 
 enum class Dialogart {
@@ -26,3 +27,11 @@ bool Oeffnen(Dialogart art, int argument = 0);
 // Removes every opener (the window is unloaded; tests start clean).
 void Zuruecksetzen();
 } // namespace Dialogoeffner
+
+// The property dialog of the current frame: the frame is made visible, then the dialog of its
+// element type opens on its first tab (an RTF block has none). Opened from the toolbar button
+// "Eigenschaft", the context menu, the canvas after an insertion and the calendar design dialog.
+void EigenschaftenZeigen();
+// The kind of property dialog EigenschaftenZeigen opens for an element type; false for an RTF
+// block or an unknown type.
+bool Eigenschaftsdialog(const QString& objekttyp, Dialogart& art);

@@ -139,6 +139,9 @@ private:
     // A screen pass of the renderer, unless a print run is under way: the canvas then keeps its
     // picture.
     void LeinwandZeichnen();
+    // Tells the screen canvas what the viewport shows of the page; a part it does not hold yet is
+    // drawn when drawing is allowed now.
+    void SichtbarMelden(bool zeichnen = true);
 
     QLabel* m_panel[4] = {};
     QString m_registrierung;

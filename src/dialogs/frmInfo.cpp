@@ -74,13 +74,12 @@ void frmInfo::reject() {
 }
 
 void frmInfo::closeEvent(QCloseEvent* e) {
-    // Closed by its window button: as "Ok", so the main window does not stay shut.
+    // Closed by its window button: as "Ok", so the main window does not stay shut. (The dialog's
+    // own close handling would call reject, which closes again.)
     if (!m_geschlossen) {
         m_geschlossen = true;
         Dienste::Ansicht().Aktivieren(true);
-        QDialog::closeEvent(e);
         SeiteZeichnen();
-        return;
     }
-    QDialog::closeEvent(e);
+    e->accept();
 }

@@ -72,6 +72,16 @@ void frmMain::DateibefehleVerbinden() {
     befehl(knopf(QStringLiteral("Eigenschaft")), [] { EigenschaftenZeigen(); });
     QAction* einfuegen = knopf(QString::fromUtf8("Einfügen"));
     befehl(einfuegen, [] { Dialogoeffner::Oeffnen(Dialogart::Einfuegen); });
+    einfuegen->setEnabled(Dialogoeffner::Vorhanden(Dialogart::Einfuegen));
+
+    // The buttons of the main toolbar are found by their captions; "Eigenschaft" changes its
+    // caption with the current frame's element type, and its name follows.
+    for (QAction* a : Toolbar1->actions()) {
+        QWidget* w = Toolbar1->widgetForAction(a);
+        if (!w || a->data().toString().isEmpty()) continue;
+        w->setAccessibleName(a->text());
+        connect(a, &QAction::changed, w, [w, a] { w->setAccessibleName(a->text()); });
+    }
 
     // The page dialog on a tab (0: "Seitengröße", 1: "Kartengröße", 2: "Kartendesign").
     const std::pair<const char*, int> seite[] = {

@@ -20,6 +20,8 @@ namespace {
 
 class Exportbefehle : public ::testing::Test {
 protected:
+    // The export folder goes with the test when nothing is left in it; the next export makes it anew.
+    void TearDown() override { QDir().rmdir(Exportordner()); }
     void Starten(const char* edition) {
         ZustandZuruecksetzen();
         StartwerteSetzen();

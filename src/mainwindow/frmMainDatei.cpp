@@ -10,6 +10,7 @@
 #include "mainwindow/Hilfebefehle.h"
 #include "mainwindow/Hilfefenster.h"
 #include "model/modinit.h"
+#include "render/ModDTP.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -69,7 +70,11 @@ void frmMain::DateibefehleVerbinden() {
     befehl(punkt("mnuHelpHotline"), [] { mnuHelpHotline_Click(); });
     befehl(punkt("mnuupdate"), [] { mnuupdate_Click(); });
     befehl(punkt("mnuInfo"), [] { Dialogoeffner::Oeffnen(Dialogart::Info); });
-    befehl(knopf(QStringLiteral("Eigenschaft")), [] { EigenschaftenZeigen(); });
+    befehl(knopf(QStringLiteral("Eigenschaft")), [] {
+        EigenschaftenZeigen();
+        // A hidden frame made visible shows at once, also when its element has no dialog.
+        if (G.Zeichensperre == 0) SeiteZeichnen();
+    });
     QAction* einfuegen = knopf(QString::fromUtf8("Einfügen"));
     befehl(einfuegen, [] { Dialogoeffner::Oeffnen(Dialogart::Einfuegen); });
     einfuegen->setEnabled(Dialogoeffner::Vorhanden(Dialogart::Einfuegen));

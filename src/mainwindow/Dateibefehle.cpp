@@ -17,6 +17,12 @@ namespace {
 
 const QString Warnung = QStringLiteral("Warnung!");
 
+// An address table of this many records already holds far more addresses than a label program
+// prints; a larger file is no address list (a log, an export of something else) and would
+// exhaust the memory.
+constexpr qint64 HoechsteImportgroesse = 64 * 1024 * 1024;
+constexpr int HoechsteDatensaetze = 100000;
+
 void warnen(const QString& text) {
     Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, Warnung);
 }
@@ -122,6 +128,18 @@ void datensatzSchreiben(int r, const QStringList& felder) {
     datensatzLeeren(r);
     for (int f = 1; f <= felder.size() && f <= Importfelder; ++f)
         G.Datentabelle(f, r) = Wert(felder[f - 1]);
+}
+
+// Keeps the records that fit into the table when they are written from record `erster` on.
+void kuerzen(std::vector<QStringList>& saetze, int erster) {
+    const size_t platz = size_t(std::max(0, HoechsteDatensaetze - erster));
+    if (saetze.size() <= platz) return;
+    saetze.resize(platz);
+    warnen(
+        QStringLiteral("Die Datei enthält mehr Adressen, als die Datenbank aufnehmen kann (%1 Datensätze). "
+                       "Es wurden nur die ersten %2 übernommen.")
+            .arg(HoechsteDatensaetze)
+            .arg(platz));
 }
 
 void etiImportieren(const Etikettdatei& e) {
@@ -284,6 +302,13 @@ bool AdressenImportieren(const QString& datei) {
                    .arg(f.fileName(), f.errorString()));
         return false;
     }
+    if (f.size() > HoechsteImportgroesse) {
+        warnen(QStringLiteral(
+                   "Die Datei\n%1\nist zu groß für eine Adressliste (mehr als 64 MB). Es wurde nichts "
+                   "übernommen.")
+                   .arg(f.fileName()));
+        return false;
+    }
     const QByteArray bytes = f.readAll();
     f.close();
     if (eti) {
@@ -295,9 +320,14 @@ bool AdressenImportieren(const QString& datei) {
                        .arg(f.fileName()));
             return false;
         }
-        etiImportieren(EtikettdateiLesen(zeilen));
-    } else
-        txtImportieren(AdresslisteLesen(Importzeilen(AdresslisteDekodieren(bytes))));
+        Etikettdatei e = EtikettdateiLesen(zeilen);
+        kuerzen(e.Datensaetze, 1);
+        etiImportieren(e);
+    } else {
+        std::vector<QStringList> saetze = AdresslisteLesen(Importzeilen(AdresslisteDekodieren(bytes)));
+        kuerzen(saetze, std::max(1, int(RundenGerade(G.AktuellerDatensatz))));
+        txtImportieren(saetze);
+    }
     G.AktuellerDatensatz = 1;
     DatensatzAnzeigen();
     neuZeichnen();

@@ -438,6 +438,15 @@ TEST_F(Import, AndereOderFehlendeDateienAendernNichts) {
     EXPECT_FALSE(AdressenImportieren(u.Pfad("kurz.eti")));
     ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
     EXPECT_TRUE(u.nachrichten.meldungen[0].text.startsWith("Falsches Datenformat"));
+    // A file far too large for an address list is refused before it is read.
+    {
+        QFile gross(u.Pfad("gross.txt"));
+        ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(gross.resize(65 * 1024 * 1024));
+    }
+    EXPECT_FALSE(AdressenImportieren(u.Pfad("gross.txt")));
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 2u);
+    EXPECT_TRUE(u.nachrichten.meldungen[1].text.contains("zu groß"));
     mnuimport_Click(); // cancelled
     EXPECT_EQ(G.Datentabelle, vorher);
     EXPECT_EQ(G.Datensatzanzahl, 5);

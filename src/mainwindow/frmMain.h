@@ -123,6 +123,10 @@ private:
     QWidget* FeldPanel(int panel, int ersterText);
     QWidget* DatenPanel();
     void KalenderPanelsAufbauen();
+    // The file, export and help commands and the main toolbar's openers (frmMainDatei.cpp).
+    void DateibefehleVerbinden();
+    // "&Neu" and the button "Neu"; in the calendar edition also the panel's boxes emptied.
+    void Neu();
 
     void Form_Load();
     void KalenderEinrichten();

@@ -93,6 +93,11 @@ void Datenpanel::Einrichten() {
         b->setToolTip(Layoutbeschreibung(n));
         b->setAccessibleName(b->toolTip());
     }
+    // The edition captions the fields its own way.
+    for (int i = 1; i <= 30; ++i) {
+        QLabel* l = i <= 20 ? w.Label[size_t(i)] : w.Label1[size_t(48 - i)];
+        if (l) w.Text1[size_t(i)]->setAccessibleName(l->text());
+    }
 }
 
 void Datenpanel::Anzeigen(bool fokus) {

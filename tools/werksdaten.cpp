@@ -254,6 +254,8 @@ void visitenkartenLayouts() {
     anordnen({425, 425, 0, 40, 150, 210, 290, 38, 13, 11, 8});              // contacts in the right half
     paar({21, 50, 40, 750, zeilenhoehe(14), 14, 0, true, QString(), true}); // the firm across the top
     festVerschieben(2, 10, 50); // fixed texts keep the width 750 of frames up to 21
+    // The program puts frames from 22 on at x 425: the category goes below the card instead.
+    paar({30, 900, 600, 400, 40, 8, 0, false});
     layoutdateiSpeichern(4);
     leeren(850);
     anordnen({50, 750, 2, 40, 130, 185, 290, 38, 13, 11, 8}); // everything on the right

@@ -226,6 +226,10 @@ void Textleiste::TextleisteAktualisieren() {
         w.Combo3->setEditText(zahl.ok() ? Groessentext(zahl.Wert) : e->FontSize.Text());
 }
 
+void Textleiste::Freigaben() {
+    if (const ClassRahmen* f = Rahmen()) Freigaben(f->Objekttyp);
+}
+
 void Textleiste::Freigaben(const QString& objekttyp) {
     // A dialog button stays grey while its dialog is not there; the window's own state still holds.
     for (const char* s : {"farbe", "schatten", "winkel", "positionieren"}) {

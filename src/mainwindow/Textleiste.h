@@ -27,6 +27,8 @@ public:
     // What the current frame allows besides the text buttons RahmenMarkieren sets: the dialog
     // openers that exist, and the placeholder commands for text frames only.
     void Freigaben(const QString& objekttyp);
+    // The same for the current frame (the dialogs may have come since the last selection).
+    void Freigaben();
 
 private:
     frmMain& w;

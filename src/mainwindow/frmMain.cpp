@@ -306,6 +306,9 @@ void frmMain::AktivierungAnfordern() {
 void frmMain::Form_Activate() {
     LeinwandZeichnen();
     G.Zeichensperre = 0;
+    // The dialogs register their openers while the window loads: their buttons follow.
+    Textformat->Freigaben();
+    Schalter->Freigaben();
 }
 
 void frmMain::LeinwandZeichnen() {

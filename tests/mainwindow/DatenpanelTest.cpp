@@ -206,7 +206,10 @@ TEST_F(Datenpanel_, PanelschalterWaehlenIhrenRahmen) {
     EXPECT_FALSE(w->Knopf(w->Toolbar4, "5")->isEnabled());
     std::vector<int> reiter;
     Dialogoeffner::Setzen(Dialogart::Seite, [&](int tab) { reiter.push_back(tab); });
-    w->RahmenMarkieren();
+    // The window's next activation sees the dialog.
+    QEvent aktiv(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w, &aktiv);
+    QCoreApplication::processEvents();
     ASSERT_TRUE(w->Knopf(w->Toolbar4, "5")->isEnabled());
     w->Knopf(w->Toolbar4, "5")->trigger();
     EXPECT_EQ(reiter, std::vector<int>{2});

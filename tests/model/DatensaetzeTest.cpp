@@ -166,3 +166,39 @@ TEST(Datensaetze, Suchen) {
 }
 
 } // namespace
+
+namespace {
+
+// A text emptied in its box hides its own frame, never a data field's frame, and never a frame
+// that is current without being that text's frame.
+TEST(Datenfelder, LeererTextVerbirgtNurSeinenRahmen) {
+    struct Fall {
+        const char* was;
+        int rahmen, schrift;
+        const char* typ;
+        int objektnummer;
+        bool verborgen;
+    };
+    const Fall faelle[] = {
+        {"fester Text 5", 5, 5, "Schrift", 5, true},
+        {"Datenfeld 25", 25, 25, "Schrift", 25, false},
+        {"ein Bild ist aktuell", 32, 5, "Bild", 1, false},
+        {"ein anderer Text ist aktuell", 6, 5, "Schrift", 6, false},
+    };
+    for (const Fall& f : faelle) {
+        Programmumgebung u;
+        StartwerteSetzen();
+        if (f.rahmen > 31) RahmenNeu(f.rahmen, QString::fromLatin1(f.typ), f.objektnummer);
+        ClassRahmen& r = G.Rahmenliste[size_t(f.rahmen)];
+        r.Objekttyp = QString::fromLatin1(f.typ);
+        r.Objektnummer = Wert(f.objektnummer);
+        r.Sichtbar = -1;
+        G.AktRahmen = f.rahmen;
+        G.AktSchrift = f.schrift;
+        Text1Setzen(f.schrift, QStringLiteral("x"));
+        Text1Setzen(f.schrift, QString());
+        EXPECT_EQ(r.Sichtbar == 0, f.verborgen) << f.was;
+    }
+}
+
+} // namespace

@@ -3,7 +3,11 @@
 #include "calendar/modZedazori.h"
 #include "dialogs/frmDrucken.h"
 #include "files/modDaten.h"
+#include "mainwindow/Ansichtsbefehle.h"
 #include "mainwindow/Ansichtsrechnung.h"
+#include "mainwindow/Datenpanel.h"
+#include "mainwindow/Panelschalter.h"
+#include "mainwindow/Textleiste.h"
 #include "mainwindow/AufAb.h"
 #include "mainwindow/Editionen.h"
 #include "mainwindow/Lineal.h"
@@ -67,6 +71,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     LeistenAufbauen();
     PanelsAufbauen();
     DateibefehleVerbinden();
+    Ansicht = new Ansichtsbefehle(*this);
+    Textformat = new Textleiste(*this);
+    Daten = new Datenpanel(*this);
+    Schalter = new Panelschalter(*this, *Daten);
     // The window never gets smaller than 799 x 599 pixels (unless minimised).
     setMinimumSize(799, 599);
 }
@@ -174,6 +182,7 @@ void frmMain::Form_Load() {
          QStringLiteral("Gelber Kreis im blauen Rahmen"), QStringLiteral("Roter Balken unten"),
          QString::fromUtf8("Grünes Dreieck"), QStringLiteral("Rotes Dach")});
     TextleisteAktualisieren();
+    Daten->Einrichten();
     if (G.Zedazorimodus == 0) DatensatzAnzeigen();
     // The keyboard starts on the canvas, so that no data field selects its frame by itself.
     PictureSeite->setFocus();
@@ -298,6 +307,9 @@ void frmMain::AktivierungAnfordern() {
 void frmMain::Form_Activate() {
     LeinwandZeichnen();
     G.Zeichensperre = 0;
+    // The dialogs register their openers while the window loads: their buttons follow.
+    Textformat->Freigaben();
+    Schalter->Freigaben();
 }
 
 void frmMain::LeinwandZeichnen() {
@@ -390,6 +402,8 @@ void frmMain::RahmenMarkieren() {
     }
     if (r.Objekttyp == QLatin1String("Schrift") && Combo1->count() > 0 && G.Zedazorimodus == 0)
         TextleisteAktualisieren();
+    Textformat->Freigaben(r.Objekttyp);
+    Schalter->Freigaben();
 }
 
 void frmMain::ZoomAnwenden() {
@@ -440,32 +454,7 @@ void frmMain::Text1_GotFocus(int index) {
 }
 
 void frmMain::TextleisteAktualisieren() {
-    int s = Slot(G.Schriftliste, G.AktSchrift);
-    if (s < 0) return;
-    const ClassSchrift& e = G.Schriftliste[size_t(s)];
-    Knopf(Toolbar3, QStringLiteral("fett"))->setChecked(e.Bold == -1);
-    Knopf(Toolbar3, QStringLiteral("italic"))->setChecked(e.Italic == -1);
-    Knopf(Toolbar3, QStringLiteral("underline"))->setChecked(e.Underline == -1);
-    const char* waagrecht[] = {"links", "center", "rechts"};
-    const char* senkrecht[] = {"textoben", "textcenter", "textunten"};
-    int h = e.AusrichtungH == 0 ? 0 : e.AusrichtungH == 1 ? 1 : 2;
-    int v = e.AusrichtungV == 0 ? 0 : e.AusrichtungV == 1 ? 1 : 2;
-    for (int i = 0; i < 3; ++i) {
-        Knopf(Toolbar3, QString::fromLatin1(waagrecht[i]))->setChecked(i == h);
-        Knopf(Toolbar3, QString::fromLatin1(senkrecht[i]))->setChecked(i == v);
-    }
-    int schrift = Combo1->findText(e.fontname, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    Combo1->setCurrentIndex(schrift < 0 ? 0 : schrift);
-    auto zahl = e.FontSize.AlsZahl();
-    int groesse = -1;
-    for (int i = 0; i < Combo3->count() && groesse < 0; ++i)
-        if (zahl.ok() ? Combo3->itemText(i).toDouble() == zahl.Wert
-                      : Combo3->itemText(i) == e.FontSize.Text())
-            groesse = i;
-    if (groesse >= 0)
-        Combo3->setCurrentIndex(groesse);
-    else
-        Combo3->setEditText(e.FontSize.Text());
+    Textformat->TextleisteAktualisieren();
 }
 
 void frmMain::DatenfeldAnzeigen(int index) {

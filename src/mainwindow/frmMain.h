@@ -10,7 +10,11 @@
 #include <QMainWindow>
 #include <array>
 
+class Ansichtsbefehle;
 class AufAb;
+class Datenpanel;
+class Panelschalter;
+class Textleiste;
 class frmDrucken;
 class Lineal;
 class QAction;
@@ -154,4 +158,11 @@ private:
     bool m_gezeigt = false;
     bool m_entladen = false;
     frmDrucken* m_drucken = nullptr; // a window of its own, owned by this window
+
+public:
+    // The commands of each area, children of this window.
+    Ansichtsbefehle* Ansicht = nullptr;
+    Textleiste* Textformat = nullptr;
+    Datenpanel* Daten = nullptr;
+    Panelschalter* Schalter = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "mainwindow/Ansichtsrechnung.h"
 #include "mainwindow/AufAb.h"
 #include "mainwindow/Editionen.h"
+#include "mainwindow/Leinwandbefehle.h"
 #include "mainwindow/Lineal.h"
 #include "mainwindow/Rahmenwahl.h"
 #include "mainwindow/Seitenleinwand.h"
@@ -66,6 +67,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     MenuesAufbauen();
     LeistenAufbauen();
     PanelsAufbauen();
+    LeinwandbefehleEinrichten(*this);
     // The window never gets smaller than 799 x 599 pixels (unless minimised).
     setMinimumSize(799, 599);
 }

@@ -116,6 +116,8 @@ void Ziehen(benchmark::State& state, double zoom) {
     senden(QEvent::MouseButtonRelease, mitte, Qt::LeftButton, Qt::NoButton);
     state.counters["Seitendurchlaeufe"] = double(SeiteZeichnenZaehler() - seiten);
     state.counters["Breite"] = leinwand->width();
+    // The drop's pass is finished while the application lives (the screen canvas outlives it).
+    Bildschirmleinwand().Seitenbild();
     G.PictureSeite = nullptr;
     ZustandZuruecksetzen();
     QDir::setCurrent(alt);

@@ -116,16 +116,25 @@ void Seitenleinwand::paintEvent(QPaintEvent* e) {
     for (const QRect& r : e->region()) {
         const QRect imBild = bild.isNull() ? QRect() : r.intersected(bild.rect());
         if (imBild != r) p.fillRect(r, Qt::white);
-        if (!imBild.isEmpty()) p.drawImage(imBild.topLeft(), bild, imBild);
+        if (imBild.isEmpty()) continue;
+        // In pieces of at most 64 rows: the painter hands taller blits to its worker threads, and
+        // waking them costs more than a band's strip is worth.
+        const int tiefe = bild.depth() / 8;
+        for (int y = imBild.top(); y <= imBild.bottom(); y += 64) {
+            const int zeilen = std::min(64, imBild.bottom() + 1 - y);
+            const QImage stueck(bild.constScanLine(y) + imBild.left() * tiefe, imBild.width(), zeilen,
+                                bild.bytesPerLine(), bild.format());
+            p.drawImage(QPoint(imBild.left(), y), stueck);
+        }
     }
     if (m_bandSichtbar) {
-        const double t = TwipsProPixel();
-        QRectF r =
-            QRectF(QPointF(m_band.x1 / t, m_band.y1 / t), QPointF(m_band.x2 / t, m_band.y2 / t)).normalized();
-        p.setClipRegion(e->region());
-        p.setPen(QPen(QColor(128, 128, 128), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r);
+        // The band's sides as four filled strips of two pixels: plain fills, no stroked path.
+        const QRect r = BandPixel(m_band);
+        const QColor grau(128, 128, 128);
+        p.fillRect(QRect(r.left() - 1, r.top() - 1, r.width() + 2, 2), grau);
+        p.fillRect(QRect(r.left() - 1, r.bottom(), r.width() + 2, 2), grau);
+        p.fillRect(QRect(r.left() - 1, r.top() - 1, 2, r.height() + 2), grau);
+        p.fillRect(QRect(r.right(), r.top() - 1, 2, r.height() + 2), grau);
     }
 }
 

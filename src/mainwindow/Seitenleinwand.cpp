@@ -294,6 +294,15 @@ void Seitenleinwand::mouseReleaseEvent(QMouseEvent* e) {
     PictureSeite_MouseUp(Knoepfe(e->button()), float(t.x()), float(t.y()));
 }
 
+void Seitenleinwand::leaveEvent(QEvent* e) {
+    // The hover pointers belong to the canvas: off it, the window shows its default again.
+    if (G.Bearbeitungsmodus == 0 && !m_ziehaktiv) {
+        m_ziehmodus = 0;
+        Dienste::Ansicht().Mauszeiger(0);
+    }
+    QWidget::leaveEvent(e);
+}
+
 void Seitenleinwand::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Delete || e->key() == Qt::Key_Escape) {
         PictureSeite_KeyDown(e->key());

@@ -115,6 +115,12 @@ TEST_F(Leinwandtest, ZiehenVerschiebtUmDieGezogeneStreckeOhneDieSeiteNeuZuZeichn
     Schweben(start);
     EXPECT_EQ(c->Ziehmodus(), 10);
     EXPECT_EQ(w->cursor().shape(), Qt::SizeAllCursor);
+    // Off the canvas the window's pointer is the default again.
+    QEvent weg(QEvent::Leave);
+    QCoreApplication::sendEvent(c, &weg);
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(c->Ziehmodus(), 0);
+    Schweben(start);
     const long zuvor = SeiteZeichnenZaehler();
     Druecken(start);
     for (int i = 1; i <= 40; ++i)

@@ -10,6 +10,7 @@
 #include "mainwindow/Textleiste.h"
 #include "mainwindow/AufAb.h"
 #include "mainwindow/Editionen.h"
+#include "mainwindow/Leinwandbefehle.h"
 #include "mainwindow/Lineal.h"
 #include "mainwindow/Rahmenwahl.h"
 #include "mainwindow/Seitenleinwand.h"
@@ -75,6 +76,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     Textformat = new Textleiste(*this);
     Daten = new Datenpanel(*this);
     Schalter = new Panelschalter(*this, *Daten);
+    LeinwandbefehleEinrichten(*this);
     // The window never gets smaller than 799 x 599 pixels (unless minimised).
     setMinimumSize(799, 599);
 }

@@ -353,10 +353,9 @@ TEST(Hauptfenster, BefehleSpaetererArbeitSindDaAberGesperrt) {
     EditionStarten("DU Vodududez");
     Fensterumgebung fu(u);
     frmMain& w = *fu.fenster;
-    for (const char* n : {"mnuRahmenvorne", "mnuTexteinfuegen", "popganzvorn"})
-        EXPECT_FALSE(w.Menuepunkt(n)->isEnabled()) << n;
-    // The file, help and view commands work.
-    for (const char* n : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuInfo", "mnuViewProzent100"})
+    // The file, help, view and canvas commands work.
+    for (const char* n : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuInfo", "mnuViewProzent100", "mnuRahmenvorne",
+                          "mnuTexteinfuegen", "popganzvorn"})
         EXPECT_TRUE(w.Menuepunkt(n)->isEnabled()) << n;
     EXPECT_TRUE(w.Menuepunkt("mnuFileExit")->isEnabled());
     EXPECT_EQ(w.Menuepunkt("mnuFileExit")->text(), "&Beenden");

@@ -38,7 +38,9 @@ void Eigenschaftsprotokoll::Oeffnen(const Oeffnungskontext& kontext) {
     const bool neu = m_offen && m_kontext.NeuEingefuegt;
     m_kontext = kontext;
     m_kontext.NeuEingefuegt = m_kontext.NeuEingefuegt || neu;
-    Neuladen();
+    G.Zeichensperre = 255;
+    if (m_art.Vorschau) G.Vorschaumodus = -1;
+    m_seite->Laden();
     if (m_art.HauptfensterSperren) Dienste::Ansicht().Aktivieren(false);
     m_offen = true;
     m_dialog->show();
@@ -47,8 +49,7 @@ void Eigenschaftsprotokoll::Oeffnen(const Oeffnungskontext& kontext) {
 }
 
 void Eigenschaftsprotokoll::Neuladen() {
-    G.Zeichensperre = 255;
-    if (m_art.Vorschau) G.Vorschaumodus = -1;
+    // Not under the redraw lock: the main window is at work while this happens.
     m_seite->Laden();
 }
 

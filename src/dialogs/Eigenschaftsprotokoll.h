@@ -57,7 +57,8 @@ public:
     // Opens with the context of the shared state (Oeffnungskontext::AusZustand()).
     void Oeffnen();
     void Oeffnen(const Oeffnungskontext& kontext);
-    // Loads the dialog again while it stays open (the position dialog follows the current frame).
+    // Loads the dialog again while it stays open (the position dialog follows the current frame);
+    // the redraw lock and the preview mode stay as they are.
     void Neuladen();
     void Ok();
     void Abbrechen();

@@ -1,5 +1,7 @@
 #include "dialogs/Vorschaubild.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -14,4 +16,17 @@ Vorschaubild::Vorschaubild(double breiteTwips, double hoeheTwips, QWidget* paren
 void Vorschaubild::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, m_flaeche.Bild());
+}
+
+void Vorschaubild::mouseReleaseEvent(QMouseEvent* e) {
+    if (Klick && rect().contains(e->position().toPoint())) Klick();
+}
+
+// A picture that acts as a button takes the space bar like one.
+void Vorschaubild::keyPressEvent(QKeyEvent* e) {
+    if (Klick && (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return)) {
+        Klick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }

@@ -5,6 +5,7 @@
 #include "platform/Rasterflaeche.h"
 
 #include <QWidget>
+#include <functional>
 
 class Vorschaubild : public QWidget {
 public:
@@ -14,8 +15,13 @@ public:
     Rasterflaeche& Flaeche() { return m_flaeche; }
     const QImage& Bild() const { return m_flaeche.Bild(); }
 
+    // A picture that acts as a button (the shape pictures Linienform): a click released on it.
+    std::function<void()> Klick;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     Rasterflaeche m_flaeche;

@@ -6,6 +6,7 @@
 #include "files/modDaten.h"
 #include "mainwindow/Ansichtsrechnung.h"
 #include "mainwindow/AufAb.h"
+#include "mainwindow/Auswahlmelder.h"
 #include "mainwindow/Editionen.h"
 #include "mainwindow/Lineal.h"
 #include "mainwindow/Rahmenwahl.h"
@@ -360,6 +361,8 @@ void frmMain::FensterrechteckSchreiben() {
 // ---- What the core asks of the window --------------------------------------------------------
 
 void frmMain::RahmenMarkieren() {
+    // The position dialog follows the current frame while it is open.
+    Auswahlmelder::Instanz().Melden();
     int k = Slot(G.Rahmenliste, G.AktRahmen);
     std::optional<Markerrechteck> m = MarkerFuerRahmen(G.AktRahmen);
     if (k < 0 || !m) return;

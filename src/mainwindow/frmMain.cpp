@@ -8,6 +8,7 @@
 #include "mainwindow/AufAb.h"
 #include "mainwindow/Auswahlmelder.h"
 #include "mainwindow/Editionen.h"
+#include "mainwindow/Leinwandbefehle.h"
 #include "mainwindow/Lineal.h"
 #include "mainwindow/Rahmenwahl.h"
 #include "mainwindow/Seitenleinwand.h"
@@ -68,6 +69,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     MenuesAufbauen();
     LeistenAufbauen();
     PanelsAufbauen();
+    LeinwandbefehleEinrichten(*this);
     // The window never gets smaller than 799 x 599 pixels (unless minimised).
     setMinimumSize(799, 599);
 }

@@ -1,6 +1,7 @@
 #include "dialogs/Eigenschaftsprotokoll.h"
 
 #include "mainwindow/Dialogoeffner.h"
+#include "mainwindow/Rahmenbefehle.h"
 #include "model/Dienste.h"
 #include "model/modinit.h"
 #include "render/ModDTP.h"
@@ -15,7 +16,7 @@ Oeffnungskontext Oeffnungskontext::AusZustand() {
 }
 
 std::function<void()>& Eigenschaftsprotokoll::NeuenRahmenLoeschen() {
-    static std::function<void()> loeschen;
+    static std::function<void()> loeschen = [] { RahmenLoeschen(true); };
     return loeschen;
 }
 

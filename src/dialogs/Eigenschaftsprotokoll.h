@@ -67,8 +67,8 @@ public:
     const Oeffnungskontext& Kontext() const { return m_kontext; }
     const Protokollart& Art() const { return m_art; }
 
-    // Removes the current frame and its element without a question (cancel after an insertion). The
-    // canvas's silent deletion unless a test sets another.
+    // Removes the current frame and its element without a question (cancel after an insertion):
+    // RahmenLoeschen(true) unless a test sets another.
     static std::function<void()>& NeuenRahmenLoeschen();
 
 signals:

@@ -42,16 +42,18 @@ protected:
         Dienste::AnsichtSetzen(&ansicht);
         Dialogoeffner::Zuruecksetzen();
         Dialogoeffner::Setzen(Dialogart::Kalenderdesign, [this](int) { ++kalenderdesign; });
+        vorherLoeschen = Eigenschaftsprotokoll::NeuenRahmenLoeschen();
         Eigenschaftsprotokoll::NeuenRahmenLoeschen() = [this] { ++geloescht; };
     }
     void TearDown() override {
-        Eigenschaftsprotokoll::NeuenRahmenLoeschen() = nullptr;
+        Eigenschaftsprotokoll::NeuenRahmenLoeschen() = vorherLoeschen;
         Dialogoeffner::Zuruecksetzen();
     }
     Programmumgebung u;
     AktivAnsicht ansicht;
     int kalenderdesign = 0;
     int geloescht = 0;
+    std::function<void()> vorherLoeschen;
 };
 
 } // namespace

@@ -42,10 +42,11 @@ protected:
         SchriftNeu(31);
         G.AnzahlSchrift = 31;
         RahmenNeu(32, QStringLiteral("Schrift"), 31);
+        vorherLoeschen = Eigenschaftsprotokoll::NeuenRahmenLoeschen();
         Eigenschaftsprotokoll::NeuenRahmenLoeschen() = [this] { ++geloescht; };
         dialog = std::make_unique<frmSchrift>();
     }
-    void TearDown() override { Eigenschaftsprotokoll::NeuenRahmenLoeschen() = nullptr; }
+    void TearDown() override { Eigenschaftsprotokoll::NeuenRahmenLoeschen() = vorherLoeschen; }
 
     ClassSchrift& Element(int i) { return G.Schriftliste[size_t(i)]; }
     void Oeffnen(int rahmen, int element, int tab = 0) {
@@ -57,6 +58,7 @@ protected:
     Programmumgebung u;
     FakeFarbwahl farbwahl;
     int geloescht = 0;
+    std::function<void()> vorherLoeschen;
     std::unique_ptr<frmSchrift> dialog;
 };
 

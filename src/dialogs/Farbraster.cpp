@@ -68,6 +68,10 @@ void Farbraster::paintEvent(QPaintEvent*) {
             }
         }
     }
+    // The grid's own right and bottom edge close the last column and row.
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    p.drawLine(0, height() - 1, width() - 1, height() - 1);
 }
 
 void Farbraster::KlickLoslassen(const QPoint& punkt) {

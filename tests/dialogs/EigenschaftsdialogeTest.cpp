@@ -105,3 +105,31 @@ TEST_F(Eigenschaftsfenster, ZurueckZumKalenderdesign) {
     EXPECT_FALSE(w->isEnabled());
     Dialogoeffner::Setzen(Dialogart::Kalenderdesign, {});
 }
+
+TEST_F(Eigenschaftsfenster, JedesBedienelementTraegtSeinenNamen) {
+    G.AktRahmen = 2;
+    G.AktSchrift = 2;
+    EigenschaftenZeigen();
+    Dialog<frmSchrift>("frmSchrift")->Protokoll().Abbrechen();
+    Dialogoeffner::Oeffnen(Dialogart::Linie);
+    Dialog<frmlinie>("frmlinie")->Protokoll().Abbrechen();
+    Dialogoeffner::Oeffnen(Dialogart::Position);
+    Dialog<frmPosition>("frmPosition")->Protokoll().Abbrechen();
+    for (const char* name : {"frmSchrift", "frmlinie", "frmPosition"}) {
+        int geprueft = 0;
+        QWidget* d = Dialog<QWidget>(name);
+        ASSERT_NE(d, nullptr) << name;
+        for (QWidget* c : d->findChildren<QWidget*>()) {
+            const bool bedienbar = c->focusPolicy() != Qt::NoFocus || c->inherits("Farbraster");
+            // Tab bars, scroll bars and the combo boxes' inner parts are named through their owner.
+            if (!bedienbar || c->inherits("QTabBar") || c->inherits("QAbstractItemView") ||
+                c->inherits("QScrollBar") || c->parentWidget()->inherits("QComboBox") ||
+                c->inherits("QTabWidget") || c->metaObject() == &QWidget::staticMetaObject)
+                continue;
+            ++geprueft;
+            EXPECT_FALSE(c->accessibleName().isEmpty())
+                << name << " " << c->metaObject()->className() << " " << c->objectName().toStdString();
+        }
+        EXPECT_GE(geprueft, 8) << name;
+    }
+}

@@ -80,17 +80,28 @@ QPointF Seitenleinwand::Twips(const QPointF& pixel) const {
 QRect Seitenleinwand::BandPixel(const Gummiband& b) const {
     const double t = TwipsProPixel();
     QRectF r(QPointF(b.x1 / t, b.y1 / t), QPointF(b.x2 / t, b.y2 / t));
-    return r.normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
+    return r.normalized().toAlignedRect();
+}
+
+QRegion Seitenleinwand::BandStreifen(const Gummiband& b) const {
+    // The band's four sides with the pen's width around them: all a step has to paint again.
+    const QRect r = BandPixel(b);
+    const int d = 3;
+    QRegion streifen;
+    streifen += QRect(r.left() - d, r.top() - d, r.width() + 2 * d, 2 * d);
+    streifen += QRect(r.left() - d, r.bottom() - d, r.width() + 2 * d, 2 * d + 1);
+    streifen += QRect(r.left() - d, r.top() - d, 2 * d, r.height() + 2 * d);
+    streifen += QRect(r.right() - d, r.top() - d, 2 * d + 1, r.height() + 2 * d);
+    return streifen;
 }
 
 void Seitenleinwand::BandZeigen(const std::optional<Gummiband>& band) {
-    // Only the strips under the old and the new band are painted again.
-    QRect alt = m_bandSichtbar ? BandPixel(m_band) : QRect();
+    QRegion neuZeichnen;
+    if (m_bandSichtbar) neuZeichnen += BandStreifen(m_band);
     m_bandSichtbar = band.has_value();
     if (band) m_band = *band;
-    QRect neu = m_bandSichtbar ? BandPixel(m_band) : QRect();
-    if (!alt.isNull()) update(alt);
-    if (!neu.isNull() && neu != alt) update(neu);
+    if (m_bandSichtbar) neuZeichnen += BandStreifen(m_band);
+    if (!neuZeichnen.isEmpty()) update(neuZeichnen);
 }
 
 void Seitenleinwand::Status(double x, double y) {
@@ -101,12 +112,17 @@ void Seitenleinwand::Status(double x, double y) {
 void Seitenleinwand::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QImage& bild = Bildschirmleinwand().Seitenbild();
-    p.fillRect(e->rect(), Qt::white);
-    if (!bild.isNull()) p.drawImage(e->rect().topLeft(), bild, e->rect());
+    // Only the strips asked for: during a drag these are the sides of the old and the new band.
+    for (const QRect& r : e->region()) {
+        const QRect imBild = bild.isNull() ? QRect() : r.intersected(bild.rect());
+        if (imBild != r) p.fillRect(r, Qt::white);
+        if (!imBild.isEmpty()) p.drawImage(imBild.topLeft(), bild, imBild);
+    }
     if (m_bandSichtbar) {
         const double t = TwipsProPixel();
         QRectF r =
             QRectF(QPointF(m_band.x1 / t, m_band.y1 / t), QPointF(m_band.x2 / t, m_band.y2 / t)).normalized();
+        p.setClipRegion(e->region());
         p.setPen(QPen(QColor(128, 128, 128), 2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(r);

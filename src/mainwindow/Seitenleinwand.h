@@ -7,6 +7,7 @@
 
 #include "mainwindow/Leinwandbedienung.h"
 
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -49,6 +50,7 @@ protected:
 private:
     void BandZeigen(const std::optional<Gummiband>& band);
     QRect BandPixel(const Gummiband& b) const;
+    QRegion BandStreifen(const Gummiband& b) const;
     void Status(double x, double y);
 
     int m_ziehmodus = 0;

@@ -1,6 +1,7 @@
 #include "mainwindow/Rahmenbefehle.h"
 
 #include "FensterTestHilfe.h"
+#include "files/modDaten.h"
 #include "render/ModDTP.h"
 
 #include <algorithm>
@@ -273,6 +274,20 @@ TEST(RahmenEinfuegen, AbbruchEntferntDenWartendenRahmenStill) {
     EXPECT_EQ(G.Bearbeitungsmodus, 0);
     EXPECT_EQ(G.Schriftliste[31].Textstring, QStringLiteral("bleibt"));
     EXPECT_FALSE(EinfuegenAbbrechen());
+}
+
+TEST(RahmenEinfuegen, EinNeuesDokumentBeendetDasEinfuegen) {
+    Programmumgebung u;
+    Starten("DU Vodududez");
+    G.AktuelleDatei = u.Pfad("brief.qxb");
+    ASSERT_TRUE(DateiSpeichern());
+    RahmenEinfuegen(Elementart::Bild);
+    ASSERT_EQ(G.Bearbeitungsmodus, 1);
+    G.LadeDatei.clear();
+    ASSERT_TRUE(DateiLaden());
+    EXPECT_EQ(G.Bearbeitungsmodus, 0);
+    EXPECT_EQ(G.AnzahlRahmen, 31);
+    EXPECT_EQ(G.AnzahlBild, 0);
 }
 
 // Five frames with z 1 to 5 (frame i has z i).

@@ -1,6 +1,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "calendar/modZedazori.h"
+#include "dialogs/Eigenschaftsdialoge.h"
 #include "dialogs/frmDrucken.h"
 #include "files/modDaten.h"
 #include "mainwindow/Ansichtsbefehle.h"
@@ -9,6 +10,7 @@
 #include "mainwindow/Panelschalter.h"
 #include "mainwindow/Textleiste.h"
 #include "mainwindow/AufAb.h"
+#include "mainwindow/Auswahlmelder.h"
 #include "mainwindow/Editionen.h"
 #include "mainwindow/Leinwandbefehle.h"
 #include "mainwindow/Lineal.h"
@@ -135,6 +137,8 @@ void frmMain::Form_Load() {
         m_drucken = new frmDrucken(this);
         m_drucken->EditionEinrichten();
     }
+    // The element and position dialogs register their openers.
+    EigenschaftsdialogeEinrichten(this);
     if (G.Zedazorimodus != 0) KalenderEinrichten();
     if (G.Visitenkartenmodus != 0 || G.Etikettmodus != 0) {
         if (G.Visitenkartenmodus != 0) DatenbankLaden();
@@ -381,6 +385,8 @@ void frmMain::FensterrechteckSchreiben() {
 // ---- What the core asks of the window --------------------------------------------------------
 
 void frmMain::RahmenMarkieren() {
+    // The position dialog follows the current frame while it is open.
+    Auswahlmelder::Instanz().Melden();
     int k = Slot(G.Rahmenliste, G.AktRahmen);
     std::optional<Markerrechteck> m = MarkerFuerRahmen(G.AktRahmen);
     if (k < 0 || !m) return;

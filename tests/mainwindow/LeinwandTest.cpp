@@ -238,6 +238,8 @@ TEST_F(Leinwandtest, VerankerterRahmenLaesstSichWaehlenAberNichtZiehen) {
 }
 
 TEST_F(Leinwandtest, EntfFragtUndLoescht) {
+    // The shape is placed without its property dialog, so that the keys reach the canvas.
+    Dialogoeffner::Setzen(Dialogart::Linie, {});
     mnuEinfuegen_Click(*w, Elementart::Linie);
     const QPointF start = Px(1000, 1000);
     Druecken(start);
@@ -285,6 +287,7 @@ TEST_F(Leinwandtest, NeuerRahmenWirdAufDieSeiteGezeichnet) {
 
 TEST_F(Leinwandtest, KlickOhneBewegungGibtDieKleinsteGroesse) {
     // Without a registered property dialog the frame stays as drawn and the insertion ends.
+    Dialogoeffner::Setzen(Dialogart::Linie, {});
     w->Menuepunkt("mnuLinieeinfuegen")->trigger();
     Klicken(Px(1000, 800));
     const ClassRahmen& r = G.Rahmenliste[32];

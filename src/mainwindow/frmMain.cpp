@@ -73,12 +73,13 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     MenuesAufbauen();
     LeistenAufbauen();
     PanelsAufbauen();
+    // The canvas registers the insert dialog, whose button the file commands enable.
+    LeinwandbefehleEinrichten(*this);
     DateibefehleVerbinden();
     Ansicht = new Ansichtsbefehle(*this);
     Textformat = new Textleiste(*this);
     Daten = new Datenpanel(*this);
     Schalter = new Panelschalter(*this, *Daten);
-    LeinwandbefehleEinrichten(*this);
     // The window never gets smaller than 799 x 599 pixels (unless minimised).
     setMinimumSize(799, 599);
 }

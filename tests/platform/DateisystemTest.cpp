@@ -41,6 +41,23 @@ TEST(Dateisystem, Ansi1252HinUndZurueck) {
     EXPECT_TRUE(l.UeberEnde());
 }
 
+// Every byte of Windows-1252 comes back as itself; what the code page cannot hold becomes "?"
+// (one for a character written as a surrogate pair), not a control byte.
+TEST(Dateisystem, AnsiSchreibtFragezeichenFuerFremdeZeichen) {
+    QByteArray alle;
+    for (int b = 0; b < 256; ++b)
+        alle += char(b);
+    EXPECT_EQ(Dateisystem::NachAnsi(Dateisystem::AusAnsi(alle)), alle);
+    EXPECT_EQ(Dateisystem::NachAnsi(QString::fromUtf8("a\U0001F600b€ĉ\u4E2Dß")), QByteArray("a?b\x80??\xDF"));
+
+    QTemporaryDir dir;
+    Textschreiber s;
+    ASSERT_TRUE(s.Erstellen(dir.filePath("f.txt")));
+    s.WriteLine(QString::fromUtf8("Łódź"));
+    ASSERT_TRUE(s.Close());
+    EXPECT_EQ(lesen(dir.filePath("f.txt")), QByteArray("?\xF3" "d?\r\n"));
+}
+
 struct ZeilenFall {
     QByteArray bytes;
     QStringList zeilen;

@@ -106,6 +106,15 @@ QByteArray NachAnsi(const QString& text) {
     return bytes;
 }
 
+QString TextAusDatei(const QByteArray& bytes) {
+    const bool mehrbytig = std::any_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) >= 0x80; });
+    if (mehrbytig) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError()) return text;
+    }
+    return AusAnsi(bytes);
+}
 
 } // namespace Dateisystem
 
@@ -133,7 +142,7 @@ bool Textleser::Oeffnen(const QString& pfad, QString* fehler) {
         if (fehler) *fehler = f.errorString();
         return false;
     }
-    m_zeilen = Zeilen(Dateisystem::AusAnsi(f.readAll()));
+    m_zeilen = Zeilen(Dateisystem::TextAusDatei(f.readAll()));
     return true;
 }
 

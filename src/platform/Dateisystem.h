@@ -25,6 +25,11 @@ bool DeleteFile(const QString& pfad, QString* fehler = nullptr);
 QString AusAnsi(const QByteArray& bytes);
 QByteArray NachAnsi(const QString& text);
 
+// The text of a file as the program reads it: UTF-8 when the bytes are valid UTF-8 and hold at
+// least one multi-byte sequence (a file saved by a Linux editor), otherwise Windows-1252. A UTF-8
+// byte order mark is dropped.
+QString TextAusDatei(const QByteArray& bytes);
+
 } // namespace Dateisystem
 
 // A text file opened for reading: the whole file is read at once and handed out line by line.

@@ -218,3 +218,35 @@ TEST_F(Einstellungen, DeutschesZahlenformatLiestKommaUndPunkt) {
 }
 
 } // namespace
+
+namespace {
+
+// A qx.ini saved by a Linux editor in UTF-8: the keys with umlauts match, the names come back as
+// typed, and the end writes every value back in Windows-1252.
+TEST_F(Einstellungen, Utf8DateiBleibtBeimBeendenErhalten) {
+    ini(QString::fromUtf8("Programmname = DE Vodezazedozi\r\nSeitenhöhe = 2970\r\nEtikett Höhe = 540\r\n"
+                          "Rasterhöhe = 50\r\nMonat3 = März\r\nWochentag5 = Do\r\nPapierart = Übergröße\r\n")
+            .toUtf8());
+    IniLesen();
+    EXPECT_EQ(G.Seite.Hoehe, 2970);
+    EXPECT_EQ(G.Etikett.Hoehe, 540);
+    EXPECT_EQ(G.GitterabstandY, 50);
+    EXPECT_EQ(G.Monatsnamen[3], QString::fromUtf8("März"));
+    EXPECT_EQ(G.Seite.Papier, QString::fromUtf8("Übergröße"));
+    ASSERT_TRUE(IniSpeichern());
+    const QByteArray bytes = iniBytes();
+    EXPECT_TRUE(bytes.contains("Seitenh\xF6he =  2970\r\n"));
+    EXPECT_TRUE(bytes.contains("Etikett H\xF6he =  540\r\n"));
+    EXPECT_TRUE(bytes.contains("Monat3 = M\xE4rz\r\n"));
+    EXPECT_TRUE(bytes.contains("Papierart  = \xDC" "bergr\xF6\xDF" "e\r\n"));
+
+    // Read again (now Windows-1252): every value is the same.
+    StartwerteSetzen();
+    IniLesen();
+    EXPECT_EQ(G.Seite.Hoehe, 2970);
+    EXPECT_EQ(G.Etikett.Hoehe, 540);
+    EXPECT_EQ(G.Monatsnamen[3], QString::fromUtf8("März"));
+    EXPECT_EQ(G.Seite.Papier, QString::fromUtf8("Übergröße"));
+}
+
+} // namespace

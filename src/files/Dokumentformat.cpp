@@ -126,6 +126,12 @@ void schriftKopfLesen(Zeilenleser& l, ClassSchrift& s) {
     qsizetype nr = l.Pos();
     QString groesse = l.Zeile();
     s.FontSize = Wert(groesse);
+    // A size that only a decimal comma makes a number is kept as that number, so that the drawer
+    // does not fall back to 10 points under a locale with a decimal point.
+    if (!NachDouble(groesse).ok()) {
+        const auto komma = DokumentZahl(groesse);
+        if (komma.ok()) s.FontSize = Wert(komma.Wert);
+    }
     if (l.Ok() && !groesseLesbar(groesse)) l.FehlerBei(nr, QStringLiteral("Schriftgröße ist keine Zahl"));
     s.Height = l.Double();
     s.Italic = l.Flag();

@@ -19,9 +19,19 @@
 
 inline const QString Dokumentkennung = QStringLiteral("QX Datenfile");
 
-// The strict conversions of the format, in the user's notation.
+// The strict conversions of the format. A number is read in the user's notation and, when that
+// fails, with a decimal comma: files written under a German locale (by this program or an older
+// version) carry "10,5" wherever a fraction is stored, and they are read as the number they mean
+// under every locale.
 template <class F> auto DokumentUmwandeln(F umwandeln, QStringView text) {
-    return umwandeln(text, AktuellesZahlenformat());
+    auto u = umwandeln(text, AktuellesZahlenformat());
+    if (!u.ok() && text.contains(u',')) {
+        Zahlenformat komma = AktuellesZahlenformat();
+        komma.Dezimal = u',';
+        auto k = umwandeln(text, komma);
+        if (k.ok()) return k;
+    }
+    return u;
 }
 Umwandlung<double> DokumentZahl(QStringView text);
 

@@ -105,4 +105,44 @@ TEST(Textsuche, GrossesDokument) {
     EXPECT_GT(DateiLesen(u.Pfad("t.qxb")).size(), 400000);
 }
 
+// A document written under a German locale is read under any locale: "10,5" is 10.5, neither
+// refused nor cut to 10. The writer keeps the user's notation.
+TEST(Textsuche, DezimalkommaUnterJedemZahlenformat) {
+    Programmumgebung u;
+    EditionStarten("DU Vodududez");
+    ZahlenformatSetzen(Zahlenformat::Komma());
+    G.Rahmenliste[31].Sichtbar = 0;
+    G.Schriftliste[1].Textstring = "Kopf";
+    G.Schriftliste[2].Top = 12.5;
+    G.Schriftliste[2].Height = 10.5;
+    G.Schriftliste[3].Top = 0.5;
+    G.Schriftliste[3].Textstring = "Zeile\r\n0";
+    G.Schriftliste[4].FontSize = Wert(10.5);
+    G.Linienliste.resize(2);
+    LinieNeu(1);
+    G.AnzahlLinie = 1;
+    G.Linienliste[1].X = 10.5f;
+    G.Linienliste[1].widht = 100.25f;
+    RahmenNeu(32, "Linie", 1);
+    G.AktuelleDatei = u.Pfad("k.qxb");
+    ASSERT_TRUE(DateiSpeichern());
+    ASSERT_TRUE(DateiLesen(u.Pfad("k.qxb")).contains("\r\n12,5\r\n"));
+
+    for (const Zahlenformat& format : {Zahlenformat::Punkt(), Zahlenformat::Komma()}) {
+        ZahlenformatSetzen(format);
+        G.Schriftliste[2].Top = 0;
+        G.Linienliste[1].X = 0;
+        G.Zeichensperre = 255;
+        ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
+        EXPECT_EQ(G.Schriftliste[2].Top, 12.5);
+        EXPECT_EQ(G.Schriftliste[2].Height, 10);
+        EXPECT_EQ(G.Schriftliste[3].Top, 0.5);
+        EXPECT_EQ(G.Schriftliste[3].Textstring, "Zeile\r\n0");
+        EXPECT_EQ(G.Schriftliste[4].FontSize.Zahl(), 10.5);
+        EXPECT_EQ(G.Linienliste[1].X, 10.5f);
+        EXPECT_EQ(G.Linienliste[1].widht, 100.25f);
+    }
+    ZahlenformatSetzen(Zahlenformat::Punkt());
+}
+
 } // namespace

@@ -174,6 +174,7 @@ void frmMain::Form_Load() {
          QString::fromUtf8("Grünes Dreieck"), QStringLiteral("Rotes Dach")});
     TextleisteAktualisieren();
     if (G.Zedazorimodus == 0) DatensatzAnzeigen();
+    TelefonVorgeben();
     // The keyboard starts on the canvas, so that no data field selects its frame by itself.
     PictureSeite->setFocus();
 }

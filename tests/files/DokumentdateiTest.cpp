@@ -527,6 +527,8 @@ TEST(Dokumentdatei, VorlageInDerVisitenkartenEdition) {
         EXPECT_EQ(G.Etikett.Muster, 7);
         EXPECT_EQ(G.Datensatzanzahl, 10);
         EXPECT_EQ(G.Datentabelle(2, 1).Text(), "Erika Mustermann");
+        // The address record is never written by the template load, empty phone field or not.
+        EXPECT_EQ(G.Datentabelle(5, 1), Wert(QString(telefon)));
         if (QString(telefon).isEmpty()) {
             EXPECT_EQ(G.Text1[25], "Tel.:");
             EXPECT_EQ(G.Schriftliste[25].Textstring, "Tel.:");

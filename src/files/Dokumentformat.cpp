@@ -260,9 +260,11 @@ bool restLesen(Zeilenleser& l, const Leseart& art, Dokumentinhalt& d, bool stren
     qsizetype nr = l.Pos();
     double anzahl = l.Double();
     if (!l.Ok()) return false;
-    // A document without records (a letterhead or calendar file) has its end line "-1" here.
+    // A document without records (a letterhead or calendar file) has its end line "-1" here. The
+    // table keeps one counted, empty record: what the user types into the data fields goes there
+    // and is saved with the document.
     if (anzahl == 0 || anzahl == -1) {
-        d.Datensatzanzahl = 0;
+        d.Datensatzanzahl = 1;
         d.Datentabelle = Tabelle<Wert>(30, 1);
         return true;
     }

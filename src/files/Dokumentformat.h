@@ -80,7 +80,7 @@ struct Dokumentinhalt {
     bool MitBogen = false; // the 27 sheet lines (F above 700)
     ClassEtikett Bogen;
     bool MitDatensaetzen = false; // a records block was read
-    double Datensatzanzahl = 0;   // 0 also for a count line "0" or the end line "-1"
+    double Datensatzanzahl = 0;   // at least 1: one empty record for a count line "0" or "-1"
     Tabelle<Wert> Datentabelle;   // fields 0 to 30, records 0 to at least 1
 };
 

@@ -572,17 +572,20 @@ TEST(Dokumentdatei, KeineDatensaetze) {
             ZeilenSchreiben(u.Pfad("brief.qxb"), b.Zeilen());
             G.AktuelleDatei = u.Pfad("brief.qxb");
             ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
-            EXPECT_EQ(G.Datensatzanzahl, 0);
+            // One counted, empty record.
+            EXPECT_EQ(G.Datensatzanzahl, 1);
             EXPECT_EQ(G.AktuellerDatensatz, 1);
             EXPECT_TRUE(G.Datentabelle.Gueltig(30, 1));
             EXPECT_EQ(G.Text1[21], "");
-            // Typing into a data field lands in the record that exists.
+            // Typing into a data field lands in that record, is saved and comes back.
             Text1Setzen(22, "Neu");
             EXPECT_EQ(G.Datentabelle(2, 1).Text(), "Neu");
             G.AktuelleDatei = u.Pfad("zurueck.qxv");
             EXPECT_TRUE(DateiSpeichern());
+            Text1Setzen(22, "");
             EXPECT_TRUE(DateiLaden());
-            EXPECT_EQ(G.Datensatzanzahl, 0);
+            EXPECT_EQ(G.Datensatzanzahl, 1);
+            EXPECT_EQ(G.Text1[22], "Neu");
         }
     }
 }

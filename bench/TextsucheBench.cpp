@@ -16,16 +16,17 @@ namespace {
 QStringList Dokument(int zeilen) {
     const QString zahlen[] = {"0", "12", "-1", "3,5", ""};
     std::mt19937 zufall(5);
-    QStringList z = {"QX Datenfile", "DU Vodududez", "800", "0", "Reserve", "Reserve", "Reserve",
-                     "Reserve", "Reserve", "Rahmen", "0", "Schrift", "30"};
+    QStringList z = {"QX Datenfile", "DU Vodududez", "800",    "0", "Reserve", "Reserve", "Reserve",
+                     "Reserve",      "Reserve",      "Rahmen", "0", "Schrift", "30"};
     for (int i = 1; i <= 30; ++i) {
-        z << "0" << "0" << "0" << "0" << "0" << "0" << "0" << "0" << "0" << "Arial" << "10" << "50" << "0"
-          << "45" << "12632256" << "0" << "0" << "0" << "0" << "0";
+        // The first 20 lines of a text record: Angle to Strike.
+        z << QStringList{"0",  "0",  "0", "0",  "0",        "0", "0", "0", "0", "Arial",
+                         "10", "50", "0", "45", "12632256", "0", "0", "0", "0", "0"};
         for (int k = 0; k < zeilen; ++k)
             z << zahlen[std::uniform_int_distribution<int>(0, 4)(zufall)];
-        z << QString::number(i * 10) << "0" << "500" << "100" << QString::number(i) << "-1";
+        z << QStringList{QString::number(i * 10), "0", "500", "100", QString::number(i), "-1"};
     }
-    z << "Bild" << "0" << "Linie" << "0" << "RTF" << "0";
+    z << QStringList{"Bild", "0", "Linie", "0", "RTF", "0"};
     for (int k = 0; k < 27; ++k)
         z << (k == 0 || k == 9 ? QString() : QStringLiteral("0"));
     z << "-1";

@@ -431,9 +431,7 @@ private:
         return wert;
     }
     // The last Top line that text i + 1 may have, so that the texts after it fit before the images.
-    qsizetype grenze(int i) const {
-        return m_letzteBild - 6 - 27 * (qsizetype(m_anzahl) - i - 1);
-    }
+    qsizetype grenze(int i) const { return m_letzteBild - 6 - 27 * (qsizetype(m_anzahl) - i - 1); }
 
     bool suchen() {
         enum Art : uint8_t { Beginn, Ende };

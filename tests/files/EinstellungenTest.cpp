@@ -239,7 +239,9 @@ TEST_F(Einstellungen, Utf8DateiBleibtBeimBeendenErhalten) {
     EXPECT_TRUE(bytes.contains("Seitenh\xF6he =  2970\r\n"));
     EXPECT_TRUE(bytes.contains("Etikett H\xF6he =  540\r\n"));
     EXPECT_TRUE(bytes.contains("Monat3 = M\xE4rz\r\n"));
-    EXPECT_TRUE(bytes.contains("Papierart  = \xDC" "bergr\xF6\xDF" "e\r\n"));
+    EXPECT_TRUE(bytes.contains("Papierart  = \xDC"
+                               "bergr\xF6\xDF"
+                               "e\r\n"));
 
     // Read again (now Windows-1252): every value is the same.
     StartwerteSetzen();
@@ -291,7 +293,8 @@ TEST_F(Einstellungen, UngueltigeWerteBehaltenDenVorgabewert) {
 }
 
 TEST(Programmende, KeinEntwurfFuerUngueltigenKalendertyp) {
-    for (const char* zeile : {"Zedazorityp = 9", "Zedazorityp = 2.5", "Zedazorityp = 0", "Zedazorityp = -3"}) {
+    for (const char* zeile :
+         {"Zedazorityp = 9", "Zedazorityp = 2.5", "Zedazorityp = 0", "Zedazorityp = -3"}) {
         SCOPED_TRACE(zeile);
         Programmumgebung u;
         StartwerteSetzen();

@@ -191,6 +191,7 @@ void frmMain::Form_Load() {
     TextleisteAktualisieren();
     Daten->Einrichten();
     if (G.Zedazorimodus == 0) DatensatzAnzeigen();
+    TelefonVorgeben();
     // The keyboard starts on the canvas, so that no data field selects its frame by itself.
     PictureSeite->setFocus();
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "calendar/modZedazori.h"
+#include "dialogs/Eigenschaftsdialoge.h"
 #include "dialogs/frmDrucken.h"
 #include "files/modDaten.h"
 #include "mainwindow/Ansichtsrechnung.h"
@@ -124,6 +125,8 @@ void frmMain::Form_Load() {
         m_drucken = new frmDrucken(this);
         m_drucken->EditionEinrichten();
     }
+    // The element and position dialogs register their openers.
+    EigenschaftsdialogeEinrichten(this);
     if (G.Zedazorimodus != 0) KalenderEinrichten();
     if (G.Visitenkartenmodus != 0 || G.Etikettmodus != 0) {
         if (G.Visitenkartenmodus != 0) DatenbankLaden();

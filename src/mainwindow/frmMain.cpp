@@ -9,6 +9,7 @@
 #include "mainwindow/Editionen.h"
 #include "mainwindow/Lineal.h"
 #include "mainwindow/Rahmenwahl.h"
+#include "mainwindow/Seitendialoge.h"
 #include "mainwindow/Seitenleinwand.h"
 #include "mainwindow/Symbole.h"
 #include "mainwindow/Vorgaben.h"
@@ -177,6 +178,8 @@ void frmMain::Form_Load() {
          QString::fromUtf8("Grünes Dreieck"), QStringLiteral("Rotes Dach")});
     TextleisteAktualisieren();
     if (G.Zedazorimodus == 0) DatensatzAnzeigen();
+    // The image and page dialogs open from the menus, toolbars and the canvas.
+    SeitendialogeAnmelden(this);
     // The keyboard starts on the canvas, so that no data field selects its frame by itself.
     PictureSeite->setFocus();
 }

@@ -12,6 +12,8 @@ Flaechenanzeige::Flaechenanzeige(QWidget* parent) : QWidget(parent) {
 
 void Flaechenanzeige::Groesse(double breiteTwips, double hoeheTwips) {
     m_flaeche.Groesse(breiteTwips, hoeheTwips);
+    // A box inside a scroll area is not sized by a layout: it takes its size itself.
+    resize(sizeHint());
     updateGeometry();
     update();
 }

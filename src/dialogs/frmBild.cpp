@@ -24,6 +24,7 @@
 #include <QSplitter>
 #include <QStorageInfo>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -352,14 +353,30 @@ void frmBild::OrdnerSetzen(const QString& ordner) {
     const QModelIndex wurzel = m_dateimodell->setRootPath(ordner);
     File1->setRootIndex(wurzel);
     File1->clearSelection();
-    const QModelIndex ort = m_ordnermodell->index(ordner);
-    if (ort.isValid() && Dir1->currentIndex() != ort) {
-        Dir1->setCurrentIndex(ort);
-        Dir1->scrollTo(ort);
-    }
-    Dir1->expand(ort);
     m_laedt = laedt;
+    m_ordner = ordner;
+    // The tree reads the folder and its parents; it marks the folder once they are read.
+    m_ordnermodell->setRootPath(ordner);
+    OrdnerZeigen();
     DateiMarkieren();
+}
+
+void frmBild::OrdnerZeigen() {
+    // The tree reads its folders in the background: the folder is marked and brought into view
+    // once its branch is there (again after each folder read until it is).
+    const QModelIndex ort = m_ordnermodell->index(m_ordner);
+    if (!ort.isValid()) return;
+    if (Dir1->currentIndex() != ort) {
+        const bool laedt = m_laedt;
+        m_laedt = true;
+        for (QModelIndex oben = ort.parent(); oben.isValid(); oben = oben.parent())
+            Dir1->expand(oben);
+        Dir1->setCurrentIndex(ort);
+        Dir1->expand(ort);
+        m_laedt = laedt;
+    }
+    QTimer::singleShot(0, this,
+                       [this] { Dir1->scrollTo(Dir1->currentIndex(), QAbstractItemView::PositionAtCenter); });
 }
 
 void frmBild::DateiMarkieren() {

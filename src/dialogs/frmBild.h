@@ -71,6 +71,7 @@ public:
 private:
     void Vorschauen();
     void DateiMarkieren();
+    void OrdnerZeigen();
     QWidget* Dateiseite();
     QWidget* Korrekturseite();
     QWidget* Effektseite();
@@ -80,5 +81,6 @@ private:
     QFileSystemModel* m_dateimodell;
     // The size of the picture the user chose in the file list, for the frame's proportions on OK.
     std::optional<QSize> m_gewaehlteGroesse;
+    QString m_ordner; // the folder the tree is to show
     bool m_laedt = false;
 };

@@ -13,14 +13,18 @@ Seitenleinwand::Seitenleinwand(QWidget* parent) : QWidget(parent) {
 }
 
 void Seitenleinwand::GroesseUebernehmen() {
-    const QImage& bild = Bildschirmleinwand().Seitenbild();
-    setFixedSize(qMax(1, bild.width()), qMax(1, bild.height()));
+    const QSize seite = Bildschirmleinwand().Pixelgroesse();
+    setFixedSize(qMax(1, seite.width()), qMax(1, seite.height()));
     update();
 }
 
 void Seitenleinwand::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const QImage& bild = Bildschirmleinwand().Seitenbild();
+    const Leinwand& leinwand = Bildschirmleinwand();
+    const QImage& bild = leinwand.Seitenbild();
     p.fillRect(e->rect(), Qt::white);
-    if (!bild.isNull()) p.drawImage(e->rect().topLeft(), bild, e->rect());
+    // The page picture may hold only the part of the page around what the window shows.
+    const QRect teil = e->rect() & leinwand.Ausschnitt();
+    if (!bild.isNull() && !teil.isEmpty())
+        p.drawImage(teil.topLeft(), bild, teil.translated(-leinwand.Ausschnitt().topLeft()));
 }

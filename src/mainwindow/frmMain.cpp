@@ -68,6 +68,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     MenuesAufbauen();
     LeistenAufbauen();
     PanelsAufbauen();
+    DateibefehleVerbinden();
     // The window never gets smaller than 799 x 599 pixels (unless minimised).
     setMinimumSize(799, 599);
 }
@@ -309,6 +310,14 @@ void frmMain::LeinwandZeichnen() {
     if (!G.Drucklauf) SeiteZeichnen();
 }
 
+void frmMain::SichtbarMelden(bool zeichnen) {
+    if (!VSView || !PictureSeite) return;
+    QWidget* fenster = VSView->viewport();
+    const QRect sichtbar(PictureSeite->mapFrom(fenster, QPoint(0, 0)), fenster->size());
+    const bool frei = G.Zeichensperre == 0 && !G.Drucklauf;
+    if (Bildschirmleinwand().SichtbarSetzen(sichtbar, frei) && zeichnen) LeinwandZeichnen();
+}
+
 void frmMain::mnuFilePrint_Click() {
     if (m_drucken) m_drucken->Oeffnen();
 }
@@ -322,6 +331,7 @@ void frmMain::Form_Resize() {
     // Steps 1 and 2 are the minimum size and the layout; 3.: the rulers follow the viewport.
     PictureLinealX->update();
     PictureLinealY->update();
+    SichtbarMelden();
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
@@ -395,6 +405,7 @@ void frmMain::ZoomAnwenden() {
     double hoehe = blatt ? G.Seite.Hoehe : G.Etikett.Hoehe;
     Bildschirmleinwand().GroesseSetzen(breite * 5.67 * G.Zoom / 100, hoehe * 5.67 * G.Zoom / 100);
     PictureSeite->GroesseUebernehmen();
+    SichtbarMelden(false); // the pass below draws the part the viewport now shows
     RahmenMarkieren();
     PictureLinealX->update();
     PictureLinealY->update();

@@ -123,6 +123,10 @@ private:
     QWidget* FeldPanel(int panel, int ersterText);
     QWidget* DatenPanel();
     void KalenderPanelsAufbauen();
+    // The file, export and help commands and the main toolbar's openers (frmMainDatei.cpp).
+    void DateibefehleVerbinden();
+    // "&Neu" and the button "Neu"; in the calendar edition also the panel's boxes emptied.
+    void Neu();
 
     void Form_Load();
     void KalenderEinrichten();
@@ -139,6 +143,9 @@ private:
     // A screen pass of the renderer, unless a print run is under way: the canvas then keeps its
     // picture.
     void LeinwandZeichnen();
+    // Tells the screen canvas what the viewport shows of the page; a part it does not hold yet is
+    // drawn when drawing is allowed now.
+    void SichtbarMelden(bool zeichnen = true);
 
     QLabel* m_panel[4] = {};
     QString m_registrierung;

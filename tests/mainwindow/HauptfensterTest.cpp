@@ -1,5 +1,7 @@
 #include "FensterTestHilfe.h"
 
+#include "mainwindow/Dialogoeffner.h"
+
 #include "mainwindow/Seitenleinwand.h"
 #include "render/Leinwand.h"
 #include "render/ModDTP.h"
@@ -345,15 +347,20 @@ TEST(Hauptfenster, BefehleSpaetererArbeitSindDaAberGesperrt) {
     EditionStarten("DU Vodududez");
     Fensterumgebung fu(u);
     frmMain& w = *fu.fenster;
-    for (const char* n : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuViewProzent100", "mnuRahmenvorne",
-                          "mnuInfo", "mnuTexteinfuegen", "popganzvorn"})
+    for (const char* n : {"mnuViewProzent100", "mnuRahmenvorne", "mnuTexteinfuegen", "popganzvorn"})
         EXPECT_FALSE(w.Menuepunkt(n)->isEnabled()) << n;
+    // The file and help commands work.
+    for (const char* n : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuInfo"})
+        EXPECT_TRUE(w.Menuepunkt(n)->isEnabled()) << n;
     EXPECT_TRUE(w.Menuepunkt("mnuFileExit")->isEnabled());
     EXPECT_EQ(w.Menuepunkt("mnuFileExit")->text(), "&Beenden");
     for (QToolBar* t : {w.Toolbar1, w.Toolbar4, w.Toolbar5})
         for (QAction* a : t->actions())
             if (!a->data().isNull()) {
-                EXPECT_EQ(a->isEnabled(), a->data().toString() == "Drucken") << a->objectName().toStdString();
+                const QString k = a->data().toString();
+                const bool geht = t == w.Toolbar1 && k != "Vorschau" &&
+                                  (k != "Einfügen" || Dialogoeffner::Vorhanden(Dialogart::Einfuegen));
+                EXPECT_EQ(a->isEnabled(), geht) << a->objectName().toStdString();
                 EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
             }
     EXPECT_EQ(w.Knopf(w.Toolbar1, "Öffnen")->toolTip(), "Gespeicherte Daten werden geladen");

@@ -15,6 +15,7 @@
 #include "mainwindow/Leinwandbefehle.h"
 #include "mainwindow/Lineal.h"
 #include "mainwindow/Rahmenwahl.h"
+#include "mainwindow/Seitendialoge.h"
 #include "mainwindow/Seitenleinwand.h"
 #include "mainwindow/Symbole.h"
 #include "mainwindow/Vorgaben.h"
@@ -192,6 +193,8 @@ void frmMain::Form_Load() {
     Daten->Einrichten();
     if (G.Zedazorimodus == 0) DatensatzAnzeigen();
     TelefonVorgeben();
+    // The image and page dialogs open from the menus, toolbars and the canvas.
+    SeitendialogeAnmelden(this);
     // The keyboard starts on the canvas, so that no data field selects its frame by itself.
     PictureSeite->setFocus();
 }

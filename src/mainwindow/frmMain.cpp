@@ -11,6 +11,7 @@
 #include "mainwindow/Textleiste.h"
 #include "mainwindow/AufAb.h"
 #include "mainwindow/Auswahlmelder.h"
+#include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Editionen.h"
 #include "mainwindow/Leinwandbefehle.h"
 #include "mainwindow/Lineal.h"
@@ -85,7 +86,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setMinimumSize(799, 599);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The dialogs' openers were registered on behalf of this window and reach into it.
+    Dialogoeffner::Zuruecksetzen();
+}
 
 QAction* frmMain::Knopf(QToolBar* leiste, const QString& schluessel) const {
     for (QAction* a : leiste->actions())

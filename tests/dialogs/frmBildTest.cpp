@@ -59,9 +59,12 @@ class Bilddialog : public ::testing::Test {
 protected:
     void SetUp() override {
         StartwerteSetzen();
+        vorherLoeschen = Eigenschaftsprotokoll::NeuenRahmenLoeschen();
         Eigenschaftsprotokoll::NeuenRahmenLoeschen() = [this] { ++geloescht; };
     }
-    void TearDown() override { Eigenschaftsprotokoll::NeuenRahmenLoeschen() = nullptr; }
+    // The silent deletion goes back to what it was, for the tests that follow.
+    void TearDown() override { Eigenschaftsprotokoll::NeuenRahmenLoeschen() = vorherLoeschen; }
+    std::function<void()> vorherLoeschen;
 
     // A new image frame of the given size, current with its element.
     ClassRahmen& Bildrahmen(double breite = 800, double hoehe = 400) {

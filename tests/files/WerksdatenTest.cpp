@@ -291,7 +291,7 @@ TEST(Werksdaten, DateienWieFormatUndEditionSieVerlangen) {
         EXPECT_EQ(G.Seite.Hoehe, 2970);
         EXPECT_TRUE(KalendertypGueltig(G.Zedazorityp));
 
-        // Documents: tag, format 800, and in line 4 the calendar type: 0 outside the calendar
+        // Documents: tag, format 800 (layouts 799 or less), and in line 4 the calendar type: 0 outside the calendar
         // edition (the reader takes 1 or more into the settings), the design's own type in it.
         QStringList dokumente = QDir(ordner).entryList({"*.lay", "*.qxk"}, QDir::Files);
         for (const QString& n : QDir(ordner + "/daten").entryList({"*.qxk", "*.qxv"}, QDir::Files))
@@ -304,8 +304,15 @@ TEST(Werksdaten, DateienWieFormatUndEditionSieVerlangen) {
             const QStringList kopf = kopfzeilen(ordner + u'/' + n);
             ASSERT_EQ(kopf.size(), 5);
             EXPECT_EQ(kopf[0], "QX Datenfile");
-            EXPECT_EQ(kopf[2], "800");
             const QString name = QFileInfo(n).fileName();
+            // Layouts keep the older format of 10-line frame records: a number of 799 or less.
+            if (name.startsWith("Layout")) {
+                bool zahl = false;
+                const int format = kopf[2].toInt(&zahl);
+                EXPECT_TRUE(zahl && format >= 1 && format <= 799) << kopf[2].toStdString();
+            } else {
+                EXPECT_EQ(kopf[2], "800");
+            }
             if (name.startsWith("kal")) {
                 EXPECT_EQ(kopf[3], name.mid(3, 1));
             } else {

@@ -203,6 +203,12 @@ TEST_F(Datenpanel_, PanelschalterWaehlenIhrenRahmen) {
     EXPECT_FALSE(w->Frame1[1]->isVisible());
     EXPECT_EQ(G.AktRahmen, 21);
     // "Design" opens the page dialog on its design tab once that dialog is there.
+    Dialogoeffner::Setzen(Dialogart::Seite, {});
+    {
+        QEvent aktiv(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(w, &aktiv);
+        QCoreApplication::processEvents();
+    }
     EXPECT_FALSE(w->Knopf(w->Toolbar4, "5")->isEnabled());
     std::vector<int> reiter;
     Dialogoeffner::Setzen(Dialogart::Seite, [&](int tab) { reiter.push_back(tab); });

@@ -174,6 +174,8 @@ TEST_F(HilfeUndInfo, SeitendialogUndEinfuegenNurWennGebaut) {
     // Whatever the other areas registered at load: here the dialogs are not built.
     Dialogoeffner::Setzen(Dialogart::Seite, {});
     Dialogoeffner::Setzen(Dialogart::Einfuegen, {});
+    QEvent aktiv(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &aktiv);
     const char* punkte[] = {"mnuFilePageSetup", "mnuRaster", "mnuKartengroesse", "mnuDesign"};
     auto menueZeigen = [&](const char* menue) {
         emit w.findChild<QMenu*>(QString::fromLatin1(menue))->aboutToShow();

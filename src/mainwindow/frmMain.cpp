@@ -1,11 +1,13 @@
 #include "mainwindow/frmMain.h"
 
+#include "calendar/Kalenderbedienung.h"
 #include "calendar/modZedazori.h"
 #include "dialogs/frmDrucken.h"
 #include "files/modDaten.h"
 #include "mainwindow/Ansichtsrechnung.h"
 #include "mainwindow/AufAb.h"
 #include "mainwindow/Editionen.h"
+#include "mainwindow/Kalenderpanel.h"
 #include "mainwindow/Lineal.h"
 #include "mainwindow/Rahmenwahl.h"
 #include "mainwindow/Seitenleinwand.h"
@@ -66,6 +68,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     MenuesAufbauen();
     LeistenAufbauen();
     PanelsAufbauen();
+    m_kalender = new Kalenderpanel(*this);
     // The window never gets smaller than 799 x 599 pixels (unless minimised).
     setMinimumSize(799, 599);
 }
@@ -234,9 +237,11 @@ void frmMain::KalenderEinrichten() {
 void frmMain::Startdokument() {
     QString datei;
     if (G.Zedazorimodus != 0) {
-        G.AktuelleDatei = G.Programmordner + QStringLiteral("kal") + LocaleZahlText(G.Zedazorityp) +
-                          G.Variantenzusatz + QStringLiteral(".qxk");
-        datei = G.AktuelleDatei;
+        G.AktuelleDatei = G.Programmordner + KalenderdesignName();
+        // A missing design stands in by its factory copy or the built-in design.
+        KalenderdesignLaden();
+        m_kalender->Auffrischen();
+        return;
     } else {
         G.LadeDatei = QStringLiteral("neu");
         datei = G.Programmordner + QStringLiteral("neu.lay");
@@ -486,9 +491,7 @@ void frmMain::Typknoepfe() {
 }
 
 void frmMain::KalenderpanelAnzeigen() {
-    Typknoepfe();
-    int typ = Ganz(G.Zedazorityp);
-    Knopf(Toolbar5, QStringLiteral("4"))->setVisible(typ >= 4 && typ <= 5);
+    m_kalender->Auffrischen();
 }
 
 void frmMain::Statuszeile(const QString& text) {

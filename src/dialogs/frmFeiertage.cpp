@@ -1,13 +1,13 @@
 #include "dialogs/frmFeiertage.h"
 
 #include "model/Dienste.h"
+#include "model/Farbwahl.h"
 #include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "render/ModDTP.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,12 +43,6 @@ void feldFaerben(QLabel* feld, int32_t farbe) {
     feld->setPalette(p);
 }
 
-int32_t farbeDialog(int32_t start) {
-    const QColor c = QColorDialog::getColor(alsQColor(start), nullptr, QStringLiteral("Farbe"));
-    if (!c.isValid()) return -1; // the dialog was cancelled
-    return FarbeBilden(c.red(), c.green(), c.blue());
-}
-
 } // namespace
 
 QString frmFeiertage::Feiertagsname(int i) {
@@ -60,7 +54,6 @@ frmFeiertage::frmFeiertage(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Optionen"));
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
-    FarbeFragen = &farbeDialog;
 
     auto* haupt = new QVBoxLayout(this);
     auto* oben = new QHBoxLayout;
@@ -200,10 +193,10 @@ void frmFeiertage::TextWochentag_Change() {
 
 void frmFeiertage::Farbe_Click(int feld) {
     if (feld < 0 || feld > 3) return;
-    const int32_t farbe = FarbeFragen ? FarbeFragen(Farben[size_t(feld)]) : -1;
-    if (farbe < 0) return; // cancelled: the box keeps its colour
-    Farben[size_t(feld)] = farbe;
-    feldFaerben(Farbfelder()[size_t(feld)], farbe);
+    const auto farbe = Dienste::Farbdialog().Waehlen(Farben[size_t(feld)], QString::fromUtf8("Farbe wählen"));
+    if (!farbe) return; // cancelled: the box keeps its colour
+    Farben[size_t(feld)] = *farbe;
+    feldFaerben(Farbfelder()[size_t(feld)], *farbe);
 }
 
 void frmFeiertage::CommandOk_Click() {

@@ -24,10 +24,6 @@ public:
     // the dialog without waiting.
     void Oeffnen();
 
-    // Asks for a colour, starting at `start`; -1 when cancelled. The colour dialog unless a test
-    // sets another.
-    std::function<int32_t(int32_t start)> FarbeFragen;
-
     // The caption of switch i + 1 (i from 0 to 24).
     static QString Feiertagsname(int i);
 

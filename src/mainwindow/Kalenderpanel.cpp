@@ -9,6 +9,7 @@
 #include "mainwindow/Monatsansicht.h"
 #include "mainwindow/frmMain.h"
 #include "model/Dienste.h"
+#include "model/Farbwahl.h"
 #include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/BildDatei.h"
@@ -17,7 +18,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -55,14 +55,6 @@ void freischalten(QObject* o, const QString& name) {
     if (!name.isEmpty()) wid->setAccessibleName(name);
 }
 
-int32_t farbeDialog(int32_t start) {
-    const QColor c =
-        QColorDialog::getColor(alsQColor(start), QApplication::activeWindow(), QStringLiteral("Farbe"));
-    // An invalid colour is the cancel of the dialog.
-    if (!c.isValid()) return -1;
-    return FarbeBilden(c.red(), c.green(), c.blue());
-}
-
 Tagwahl wahlAus(const Monatsansicht* ansicht) {
     const QDate tag = ansicht->selectedDate();
     const QDate von = ansicht->SelStart(), bis = ansicht->SelEnd();
@@ -75,7 +67,6 @@ Kalenderpanel::Kalenderpanel(frmMain& fenster)
     : QObject(&fenster), w(fenster), m_termin(static_cast<Monatsansicht*>(fenster.MonthView1)),
       m_feiertag(static_cast<Monatsansicht*>(fenster.MonthView2)) {
     setObjectName(QStringLiteral("Kalenderpanel"));
-    FarbeFragen = &farbeDialog;
     BilddateiFragen = [this] {
         return QFileDialog::getOpenFileName(&w, QString::fromUtf8("Öffnen"), QString(),
                                             QStringLiteral("BMP (*.bmp);;JPG (*.jpg)"));
@@ -91,11 +82,7 @@ Kalenderpanel::Kalenderpanel(frmMain& fenster)
         if (!m_design) m_design = new frmZedazoridesign(&w);
         m_design->Oeffnen();
     });
-    Dialogoeffner::Setzen(Dialogart::Feiertage, [this](int) {
-        auto* optionen = new frmFeiertage(&w);
-        if (FarbeFragen) optionen->FarbeFragen = FarbeFragen;
-        optionen->Oeffnen();
-    });
+    Dialogoeffner::Setzen(Dialogart::Feiertage, [this](int) { (new frmFeiertage(&w))->Oeffnen(); });
 }
 
 Kalenderpanel::~Kalenderpanel() {
@@ -154,6 +141,11 @@ void Kalenderpanel::Verbinden() {
             [this](const QString& t) { ComboJahr_Change(t); });
     // ComboJahr_Click: "activated" fires when the user picks an item (the same one too) or confirms.
     connect(w.ComboJahr, &QComboBox::activated, this, [this](int) { ComboJahr_Click(); });
+    // Enter on a typed year that is not in the list confirms it like a pick (for a listed year the
+    // box itself reports "activated").
+    connect(w.ComboJahr->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (w.ComboJahr->findText(w.ComboJahr->currentText()) < 0) ComboJahr_Click();
+    });
     // A typed text that is no year is refused when the user leaves the box.
     connect(w.ComboJahr->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (!JahrLesen(w.ComboJahr->currentText())) JahrZuruecksetzen();
@@ -482,8 +474,10 @@ void Kalenderpanel::TextFeiertag_Change() {
 void Kalenderpanel::Farbfeld_Click(Tagesfarbe art) {
     const bool termin = art == Tagesfarbe::Termintext || art == Tagesfarbe::Terminhintergrund;
     const Tagwahl t = termin ? Terminwahl() : Feiertagwahl();
-    const int32_t farbe = FarbeFragen ? FarbeFragen(Farbvorschlag(art, t.Tag, t.Monat)) : -1;
-    if (!TagesfarbeSetzen(art, t, farbe)) return;
+    // A cancelled chooser gives no colour, which no day takes.
+    const auto farbe =
+        Dienste::Farbdialog().Waehlen(Farbvorschlag(art, t.Tag, t.Monat), QString::fromUtf8("Farbe wählen"));
+    if (!TagesfarbeSetzen(art, t, farbe ? *farbe : -1)) return;
     if (termin)
         TerminpaneAuffrischen();
     else

@@ -21,9 +21,6 @@ public:
     explicit Kalenderpanel(frmMain& fenster);
     ~Kalenderpanel() override;
 
-    // Asks for a colour, starting at `start` (legacy colour value); -1 when cancelled. The colour
-    // dialog unless a test sets another (the options dialog asks through it too).
-    std::function<int32_t(int32_t start)> FarbeFragen;
     // Asks for a month picture file ("" when cancelled); a file dialog unless a test sets another.
     std::function<QString()> BilddateiFragen;
 

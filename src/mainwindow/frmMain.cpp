@@ -2,12 +2,15 @@
 
 #include "calendar/Kalenderbedienung.h"
 #include "calendar/modZedazori.h"
+#include "dialogs/Eigenschaftsdialoge.h"
 #include "dialogs/frmDrucken.h"
 #include "files/modDaten.h"
 #include "mainwindow/Ansichtsrechnung.h"
 #include "mainwindow/AufAb.h"
+#include "mainwindow/Auswahlmelder.h"
 #include "mainwindow/Editionen.h"
 #include "mainwindow/Kalenderpanel.h"
+#include "mainwindow/Leinwandbefehle.h"
 #include "mainwindow/Lineal.h"
 #include "mainwindow/Rahmenwahl.h"
 #include "mainwindow/Seitenleinwand.h"
@@ -68,6 +71,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     MenuesAufbauen();
     LeistenAufbauen();
     PanelsAufbauen();
+    LeinwandbefehleEinrichten(*this);
     m_kalender = new Kalenderpanel(*this);
     // The window never gets smaller than 799 x 599 pixels (unless minimised).
     setMinimumSize(799, 599);
@@ -127,6 +131,8 @@ void frmMain::Form_Load() {
         m_drucken = new frmDrucken(this);
         m_drucken->EditionEinrichten();
     }
+    // The element and position dialogs register their openers.
+    EigenschaftsdialogeEinrichten(this);
     if (G.Zedazorimodus != 0) KalenderEinrichten();
     if (G.Visitenkartenmodus != 0 || G.Etikettmodus != 0) {
         if (G.Visitenkartenmodus != 0) DatenbankLaden();
@@ -362,6 +368,8 @@ void frmMain::FensterrechteckSchreiben() {
 // ---- What the core asks of the window --------------------------------------------------------
 
 void frmMain::RahmenMarkieren() {
+    // The position dialog follows the current frame while it is open.
+    Auswahlmelder::Instanz().Melden();
     int k = Slot(G.Rahmenliste, G.AktRahmen);
     std::optional<Markerrechteck> m = MarkerFuerRahmen(G.AktRahmen);
     if (k < 0 || !m) return;

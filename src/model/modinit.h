@@ -149,7 +149,6 @@ struct Programmzustand {
     double NaechsterStartmonat = 0;
     QString Variantenzusatz;
     float ZedazoriEditieren = 0;  // calendar edit mode: each design frame drawn once, unexpanded
-    bool AusZedazoridesign = false; // the calendar design dialog opened the property dialog
     int32_t FarbeSonntag = 0;
     int32_t FarbeSamstag = 0;
     int32_t FarbeFeiertag = 0;
@@ -189,6 +188,8 @@ struct Programmzustand {
 
     // Main window.
     bool Fokussperre = false; // the next focus arrival in a data field does not select its frame
+    // The calendar design dialog opened the property dialog that is open: closing it returns there.
+    bool AusZedazoridesign = false;
 
     // Print run (ModDrucken): the printer of the running run (not owned; nullptr outside a run),
     // whose painter the print passes draw on; and the run's flag: while it is set the canvas

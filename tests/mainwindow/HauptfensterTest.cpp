@@ -345,8 +345,7 @@ TEST(Hauptfenster, BefehleSpaetererArbeitSindDaAberGesperrt) {
     EditionStarten("DU Vodududez");
     Fensterumgebung fu(u);
     frmMain& w = *fu.fenster;
-    for (const char* n : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuViewProzent100", "mnuRahmenvorne",
-                          "mnuInfo", "mnuTexteinfuegen", "popganzvorn"})
+    for (const char* n : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuViewProzent100", "mnuInfo"})
         EXPECT_FALSE(w.Menuepunkt(n)->isEnabled()) << n;
     EXPECT_TRUE(w.Menuepunkt("mnuFileExit")->isEnabled());
     EXPECT_EQ(w.Menuepunkt("mnuFileExit")->text(), "&Beenden");

@@ -189,6 +189,16 @@ bool StandarddesignWiederherstellen() {
     return true;
 }
 
+void LetzteTermineLaden() {
+    const QString pfad = G.Programmordner + QStringLiteral("auto.qxd");
+    if (!Dateisystem::FileExists(pfad)) return;
+    const QString datendatei = G.Datendatei;
+    G.Datendatei = pfad;
+    TermineLaden();
+    G.Datendatei = datendatei;
+    Dienste::Ansicht().Statuszeile(QStringLiteral("Aktuelle Datei: ") + G.Datendatei);
+}
+
 // ---- Day editing ------------------------------------------------------------------------------
 
 Tagwahl EinTag(int tag, int monat) {

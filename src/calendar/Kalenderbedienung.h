@@ -53,6 +53,11 @@ bool StandarddesignWiederherstellen();
 // The question that "Standard" asks first.
 QString StandardFrage();
 
+// The dates the program end wrote last time ("auto.qxd" in the program folder), read at start-up
+// so that appointments, holidays, month pictures, title and footer outlive a restart. A missing
+// file (the first start) changes nothing; a damaged one is reported. Datendatei stays as it was.
+void LetzteTermineLaden();
+
 // ---- Day editing ------------------------------------------------------------------------------
 
 // The day a month view has selected, with the selection it spans (both ends inclusive). A view

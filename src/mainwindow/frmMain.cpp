@@ -243,6 +243,8 @@ void frmMain::KalenderEinrichten() {
 void frmMain::Startdokument() {
     QString datei;
     if (G.Zedazorimodus != 0) {
+        // The dates of the last run first: the design load puts the title into its element.
+        LetzteTermineLaden();
         G.AktuelleDatei = G.Programmordner + KalenderdesignName();
         // A missing design stands in by its factory copy or the built-in design.
         KalenderdesignLaden();

@@ -402,3 +402,40 @@ TEST_F(Kalenderfenster, DesigndialogOeffnetDasElementUndKommtZurueck) {
 }
 
 } // namespace
+
+namespace {
+
+// With the window's own text dialog: "Tagesziffer ändern" opens it on element 3 in frame 3, and its
+// "Ok" brings the design dialog back with the changed element in the preview.
+TEST_F(Kalenderfenster, DesigndialogMitDemTextdialog) {
+    ASSERT_TRUE(Dialogoeffner::Vorhanden(Dialogart::Schrift));
+    G.Schriftliste[3].Color1 = 0;
+    ASSERT_TRUE(Dialogoeffner::Oeffnen(Dialogart::Kalenderdesign));
+    auto* d = w().findChild<frmZedazoridesign*>("frmZedazoridesign");
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(d->Command1[2]->isEnabled());
+    d->Command1[2]->click();
+    EXPECT_FALSE(d->isVisible());
+    auto* schrift = w().findChild<QDialog*>("frmSchrift");
+    ASSERT_TRUE(schrift);
+    EXPECT_TRUE(schrift->isVisible());
+    EXPECT_EQ(G.AktRahmen, 3);
+    EXPECT_EQ(G.AktSchrift, 3);
+    // The user picks red in the dialog, which keeps it in its working record until "Ok".
+    G.Arbeitsschrift.Color1 = FarbeBilden(255, 0, 0);
+    schrift->findChild<QPushButton*>("CommandOk")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(G.Schriftliste[3].Color1, FarbeBilden(255, 0, 0));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(G.AusZedazoridesign);
+    const QImage vorschau = d->Picture1[2]->pixmap().toImage();
+    bool rot = false;
+    for (int y = 0; y < vorschau.height() && !rot; ++y)
+        for (int x = 0; x < vorschau.width() && !rot; ++x)
+            rot = vorschau.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_TRUE(rot);
+    d->CommandOk->click();
+    EXPECT_TRUE(w().isEnabled());
+}
+
+} // namespace

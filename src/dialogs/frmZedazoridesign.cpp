@@ -3,6 +3,7 @@
 #include "calendar/Kalenderbedienung.h"
 #include "mainwindow/Dialogoeffner.h"
 #include "model/Dienste.h"
+#include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/Rasterflaeche.h"
 #include "render/ModLinie.h"
@@ -154,6 +155,10 @@ void frmZedazoridesign::VorschauenZeichnen() {
         s.Angle = 0;
         s.Textstring = QStringLiteral("Muster");
         Rasterflaeche flaeche(Vorschaugroesse);
+        // A light text (the title over its dark frame) would vanish on white: a grey ground shows it.
+        const RGBFarbe f = FarbeZerlegen(s.Color1);
+        if (f.Rot * 299 + f.Gruen * 587 + f.Blau * 114 > 200 * 1000)
+            flaeche.BackColor(FarbeBilden(120, 120, 120));
         SchriftZeichnen(flaeche, s, rahmen);
         feld->setPixmap(QPixmap::fromImage(flaeche.Bild()));
     }

@@ -364,10 +364,14 @@ TEST_F(Kalenderfenster, DesigndialogOeffnetDasElementUndKommtZurueck) {
     });
     Dialogoeffner::Setzen(Dialogart::Linie, [](int) {});
     G.Schriftliste[3].Color1 = 0;
+    G.Schriftliste[1].Color1 = FarbeBilden(255, 255, 255);
     ASSERT_TRUE(Dialogoeffner::Oeffnen(Dialogart::Kalenderdesign));
     auto* d = w().findChild<frmZedazoridesign*>("frmZedazoridesign");
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->isVisible());
+    // A white title shows on grey, a dark day number on white.
+    EXPECT_EQ(d->Picture1[0]->pixmap().toImage().pixelColor(1, 1), QColor(120, 120, 120));
+    EXPECT_EQ(d->Picture1[2]->pixmap().toImage().pixelColor(1, 1), QColor(255, 255, 255));
     const QImage vorher = d->Picture1[2]->pixmap().toImage();
     EXPECT_EQ(frmZedazoridesign::Schriftzeile(2), "Tagesziffer (1..31)");
     // Type 4: no week separator line to edit.

@@ -121,10 +121,13 @@ bool termindatenLesen(Zeilenleser& z, Termindaten& t) {
     return z.Zeile(t.titel) && z.Zeile(t.unterschrift);
 }
 
-// The panel shows the title and footer last read, the tables of the selected days and the status.
-void kalenderpanelAuffrischen() {
-    G.TextTitel = G.Zedazorititel;
-    G.TextUnterschrift = G.Zedazoriunterschrift;
+// The panel shows the tables of the selected days and the status; the title and footer of a file
+// just read replace the boxes' texts, a file that was not read leaves them as the user left them.
+void kalenderpanelAuffrischen(bool gelesen) {
+    if (gelesen) {
+        G.TextTitel = G.Zedazorititel;
+        G.TextUnterschrift = G.Zedazoriunterschrift;
+    }
     Dienste::Ansicht().KalenderpanelAnzeigen();
     Dienste::Ansicht().Statuszeile(QStringLiteral("Aktuelle Datei: ") + G.Datendatei);
 }
@@ -199,8 +202,12 @@ bool TermineLaden() {
         } else {
             gelesen = true;
         }
+    } else {
+        warnen(QStringLiteral("Die Termindatei\n%1\nwurde nicht gefunden.\n"
+                              "Termine, Feiertage, Titel und Fußzeile bleiben unverändert.")
+                   .arg(Dateisystem::Aufloesen(G.Datendatei)));
     }
-    kalenderpanelAuffrischen();
+    kalenderpanelAuffrischen(gelesen);
     return gelesen;
 }
 

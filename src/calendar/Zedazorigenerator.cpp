@@ -461,7 +461,7 @@ Kalenderstand KalenderstandAus(const Programmzustand& z) {
     k.Seite = AlsLong(z.Zedazoriseite);
     k.Woche = {AlsLong(z.Wochenstarttag), AlsLong(z.Wochenstartmonat)};
     k.Kalendermodus = z.Zedazorimodus != 0;
-    k.Editiermodus = false;
+    k.Editiermodus = z.ZedazoriEditieren != 0;
     // The boxes of the calendar panel, not the lines last read from a dates file.
     k.Titel = z.TextTitel;
     k.Unterschrift = z.TextUnterschrift;

@@ -14,7 +14,7 @@
 #include "model/modinit.h"
 
 // The calendar state of the shared variables: type, year, page, week start, edition flag, the texts
-// of the title and footer boxes (TextTitel, TextUnterschrift); the edit mode is off.
+// of the title and footer boxes (TextTitel, TextUnterschrift), the edit mode ZedazoriEditieren.
 Kalenderstand KalenderstandAus(const Programmzustand& z);
 
 // Cell steps, month picture and next week start of the page, from the design alone.

@@ -13,8 +13,9 @@ void ZedazoriIniLesen();
 bool ZedazoriIniSpeichern(QString* fehler = nullptr);
 
 // Calendar dates file (".qxd") named by Datendatei. The writer shows the file in the status bar.
-// The reader refuses a damaged file whole with a message, and always refreshes the calendar panel
-// (title and footer boxes from Zedazorititel and Zedazoriunterschrift); true when a file was read.
+// The reader refuses a missing or damaged file whole with a message, and always refreshes the
+// calendar panel (the title and footer boxes take Zedazorititel and Zedazoriunterschrift only from
+// a file it read); true when a file was read.
 bool TermineSpeichern(QString* fehler = nullptr);
 bool TermineLaden();
 
@@ -28,10 +29,13 @@ void SeitenzahlSetzen();
 QString KalenderdesignName();
 
 // Whether the page in memory may be saved as the design file `name`: it was loaded from or saved
-// to that file, or it is no calendar type's design at all (the start page, a document opened by
-// name). A page that is another type's or variant's design (the chosen type's file was missing or
-// refused, so the page stayed) never goes into this file.
+// to that file, or it is a document opened by name that is no calendar type's design. The blank
+// page before any load, a page that is another type's or variant's design, and any page while
+// `name` is locked never go into this file.
 bool KalenderdesignSpeicherbar(const QString& name);
+// Locks (or frees) the design file `name` against saving for the rest of the run: the reader
+// refused it, and the stand-in on the page must not replace it.
+void KalenderdesignSperren(const QString& name, bool sperren);
 
 // The calendar generator: draws the design element of a text or line frame once per cell of
 // the current calendar type, year and page. Called by the frame pass in the calendar edition.

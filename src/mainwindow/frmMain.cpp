@@ -1,5 +1,6 @@
 #include "mainwindow/frmMain.h"
 
+#include "calendar/Kalenderbedienung.h"
 #include "calendar/modZedazori.h"
 #include "dialogs/Eigenschaftsdialoge.h"
 #include "dialogs/frmDrucken.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/Auswahlmelder.h"
 #include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Editionen.h"
+#include "mainwindow/Kalenderpanel.h"
 #include "mainwindow/Leinwandbefehle.h"
 #include "mainwindow/Lineal.h"
 #include "mainwindow/Rahmenwahl.h"
@@ -82,6 +84,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     Textformat = new Textleiste(*this);
     Daten = new Datenpanel(*this);
     Schalter = new Panelschalter(*this, *Daten);
+    m_kalender = new Kalenderpanel(*this);
     // The window never gets smaller than 799 x 599 pixels (unless minimised).
     setMinimumSize(799, 599);
 }
@@ -259,9 +262,13 @@ void frmMain::KalenderEinrichten() {
 void frmMain::Startdokument() {
     QString datei;
     if (G.Zedazorimodus != 0) {
-        G.AktuelleDatei = G.Programmordner + QStringLiteral("kal") + LocaleZahlText(G.Zedazorityp) +
-                          G.Variantenzusatz + QStringLiteral(".qxk");
-        datei = G.AktuelleDatei;
+        // The dates of the last run first: the design load puts the title into its element.
+        LetzteTermineLaden();
+        G.AktuelleDatei = G.Programmordner + KalenderdesignName();
+        // A missing design stands in by its factory copy or the built-in design.
+        KalenderdesignLaden();
+        m_kalender->Auffrischen();
+        return;
     } else {
         G.LadeDatei = QStringLiteral("neu");
         datei = G.Programmordner + QStringLiteral("neu.lay");
@@ -503,9 +510,7 @@ void frmMain::Typknoepfe() {
 }
 
 void frmMain::KalenderpanelAnzeigen() {
-    Typknoepfe();
-    int typ = Ganz(G.Zedazorityp);
-    Knopf(Toolbar5, QStringLiteral("4"))->setVisible(typ >= 4 && typ <= 5);
+    m_kalender->Auffrischen();
 }
 
 void frmMain::Statuszeile(const QString& text) {

@@ -16,6 +16,7 @@ class Datenpanel;
 class Panelschalter;
 class Textleiste;
 class frmDrucken;
+class Kalenderpanel;
 class Lineal;
 class QAction;
 class QCalendarWidget;
@@ -55,6 +56,8 @@ public:
     void mnuFilePrint_Click();
     // The print dialog, made once by the load handler; nullptr before it.
     frmDrucken* Druckdialog() const { return m_drucken; }
+    // The calendar panel's commands.
+    Kalenderpanel* Kalender() const { return m_kalender; }
 
     // A plain click on the canvas at (x, y) twips: the next visible frame under it becomes current.
     void RahmenAuswaehlen(float x, float y);
@@ -158,6 +161,7 @@ private:
     bool m_gezeigt = false;
     bool m_entladen = false;
     frmDrucken* m_drucken = nullptr; // a window of its own, owned by this window
+    Kalenderpanel* m_kalender = nullptr;
 
 public:
     // The commands of each area, children of this window.

@@ -5,6 +5,7 @@
 
 #include "mainwindow/AufAb.h"
 #include "mainwindow/Lineal.h"
+#include "mainwindow/Monatsansicht.h"
 #include "mainwindow/Seitenleinwand.h"
 #include "mainwindow/Symbole.h"
 #include "model/modinit.h"
@@ -459,7 +460,7 @@ QWidget* frmMain::DatenPanel() {
 
 void frmMain::KalenderPanelsAufbauen() {
     auto tabelleKalender = [](const char* name, QWidget* eltern) {
-        auto* k = new QCalendarWidget(eltern);
+        auto* k = new Monatsansicht(eltern);
         k->setObjectName(QString::fromLatin1(name));
         k->setLocale(QLocale(QLocale::German, QLocale::Germany));
         k->setFirstDayOfWeek(Qt::Monday);
@@ -487,7 +488,7 @@ void frmMain::KalenderPanelsAufbauen() {
     PictureTextfarbe = Farbfeld(QStringLiteral("PictureTextfarbe"), termin);
     PictureHintergrundfarbe = Farbfeld(QStringLiteral("PictureHintergrundfarbe"), termin);
     zeile(v6, new QLabel(QStringLiteral("Textfarbe"), termin), PictureTextfarbe);
-    zeile(v6, new QLabel(QStringLiteral("Hintergrund"), termin), PictureHintergrundfarbe);
+    zeile(v6, new QLabel(QStringLiteral("Hintergrundfarbe"), termin), PictureHintergrundfarbe);
     v6->addWidget(Befehlsknopf(QStringLiteral("CommandAktualisieren"),
                                QStringLiteral("Ansicht Aktualisieren"), termin));
     v6->addStretch();
@@ -504,7 +505,7 @@ void frmMain::KalenderPanelsAufbauen() {
     PictureFeiertagSchrift = Farbfeld(QStringLiteral("PictureFeiertagSchrift"), feiertag);
     PictureFeiertagBack = Farbfeld(QStringLiteral("PictureFeiertagBack"), feiertag);
     zeile(v7, new QLabel(QStringLiteral("Textfarbe"), feiertag), PictureFeiertagSchrift);
-    zeile(v7, new QLabel(QStringLiteral("Hintergrund"), feiertag), PictureFeiertagBack);
+    zeile(v7, new QLabel(QStringLiteral("Hintergrundfarbe"), feiertag), PictureFeiertagBack);
     auto* k7 = new QHBoxLayout;
     k7->addWidget(Befehlsknopf(QStringLiteral("CommandOptionen"), QStringLiteral("Optionen"), feiertag));
     k7->addWidget(

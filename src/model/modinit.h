@@ -148,6 +148,7 @@ struct Programmzustand {
     double NaechsterStarttag = 0;
     double NaechsterStartmonat = 0;
     QString Variantenzusatz;
+    float ZedazoriEditieren = 0;  // calendar edit mode: each design frame drawn once, unexpanded
     int32_t FarbeSonntag = 0;
     int32_t FarbeSamstag = 0;
     int32_t FarbeFeiertag = 0;

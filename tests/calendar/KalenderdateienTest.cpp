@@ -156,12 +156,16 @@ TEST_F(Kalenderdateien, FehlendeTermindateiAendertNichts) {
     beispielFuellen();
     const Kalenderstand vorher = Kalenderstand::jetzt();
     G.Datendatei = pfad("gibtesnicht.qxd");
+    G.TextTitel = QStringLiteral("Getippter Titel");
+    G.TextUnterschrift = QString();
     EXPECT_FALSE(TermineLaden());
     EXPECT_TRUE(Kalenderstand::jetzt() == vorher);
-    EXPECT_TRUE(u.nachrichten.meldungen.empty());
-    // The boxes get the title and footer last read: at first the start values.
-    EXPECT_EQ(G.TextTitel, "Testkalender");
-    EXPECT_EQ(G.TextUnterschrift, "Text unter dem Zedazori");
+    // The user hears of it, and the boxes keep what they hold.
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_TRUE(u.nachrichten.meldungen[0].text.contains("nicht gefunden"));
+    EXPECT_TRUE(u.nachrichten.meldungen[0].text.contains("gibtesnicht.qxd"));
+    EXPECT_EQ(G.TextTitel, "Getippter Titel");
+    EXPECT_EQ(G.TextUnterschrift, "");
     EXPECT_EQ(ansicht.panel, 1);
     EXPECT_EQ(ansicht.status.last(), QStringLiteral("Aktuelle Datei: ") + G.Datendatei);
 }
@@ -223,6 +227,7 @@ TEST_F(Kalenderdateien, BeschaedigteTermindateiWirdGanzAbgewiesen) {
     G.Terminhintergrund(4, 4) = 77;
     G.Monatsbild[2] = QStringLiteral("feb.jpg");
     G.Zedazorititel = QStringLiteral("Alter Titel");
+    G.TextTitel = QStringLiteral("Getippter Titel");
     const Kalenderstand vorher = Kalenderstand::jetzt();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -240,7 +245,8 @@ TEST_F(Kalenderdateien, BeschaedigteTermindateiWirdGanzAbgewiesen) {
         EXPECT_TRUE(m.text.contains(QString::fromUtf16(u"unvollständig oder beschädigt")))
             << m.text.toStdString();
         EXPECT_TRUE(m.text.contains(QString::fromUtf8(f.grund))) << m.text.toStdString();
-        EXPECT_EQ(G.TextTitel, "Alter Titel");
+        // The title box keeps what the user typed.
+        EXPECT_EQ(G.TextTitel, "Getippter Titel");
     }
 }
 

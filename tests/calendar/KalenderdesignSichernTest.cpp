@@ -21,7 +21,7 @@ QByteArray Inhalt(const QString& pfad) {
 }
 
 // Program end saves the page as the current type's design unless the page is the design of
-// another type or variant.
+// another type or variant, or the blank page that no load has filled.
 TEST(Kalenderdesign, ProgrammendeSpeichertNurDasEigeneDesign) {
     struct Fall {
         const char* seite; // the document in memory ("" before any load or save)
@@ -29,7 +29,7 @@ TEST(Kalenderdesign, ProgrammendeSpeichertNurDasEigeneDesign) {
         const char* zusatz;
         bool gespeichert;
     } faelle[] = {
-        {"", 4, "", true}, // the start page when the design file was missing
+        {"", 4, "", false}, // the blank start page never replaces a design
         {"kal4.qxk", 4, "", true},
         {"KAL4V2.QXK", 4, "v2", true},
         {"urlaub.qxk", 4, "", true},  // a design opened by name

@@ -234,18 +234,23 @@ TEST_P(Editionen, FensterNachDemLaden) {
     double breite = G.Zedazorimodus || G.Briefkopfmodus ? G.Seite.Breite : G.Etikett.Breite;
     EXPECT_DOUBLE_EQ(Bildschirmleinwand().Breite, breite * 5.67 * f.zoom / 100);
 
-    // The start document is missing here: reported once, the start state stays.
+    // The start document is missing here: reported once, the start state stays. The calendar
+    // stands in for a missing design by the built-in one, silently.
     int fehlt = 0;
     for (const Meldung& m : u.nachrichten.meldungen)
         if (m.text.contains("nicht gefunden")) {
             ++fehlt;
             EXPECT_TRUE(m.text.contains(QString::fromLatin1(f.startdatei))) << m.text.toStdString();
         }
-    EXPECT_EQ(fehlt, 1);
     EXPECT_TRUE(G.LadeDatei.isEmpty());
-    EXPECT_EQ(G.AnzahlRahmen, 31);
     if (G.Zedazorimodus) {
+        EXPECT_EQ(fehlt, 0);
+        EXPECT_TRUE(u.nachrichten.meldungen.empty());
+        EXPECT_EQ(G.AnzahlRahmen, 39);
         EXPECT_EQ(G.AktuelleDatei, G.Programmordner + "kal4.qxk");
+    } else {
+        EXPECT_EQ(fehlt, 1);
+        EXPECT_EQ(G.AnzahlRahmen, 31);
     }
 
     // The first activation draws the page and releases the lock.
@@ -333,6 +338,9 @@ TEST(Editionen, DatensatzWirdAngezeigtAusserImKalender) {
     for (const char* edition : {"DE Vodezazedozi", "DU Vuzavedo"}) {
         Programmumgebung u;
         EditionStarten(QString::fromUtf8(edition));
+        // A variant without any design: no document is loaded, so only the load handler could
+        // show the record (every document load shows it).
+        G.Variantenzusatz = QStringLiteral("v3");
         G.Datentabelle(1, 1) = Wert(QStringLiteral("Muster GmbH"));
         Fensterumgebung fu(u);
         fu.fenster->Zeigen();

@@ -77,6 +77,8 @@ TEST(Programmende, DateienJeEdition) {
         G.Zedazorityp = 3;
         G.Variantenzusatz = "v2";
         G.AktuelleDatei = u.Pfad("offenes Dokument.qxb");
+        // The page in memory came from the design file (a blank page is never saved as a design).
+        G.AngezeigteDatei = G.Programmordner + "kal3v2.qxk";
         ProgrammBeenden();
         std::set<QString> geschrieben = dateienIm(u.Ordner());
         for (const QString& n : f.kalender) geschrieben.erase(n);
@@ -104,6 +106,7 @@ TEST(Programmende, NichtBeschreibbarerOrdner) {
             G.Programmname = edition;
             EditionWaehlen();
             G.Zedazorityp = 4;
+            G.AngezeigteDatei = "kal4.qxk";
             if (alsDatei) {
                 QFile f(u.Pfad("ordner"));
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -306,8 +306,9 @@ TEST(Programmende, KeinEntwurfFuerUngueltigenKalendertyp) {
         IniLesen();
         EditionWaehlen();
         ProgrammBeenden();
+        // No design was loaded into the page, so none is saved, and never one named by the bad type.
         const QStringList entwuerfe = QDir(u.Ordner()).entryList({"kal*.qxk"}, QDir::Files);
-        EXPECT_EQ(entwuerfe, QStringList{"kal1.qxk"});
+        EXPECT_TRUE(entwuerfe.isEmpty()) << entwuerfe.join(u' ').toStdString();
         QFile f(u.Pfad("qx.ini"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_TRUE(f.readAll().contains("Zedazorityp =  1\r\n"));

@@ -1,0 +1,36 @@
+// The picture loader of the imaging control: BMP, JPEG, PNG and what else Qt reads, PCX and WMF
+// through ImageMagick, under the names the loader tells apart.
+
+#include "Fuzzumgebung.h"
+
+#include "platform/BildDatei.h"
+#include "platform/Lead.h"
+
+void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
+    static const QString namen[] = {QStringLiteral("bild.bmp"), QStringLiteral("bild.pcx"),
+                                    QStringLiteral("bild.wmf"), QStringLiteral("bild.cmp")};
+    const QString name = namen[groesse % 4];
+    Fuzz::Neustart(QString());
+    BildspeicherLeeren();
+    Lead::SpeicherLeeren();
+    Fuzz::Schreiben(name, daten, groesse);
+    const Fuzz::Ordnerstand ordner = Fuzz::Stand();
+    Lead lead;
+    const QString fehler = lead.Load(Fuzz::Pfad(name));
+    FUZZ_PRUEFEN(Fuzz::Stand() == ordner, QStringLiteral("Der Leser hat eine Datei geschrieben"));
+    if (!fehler.isEmpty()) {
+        FUZZ_PRUEFEN(!lead.HatBild(), QStringLiteral("Bild trotz Fehler: ") + fehler);
+        return;
+    }
+    FUZZ_PRUEFEN(lead.HatBild(), QStringLiteral("Kein Bild und kein Fehler"));
+    const qint64 b = lead.BitmapWidth(), h = lead.BitmapHeight();
+    FUZZ_PRUEFEN(b > 0 && h > 0 && b * h * 4 <= BildGroesstePixelbytes(),
+                 QStringLiteral("Bild %1 × %2 über der Grenze").arg(b).arg(h));
+    const QImage voll = lead.Bild(QSize(64, 64));
+    FUZZ_PRUEFEN(!voll.isNull() && voll.format() == QImage::Format_RGB32, QStringLiteral("Kein RGB32-Bild"));
+    // The corrections of an image element on it, drawn small.
+    lead.Rotate(4500);
+    lead.Intensity(200);
+    lead.Mosaic(3);
+    FUZZ_PRUEFEN(!lead.Bild(QSize(48, 48)).isNull(), QStringLiteral("Korrigiertes Bild fehlt"));
+}

@@ -62,15 +62,20 @@ void AlleKorrekturen(Lead& lead) {
     lead.Grayscale();
 }
 
+// Reading the file and decoding it at full size (a JPEG is decoded when it is asked for).
 void BM_Bild_Laden(benchmark::State& state) {
     const int breite = int(state.range(0)), hoehe = breite * 3 / 4;
     const QString datei = Fotodatei(breite, hoehe);
     Lead lead;
+    const long vorher = Rasterdekodierungen();
     for (auto _ : state) {
         BildspeicherLeeren();
         if (!lead.Load(datei).isEmpty()) state.SkipWithError("Laden fehlgeschlagen");
+        if (lead.Bild().width() != breite) state.SkipWithError("nicht in voller Größe");
     }
     state.SetItemsProcessed(state.iterations() * int64_t(breite) * hoehe);
+    state.counters["Dekodierungen"] =
+        benchmark::Counter(double(Rasterdekodierungen() - vorher), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Bild_Laden)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
@@ -97,6 +102,7 @@ void Rahmen(benchmark::State& state, bool kalt) {
     const double seite = 500 * 1.5 * 5.67; // twips
     QImage leinwand(600, 600, QImage::Format_RGB32);
     Lead lead;
+    const long vorher = Rasterdekodierungen();
     for (auto _ : state) {
         if (kalt) {
             BildspeicherLeeren();
@@ -108,6 +114,8 @@ void Rahmen(benchmark::State& state, bool kalt) {
         maler.scale(1.0 / 15, 1.0 / 15);
         lead.Render(maler, QRectF(1000, 1000, seite, seite));
     }
+    state.counters["Dekodierungen"] =
+        benchmark::Counter(double(Rasterdekodierungen() - vorher), benchmark::Counter::kAvgIterations);
 }
 void BM_Bild_Rahmen50mm150Prozent_Erstzeichnung(benchmark::State& state) {
     Rahmen(state, true);
@@ -137,6 +145,7 @@ void RahmenAufDerFlaeche(benchmark::State& state, bool kalt) {
     const double seite = 500 * 1.5 * 5.67; // twips
     Rasterflaeche leinwand(QSize(600, 600));
     Lead lead;
+    const long vorher = Rasterdekodierungen();
     for (auto _ : state) {
         if (kalt) {
             BildspeicherLeeren();
@@ -147,6 +156,8 @@ void RahmenAufDerFlaeche(benchmark::State& state, bool kalt) {
         benchmark::DoNotOptimize(leinwand.Bild().constBits());
     }
     if (!lead.HatBild()) state.SkipWithError("Laden fehlgeschlagen");
+    state.counters["Dekodierungen"] =
+        benchmark::Counter(double(Rasterdekodierungen() - vorher), benchmark::Counter::kAvgIterations);
 }
 void BM_Bild_Rahmen50mm150Prozent_Zeichenflaeche_Erstzeichnung(benchmark::State& state) {
     RahmenAufDerFlaeche(state, true);

@@ -16,22 +16,34 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <mutex>
 
 #ifdef QX_HAVE_MAGICK
 #include <Magick++.h>
 #include <clocale>
 #include <locale.h>
-#include <mutex>
 #endif
 
 namespace {
 
 quint64 naechsteNummer = 0;
 long dekodiert = 0;
+long rasterungen = 0;
 
-// Decoded pictures, cost in KiB. A few large photos fit; the corrected pictures have their own.
+// Read pictures, cost in KiB: the files of JPEGs, the pixels of the others. With the decoded
+// scales below and the corrected pictures of the imaging control the program keeps about 256 MB
+// of pictures; QCache drops the least recently used first.
 QCache<QString, std::shared_ptr<const Rohbild>>& Speicher() {
-    static QCache<QString, std::shared_ptr<const Rohbild>> speicher(192 * 1024);
+    static QCache<QString, std::shared_ptr<const Rohbild>> speicher(96 * 1024);
+    return speicher;
+}
+
+// JPEGs decoded at a scale, by picture number and divisor; cost in KiB.
+QCache<QByteArray, QImage>& Raster() {
+    static QCache<QByteArray, QImage> speicher(96 * 1024);
     return speicher;
 }
 
@@ -233,6 +245,19 @@ Bildlesung Fehler(const QString& text) {
     return {nullptr, text};
 }
 
+// A decoded photo is a block of tens of megabytes. The C library serves such a block by a fresh
+// memory mapping and returns it on free, so every decode paid a page fault per page again; blocks
+// up to 256 MB now come from the heap, and freed ones stay there for the next picture.
+void GrosseBloeckeBehalten() {
+#ifdef __GLIBC__
+    static std::once_flag einmal;
+    std::call_once(einmal, [] {
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    });
+#endif
+}
+
 #ifdef QX_HAVE_MAGICK
 
 // Asks ImageMagick for a picture and hands it over as RGB32 on white.
@@ -365,6 +390,7 @@ QImage VektorbildRastern(const Rohbild& bild, double massstab, QString* fehler) 
 }
 
 Bildlesung BildLesen(const QString& pfad) {
+    GrosseBloeckeBehalten();
     const QString datei = Dateisystem::Aufloesen(pfad);
     const QFileInfo info(datei);
     if (pfad.isEmpty() || !info.exists() || !info.isFile()) return Fehler(NichtGefunden(pfad));
@@ -402,26 +428,78 @@ Bildlesung BildLesen(const QString& pfad) {
             return Fehler(ZuGross(pfad, groesse.width(), groesse.height()));
         if (format == "jpeg" && !JpegVollstaendig(daten)) return Fehler(Beschaedigt(pfad));
         if (format == "bmp" && !BmpVollstaendig(daten)) return Fehler(Beschaedigt(pfad));
-        QImage bild = leser.read();
-        if (bild.isNull()) return Fehler(Beschaedigt(pfad));
-        auto roh = std::make_shared<Rohbild>();
-        roh->bild = Bildkorrektur::Undurchsichtig(bild);
-        roh->groesse = roh->bild.size();
-        ergebnis = {roh, {}};
+        if (format == "jpeg" && groesse.isValid() && !groesse.isEmpty()) {
+            // Decoded when drawn, at the scale the drawing needs: a photo shown in a small frame
+            // never costs its full size in memory or time.
+            auto roh = std::make_shared<Rohbild>();
+            roh->groesse = groesse;
+            roh->dateidaten = daten;
+            ergebnis = {roh, {}};
+        } else {
+            QImage bild = leser.read();
+            if (bild.isNull()) return Fehler(Beschaedigt(pfad));
+            auto roh = std::make_shared<Rohbild>();
+            roh->bild = Bildkorrektur::Undurchsichtig(bild);
+            roh->groesse = roh->bild.size();
+            ergebnis = {roh, {}};
+        }
     }
     if (!ergebnis.bild) return ergebnis;
 
     auto roh = std::const_pointer_cast<Rohbild>(ergebnis.bild);
     roh->pfad = datei;
     roh->nummer = ++naechsteNummer;
-    const qint64 kosten =
-        std::max<qint64>(1, roh->bild.sizeInBytes() / 1024 + roh->vektordaten.size() / 1024);
+    const qint64 kosten = std::max<qint64>(
+        1, roh->bild.sizeInBytes() / 1024 + roh->vektordaten.size() / 1024 + roh->dateidaten.size() / 1024);
     Speicher().insert(schluessel, new std::shared_ptr<const Rohbild>(roh), kosten);
     return ergebnis;
 }
 
+int Dekodierteiler(QSize natur, QSize mindestens) {
+    if (mindestens.isEmpty()) return 1;
+    int teiler = 1;
+    for (int t : {2, 4, 8}) {
+        const int w = (natur.width() + t - 1) / t, h = (natur.height() + t - 1) / t;
+        if (w < mindestens.width() || h < mindestens.height()) break;
+        teiler = t;
+    }
+    return teiler;
+}
+
+QImage Rasterbild(const Rohbild& bild, QSize mindestens, QString* fehler) {
+    if (!bild.IstAufAbruf()) return bild.bild;
+    const int teiler = Dekodierteiler(bild.groesse, mindestens);
+    const QByteArray schluessel = QByteArray::number(bild.nummer) + '/' + QByteArray::number(teiler);
+    if (const QImage* fertig = Raster().object(schluessel)) return *fertig;
+
+    QBuffer puffer;
+    puffer.setData(bild.dateidaten);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, "jpeg");
+    leser.setAutoTransform(false);
+    // The decoder's own reduction (1/2, 1/4, 1/8 in its transform) at exactly the size it makes,
+    // so nothing is scaled a second time.
+    const QSize ziel((bild.groesse.width() + teiler - 1) / teiler,
+                     (bild.groesse.height() + teiler - 1) / teiler);
+    if (teiler > 1) leser.setScaledSize(ziel);
+    QImage ergebnis = leser.read();
+    ++rasterungen;
+    if (ergebnis.isNull()) {
+        if (fehler) *fehler = Beschaedigt(bild.pfad);
+        return QImage();
+    }
+    ergebnis = Bildkorrektur::Undurchsichtig(ergebnis);
+    Raster().insert(schluessel, new QImage(ergebnis), std::max<qint64>(1, ergebnis.sizeInBytes() / 1024));
+    return ergebnis;
+}
+
+long Rasterdekodierungen() {
+    return rasterungen;
+}
+
 void BildspeicherLeeren() {
     Speicher().clear();
+    Raster().clear();
 }
 
 long BildDekodierZaehler() {

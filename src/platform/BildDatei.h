@@ -11,10 +11,13 @@
 struct Rohbild {
     QString pfad;           // the path as found on disk
     QSize groesse;          // natural size in pixels (a WMF at 72 dpi)
-    QImage bild;            // RGB32 at `groesse`; a very large WMF may be rasterised smaller
+    QImage bild;            // RGB32 at `groesse` (a very large WMF may be rasterised smaller); null
+                            // for a picture decoded at the size it is drawn (see Rasterbild)
+    QByteArray dateidaten;  // a JPEG's file content, decoded at the scale a drawing needs
     QByteArray vektordaten; // a WMF's file content, to be rasterised at the size it is drawn
     quint64 nummer = 0;     // unique per decoding; part of the cache keys
     bool IstVektor() const { return !vektordaten.isEmpty(); }
+    bool IstAufAbruf() const { return !dateidaten.isEmpty(); }
 };
 
 struct Bildlesung {
@@ -26,6 +29,17 @@ struct Bildlesung {
 // and modification time, so reading an unchanged file again costs nothing.
 Bildlesung BildLesen(const QString& pfad);
 
+// The pixels of a picture, at least `mindestens` large on both sides where the picture is that
+// large: a JPEG is decoded at the smallest of 1, 1/2, 1/4 and 1/8 of its size that still covers
+// it (an empty size asks for the full picture); other pictures come as read. Decoded scales are
+// kept, least recently used first out, within the program's picture memory. Null on a decoding
+// error, with `fehler` set.
+QImage Rasterbild(const Rohbild& bild, QSize mindestens = {}, QString* fehler = nullptr);
+
+// The divisor 1, 2, 4 or 8 of a picture of `natur` pixels that still covers `mindestens`
+// (rounded up, as the JPEG decoder rounds).
+int Dekodierteiler(QSize natur, QSize mindestens);
+
 // A vector picture at `massstab` times its natural size, at most as large as ImageMagick's limits
 // and ours allow; a null picture and `fehler` set when it fails.
 QImage VektorbildRastern(const Rohbild& bild, double massstab, QString* fehler = nullptr);
@@ -36,5 +50,7 @@ qint64 BildGroesstePixelbytes();
 // Forgets every decoded picture (benchmarks measure the first load this way).
 void BildspeicherLeeren();
 
-// How many files were decoded since start (lets tests see whether the cache served a read).
+// How many files were read since start (lets tests see whether the cache served a read).
 long BildDekodierZaehler();
+// How many times a JPEG was decoded at a scale (Rasterbild) since start.
+long Rasterdekodierungen();

@@ -155,7 +155,10 @@ QImage Lead::Berechnen(double massstab) const {
         arbeitsgroesse = QSize(std::max(1, int(std::lround(natur.width() * massstab))),
                                std::max(1, int(std::lround(natur.height() * massstab))));
     }
-    if (m_schritte.empty() && arbeitsgroesse == q.bild.size()) return q.bild;
+    if (m_schritte.empty()) {
+        if (q.IstAufAbruf() && arbeitsgroesse == natur) return Rasterbild(q);
+        if (!q.IstAufAbruf() && arbeitsgroesse == q.bild.size()) return q.bild;
+    }
 
     QByteArray schluessel;
     schluessel.append(QByteArray::number(q.nummer)).append('|');
@@ -171,9 +174,11 @@ QImage Lead::Berechnen(double massstab) const {
     QImage bild;
     if (q.IstVektor() && arbeitsgroesse != q.bild.size()) bild = VektorbildRastern(q, massstab);
     if (bild.isNull()) {
-        bild = q.bild.size() == arbeitsgroesse
-                   ? q.bild
-                   : q.bild.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage quelle = Rasterbild(q, arbeitsgroesse);
+        if (quelle.isNull()) return QImage();
+        bild = quelle.size() == arbeitsgroesse
+                   ? quelle
+                   : quelle.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     bild = Bildkorrektur::Undurchsichtig(bild);
     // The scale the pixel-sized effects see: what the working picture is of the natural one.

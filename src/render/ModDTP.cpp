@@ -4,6 +4,7 @@
 #include "model/Dienste.h"
 #include "model/Zahlen.h"
 #include "platform/Zeichenflaeche.h"
+#include "render/Durchlaufgedaechtnis.h"
 #include "render/Rahmendurchlauf.h"
 #include "render/Seitenhintergrund.h"
 #include "render/Seitenwoche.h"
@@ -125,6 +126,7 @@ void SeiteZeichnen() {
         {
             // Errors met while drawing are told once the canvas shows the page.
             Zeichenfehlersammlung fehler;
+            Durchlaufgedaechtnis durchlauf;
             Seitenpass();
             if (G.Druckmodus == 0) Dienste::Ansicht().Neuzeichnen();
         }

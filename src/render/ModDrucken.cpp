@@ -7,6 +7,7 @@
 #include "platform/Druckziel.h"
 #include "platform/Druckzielflaeche.h"
 #include "platform/Gdi.h"
+#include "render/Durchlaufgedaechtnis.h"
 #include "render/ModDTP.h"
 
 #include <algorithm>
@@ -413,6 +414,8 @@ void Lauf(const Druckauftrag& auftrag, Druckziel& ziel, Laufzustand& zustand) {
 void Drucken(const Druckauftrag& auftrag, Druckziel& ziel) {
     if (G.Drucklauf) return;
     Laufzustand zustand(ziel);
+    // One clock reading and one look for each picture file serve the whole run.
+    Durchlaufgedaechtnis durchlauf;
     try {
         Lauf(auftrag, ziel, zustand);
     } catch (const Druckfehler& f) {

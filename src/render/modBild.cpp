@@ -5,6 +5,7 @@
 #include "platform/Dateisystem.h"
 #include "platform/Lead.h"
 #include "platform/Zeichenflaeche.h"
+#include "render/Durchlaufgedaechtnis.h"
 #include "render/Zeichenfehler.h"
 
 #include <QRegularExpression>
@@ -26,8 +27,9 @@ bool WindowsPfad(const QString& datei) {
 
 } // namespace
 
-QString BilddateiFinden(const QString& Datei) {
-    if (Datei.isEmpty()) return QString();
+namespace {
+
+QString BilddateiSuchen(const QString& Datei) {
     if (Dateisystem::FileExists(Datei)) return Datei;
     if (!WindowsPfad(Datei)) return QString();
     // A document moved from a Windows machine with its pictures beside the program.
@@ -36,6 +38,16 @@ QString BilddateiFinden(const QString& Datei) {
     if (name.isEmpty()) return QString();
     const QString ersatz = G.Programmordner + name;
     return Dateisystem::FileExists(ersatz) ? ersatz : QString();
+}
+
+} // namespace
+
+QString BilddateiFinden(const QString& Datei) {
+    if (Datei.isEmpty()) return QString();
+    if (const QString* gemerkt = Durchlaufgedaechtnis::Bilddatei(Datei)) return *gemerkt;
+    const QString gefunden = BilddateiSuchen(Datei);
+    Durchlaufgedaechtnis::Merken(Datei, gefunden);
+    return gefunden;
 }
 
 bool BilddateiVorhanden(const QString& Datei) {

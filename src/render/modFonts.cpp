@@ -1,5 +1,7 @@
 #include "render/modFonts.h"
 
+#include <QHash>
+
 std::array<Schrifteintrag, SchriftenlisteGroesse> Schriftenliste;
 
 namespace {
@@ -8,6 +10,9 @@ namespace {
 int Schriftanzahl = 0;
 
 const QString Endmarke = QStringLiteral("-1");
+
+// Changes with every change of the list, so that the answers kept for it are dropped.
+unsigned Listenstand = 0;
 
 } // namespace
 
@@ -21,6 +26,7 @@ int SchriftartGefunden(const LogFont& lf, const TextMetric& tm, int /*FontType*/
     // The list is full: the face is dropped and, with entry 1000 filled, no end mark follows.
     if (Schriftanzahl + 1 >= SchriftenlisteGroesse) return 1;
     ++Schriftanzahl;
+    ++Listenstand;
     Schrifteintrag& eintrag = Schriftenliste[size_t(Schriftanzahl)];
     eintrag.Name = name;
     eintrag.Art = uint8_t(tm.PitchUndFamilie & 15);
@@ -37,6 +43,7 @@ void SchriftenAufzaehlen() {
 void SchriftenlisteLeeren() {
     Schriftenliste.fill(Schrifteintrag{});
     Schriftanzahl = 0;
+    ++Listenstand;
 }
 
 QStringList SchriftenFuerAuswahl() {
@@ -50,13 +57,28 @@ QStringList SchriftenFuerAuswahl() {
 }
 
 int SchriftZeichensatz(const QString& name) {
+    // Asked for every text drawn (card after card in a print run): each name is looked up in the
+    // list once.
+    static QHash<QString, int> gefunden;
+    static unsigned stand = ~0u;
+    if (stand != Listenstand) {
+        gefunden.clear();
+        stand = Listenstand;
+    }
+    const auto bekannt = gefunden.constFind(name);
+    if (bekannt != gefunden.constEnd()) return bekannt.value();
     const QString gesucht = name.trimmed();
+    int zeichensatz = -1;
     for (int i = 0; i < SchriftenlisteGroesse; ++i) {
         const Schrifteintrag& eintrag = Schriftenliste[size_t(i)];
         if (eintrag.Name == Endmarke) break;
-        if (i > 0 && eintrag.Name.trimmed() == gesucht) return eintrag.LogFont.Zeichensatz;
+        if (i > 0 && eintrag.Name.trimmed() == gesucht) {
+            zeichensatz = eintrag.LogFont.Zeichensatz;
+            break;
+        }
     }
-    return -1;
+    gefunden.insert(name, zeichensatz);
+    return zeichensatz;
 }
 
 bool SchriftInListe(const QString& name) {

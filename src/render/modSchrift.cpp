@@ -3,6 +3,7 @@
 #include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/Zeichenflaeche.h"
+#include "render/Durchlaufgedaechtnis.h"
 #include "render/modFonts.h"
 
 #include <QPointF>
@@ -290,7 +291,7 @@ void SchriftZeichnen(Zeichenflaeche& Ziel, ClassSchrift& Textelement, const Clas
     if (vorschau) G.Zoomfaktor = 1;
     QString text = Textelement.Textstring;
     if (!vorschau && Textelement.Sichtbar == 0) text.clear();
-    text = PlatzhalterErsetzen(text, QDateTime::currentDateTime(), G.Seriennummer, G.Text1);
+    text = PlatzhalterErsetzen(text, Durchlaufgedaechtnis::Jetzt(), G.Seriennummer, G.Text1);
 
     // 6., 7.
     const QString kursivbuchstabe = Textelement.Italic ? QStringLiteral("i") : QString();

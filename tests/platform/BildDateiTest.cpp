@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using namespace Testbilder;
 
 QRgb Pixel(const Bildlesung& l, int x, int y) {
-    return l.bild->bild.pixel(x, y);
+    return Rasterbild(*l.bild).pixel(x, y);
 }
 
 struct FormatFall {
@@ -30,7 +31,7 @@ TEST(BildDatei, QtFormateMitRichtigenFarbenUndGroesse) {
         ASSERT_TRUE(l.bild) << l.fehler.toStdString();
         EXPECT_TRUE(l.fehler.isEmpty());
         EXPECT_EQ(l.bild->groesse, QSize(64, 48));
-        EXPECT_EQ(l.bild->bild.format(), QImage::Format_RGB32);
+        EXPECT_EQ(Rasterbild(*l.bild).format(), QImage::Format_RGB32);
         EXPECT_TRUE(Nahe(Pixel(l, 16, 12), qRgb(255, 0, 0), f.toleranz));
         EXPECT_TRUE(Nahe(Pixel(l, 48, 12), qRgb(0, 255, 0), f.toleranz));
         EXPECT_TRUE(Nahe(Pixel(l, 16, 36), qRgb(0, 0, 255), f.toleranz));
@@ -238,6 +239,100 @@ TEST(BildDatei, PfadMitRueckstrichUndAndererSchreibweise) {
     const Bildlesung l = BildLesen(dir.path() + "\\bilder\\FOTO.JPG");
     ASSERT_TRUE(l.bild) << l.fehler.toStdString();
     EXPECT_EQ(l.bild->pfad, dir.filePath("Bilder/Foto.jpg"));
+}
+
+} // namespace
+
+namespace {
+
+// A photo-like picture: smooth gradients with some fine structure.
+QImage Foto(int breite, int hoehe) {
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            bild.setPixel(x, y,
+                          qRgb(40 + 150 * x / breite + int(12 * std::sin(x * 0.05)),
+                               60 + 120 * y / hoehe + int(10 * std::cos(y * 0.07)),
+                               200 - 100 * x * y / (breite * hoehe)));
+    return bild;
+}
+
+// The mean of each t x t block: how a picture is reduced by a whole divisor.
+QImage Blockmittel(const QImage& bild, int t) {
+    QImage aus(bild.width() / t, bild.height() / t, QImage::Format_RGB32);
+    for (int y = 0; y < aus.height(); ++y)
+        for (int x = 0; x < aus.width(); ++x) {
+            int r = 0, g = 0, b = 0;
+            for (int j = 0; j < t; ++j)
+                for (int i = 0; i < t; ++i) {
+                    const QRgb p = bild.pixel(x * t + i, y * t + j);
+                    r += qRed(p), g += qGreen(p), b += qBlue(p);
+                }
+            const int n = t * t;
+            aus.setPixel(x, y, qRgb((r + n / 2) / n, (g + n / 2) / n, (b + n / 2) / n));
+        }
+    return aus;
+}
+
+struct Abweichung {
+    int groesste = 0;
+    double mittel = 0;
+};
+
+Abweichung Vergleichen(const QImage& a, const QImage& b) {
+    Abweichung w;
+    double summe = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)}) {
+                w.groesste = std::max(w.groesste, std::abs(d));
+                summe += std::abs(d);
+            }
+        }
+    w.mittel = summe / (3.0 * a.width() * a.height());
+    return w;
+}
+
+TEST(BildDatei, JpegWirdInDerGroesseDekodiertDieGebrauchtWird) {
+    struct Fall {
+        QSize mindestens;
+        int teiler;
+    };
+    const Fall faelle[] = {{{}, 1},         {{800, 600}, 1}, {{401, 10}, 1}, {{400, 300}, 2},
+                           {{200, 150}, 4}, {{199, 1}, 4},   {{100, 75}, 8}, {{1, 1}, 8}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Dekodierteiler(QSize(800, 600), f.mindestens), f.teiler)
+            << f.mindestens.width() << "x" << f.mindestens.height();
+    // The decoder rounds up: 801 / 8 is 101 pixels, which covers 101.
+    EXPECT_EQ(Dekodierteiler(QSize(801, 601), QSize(101, 76)), 8);
+
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("foto.jpg");
+    ASSERT_TRUE(Foto(800, 600).save(pfad, "JPG", 92));
+    BildspeicherLeeren();
+    const Bildlesung l = BildLesen(pfad);
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    EXPECT_EQ(l.bild->groesse, QSize(800, 600));
+
+    const long vorher = Rasterdekodierungen();
+    const QImage viertel = Rasterbild(*l.bild, QSize(200, 150));
+    EXPECT_EQ(viertel.size(), QSize(200, 150));
+    EXPECT_EQ(viertel.format(), QImage::Format_RGB32);
+    EXPECT_EQ(Rasterbild(*l.bild, QSize(190, 140)).constBits(), viertel.constBits()); // kept
+    EXPECT_EQ(Rasterdekodierungen(), vorher + 1);
+
+    // What the decoder's reduction shows is what the full picture shows reduced by the same divisor.
+    const QImage voll = Rasterbild(*l.bild);
+    ASSERT_EQ(voll.size(), QSize(800, 600));
+    for (int teiler : {2, 4, 8}) {
+        const QImage klein = Rasterbild(*l.bild, QSize(800 / teiler, 600 / teiler));
+        ASSERT_EQ(klein.size(), QSize(800 / teiler, 600 / teiler));
+        const Abweichung w = Vergleichen(klein, Blockmittel(voll, teiler));
+        // Each decode rounds its pixels once, the block mean once more: two levels at the most.
+        EXPECT_LE(w.groesste, 2) << teiler;
+        EXPECT_LT(w.mittel, 0.5) << teiler;
+    }
 }
 
 } // namespace

@@ -49,6 +49,12 @@ TEST(Schriftenliste, ZeichensatzUndPruefung) {
     EXPECT_EQ(SchriftZeichensatz(QStringLiteral("Courier New")), -1);
     EXPECT_TRUE(SchriftInListe(QStringLiteral("Arial ")));
     EXPECT_FALSE(SchriftInListe(QStringLiteral("Courier New")));
+    // Answers are kept per name, and dropped when the list changes.
+    SchriftartGefunden(Schrift(QStringLiteral("Courier New"), 2, 186), TextMetric{}, 4, 0);
+    EXPECT_EQ(SchriftZeichensatz(QStringLiteral("Courier New")), 186);
+    SchriftenlisteLeeren();
+    EXPECT_EQ(SchriftZeichensatz(QStringLiteral("Courier New")), -1);
+    EXPECT_EQ(SchriftZeichensatz(QStringLiteral(" Symbol")), -1);
 }
 
 TEST(Schriftenliste, VolleListeHatKeineEndmarke) {

@@ -1,5 +1,6 @@
 #include "Fuzzumgebung.h"
 
+#include "platform/BildDatei.h"
 #include "render/modFonts.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace Fuzz {
@@ -144,14 +146,38 @@ void Verletzt(const char* datei, int zeile, const char* bedingung, const QString
 
 } // namespace Fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Starten();
-    return 0;
+namespace {
+
+double rechenzeit() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
+void eingabe(const uint8_t* daten, size_t groesse) {
     const QString vorher = QDir::currentPath();
     Fuzz::Eingabe(daten, groesse);
     QDir::setCurrent(vorher);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::Starten();
+    // What is loaded once (fonts, the start states, ImageMagick) is loaded here, outside the time
+    // an input may take.
+    BildGroesstePixelbytes();
+    eingabe(reinterpret_cast<const uint8_t*>(""), 0);
+    return 0;
+}
+
+// No input may take more than a second. Counted in processor time of this thread, so that a
+// machine busy with other work does not turn a fast input into a finding (libFuzzer's own
+// -timeout, in wall-clock time, stays as the guard against an input that never ends).
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
+    const double beginn = rechenzeit();
+    eingabe(daten, groesse);
+    const double dauer = rechenzeit() - beginn;
+    FUZZ_PRUEFEN(dauer <= 1.0, QStringLiteral("Eingabe brauchte %1 s Rechenzeit").arg(dauer, 0, 'f', 2));
     return 0;
 }

@@ -1,4 +1,5 @@
-// The settings reader: qx.ini in the program folder at start-up, as Main reads it.
+// The settings reader: qx.ini in the program folder at start-up, read as Main reads it after the
+// start values (which the fresh state of the fuzz environment holds already).
 
 #include "Fuzzumgebung.h"
 
@@ -13,10 +14,15 @@ struct Zahlen {
     static Zahlen Jetzt() { return {G.Zedazorityp, G.GitterabstandX, G.GitterabstandY, G.Exportfaktor}; }
 };
 
+void start() {
+    IniLesen();
+    EditionWaehlen();
+}
+
 void starten(const QByteArray& ini) {
     Fuzz::Neustart(QString());
     Fuzz::Schreiben(QStringLiteral("qx.ini"), ini);
-    Main();
+    start();
 }
 
 } // namespace
@@ -24,13 +30,13 @@ void starten(const QByteArray& ini) {
 void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
     // The start values, as a start without qx.ini leaves them.
     Fuzz::Neustart(QString());
-    Main();
+    start();
     const Zahlen vorgabe = Zahlen::Jetzt();
 
     Fuzz::Neustart(QString());
     Fuzz::Schreiben(QStringLiteral("qx.ini"), daten, groesse);
     const Fuzz::Ordnerstand ordner = Fuzz::Stand();
-    Main();
+    start();
     FUZZ_PRUEFEN(Fuzz::Stand() == ordner, QStringLiteral("Der Leser hat eine Datei geschrieben"));
 
     // A value that would break the program keeps its default.

@@ -59,12 +59,14 @@ lauf() { # target
     local ziel=$1 name=${1#fuzz_}
     local bin="$programme/$ziel" arbeit="$dir/fuzz/$name" saat="$top/tests/fuzz/corpus/$name"
     mkdir -p "$arbeit/korpus" "$arbeit/funde" "$saat"
+    # Absolute paths: a target runs each input in the program folder as its current directory.
     cd "$arbeit"
     if [ "$modus" = "--ci" ]; then
         rm -rf korpus funde && mkdir -p korpus funde
         # Every kept input once (the regression inputs among them), then fuzzing from all of them.
-        "$bin" "${grenzen[@]}" -runs=0 -artifact_prefix=funde/ "$saat" >lauf.log 2>&1 &&
-            "$bin" "${grenzen[@]}" -max_total_time="$sekunden" -artifact_prefix=funde/ korpus "$saat" >>lauf.log 2>&1
+        "$bin" "${grenzen[@]}" -runs=0 -artifact_prefix="$arbeit/funde/" "$saat" >lauf.log 2>&1 &&
+            "$bin" "${grenzen[@]}" -max_total_time="$sekunden" -artifact_prefix="$arbeit/funde/" "$arbeit/korpus" \
+                "$saat" >>lauf.log 2>&1
     else
         # After a finding the target starts again from what it has learnt, until the time is up.
         local ende=$((SECONDS + sekunden))
@@ -72,8 +74,8 @@ lauf() { # target
         local zeilen
         while [ "$SECONDS" -lt "$ende" ]; do
             zeilen=$(wc -l <lauf.log)
-            "$bin" "${grenzen[@]}" -max_total_time=$((ende - SECONDS)) -artifact_prefix=funde/ korpus "$saat" \
-                >>lauf.log 2>&1 || true
+            "$bin" "${grenzen[@]}" -max_total_time=$((ende - SECONDS)) -artifact_prefix="$arbeit/funde/" \
+                "$arbeit/korpus" "$saat" >>lauf.log 2>&1 || true
             # A kept input that fails would fail at every start again.
             tail -n +$((zeilen + 1)) lauf.log | grep -q INITED || break
         done

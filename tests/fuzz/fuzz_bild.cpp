@@ -24,7 +24,20 @@ void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
     }
     FUZZ_PRUEFEN(lead.HatBild(), QStringLiteral("Kein Bild und kein Fehler"));
     const qint64 b = lead.BitmapWidth(), h = lead.BitmapHeight();
-    FUZZ_PRUEFEN(b > 0 && h > 0 && b * h * 4 <= BildGroesstePixelbytes(),
+    FUZZ_PRUEFEN(b > 0 && h > 0, QStringLiteral("Bild ohne Fläche"));
+    // A raster picture is held at its size, within the caps; a drawing (WMF) may be of any natural
+    // size, and only a small raster of it is held.
+    const Bildlesung lesung = BildLesen(Fuzz::Pfad(name));
+    FUZZ_PRUEFEN(lesung.bild, QStringLiteral("Zweites Lesen scheitert: ") + lesung.fehler);
+    const QImage& gehalten = lesung.bild->bild;
+    const qint64 gb = gehalten.width(), gh = gehalten.height();
+    if (lesung.bild->IstVektor())
+        FUZZ_PRUEFEN(gb <= 1024 && gh <= 1024,
+                     QStringLiteral("Zeichnung als %1 × %2 gehalten").arg(gb).arg(gh));
+    else if (!gehalten.isNull())
+        FUZZ_PRUEFEN(gb == b && gh == h,
+                     QStringLiteral("Bild %1 × %2 als %3 × %4 gehalten").arg(b).arg(h).arg(gb).arg(gh));
+    FUZZ_PRUEFEN(lesung.bild->IstVektor() || b * h * 4 <= BildGroesstePixelbytes(),
                  QStringLiteral("Bild %1 × %2 über der Grenze").arg(b).arg(h));
     const QImage voll = lead.Bild(QSize(64, 64));
     FUZZ_PRUEFEN(!voll.isNull() && voll.format() == QImage::Format_RGB32, QStringLiteral("Kein RGB32-Bild"));

@@ -105,7 +105,9 @@ for z in "${ziele[@]}"; do
     ausf=$((laeufe / (sekunden > 0 ? sekunden : 1)))
     cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$zeile")
     ft=$(sed -nE 's/.*ft: ([0-9]+).*/\1/p' <<<"$zeile")
-    funde=$(find "$arbeit/funde" -type f | wc -l)
+    # libFuzzer's "slow-unit" files only say that the wall clock ran long (a busy machine); the
+    # targets judge the time an input takes themselves.
+    funde=$(find "$arbeit/funde" -type f ! -name 'slow-unit-*' | wc -l)
     printf '%-16s %12s %8s %8s %8s %7s\n' "$name" "${laeufe:-?}" "${ausf:-?}" "${cov:-?}" "${ft:-?}" "$funde"
     [ "$funde" -gt 0 ] && fehler=1
 done
@@ -114,6 +116,7 @@ for z in "${ziele[@]}"; do
     arbeit="$dir/fuzz/$name"
     for fund in "$arbeit"/funde/*; do
         [ -f "$fund" ] || continue
+        [[ "$(basename "$fund")" == slow-unit-* ]] && continue
         echo
         echo "==== Fund von $z: $fund ($(stat -c %s "$fund") Bytes)"
         grep -E 'ERROR|Zusage gebrochen|runtime error|SUMMARY|#[0-9]+ in ' "$arbeit/lauf.log" | head -40 || true

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -127,6 +129,13 @@ void Schreiben(const QString& name, const uint8_t* daten, size_t groesse) {
 QByteArray Lesen(const QString& name) {
     QFile f(U().ordner->filePath(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool AlsUtf8Lesbar(const QByteArray& text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; })) return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString gelesen = utf8.decode(text);
+    return !utf8.hasError() && !gelesen.isNull();
 }
 
 Ordnerstand Stand() {

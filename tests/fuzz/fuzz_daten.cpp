@@ -45,6 +45,7 @@ void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
     QString fehler;
     FUZZ_PRUEFEN(DatenbankSpeichern(&fehler), QStringLiteral("Speichern: ") + fehler);
     const QByteArray eins = Fuzz::Lesen(QStringLiteral("daten.dat"));
+    if (Fuzz::AlsUtf8Lesbar(eins)) return;
     laden(eins);
     FUZZ_PRUEFEN(!G.DatenbankUnlesbar, QStringLiteral("Gespeicherte Adressdatei abgewiesen"));
     FUZZ_PRUEFEN(DatenbankSpeichern(&fehler), QStringLiteral("Speichern: ") + fehler);

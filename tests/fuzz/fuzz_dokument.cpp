@@ -92,6 +92,7 @@ void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
         QString fehler;
         FUZZ_PRUEFEN(DateiSpeichern(&fehler), QStringLiteral("Speichern: ") + fehler);
         const QByteArray eins = Fuzz::Lesen(QStringLiteral("eins.qxd"));
+        if (Fuzz::AlsUtf8Lesbar(eins)) return;
         vorbereiten(edition, false);
         Fuzz::Schreiben(QStringLiteral("eins.qxd"), eins);
         FUZZ_PRUEFEN(

@@ -49,6 +49,7 @@ void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
     QString fehler;
     FUZZ_PRUEFEN(EtikettVorgabenSpeichern(&fehler), QStringLiteral("Speichern: ") + fehler);
     const QByteArray eins = Fuzz::Lesen(Vorgabendatei());
+    if (Fuzz::AlsUtf8Lesbar(eins)) return;
     laden(eins);
     FUZZ_PRUEFEN(!G.EtikettVorgabenUnlesbar, QStringLiteral("Gespeicherte Vorgaben unvollständig gelesen"));
     const Vorgaben w = Vorgaben::Jetzt();

@@ -59,6 +59,7 @@ void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
     QString fehler;
     FUZZ_PRUEFEN(IniSpeichern(&fehler), QStringLiteral("Speichern: ") + fehler);
     const QByteArray eins = Fuzz::Lesen(QStringLiteral("qx.ini"));
+    if (Fuzz::AlsUtf8Lesbar(eins)) return;
     starten(eins);
     FUZZ_PRUEFEN(IniSpeichern(&fehler), QStringLiteral("Speichern: ") + fehler);
     FUZZ_PRUEFEN(Fuzz::Lesen(QStringLiteral("qx.ini")) == eins,

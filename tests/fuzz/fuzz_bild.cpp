@@ -31,8 +31,10 @@ void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
     FUZZ_PRUEFEN(lesung.bild, QStringLiteral("Zweites Lesen scheitert: ") + lesung.fehler);
     const QImage& gehalten = lesung.bild->bild;
     const qint64 gb = gehalten.width(), gh = gehalten.height();
+    // (At 1 dot per inch a drawing of more than 1024 inches is larger.)
+    const qint64 zeichnung = std::max<qint64>(1024, (std::max(b, h) + 71) / 72);
     if (lesung.bild->IstVektor())
-        FUZZ_PRUEFEN(gb <= 1024 && gh <= 1024,
+        FUZZ_PRUEFEN(gb <= zeichnung && gh <= zeichnung,
                      QStringLiteral("Zeichnung als %1 × %2 gehalten").arg(gb).arg(gh));
     else if (!gehalten.isNull())
         FUZZ_PRUEFEN(gb == b && gh == h,

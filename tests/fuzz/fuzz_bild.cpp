@@ -26,21 +26,17 @@ void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
     const qint64 b = lead.BitmapWidth(), h = lead.BitmapHeight();
     FUZZ_PRUEFEN(b > 0 && h > 0, QStringLiteral("Bild ohne Fläche"));
     // A raster picture is held at its size, within the caps; a drawing (WMF) may be of any natural
-    // size, and only a small raster of it is held.
+    // size, and only a raster of it within the caps is held.
     const Bildlesung lesung = BildLesen(Fuzz::Pfad(name));
     FUZZ_PRUEFEN(lesung.bild, QStringLiteral("Zweites Lesen scheitert: ") + lesung.fehler);
     const QImage& gehalten = lesung.bild->bild;
     const qint64 gb = gehalten.width(), gh = gehalten.height();
-    // (At 1 dot per inch a drawing of more than 1024 inches is larger.)
-    const qint64 zeichnung = std::max<qint64>(1024, (std::max(b, h) + 71) / 72);
-    if (lesung.bild->IstVektor())
-        FUZZ_PRUEFEN(gb <= zeichnung && gh <= zeichnung,
-                     QStringLiteral("Zeichnung als %1 × %2 gehalten").arg(gb).arg(gh));
-    else if (!gehalten.isNull())
+    if (!lesung.bild->IstVektor() && !gehalten.isNull())
         FUZZ_PRUEFEN(gb == b && gh == h,
                      QStringLiteral("Bild %1 × %2 als %3 × %4 gehalten").arg(b).arg(h).arg(gb).arg(gh));
-    FUZZ_PRUEFEN(lesung.bild->IstVektor() || b * h * 4 <= BildGroesstePixelbytes(),
-                 QStringLiteral("Bild %1 × %2 über der Grenze").arg(b).arg(h));
+    const qint64 rb = lesung.bild->IstVektor() ? gb : b, rh = lesung.bild->IstVektor() ? gh : h;
+    FUZZ_PRUEFEN(rb <= 16000 && rh <= 16000 && rb * rh * 4 <= BildGroesstePixelbytes(),
+                 QStringLiteral("Bild %1 × %2 über der Grenze").arg(rb).arg(rh));
     const QImage voll = lead.Bild(QSize(64, 64));
     FUZZ_PRUEFEN(!voll.isNull() && voll.format() == QImage::Format_RGB32, QStringLiteral("Kein RGB32-Bild"));
     // The corrections of an image element on it, drawn small.

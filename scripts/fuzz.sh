@@ -119,7 +119,8 @@ for z in "${ziele[@]}"; do
         [[ "$(basename "$fund")" == slow-unit-* ]] && continue
         echo
         echo "==== Fund von $z: $fund ($(stat -c %s "$fund") Bytes)"
-        grep -E 'ERROR|Zusage gebrochen|runtime error|SUMMARY|#[0-9]+ 0x[0-9a-f]+ in ' "$arbeit/lauf.log" | head -40 || true
+        grep -E '^==[0-9]+== ?ERROR|Zusage gebrochen|runtime error|^SUMMARY|#[0-9]+ 0x[0-9a-f]+ in ' "$arbeit/lauf.log" |
+            head -40 || true
         echo "---- Eingabe (Base64):"
         base64 -w 100 "$fund" | head -200
         echo "---- Nachspielen: $dir/tests/fuzz/$z $fund"

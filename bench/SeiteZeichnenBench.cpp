@@ -6,6 +6,7 @@
 #include "model/modinit.h"
 #include "platform/Rasterflaeche.h"
 #include "render/ModDTP.h"
+#include "support/Rahmenseite.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -101,48 +102,8 @@ void Etikettseite(Seite& s) {
 
 // (b) An A4 page of 40 frames: the 30 template texts, turned, shadowed and graded, eight shapes
 // with gradients and shadows, one picture and the RTF block.
-void Rahmenseite(Seite& s, double zoom) {
-    G.Programmname = "DU Vodududez";
-    EditionWaehlen();
-    for (int i = 1; i <= 30; ++i) {
-        ClassSchrift& t = G.Schriftliste[size_t(i)];
-        t.Textstring = QStringLiteral("Rahmen %1 Text").arg(i);
-        t.FontSize = Wert(10 + i % 4 * 4);
-        t.Angle = int16_t(i % 5 == 0 ? 90 : (i % 3 == 0 ? 30 : 0));
-        t.ShadowDeep = int16_t(i % 4 == 1 ? 10 : 0);
-        t.ShadowType = int16_t(i % 8 == 1 ? 1 : 2);
-        t.ColorCircle = int16_t(i % 3 == 2 ? 1 + i % 2 : 0);
-        t.Color1 = FarbeBilden(200, 0, 0);
-        t.Color2 = FarbeBilden(0, 0, 200);
-        Rahmen(i, 100 + (i - 1) % 3 * 650, 100 + (i - 1) / 3 * 270, 600, 250);
-        // Texts 21 to 30 show the data panel's fields: every pass copies them in.
-        if (i > 20) G.Text1[size_t(i)] = t.Textstring;
-    }
-    G.Linienliste.resize(9);
-    G.AnzahlLinie = 8;
-    for (int k = 1; k <= 8; ++k) {
-        ClassLinie& l = G.Linienliste[size_t(k)];
-        l.Form = int16_t(11 + k); // 12 to 18: triangles, rectangle, diamond, ellipse
-        l.Staerke = 5;
-        l.Fuellung = -1;
-        l.Color1 = FarbeBilden(0, 96, 0);
-        l.Color2 = FarbeBilden(255, 224, 0);
-        l.ColorCircle = int16_t(k % 3);
-        l.ShadowDeep = int16_t(k % 2 ? 10 : 0);
-        l.ShadowType = int16_t(k % 4 == 1 ? 1 : 2);
-        l.ShadowAngle = 45;
-        l.ShadowColor1 = FarbeBilden(128, 128, 128);
-        const double index = 31 + k;
-        RahmenNeu(index, QStringLiteral("Linie"), k);
-        Rahmen(31 + k, 100 + (k - 1) % 4 * 480, 2450 + (k - 1) / 4 * 240, 420, 220);
-    }
-    QImage bild(640, 480, QImage::Format_RGB32);
-    bild.fill(QColor(40, 120, 200));
-    bild.save(s.Pfad(QStringLiteral("bild.jpg")));
-    G.AnzahlBild = 1;
-    G.Bildliste[1].File = s.Pfad(QStringLiteral("bild.jpg"));
-    RahmenNeu(40, QStringLiteral("Bild"), 1);
-    Rahmen(40, 1500, 100, 500, 375);
+void VierzigRahmen(Seite& s, double zoom) {
+    Rahmenseite::Fuellen(s.Pfad(QStringLiteral("bild.jpg")));
     s.Leinwand(zoom, G.Seite.Breite, G.Seite.Hoehe);
 }
 
@@ -162,13 +123,13 @@ void SeiteZeichnen_Etikett150(benchmark::State& state) {
 
 void SeiteZeichnen_40Rahmen150(benchmark::State& state) {
     Seite s;
-    Rahmenseite(s, 150);
+    VierzigRahmen(s, 150);
     Messen(state, s);
 }
 
 void SeiteZeichnen_40Rahmen400(benchmark::State& state) {
     Seite s;
-    Rahmenseite(s, 400);
+    VierzigRahmen(s, 400);
     Messen(state, s);
 }
 

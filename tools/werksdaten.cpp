@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -115,18 +116,6 @@ void speichern(const QString& name, bool vorlage = false) {
     pruefen(s.Close(), name);
 }
 
-// Layouts carry the frames and text elements 1 to 30 only, so that the RTF frame and frames the
-// user inserted keep their places.
-void layoutSpeichern(int n) {
-    const double rahmen = G.AnzahlRahmen;
-    const double saetze = G.Datensatzanzahl;
-    G.AnzahlRahmen = 30;
-    G.Datensatzanzahl = 0;
-    speichern(QStringLiteral("Layout%1.lay").arg(n));
-    G.AnzahlRahmen = rahmen;
-    G.Datensatzanzahl = saetze;
-}
-
 // Sample addresses: firm, name, street, town, phone, mobile, e-mail, web, position, category.
 // The phone numbers lie in the ranges the Bundesnetzagentur keeps free for fiction.
 const char* const Adressen[][10] = {
@@ -187,18 +176,385 @@ void visitenkartenBogen() {
     G.Etikett.Schnittmarken = -1;
 }
 
-// The card fields as one arrangement: y positions of firm, name, position and the five contact
-// lines (street, town, phone, mobile, e-mail, web).
-void karte(double x, double breite, int ausrichtung, double yFirma, double yName, double yFunktion,
-           const double (&yKontakt)[6], double groesseFirma, double groesseName, double groesseKontakt) {
-    paar({21, x, yFirma, breite, 70, groesseFirma, ausrichtung, true, QString(), true});
-    paar({22, x, yName, breite, 55, groesseName, ausrichtung, true, QString(), true});
-    paar({29, x, yFunktion, breite, 40, groesseKontakt, ausrichtung, true, QString(), false, true});
+// ---- Layouts ----------------------------------------------------------------------------------
+
+void adresse(double x, double breite, int ausrichtung, double y, double abstand, double groesse);
+
+// A layout file: the document format with frame records of 10 lines (format number 799), carrying
+// the frames and text elements 1 to 30 only, so that the RTF frame and the frames the user inserted
+// keep their places; no records.
+void layoutdateiSpeichern(int n) {
+    const double rahmen = G.AnzahlRahmen;
+    const double saetze = G.Datensatzanzahl;
+    G.AnzahlRahmen = 30;
+    G.Datensatzanzahl = 0;
+    const QString name = QStringLiteral("Layout%1.lay").arg(n);
+    speichern(name);
+    G.AnzahlRahmen = rahmen;
+    G.Datensatzanzahl = saetze;
+    Textleser l;
+    QStringList zeilen;
+    pruefen(l.Oeffnen(ziel + name), name);
+    while (!l.AtEndOfStream())
+        zeilen << l.ReadLine();
+    zeilen[2] = QStringLiteral("799");
+    // Line 11 holds the frame count; each frame record loses its 11th line (bilddaten).
+    const int anzahl = zeilen.value(10).toInt();
+    for (int i = anzahl; i >= 1; --i)
+        zeilen.removeAt(10 + i * 11);
+    Textschreiber sch;
+    pruefen(sch.Erstellen(ziel + name), name);
+    for (const QString& z : zeilen)
+        sch.WriteLine(z);
+    pruefen(sch.Close(), name);
+}
+
+// The card fields as one arrangement, each frame as high as its font needs: x and width of the
+// column, alignment, y of firm, name and position, the y of the first contact line and the pitch.
+struct Kartenanordnung {
+    double x, breite;
+    int ausrichtung;
+    double yFirma, yName, yFunktion, yKontakt, abstand;
+    double groesseFirma, groesseName, groesseKontakt;
+};
+
+double zeilenhoehe(double punkte) {
+    return std::round(punkte * 4.5);
+}
+
+void anordnen(const Kartenanordnung& k) {
+    paar({21, k.x, k.yFirma, k.breite, zeilenhoehe(k.groesseFirma), k.groesseFirma, k.ausrichtung, true,
+          QString(), true});
+    paar({22, k.x, k.yName, k.breite, zeilenhoehe(k.groesseName), k.groesseName, k.ausrichtung, true,
+          QString(), true});
+    paar({29, k.x, k.yFunktion, k.breite, zeilenhoehe(k.groesseKontakt), k.groesseKontakt, k.ausrichtung,
+          true, QString(), false, true});
+    // Street, town, phone, mobile, e-mail, web.
     const int felder[6] = {23, 24, 25, 26, 27, 28};
-    for (int k = 0; k < 6; ++k)
-        paar({felder[k], x, yKontakt[k], breite, 40, groesseKontakt, ausrichtung});
+    for (int i = 0; i < 6; ++i)
+        paar({felder[i], k.x, k.yKontakt + i * k.abstand, k.breite, zeilenhoehe(k.groesseKontakt),
+              k.groesseKontakt, k.ausrichtung});
     // The category only selects cards for printing: its frame lies beside the card.
-    paar({30, 900, yKontakt[5], 400, 40, groesseKontakt, ausrichtung, false});
+    paar({30, 900, 480, 400, 40, k.groesseKontakt, k.ausrichtung, false});
+}
+
+// The program fits the widths to the card: 850 - 100 for layouts 1, 2 and 5, 850 for layout 3,
+// 425 from frame 22 on (at x 425) for layout 4.
+void visitenkartenLayouts() {
+    leeren(850);
+    anordnen({50, 750, 0, 40, 130, 185, 290, 38, 13, 11, 8}); // everything on the left
+    layoutdateiSpeichern(1);
+    leeren(850);
+    anordnen({50, 750, 1, 40, 130, 185, 290, 38, 13, 11, 8}); // centred
+    layoutdateiSpeichern(2);
+    leeren(850);
+    anordnen({0, 850, 1, 40, 150, 235, 310, 36, 10, 16, 7}); // the name large in the middle
+    layoutdateiSpeichern(3);
+    leeren(850);
+    anordnen({425, 425, 0, 40, 150, 210, 290, 38, 13, 11, 8});              // contacts in the right half
+    paar({21, 50, 40, 750, zeilenhoehe(14), 14, 0, true, QString(), true}); // the firm across the top
+    festVerschieben(2, 10, 50); // fixed texts keep the width 750 of frames up to 21
+    // The program puts frames from 22 on at x 425: the category goes below the card instead.
+    paar({30, 900, 600, 400, 40, 8, 0, false});
+    layoutdateiSpeichern(4);
+    leeren(850);
+    anordnen({50, 750, 2, 40, 130, 185, 290, 38, 13, 11, 8}); // everything on the right
+    layoutdateiSpeichern(5);
+}
+
+// The program fits the widths to the label: a third and two thirds for layouts 1 and 2, the
+// label width for 3 and 5, 600 and 350 for layout 4.
+void etikettenLayouts() {
+    leeren(700);
+    adresse(233, 466, 0, 90, 55, 9); // sender block on the left, address on the right
+    for (int k = 0; k < 4; ++k)
+        setzen({1 + k, 20, 90.0 + k * 40, 183, 35, 6, 0, true});
+    layoutdateiSpeichern(1);
+    leeren(700);
+    adresse(233, 466, 0, 150, 50, 9); // address at the bottom right, sender line on top
+    setzen({1, 0, 20, 183, 35, 6, 0, true, QString(), false, false, true});
+    layoutdateiSpeichern(2);
+    leeren(700);
+    adresse(0, 700, 1, 80, 55, 10); // centred
+    setzen({1, 0, 20, 700, 35, 6, 1, true, QString(), false, false, true});
+    layoutdateiSpeichern(3);
+    leeren(700);
+    paar({21, 50, 40, 600, 55, 10, 0, true, QString(), true}); // firm on top, two columns
+    const int links[4] = {22, 23, 24, 29};
+    const int rechts[4] = {25, 26, 27, 28};
+    for (int k = 0; k < 4; ++k) {
+        paar({links[k], 20, 120.0 + k * 55, 350, 45, 8});
+        paar({rechts[k], 350, 120.0 + k * 55, 350, 45, 8, 2});
+    }
+    paar({30, 20, 300, 350, 40, 8, 0, false});
+    festVerschieben(5, 8, 20); // fixed texts keep the width 600 of frames up to 21
+    layoutdateiSpeichern(4);
+    leeren(700);
+    paar({22, 0, 50, 700, 80, 14, 1, true, QString(), true}); // large name, centred
+    paar({23, 0, 150, 700, 60, 11, 1});
+    paar({24, 0, 210, 700, 60, 11, 1});
+    paar({21, 0, 290, 700, 45, 8, 1});
+    for (int i = 25; i <= 30; ++i)
+        paar({i, 0, 300, 700, 40, 8, 1, false});
+    layoutdateiSpeichern(5);
+}
+
+// ---- Sample card designs -----------------------------------------------------------------------
+
+int32_t rgb(int r, int g, int b) {
+    return FarbeBilden(r, g, b);
+}
+
+// The text colour of data fields `von` to `bis`.
+void textfarbe(int von, int bis, int32_t farbe) {
+    for (int i = von; i <= bis; ++i)
+        G.Schriftliste[size_t(i)].Color1 = farbe;
+}
+
+// A filled shape of kind `art` (12 to 17 corner figures, 18 ellipse), graded from `farbe` to
+// `farbe2` when that is given (1 across, 2 down); it lies under the texts.
+void form(double x, double y, double breite, double hoehe, int art, int32_t farbe, int32_t farbe2 = -1,
+          int verlauf = 0) {
+    const double n = G.AnzahlLinie + 1;
+    if (G.Linienliste.size() <= size_t(n)) G.Linienliste.resize(size_t(n) + 1);
+    LinieNeu(n);
+    G.AnzahlLinie = n;
+    ClassLinie& l = G.Linienliste[size_t(n)];
+    l.Form = int16_t(art);
+    l.Fuellung = -1;
+    l.Staerke = 0;
+    l.Color1 = farbe;
+    l.Color2 = farbe2 < 0 ? farbe : farbe2;
+    l.ColorCircle = int16_t(farbe2 < 0 ? 0 : verlauf);
+    l.Height = float(hoehe);
+    l.widht = float(breite);
+    l.X = float(x);
+    l.Y = float(y);
+    const double i = G.AnzahlRahmen + 1;
+    RahmenNeu(i, QStringLiteral("Linie"), n);
+    ClassRahmen& r = G.Rahmenliste[size_t(i)];
+    r.X = x;
+    r.Y = y;
+    r.Breite = breite;
+    r.Hoehe = hoehe;
+}
+
+// The shapes are painted first, in the order they were made, then the template frames.
+void formenNachHinten() {
+    const int vorlage = 31;
+    const int anzahl = int(G.AnzahlRahmen);
+    const int formen = anzahl - vorlage;
+    for (int i = 1; i <= anzahl; ++i)
+        G.Rahmenliste[size_t(i)].z = int16_t(i > vorlage ? i - vorlage : i + formen);
+}
+
+// A fresh card: every template frame hidden and empty, no shapes, a white background.
+void neueKarte() {
+    G.AnzahlRahmen = 31;
+    G.Rahmenliste.resize(32);
+    G.AnzahlLinie = 0;
+    G.Linienliste.resize(1);
+    leeren(850);
+    for (int i = 1; i <= 31; ++i)
+        G.Rahmenliste[size_t(i)].z = int16_t(i);
+    ClassEtikett& e = G.Etikett;
+    e.Farbueberlauf = 0;
+    e.Farbe1 = rgb(255, 255, 255);
+    e.Farbe2 = rgb(255, 255, 255);
+    e.Farbe3 = rgb(255, 255, 255);
+    e.Muster = 0;
+    e.Design = 0;
+    e.Designbreite = 0;
+    e.Bilddatei.clear();
+    for (int i = 1; i <= 30; ++i) {
+        G.Schriftliste[size_t(i)].Color1 = 0;
+        G.Schriftliste[size_t(i)].fontname = QStringLiteral("Arial");
+    }
+}
+
+void hintergrund(int art, int32_t farbe1, int32_t farbe2 = 0) {
+    G.Etikett.Farbueberlauf = art;
+    G.Etikett.Farbe1 = farbe1;
+    G.Etikett.Farbe2 = farbe2;
+}
+
+void muster(int nummer) {
+    G.Etikett.Farbueberlauf = 5;
+    G.Etikett.Muster = nummer;
+}
+
+void design(int nummer, int32_t farbe, int breite) {
+    G.Etikett.Design = nummer;
+    G.Etikett.Farbe3 = farbe;
+    G.Etikett.Designbreite = breite;
+}
+
+// Design files are templates (line 5 "Vorlage"): loading one keeps the user's address table.
+void designSpeichern(int n) {
+    formenNachHinten();
+    G.Datensatzanzahl = 0;
+    G.Datentabelle = Tabelle<Wert>(30, 0);
+    speichern(QStringLiteral("daten/design%1.qxv").arg(n), true);
+}
+
+// The 19 sample business cards of the list "Vorlage", 85 x 54 mm, in the order of their names.
+void beispielkarten() {
+    QDir().mkpath(ziel + QStringLiteral("daten"));
+    const int32_t weiss = rgb(255, 255, 255);
+    const int32_t dunkel = rgb(40, 40, 40);
+
+    // 1 Korkstreifen: a strip of cork beside the text.
+    neueKarte();
+    muster(34);
+    design(1, weiss, 90);
+    anordnen({260, 550, 0, 50, 150, 205, 300, 38, 12, 11, 7.5});
+    textfarbe(21, 21, rgb(120, 80, 40));
+    textfarbe(22, 29, dunkel);
+    designSpeichern(1);
+
+    // 2 Blauer Pfeil: a blue arrow across the card under the firm.
+    neueKarte();
+    form(0, 140, 700, 40, 16, rgb(30, 80, 170));
+    form(680, 110, 110, 100, 13, rgb(30, 80, 170));
+    anordnen({50, 750, 0, 40, 220, 275, 320, 34, 13, 11, 7.5});
+    textfarbe(21, 21, rgb(30, 80, 170));
+    designSpeichern(2);
+
+    // 3 Grüne Streifen: green stripes down the left edge.
+    neueKarte();
+    form(0, 0, 60, 540, 16, rgb(40, 120, 60));
+    form(80, 0, 30, 540, 16, rgb(90, 170, 90));
+    form(130, 0, 15, 540, 16, rgb(160, 210, 150));
+    anordnen({220, 590, 0, 50, 150, 205, 300, 38, 12, 11, 7.5});
+    textfarbe(21, 21, rgb(40, 120, 60));
+    designSpeichern(3);
+
+    // 4 Grüne Zacken: a green band with a zigzag edge down the left side.
+    neueKarte();
+    hintergrund(3, rgb(120, 190, 110), rgb(40, 120, 60));
+    design(9, weiss, 110);
+    anordnen({300, 510, 0, 50, 150, 205, 300, 38, 12, 11, 7.5});
+    textfarbe(21, 21, rgb(40, 120, 60));
+    designSpeichern(4);
+
+    // 5 Bunte Balken: coloured bars along the bottom edge.
+    neueKarte();
+    const int32_t balken[5] = {rgb(230, 60, 50), rgb(245, 160, 30), rgb(250, 210, 40), rgb(70, 170, 80),
+                               rgb(40, 110, 200)};
+    for (int i = 0; i < 5; ++i)
+        form(i * 170, 490, 170, 50, 16, balken[i]);
+    anordnen({50, 750, 0, 40, 130, 185, 250, 36, 13, 11, 7.5});
+    textfarbe(21, 21, rgb(40, 110, 200));
+    designSpeichern(5);
+
+    // 6 Blaue Ecke: a blue triangle in the upper right corner.
+    neueKarte();
+    form(550, 0, 300, 300, 15, rgb(40, 90, 180), rgb(120, 170, 230), 2);
+    form(720, 0, 130, 130, 15, rgb(20, 50, 120));
+    anordnen({50, 750, 0, 50, 200, 255, 310, 36, 13, 11, 7.5});
+    textfarbe(21, 21, rgb(40, 90, 180));
+    designSpeichern(6);
+
+    // 7 Wasserkarte: waves along the bottom of the card.
+    neueKarte();
+    muster(39);
+    design(3, weiss, 110);
+    anordnen({50, 750, 0, 40, 130, 185, 235, 31, 13, 11, 7});
+    textfarbe(21, 29, rgb(20, 70, 140));
+    designSpeichern(7);
+
+    // 8 Rote Karte: white text on red.
+    neueKarte();
+    hintergrund(3, rgb(200, 30, 40), rgb(140, 10, 20));
+    anordnen({50, 750, 0, 40, 130, 185, 290, 38, 13, 11, 7.5});
+    textfarbe(21, 29, weiss);
+    designSpeichern(8);
+
+    // 9 Grüne Karte: white text on green.
+    neueKarte();
+    hintergrund(2, rgb(30, 110, 60), rgb(80, 170, 90));
+    anordnen({50, 750, 0, 40, 130, 185, 290, 38, 13, 11, 7.5});
+    textfarbe(21, 29, weiss);
+    designSpeichern(9);
+
+    // 10 Gelbes Quadrat: a yellow square on the left with the firm beside it.
+    neueKarte();
+    form(50, 50, 160, 160, 16, rgb(250, 200, 30));
+    anordnen({250, 560, 0, 60, 250, 305, 350, 30, 12, 11, 7});
+    textfarbe(21, 21, rgb(180, 130, 0));
+    designSpeichern(10);
+
+    // 11 Lila Dreieck: a purple triangle rising from the lower right corner.
+    neueKarte();
+    form(450, 140, 400, 400, 15, rgb(120, 60, 160), rgb(180, 130, 210), 1);
+    anordnen({50, 450, 0, 50, 150, 205, 300, 38, 12, 11, 7.5});
+    textfarbe(21, 21, rgb(120, 60, 160));
+    designSpeichern(11);
+
+    // 12 Schwarze Ecke: black corners top right and bottom left, the text between them.
+    neueKarte();
+    hintergrund(1, weiss);
+    design(12, rgb(30, 30, 30), 250);
+    anordnen({150, 550, 1, 50, 150, 205, 290, 38, 12, 11, 7.5});
+    designSpeichern(12);
+
+    // 13 Blauer Streife: a blue band across the top with the firm in white.
+    neueKarte();
+    form(0, 0, 850, 140, 16, rgb(20, 70, 150), rgb(60, 130, 210), 1);
+    anordnen({50, 750, 0, 40, 170, 225, 300, 38, 13, 11, 7.5});
+    textfarbe(21, 21, weiss);
+    designSpeichern(13);
+
+    // 14 Gelber Kreis: a large yellow circle at the right edge.
+    neueKarte();
+    form(560, 120, 300, 300, 18, rgb(250, 210, 40));
+    anordnen({50, 520, 0, 50, 150, 205, 300, 38, 12, 11, 7.5});
+    textfarbe(21, 21, rgb(200, 140, 0));
+    designSpeichern(14);
+
+    // 15 Bunte Rechtecke: overlapping coloured rectangles at the top right.
+    neueKarte();
+    form(600, 40, 120, 90, 16, rgb(240, 90, 70));
+    form(680, 90, 120, 90, 16, rgb(60, 160, 220));
+    form(630, 150, 100, 80, 16, rgb(250, 200, 50));
+    form(740, 30, 70, 55, 16, rgb(90, 180, 90));
+    anordnen({50, 520, 0, 50, 200, 255, 300, 36, 12, 11, 7.5});
+    textfarbe(21, 21, rgb(60, 160, 220));
+    designSpeichern(15);
+
+    // 16 Gelber Kreis im blauen Rahmen: a blue frame round the card, a yellow circle inside it.
+    neueKarte();
+    hintergrund(1, rgb(30, 70, 160));
+    design(4, weiss, 40);
+    form(600, 80, 190, 190, 18, rgb(250, 210, 40));
+    anordnen({80, 500, 0, 70, 170, 225, 290, 34, 12, 11, 7.5});
+    textfarbe(21, 21, rgb(30, 70, 160));
+    designSpeichern(16);
+
+    // 17 Roter Balken unten: a red bar along the bottom with the phone number on it.
+    neueKarte();
+    form(0, 440, 850, 100, 16, rgb(200, 30, 40));
+    anordnen({50, 750, 0, 40, 130, 185, 235, 38, 13, 11, 7.5});
+    paar({25, 50, 470, 750, zeilenhoehe(8), 8, 0, true, QString(), true}); // the phone on the bar
+    for (int i = 26; i <= 28; ++i) // mobile, e-mail and web close up under the town
+        paar({i, 50, 235 + (i - 24) * 38.0, 750, zeilenhoehe(7.5), 7.5, 0});
+    textfarbe(21, 21, rgb(200, 30, 40));
+    textfarbe(25, 25, weiss);
+    designSpeichern(17);
+
+    // 18 Grünes Dreieck: a green triangle pointing to the text from the left.
+    neueKarte();
+    form(0, 0, 250, 540, 13, rgb(50, 140, 70), rgb(120, 200, 120), 2);
+    anordnen({280, 530, 0, 50, 150, 205, 300, 38, 12, 11, 7.5});
+    textfarbe(21, 21, rgb(50, 140, 70));
+    designSpeichern(18);
+
+    // 19 Rotes Dach: a red roof over the name.
+    neueKarte();
+    form(0, 0, 850, 170, 12, rgb(190, 30, 30));
+    anordnen({50, 750, 1, 185, 240, 295, 340, 30, 10, 12, 7});
+    textfarbe(21, 21, rgb(190, 30, 30));
+    designSpeichern(19);
 }
 
 void visitenkarten(const QString& basis) {
@@ -224,26 +580,8 @@ void visitenkarten(const QString& basis) {
     G.Programmordner = ziel;
     pruefen(DatenbankSpeichern(), QStringLiteral("daten.dat"));
 
-    // Layouts: the program fits the widths to the card (850 - 100, or 850 for layout 3, and
-    // 425 from frame 22 on at x 425 for layout 4).
-    const double stapel[6] = {290, 330, 370, 410, 450, 490};
-    leeren(850);
-    karte(50, 750, 0, 40, 140, 195, stapel, 13, 11, 8); // left
-    layoutSpeichern(1);
-    karte(50, 750, 1, 40, 140, 195, stapel, 13, 11, 8); // centred
-    layoutSpeichern(2);
-    leeren(850);
-    karte(0, 850, 1, 200, 50, 125, stapel, 11, 14, 8); // name first, full width, centred
-    layoutSpeichern(3);
-    leeren(850);
-    const double rechts[6] = {300, 340, 380, 420, 460, 500};
-    karte(425, 425, 0, 40, 170, 225, rechts, 14, 10, 7); // firm across the top, contacts on the right
-    paar({21, 50, 40, 750, 80, 14, 0, true, QString(), true});
-    festVerschieben(2, 10, 50); // fixed texts keep the width 750 of frames up to 21
-    layoutSpeichern(4);
-    leeren(850);
-    karte(50, 750, 2, 40, 140, 195, stapel, 13, 11, 8); // right
-    layoutSpeichern(5);
+    visitenkartenLayouts();
+    beispielkarten();
 }
 
 void etikettenBogen() {
@@ -271,40 +609,7 @@ void etiketten(const QString& basis) {
     adressenEintragen(4);
     speichern(QStringLiteral("neu.lay"));
 
-    // Layouts: the program fits the widths to the label (a third and two thirds for layouts 1
-    // and 2, the label width for 3 and 5, 600 and 350 for layout 4).
-    leeren(700);
-    adresse(233, 466, 0, 90, 55, 9); // sender block on the left, address on the right
-    for (int k = 0; k < 4; ++k)
-        setzen({1 + k, 20, 90.0 + k * 40, 183, 35, 6, 0, true});
-    layoutSpeichern(1);
-    leeren(700);
-    adresse(233, 466, 0, 150, 50, 9); // address at the bottom right, sender line on top
-    setzen({1, 0, 20, 183, 35, 6, 0, true, QString(), false, false, true});
-    layoutSpeichern(2);
-    leeren(700);
-    adresse(0, 700, 1, 80, 55, 10); // centred
-    setzen({1, 0, 20, 700, 35, 6, 1, true, QString(), false, false, true});
-    layoutSpeichern(3);
-    leeren(700);
-    paar({21, 50, 40, 600, 55, 10, 0, true, QString(), true}); // firm on top, two columns
-    const int links[4] = {22, 23, 24, 29};
-    const int rechts[4] = {25, 26, 27, 28};
-    for (int k = 0; k < 4; ++k) {
-        paar({links[k], 20, 120.0 + k * 55, 350, 45, 8});
-        paar({rechts[k], 350, 120.0 + k * 55, 350, 45, 8, 2});
-    }
-    paar({30, 20, 300, 350, 40, 8, 0, false});
-    festVerschieben(5, 8, 20); // fixed texts keep the width 600 of frames up to 21
-    layoutSpeichern(4);
-    leeren(700);
-    paar({22, 0, 50, 700, 80, 14, 1, true, QString(), true}); // large name, centred
-    paar({23, 0, 150, 700, 60, 11, 1});
-    paar({24, 0, 210, 700, 60, 11, 1});
-    paar({21, 0, 290, 700, 45, 8, 1});
-    for (int i = 25; i <= 30; ++i)
-        paar({i, 0, 300, 700, 40, 8, 1, false});
-    layoutSpeichern(5);
+    etikettenLayouts();
 
     // A4 label sheets as printed on the packets (0.1 mm): width, height, across, down, gap
     // across, gap down, left and top margin, round, and a tenth column without meaning.

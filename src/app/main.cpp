@@ -1,5 +1,9 @@
 #include "dialogs/frmMsg.h"
+#include "mainwindow/Dateidialoge.h"
+#include "mainwindow/Desktopadressen.h"
 #include "mainwindow/frmMain.h"
+#include "model/Adressoeffner.h"
+#include "model/Dateiwahl.h"
 #include "model/Dienste.h"
 #include "model/Zahlen.h"
 #include "model/modinit.h"
@@ -24,11 +28,17 @@ int main(int argc, char* argv[]) {
     Dienste::AnsichtSetzen(&hauptfenster);
     Dienste::FrageSetzen(&fragebox);
     Dienste::MeldungSetzen(&meldungen);
+    Dateidialoge dateidialoge(&hauptfenster);
+    Desktopadressen adressen;
+    Dienste::DateiwahlSetzen(&dateidialoge);
+    Dienste::AdressoeffnerSetzen(&adressen);
 
     Main();
     int rc = app.exec();
     Dienste::AnsichtSetzen(nullptr);
     Dienste::FrageSetzen(nullptr);
     Dienste::MeldungSetzen(nullptr);
+    Dienste::DateiwahlSetzen(nullptr);
+    Dienste::AdressoeffnerSetzen(nullptr);
     return rc;
 }

@@ -245,6 +245,8 @@ void uebernehmen(Dokumentinhalt& d, bool vorlage) {
     const bool karten = G.Visitenkartenmodus != 0;
     const bool etiketten = G.Etikettmodus != 0;
 
+    // A new document ends an insertion that waits for its frame: that frame goes with the old page.
+    G.Bearbeitungsmodus = 0;
     if (kalender) typFarbe(G.Zedazorityp, G.FarbeNormal);
     freigeben(G.Rahmenliste, G.AnzahlRahmen);
     freigeben(G.Schriftliste, G.AnzahlSchrift);

@@ -61,17 +61,37 @@ QStringList Schriftnamen(const QStringList& familien,
     return namen;
 }
 
-std::vector<Linealstrich> Linealstriche(double laenge, double zoom) {
+std::vector<Linealstrich> Linealstriche(double laenge, double zoom, double versatz) {
     std::vector<Linealstrich> striche;
     double s = (zoom / 100) * 5.67;
     int32_t schritt = AlsLong(s);
     // Below about 9 % a tenth of a millimetre rounds to no twips: such a ruler has no ticks.
-    if (schritt <= 0 || !(laenge > 0)) return striche;
-    int32_t n = AlsLong(laenge) / schritt;
+    if (schritt <= 0 || !(laenge > 0) || !(versatz >= 0)) return striche;
+    int32_t n = AlsLong(laenge + versatz) / schritt;
     int kurz = zoom <= 100 ? 20 : 10;
-    for (int32_t i = 0; i <= n; i += kurz)
-        striche.push_back({s * i, 50});
-    for (int32_t i = 0; i <= n; i += 100)
-        striche.push_back({s * i, 100});
+    // The first tick at or after the ruler's start, on the step of its kind.
+    auto erster = [&](int schrittweite) {
+        int32_t i = int32_t(versatz / s);
+        return i - i % schrittweite;
+    };
+    for (int32_t i = erster(kurz); i <= n; i += kurz)
+        if (s * i >= versatz) striche.push_back({s * i - versatz, 50});
+    for (int32_t i = erster(100); i <= n; i += 100)
+        if (s * i >= versatz) striche.push_back({s * i - versatz, 100});
     return striche;
+}
+
+double Zoomstufe(double zoom, bool hoch) {
+    if (hoch) {
+        for (double stufe : {100.0, 150.0, 200.0, 400.0})
+            if (zoom < stufe) return stufe;
+        return zoom;
+    }
+    for (double stufe : {200.0, 150.0, 100.0, 50.0})
+        if (zoom > stufe) return stufe;
+    return zoom;
+}
+
+double Seitenfeldzahl(const QString& text) {
+    return FuehrendeZahl(QStringView(text).right(2));
 }

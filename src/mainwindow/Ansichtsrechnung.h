@@ -33,4 +33,16 @@ struct Linealstrich {
     double Position;
     int Laenge;
 };
-std::vector<Linealstrich> Linealstriche(double laenge, double zoom);
+// `versatz`: how far the canvas is scrolled (twips); the ticks follow the page, so tick 0 lies at
+// -versatz and only the ticks on the ruler are returned. No ticks when a tenth of a millimetre
+// rounds to no twips (below about 9 %).
+std::vector<Linealstrich> Linealstriche(double laenge, double zoom, double versatz = 0);
+
+// The zoom button's ladder 50, 100, 150, 200, 400 %: one step up (`hoch`, the left button) or down
+// (any other button) from `zoom`; a zoom between two steps goes to the next one in that direction,
+// and beyond the ends it stays.
+double Zoomstufe(double zoom, bool hoch);
+
+// The page number a text of the page box TextSeite gives: the number its last two characters
+// start with ("Seite 12" 12, "Seite 5" 5, "ab" 0).
+double Seitenfeldzahl(const QString& text);

@@ -3,6 +3,7 @@
 // between 1 and a maximum. It shows no number itself; the page box beside it does.
 
 #include <QWidget>
+#include <functional>
 
 class QToolButton;
 
@@ -11,8 +12,11 @@ public:
     explicit AufAb(QWidget* parent = nullptr);
     int Value() const { return m_wert; }
     int Max() const { return m_max; }
-    void SetValue(int wert) { m_wert = wert; }
+    // Setting a value that differs runs Change, from the arrows and from the program alike, as
+    // the control's change event does.
+    void SetValue(int wert);
     void SetMax(int max) { m_max = max; }
+    std::function<void()> Change;
     QToolButton* Auf;
     QToolButton* Ab;
 

@@ -16,6 +16,12 @@ Lineal::Lineal(Qt::Orientation richtung, QWidget* parent) : QWidget(parent), m_r
         setFixedWidth(16);
 }
 
+void Lineal::Versatz(int pixel) {
+    if (pixel == m_versatz) return;
+    m_versatz = pixel;
+    update();
+}
+
 void Lineal::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
@@ -23,7 +29,7 @@ void Lineal::paintEvent(QPaintEvent*) {
     bool waagrecht = m_richtung == Qt::Horizontal;
     double laenge = (waagrecht ? width() : height()) * tpp;
     p.setPen(QPen(palette().color(QPalette::WindowText), 0));
-    for (const Linealstrich& s : Linealstriche(laenge, G.Zoom)) {
+    for (const Linealstrich& s : Linealstriche(laenge, G.Zoom, m_versatz * tpp)) {
         double pos = s.Position / tpp;
         double l = s.Laenge / tpp;
         if (waagrecht)

@@ -110,18 +110,19 @@ void Layout(QPainter& p, int n) {
         Zeilen(p, 7, 8.5, 10, 1, 0, Blau);
         Zeilen(p, 5, 12, 14, 3, 2);
         break;
-    case 3:
+    case 3: // the name large in the middle
+        Zeilen(p, 9.5, 7.5, 5, 1, 0, Blau);
+        p.setPen(Stift(Tinte, 2.4));
+        p.drawLine(QPointF(5.5, 10.8), QPointF(18.5, 10.8));
+        Zeilen(p, 8, 13.5, 8, 3, 2);
+        break;
+    case 4: // the firm across the top, the contacts in the right half
+        Zeilen(p, 4, 8.5, 16, 1, 0, Blau);
+        Zeilen(p, 12.5, 11.5, 7.5, 3, 2.5);
+        break;
+    default: // everything on the right
         Zeilen(p, 11, 8.5, 9, 1, 0, Blau);
         Zeilen(p, 8, 12, 12, 3, 2);
-        break;
-    case 4:
-        Zeilen(p, 4, 8.5, 16, 1, 0, Blau);
-        Zeilen(p, 4, 12.5, 7, 2, 3);
-        Zeilen(p, 13, 12.5, 7, 2, 3);
-        break;
-    default:
-        Zeilen(p, 4, 8, 8, 2, 2, Blau);
-        Zeilen(p, 12, 13, 8, 3, 2);
         break;
     }
 }

@@ -1,11 +1,18 @@
 #include "mainwindow/frmMain.h"
 
 #include "calendar/modZedazori.h"
+#include "dialogs/Eigenschaftsdialoge.h"
 #include "dialogs/frmDrucken.h"
 #include "files/modDaten.h"
+#include "mainwindow/Ansichtsbefehle.h"
 #include "mainwindow/Ansichtsrechnung.h"
+#include "mainwindow/Datenpanel.h"
+#include "mainwindow/Panelschalter.h"
+#include "mainwindow/Textleiste.h"
 #include "mainwindow/AufAb.h"
+#include "mainwindow/Auswahlmelder.h"
 #include "mainwindow/Editionen.h"
+#include "mainwindow/Leinwandbefehle.h"
 #include "mainwindow/Lineal.h"
 #include "mainwindow/Rahmenwahl.h"
 #include "mainwindow/Seitenleinwand.h"
@@ -66,6 +73,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     MenuesAufbauen();
     LeistenAufbauen();
     PanelsAufbauen();
+    DateibefehleVerbinden();
+    Ansicht = new Ansichtsbefehle(*this);
+    Textformat = new Textleiste(*this);
+    Daten = new Datenpanel(*this);
+    Schalter = new Panelschalter(*this, *Daten);
+    LeinwandbefehleEinrichten(*this);
     // The window never gets smaller than 799 x 599 pixels (unless minimised).
     setMinimumSize(799, 599);
 }
@@ -124,6 +137,8 @@ void frmMain::Form_Load() {
         m_drucken = new frmDrucken(this);
         m_drucken->EditionEinrichten();
     }
+    // The element and position dialogs register their openers.
+    EigenschaftsdialogeEinrichten(this);
     if (G.Zedazorimodus != 0) KalenderEinrichten();
     if (G.Visitenkartenmodus != 0 || G.Etikettmodus != 0) {
         if (G.Visitenkartenmodus != 0) DatenbankLaden();
@@ -173,6 +188,7 @@ void frmMain::Form_Load() {
          QStringLiteral("Gelber Kreis im blauen Rahmen"), QStringLiteral("Roter Balken unten"),
          QString::fromUtf8("Grünes Dreieck"), QStringLiteral("Rotes Dach")});
     TextleisteAktualisieren();
+    Daten->Einrichten();
     if (G.Zedazorimodus == 0) DatensatzAnzeigen();
     // The keyboard starts on the canvas, so that no data field selects its frame by itself.
     PictureSeite->setFocus();
@@ -297,10 +313,21 @@ void frmMain::AktivierungAnfordern() {
 void frmMain::Form_Activate() {
     LeinwandZeichnen();
     G.Zeichensperre = 0;
+    // The dialogs register their openers while the window loads: their buttons follow.
+    Textformat->Freigaben();
+    Schalter->Freigaben();
 }
 
 void frmMain::LeinwandZeichnen() {
     if (!G.Drucklauf) SeiteZeichnen();
+}
+
+void frmMain::SichtbarMelden(bool zeichnen) {
+    if (!VSView || !PictureSeite) return;
+    QWidget* fenster = VSView->viewport();
+    const QRect sichtbar(PictureSeite->mapFrom(fenster, QPoint(0, 0)), fenster->size());
+    const bool frei = G.Zeichensperre == 0 && !G.Drucklauf;
+    if (Bildschirmleinwand().SichtbarSetzen(sichtbar, frei) && zeichnen) LeinwandZeichnen();
 }
 
 void frmMain::mnuFilePrint_Click() {
@@ -316,6 +343,7 @@ void frmMain::Form_Resize() {
     // Steps 1 and 2 are the minimum size and the layout; 3.: the rulers follow the viewport.
     PictureLinealX->update();
     PictureLinealY->update();
+    SichtbarMelden();
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
@@ -357,6 +385,8 @@ void frmMain::FensterrechteckSchreiben() {
 // ---- What the core asks of the window --------------------------------------------------------
 
 void frmMain::RahmenMarkieren() {
+    // The position dialog follows the current frame while it is open.
+    Auswahlmelder::Instanz().Melden();
     int k = Slot(G.Rahmenliste, G.AktRahmen);
     std::optional<Markerrechteck> m = MarkerFuerRahmen(G.AktRahmen);
     if (k < 0 || !m) return;
@@ -380,6 +410,8 @@ void frmMain::RahmenMarkieren() {
     }
     if (r.Objekttyp == QLatin1String("Schrift") && Combo1->count() > 0 && G.Zedazorimodus == 0)
         TextleisteAktualisieren();
+    Textformat->Freigaben(r.Objekttyp);
+    Schalter->Freigaben();
 }
 
 void frmMain::ZoomAnwenden() {
@@ -389,6 +421,7 @@ void frmMain::ZoomAnwenden() {
     double hoehe = blatt ? G.Seite.Hoehe : G.Etikett.Hoehe;
     Bildschirmleinwand().GroesseSetzen(breite * 5.67 * G.Zoom / 100, hoehe * 5.67 * G.Zoom / 100);
     PictureSeite->GroesseUebernehmen();
+    SichtbarMelden(false); // the pass below draws the part the viewport now shows
     RahmenMarkieren();
     PictureLinealX->update();
     PictureLinealY->update();
@@ -429,32 +462,7 @@ void frmMain::Text1_GotFocus(int index) {
 }
 
 void frmMain::TextleisteAktualisieren() {
-    int s = Slot(G.Schriftliste, G.AktSchrift);
-    if (s < 0) return;
-    const ClassSchrift& e = G.Schriftliste[size_t(s)];
-    Knopf(Toolbar3, QStringLiteral("fett"))->setChecked(e.Bold == -1);
-    Knopf(Toolbar3, QStringLiteral("italic"))->setChecked(e.Italic == -1);
-    Knopf(Toolbar3, QStringLiteral("underline"))->setChecked(e.Underline == -1);
-    const char* waagrecht[] = {"links", "center", "rechts"};
-    const char* senkrecht[] = {"textoben", "textcenter", "textunten"};
-    int h = e.AusrichtungH == 0 ? 0 : e.AusrichtungH == 1 ? 1 : 2;
-    int v = e.AusrichtungV == 0 ? 0 : e.AusrichtungV == 1 ? 1 : 2;
-    for (int i = 0; i < 3; ++i) {
-        Knopf(Toolbar3, QString::fromLatin1(waagrecht[i]))->setChecked(i == h);
-        Knopf(Toolbar3, QString::fromLatin1(senkrecht[i]))->setChecked(i == v);
-    }
-    int schrift = Combo1->findText(e.fontname, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    Combo1->setCurrentIndex(schrift < 0 ? 0 : schrift);
-    auto zahl = e.FontSize.AlsZahl();
-    int groesse = -1;
-    for (int i = 0; i < Combo3->count() && groesse < 0; ++i)
-        if (zahl.ok() ? Combo3->itemText(i).toDouble() == zahl.Wert
-                      : Combo3->itemText(i) == e.FontSize.Text())
-            groesse = i;
-    if (groesse >= 0)
-        Combo3->setCurrentIndex(groesse);
-    else
-        Combo3->setEditText(e.FontSize.Text());
+    Textformat->TextleisteAktualisieren();
 }
 
 void frmMain::DatenfeldAnzeigen(int index) {

@@ -10,7 +10,11 @@
 #include <QMainWindow>
 #include <array>
 
+class Ansichtsbefehle;
 class AufAb;
+class Datenpanel;
+class Panelschalter;
+class Textleiste;
 class frmDrucken;
 class Lineal;
 class QAction;
@@ -123,6 +127,10 @@ private:
     QWidget* FeldPanel(int panel, int ersterText);
     QWidget* DatenPanel();
     void KalenderPanelsAufbauen();
+    // The file, export and help commands and the main toolbar's openers (frmMainDatei.cpp).
+    void DateibefehleVerbinden();
+    // "&Neu" and the button "Neu"; in the calendar edition also the panel's boxes emptied.
+    void Neu();
 
     void Form_Load();
     void KalenderEinrichten();
@@ -139,6 +147,9 @@ private:
     // A screen pass of the renderer, unless a print run is under way: the canvas then keeps its
     // picture.
     void LeinwandZeichnen();
+    // Tells the screen canvas what the viewport shows of the page; a part it does not hold yet is
+    // drawn when drawing is allowed now.
+    void SichtbarMelden(bool zeichnen = true);
 
     QLabel* m_panel[4] = {};
     QString m_registrierung;
@@ -147,4 +158,11 @@ private:
     bool m_gezeigt = false;
     bool m_entladen = false;
     frmDrucken* m_drucken = nullptr; // a window of its own, owned by this window
+
+public:
+    // The commands of each area, children of this window.
+    Ansichtsbefehle* Ansicht = nullptr;
+    Textleiste* Textformat = nullptr;
+    Datenpanel* Daten = nullptr;
+    Panelschalter* Schalter = nullptr;
 };

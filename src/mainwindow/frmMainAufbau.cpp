@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -670,6 +671,10 @@ void frmMain::PanelsAufbauen() {
     VSView->setMinimumSize(120, 120);
     PictureSeite = new Seitenleinwand;
     VSView->setWidget(PictureSeite);
+    // Scrolling may show a part of a large page that the canvas does not hold yet: valueChanged,
+    // since the scroll bars move by the user and by the viewport's own layout alike.
+    for (QScrollBar* balken : {VSView->horizontalScrollBar(), VSView->verticalScrollBar()})
+        connect(balken, &QScrollBar::valueChanged, this, [this] { SichtbarMelden(); });
     rechts->addWidget(Commandzoom, 0, 0);
     rechts->addWidget(PictureLinealX, 0, 1);
     rechts->addWidget(PictureLinealY, 1, 0);

@@ -1,6 +1,7 @@
 // The data fields Text1(1 to 30) of the card and label panel and the display of the current
 // address record. The window shows what is kept here; the logic runs without a window.
 
+#include "model/Datensaetze.h"
 #include "model/Dienste.h"
 #include "model/modinit.h"
 
@@ -11,7 +12,11 @@ void FeldrahmenPruefen(const QString& Text) {
     int f = Slot(G.Rahmenliste, G.AktRahmen);
     if (f < 0) return;
     ClassRahmen& F = G.Rahmenliste[size_t(f)];
-    if (f < 21 || f > 30) F.Sichtbar = (Text.isEmpty() && F.bilddaten <= 0) ? 0 : -1;
+    // The text belongs to the current text element: only its own frame may be hidden by it, never
+    // a picture or shape that happens to be current.
+    const bool eigenerText = F.Objekttyp == QLatin1String("Schrift") &&
+                             RundenGerade(F.Objektnummer.Zahl(-1)) == RundenGerade(G.AktSchrift);
+    if ((f < 21 || f > 30) && eigenerText) F.Sichtbar = (Text.isEmpty() && F.bilddaten <= 0) ? 0 : -1;
     if (G.Etikettmodus != 0 && (F.X >= G.Etikett.Breite || F.Y >= G.Etikett.Hoehe)) {
         F.X = 0;
         F.Y = 0;
@@ -23,8 +28,11 @@ void Text1_Change(int i) {
     if (i < int(G.Schriftliste.size())) G.Schriftliste[size_t(i)].Textstring = G.Text1[size_t(i)];
     int akt = Slot(G.Schriftliste, G.AktSchrift);
     FeldrahmenPruefen(akt >= 0 ? G.Schriftliste[size_t(akt)].Textstring : QString());
+    if (i < 21 || i > 30) return;
+    // A table without records gets one, so that what the user typed is kept and saved.
+    Datensaetze::MindestensEiner();
     int r = int(RundenGerade(G.AktuellerDatensatz));
-    if (i >= 21 && i <= 30 && G.Datentabelle.Gueltig(i - 20, r)) G.Datentabelle(i - 20, r) = Wert(G.Text1[size_t(i)]);
+    if (G.Datentabelle.Gueltig(i - 20, r)) G.Datentabelle(i - 20, r) = Wert(G.Text1[size_t(i)]);
 }
 
 } // namespace

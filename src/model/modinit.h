@@ -187,6 +187,8 @@ struct Programmzustand {
 
     // Main window.
     bool Fokussperre = false; // the next focus arrival in a data field does not select its frame
+    // The calendar design dialog opened the property dialog that is open: closing it returns there.
+    bool AusZedazoridesign = false;
 
     // Print run (ModDrucken): the printer of the running run (not owned; nullptr outside a run),
     // whose painter the print passes draw on; and the run's flag: while it is set the canvas

@@ -2,6 +2,7 @@
 
 #include "model/Zahlen.h"
 
+#include <QCache>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPaintEngine>
@@ -229,7 +230,7 @@ void Malerflaeche::MaleFlaeche() {
     maler->resetTransform();
     maler->setClipping(false);
     maler->setCompositionMode(QPainter::CompositionMode_Source);
-    maler->fillRect(QRect(QPoint(0, 0), Pixelgroesse()), Farbe(Z.BackColor));
+    maler->fillRect(QRect(QPoint(0, 0), Geraetegroesse()), Farbe(Z.BackColor));
 }
 
 void Malerflaeche::MaleRechteck(const QRect& r) {
@@ -272,7 +273,7 @@ void Malerflaeche::Vormerken(Figur figur) {
         return;
     }
     if (m_aufschub && GleicheDeckung(*m_aufschub, figur)) {
-        const QRegion ganz(QRect(QPoint(0, 0), Pixelgroesse()));
+        const QRegion ganz(QRect(QPoint(0, 0), Geraetegroesse()));
         const QRegion vorher = m_aufschub->Zustand.Clip ? m_aufschub->Zustand.Clipbereich & ganz : ganz;
         const QRegion jetzt = figur.Zustand.Clip ? figur.Zustand.Clipbereich & ganz : ganz;
         const QRegion rest = vorher - jetzt;
@@ -298,7 +299,7 @@ void Malerflaeche::AufschubMalen() {
     std::optional<Karte> karte = std::move(m_figurkarte);
     m_figurkarte.reset();
     if (karte && !karte->Deckung.isNull()) {
-        const QRegion ganz(QRect(QPoint(0, 0), Pixelgroesse()));
+        const QRegion ganz(QRect(QPoint(0, 0), Geraetegroesse()));
         KarteMalen(*karte, figur, figur.Zustand.Clip ? figur.Zustand.Clipbereich & ganz : ganz);
         return;
     }
@@ -318,7 +319,7 @@ Malerflaeche::Karte Malerflaeche::Figurkarte(const Figur& figur) const {
     const int rand = figur.Zustand.DrawWidth + 2;
     Karte karte;
     karte.Feld = umfang.adjusted(-rand, -rand, rand, rand).translated(-figur.Zustand.Fensterursprung) &
-                 QRect(QPoint(0, 0), Pixelgroesse());
+                 QRect(QPoint(0, 0), Geraetegroesse());
     // A figure larger than this is painted strip by strip by the painter instead.
     if (karte.Feld.isEmpty() || double(karte.Feld.width()) * karte.Feld.height() > 8e6) return karte;
     karte.Deckung = QImage(karte.Feld.size(), QImage::Format_RGB32);
@@ -441,12 +442,24 @@ void Malerflaeche::RechteckMalen(QPainter& maler, const QRect& r, const Zeichenz
         const QRect innen = r.adjusted(1, 1, -1, -1);
         if (fuellen && !innen.isEmpty()) maler.fillRect(innen, pinsel);
         maler.setPen(stift);
-        if (r.width() == 1 && r.height() == 1)
+        if (r.width() == 1 && r.height() == 1) {
             maler.drawPoint(r.topLeft());
-        else if (r.width() == 1 || r.height() == 1)
+        } else if (r.width() == 1 || r.height() == 1) {
             maler.drawLine(r.topLeft(), r.bottomRight());
-        else
+        } else if (stift.style() == Qt::SolidLine && maler.device() &&
+                   maler.device()->devType() == QInternal::Image) {
+            // On a picture the outline is its four edges, filled: the painter's own outline leaves
+            // a corner out where the picture cuts the box off (a canvas holding part of a page).
+            const QColor farbe = stift.color();
+            maler.fillRect(QRect(r.x(), r.y(), r.width(), 1), farbe);
+            maler.fillRect(QRect(r.x(), r.bottom(), r.width(), 1), farbe);
+            if (r.height() > 2) {
+                maler.fillRect(QRect(r.x(), r.y() + 1, 1, r.height() - 2), farbe);
+                maler.fillRect(QRect(r.right(), r.y() + 1, 1, r.height() - 2), farbe);
+            }
+        } else {
             maler.drawRect(QRect(r.x(), r.y(), r.width() - 1, r.height() - 1));
+        }
         return;
     }
     if (fuellen) maler.fillRect(r, pinsel);
@@ -503,6 +516,14 @@ const Malerflaeche::Textzeile::Maske& Malerflaeche::Textmaske(Schrifteintrag& sc
     const QString schluessel = QString::number(escapement) + u'|' + QString::number(oben);
     auto it = zeile.Masken.constFind(schluessel);
     if (it != zeile.Masken.constEnd()) return *it;
+    // One mask per font, line, angle and offset for every surface of the program: the font engine
+    // outlines a large glyph a shade differently depending on what it drew before, and the same
+    // text must look the same on every canvas, whole or in part.
+    static QCache<QString, Textzeile::Maske> alle(64 * 1024); // KiB
+    const QString ueberall = schrift.Font.key() + u'|' + QString::number(schrift.Abstand) + u'|' +
+                             QString::number(int(schrift.Geglaettet)) + u'|' + text + u'|' + schluessel;
+    if (const Textzeile::Maske* gemerkt = alle.object(ueberall))
+        return *zeile.Masken.insert(schluessel, *gemerkt);
     QTransform drehung;
     if (escapement != 0) drehung.rotate(-escapement / 10.0);
     // Wide enough for every glyph, accent and slant of the line.
@@ -525,6 +546,8 @@ const Malerflaeche::Textzeile::Maske& Malerflaeche::Textmaske(Schrifteintrag& sc
         maler.setPen(QColor(0, 0, 0));
         maler.drawText(QPointF(0, oben + oberlaenge), text);
     }
+    alle.insert(ueberall, new Textzeile::Maske(maske),
+                std::max<qsizetype>(1, maske.Deckung.sizeInBytes() / 1024));
     return *zeile.Masken.insert(schluessel, maske);
 }
 
@@ -583,7 +606,7 @@ void Malerflaeche::MaskeMischen(const Textzeile::Maske& maske, const QRect& feld
                                 const QTransform& geraetNachZiel) {
     QRegion durchlass(feld);
     if (Z.Clip) durchlass &= Z.Clipbereich;
-    durchlass &= QRect(QPoint(0, 0), Pixelgroesse());
+    durchlass &= QRect(QPoint(0, 0), Geraetegroesse());
     if (durchlass.isEmpty()) return;
     QImage* bild = EigenesBild();
     if (!bild ||
@@ -659,8 +682,22 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
                                .adjusted(-1, -1, 1, 1);
         // The view stays the same for every strip of the text, whatever its clip.
         if (!text.intersects(durchlass)) return;
-        const QRect zeilenband = text & QRect(QPoint(0, 0), Pixelgroesse());
-        if (zeilenband.isEmpty()) return;
+        const QRect zeilenband = text & QRect(QPoint(0, 0), Geraetegroesse());
+        if (zeilenband.isEmpty()) {
+            // Nothing of it on this device (a picture surface holding a part of the page). The
+            // masks of large glyphs are still made: the font engine draws a line's outline a
+            // shade differently once it has drawn others, and the part must show what the whole
+            // page shows.
+            if (GrosseGlyphen(eintrag->Font) && Z.DrawMode == 13) {
+                for (qsizetype i = 0; i < zeilen.size(); ++i) {
+                    if (zeilen.at(i).isEmpty()) continue;
+                    const auto z = Zeile(*eintrag, zeilen.at(i));
+                    Textmaske(*eintrag, *z, zeilen.at(i), schrift.Escapement, double(i) * zeilenhoehe,
+                              oberlaenge, zeilenhoehe);
+                }
+            }
+            return;
+        }
         ziel = Ausschnittmaler(zeilenband.top(), zeilenband.height());
         if (!ziel) return;
         geraetNachZiel = QTransform::fromTranslate(0, -zeilenband.top());

@@ -41,6 +41,9 @@ protected:
     // Ausschnittmaler); whoever hands the drawing out, resizes or ends the painting calls it first.
     void Abschliessen();
 
+    // The pixels the painter's device has: the surface's size, unless a picture surface holds only
+    // a part of itself (Rasterflaeche::Ausschnitt).
+    virtual QSize Geraetegroesse() const { return Pixelgroesse(); }
     // The painter on the device, begun on first use; nullptr when the device cannot be painted.
     virtual QPainter* Maler() = 0;
     virtual QPaintDevice* Geraet() const = 0;

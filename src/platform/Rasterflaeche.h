@@ -15,18 +15,40 @@ public:
     ~Rasterflaeche() override;
 
     bool IstDrucker() const override { return false; }
-    QSize Pixelgroesse() const override { return m_bild.size(); }
+    QSize Pixelgroesse() const override { return m_groesse; }
 
-    // The drawing so far (ends the painting in progress; the next call begins a new one).
+    // The drawing so far (ends the painting in progress; the next call begins a new one): the
+    // part of the surface given by Ausschnitt(), by default all of it.
     const QImage& Bild() const;
 
+    // A surface much larger than what is shown of it (a page at a high zoom in a window) keeps
+    // only a part of its pixels: everything is drawn as on the whole surface, and what falls
+    // outside `teil` (pixels of the surface) is left out. The part starts white (BackColor); an
+    // empty or too large part, or one that covers the surface, is the whole surface.
+    void Ausschnitt(const QRect& teil);
+    QRect Ausschnitt() const { return QRect(m_versatz, m_bild.size()); }
+
 protected:
+    QSize Geraetegroesse() const override { return m_bild.size(); }
     QPainter* Maler() override;
     QPaintDevice* Geraet() const override;
     QImage* EigenesBild() const override { return &m_bild; }
     void GroesseAendern(const QSize& pixel) override;
 
+    // Each call reaches the held part moved by its corner: as though the window origin were
+    // further by it, and the clip regions (pixels of the surface) shifted back by it.
+    void MaleFlaeche() override;
+    void MaleRechteck(const QRect& rechteck) override;
+    void MaleEllipse(const QRect& rechteck) override;
+    void MaleLinienzug(const std::vector<QPoint>& punkte, bool polygon) override;
+    void MaleText(const QPoint& start, const LogFont& schrift, const QStringList& zeilen) override;
+    void MaleBild(const QRect& rechteck, const QImage& bild) override;
+
 private:
+    class Verschiebung;
+
+    QSize m_groesse;
+    QPoint m_versatz; // of the part held, from the surface's top left
     mutable QImage m_bild;
     mutable std::unique_ptr<QPainter> m_maler;
 };

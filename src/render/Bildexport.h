@@ -1,7 +1,7 @@
 #pragma once
-// The picture export of the page: one export pass of the renderer into a picture of the card of
-// the sheet record at Exportfaktor (the main window's picture export, and the picture it hands to
-// the word processor).
+// The picture export of the page: one export pass of the renderer into a picture of the page or of
+// one card (by edition, Exportgroesse) at Exportfaktor (the main window's picture export, and the
+// picture it hands to the word processor).
 
 #include <QImage>
 #include <QString>

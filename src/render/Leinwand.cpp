@@ -2,6 +2,7 @@
 
 #include "model/modinit.h"
 
+#include <algorithm>
 #include <cmath>
 
 int Leinwand::Pixel(double twips) {
@@ -17,8 +18,37 @@ void Leinwand::GroesseSetzen(double breite, double hoehe) {
     QSize neu(Pixel(breite), Pixel(hoehe));
     if (neu != Flaeche.Pixelgroesse()) {
         Flaeche.Groesse(neu.width() * Flaeche.TwipsPerPixelX(), neu.height() * Flaeche.TwipsPerPixelY());
+        AusschnittWaehlen();
     }
     G.PictureSeite = &Flaeche;
+}
+
+bool Leinwand::SichtbarSetzen(const QRect& sichtbar, bool folgen) {
+    m_sichtbar = sichtbar;
+    const QRect seite(QPoint(0, 0), Flaeche.Pixelgroesse());
+    if (!folgen || sichtbar.isEmpty() || Ausschnitt().contains(sichtbar & seite)) return false;
+    AusschnittWaehlen();
+    return true;
+}
+
+void Leinwand::AusschnittWaehlen() {
+    Flaeche.Ausschnitt(Zeichenausschnitt(Flaeche.Pixelgroesse(), m_sichtbar));
+}
+
+QRect Zeichenausschnitt(const QSize& seite, const QRect& sichtbar) {
+    const QRect ganz(QPoint(0, 0), seite);
+    const QRect s = sichtbar & ganz;
+    if (s.isEmpty()) return ganz;
+    const int rx = s.width() / 2, ry = s.height() / 2;
+    constexpr int raster = 64;
+    auto ab = [](int v) { return v / raster * raster; };
+    auto auf = [](int v) { return (v + raster - 1) / raster * raster; };
+    const QRect teil = QRect(QPoint(ab(std::max(0, s.left() - rx)), ab(std::max(0, s.top() - ry))),
+                             QPoint(auf(s.right() + 1 + rx) - 1, auf(s.bottom() + 1 + ry) - 1)) &
+                       ganz;
+    // Not much less than the page: the page, and no new drawing while the window scrolls.
+    if (double(teil.width()) * teil.height() * 2 >= double(seite.width()) * seite.height()) return ganz;
+    return teil;
 }
 
 Leinwand& Bildschirmleinwand() {

@@ -6,6 +6,7 @@
 #include "platform/Rasterflaeche.h"
 
 #include <QImage>
+#include <QRect>
 
 // The marker's rectangle in canvas twips, single precision like the shape control it stands for.
 struct Markerrechteck {
@@ -17,8 +18,8 @@ struct Markerrechteck {
 
 class Leinwand {
 public:
-    double Breite = 0; // twips
-    double Hoehe = 0;  // twips
+    double Breite = 0;     // twips
+    double Hoehe = 0;      // twips
     Rasterflaeche Flaeche; // the surface the screen passes draw on (G.PictureSeite)
     Markerrechteck Rahmen;
 
@@ -30,7 +31,26 @@ public:
     void GroesseSetzen(double breite, double hoehe);
     // Pixels of a twips length on this canvas (rounded; never negative).
     static int Pixel(double twips);
+
+    // The page in pixels, whatever part of it the page picture holds.
+    QSize Pixelgroesse() const { return Flaeche.Pixelgroesse(); }
+    // The part of the page the page picture holds (pixels of the page). A page much larger than
+    // the window (a high zoom) is drawn only around what the window shows.
+    QRect Ausschnitt() const { return Flaeche.Ausschnitt(); }
+    // What the window shows of the page (pixels of the page; empty: not known, the whole page is
+    // drawn). When the page picture does not hold all of it and `folgen` allows, it takes a new
+    // part, still white, and the answer is true: the page must be drawn.
+    bool SichtbarSetzen(const QRect& sichtbar, bool folgen = true);
+
+private:
+    void AusschnittWaehlen();
+    QRect m_sichtbar;
 };
+
+// The part of a page of `seite` pixels to draw when the window shows `sichtbar` of it: the
+// visible part with half a window more on each side, on a grid of 64 pixels (so that hatch
+// patterns keep their place); the whole page when that is not much less, or nothing is known.
+QRect Zeichenausschnitt(const QSize& seite, const QRect& sichtbar);
 
 // The one screen canvas of the main window.
 Leinwand& Bildschirmleinwand();

@@ -79,15 +79,15 @@ void Seitenpass() {
         leinwand->Cls();
     }
     if (G.Exportmodus != 0) {
-        // The card size of the sheet record, in every edition.
         const QString grund = ExportbildPruefen(G, G.Lead2 ? G.Lead2->TwipsPerPixelX() : 15);
         if (!grund.isEmpty()) {
             Zeichenfehler(QString(), grund);
             return;
         }
         if (G.Lead2) {
-            G.Lead2->Width(float(G.Etikett.Breite * G.Einheitenfaktor * G.Exportfaktor));
-            G.Lead2->Height(float(G.Etikett.Hoehe * G.Einheitenfaktor * G.Exportfaktor));
+            const QSizeF groesse = Exportgroesse(G);
+            G.Lead2->Width(float(groesse.width() * G.Einheitenfaktor * G.Exportfaktor));
+            G.Lead2->Height(float(groesse.height() * G.Einheitenfaktor * G.Exportfaktor));
         }
     }
     if (G.Druckmodus != 0 && G.Drucker) {
@@ -146,14 +146,24 @@ double PassZoomfaktor(const Programmzustand& z) {
     return faktor;
 }
 
+QSizeF Exportgroesse(const Programmzustand& z) {
+    // What the canvas shows: the page in the calendar and letterhead editions, else one card.
+    if (z.Zedazorimodus != 0 || z.Briefkopfmodus != 0) return QSizeF(z.Seite.Breite, z.Seite.Hoehe);
+    return QSizeF(z.Etikett.Breite, z.Etikett.Hoehe);
+}
+
 QString ExportbildPruefen(const Programmzustand& z, double twipsProPixel) {
     if (!(z.Exportfaktor > 0)) {
         return QStringLiteral("Das Bild kann nicht exportiert werden: Der Exportfaktor ist 0 oder kleiner. "
                               "Bitte stellen Sie einen Exportfaktor größer als 0 ein.");
     }
-    const double breite = float(z.Etikett.Breite * z.Einheitenfaktor * z.Exportfaktor) / twipsProPixel;
-    const double hoehe = float(z.Etikett.Hoehe * z.Einheitenfaktor * z.Exportfaktor) / twipsProPixel;
+    const QSizeF groesse = Exportgroesse(z);
+    const double breite = float(groesse.width() * z.Einheitenfaktor * z.Exportfaktor) / twipsProPixel;
+    const double hoehe = float(groesse.height() * z.Einheitenfaktor * z.Exportfaktor) / twipsProPixel;
     if (!(RundenGerade(breite) >= 1) || !(RundenGerade(hoehe) >= 1)) {
+        if (z.Zedazorimodus != 0 || z.Briefkopfmodus != 0)
+            return QStringLiteral("Das Bild kann nicht exportiert werden: Die Seite hat keine Größe. "
+                                  "Bitte geben Sie Breite und Höhe der Seite an.");
         return QStringLiteral("Das Bild kann nicht exportiert werden: Die Karte hat keine Größe. "
                               "Bitte geben Sie Breite und Höhe der Karte an.");
     }

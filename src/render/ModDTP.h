@@ -12,6 +12,7 @@
 #include "model/modinit.h"
 #include "render/Zeichenfehler.h"
 
+#include <QSizeF>
 #include <QString>
 
 // Redraws the page. Callers that must not draw while Zeichensperre is set test it themselves.
@@ -31,7 +32,11 @@ long SeiteZeichnenZaehler();
 // calendar edition; Exportfaktor while exporting (also while printing).
 double PassZoomfaktor(const Programmzustand& z);
 
-// Why an export pass cannot make its picture (Exportfaktor 0 or less, a card without size, a
+// The area an export pass draws, in tenths of a millimetre: the page `Seite` in the calendar and
+// letterhead editions (as the canvas shows it), one card of `Etikett` in the others.
+QSizeF Exportgroesse(const Programmzustand& z);
+
+// Why an export pass cannot make its picture (Exportfaktor 0 or less, a page or card without size, a
 // picture too large to hold), as a message for the user; "" when it can. `twipsProPixel` is the
 // export picture's resolution.
 QString ExportbildPruefen(const Programmzustand& z, double twipsProPixel = 15);

@@ -574,13 +574,15 @@ TEST(Dokumentdatei, KeineDatensaetze) {
             EXPECT_EQ(G.AktuellerDatensatz, 1);
             EXPECT_TRUE(G.Datentabelle.Gueltig(30, 1));
             EXPECT_EQ(G.Text1[21], "");
-            // Typing into a data field lands in the record that exists.
+            // Typing into a data field gives the table its record, so that the text is saved.
             Text1Setzen(22, "Neu");
+            EXPECT_EQ(G.Datensatzanzahl, 1);
             EXPECT_EQ(G.Datentabelle(2, 1).Text(), "Neu");
             G.AktuelleDatei = u.Pfad("zurueck.qxv");
             EXPECT_TRUE(DateiSpeichern());
             EXPECT_TRUE(DateiLaden());
-            EXPECT_EQ(G.Datensatzanzahl, 0);
+            EXPECT_EQ(G.Datensatzanzahl, 1);
+            EXPECT_EQ(G.Datentabelle(2, 1).Text(), "Neu");
         }
     }
 }

@@ -46,10 +46,40 @@ void sichtbareRahmenAufDerKarte(double breite, double hoehe, const char* was) {
     }
 }
 
+// What the layout file format requires: the tag, a format number of 799 or less, frame records of
+// 10 lines with numbers where numbers belong, then "Schrift" and text records of 27 lines.
+void layoutformatPruefen(const QStringList& z, const std::string& name) {
+    ASSERT_GE(z.size(), 12) << name;
+    EXPECT_EQ(z[0], "QX Datenfile") << name;
+    auto format = NachDouble(z[2]);
+    ASSERT_TRUE(format.ok()) << name;
+    EXPECT_LE(format.Wert, 799) << name;
+    auto n = NachLong(z[10]);
+    ASSERT_TRUE(n.ok()) << name;
+    EXPECT_GE(n.Wert, 30) << name; // every template text frame is arranged
+    qsizetype pos = 11;
+    for (int i = 1; i <= n.Wert; ++i, pos += 10) {
+        ASSERT_LT(pos + 9, z.size()) << name;
+        for (int k : {0, 1, 7, 8})
+            EXPECT_TRUE(NachDouble(z[pos + k]).ok()) << name << " Rahmen " << i << " Zeile " << k + 1;
+        EXPECT_TRUE(NachFlag(z[pos + 4]).ok()) << name << " Rahmen " << i;
+        for (int k : {5, 6, 9})
+            EXPECT_TRUE(NachInteger(z[pos + k]).ok()) << name << " Rahmen " << i << " Zeile " << k + 1;
+        EXPECT_EQ(z[pos + 3], "Schrift") << name << " Rahmen " << i;
+    }
+    ASSERT_LT(pos + 1, z.size()) << name;
+    EXPECT_EQ(z[pos], "Schrift") << name;
+    auto m = NachLong(z[pos + 1]);
+    ASSERT_TRUE(m.ok()) << name;
+    pos += 2 + 27 * m.Wert;
+    ASSERT_LT(pos, z.size()) << name;
+    EXPECT_EQ(z[pos], "Bild") << name;
+}
+
 void layoutsAnwenden(Programmumgebung& u) {
     for (int n = 1; n <= 5; ++n) {
         const std::string name = "Layout" + std::to_string(n) + ".lay";
-        ASSERT_EQ(zeilen(u.Pfad(QString::fromStdString(name))).value(2), "800") << name;
+        layoutformatPruefen(zeilen(u.Pfad(QString::fromStdString(name))), name);
         G.LadeDatei = G.Programmordner + QString::fromStdString(name);
         LayoutLaden();
         EXPECT_TRUE(u.nachrichten.meldungen.empty()) << name;
@@ -84,6 +114,63 @@ TEST(Werksdaten, Visitenkarten) {
 
     ASSERT_TRUE(DatenbankSpeichern());
     EXPECT_EQ(DateiLesen(u.Pfad("daten.dat")).size(), daten.size());
+}
+
+// The 19 sample cards: templates (the address table stays) of 85 x 54 mm in the document format,
+// each with the data fields of name and firm on the card and a look of its own.
+TEST(Werksdaten, Beispielkarten) {
+    Programmumgebung u;
+    einrichten(u, "visitenkarten", "DE Vodezazedozi");
+    QDir().mkpath(u.Pfad("daten"));
+    const QString quelle = datenordner() + QStringLiteral("/editionen/visitenkarten/daten/");
+    DatenbankLaden();
+    const int saetze = int(G.Datensatzanzahl);
+    std::set<std::string> aussehen;
+    for (int n = 1; n <= 19; ++n) {
+        const QString name = QStringLiteral("design%1.qxv").arg(n);
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(QFile::copy(quelle + name, u.Pfad("daten/" + name)));
+        const QStringList z = zeilen(u.Pfad("daten/" + name));
+        ASSERT_GE(z.size(), 12);
+        EXPECT_EQ(z[0], "QX Datenfile");
+        EXPECT_EQ(z[2], "800");
+        EXPECT_EQ(z[4], "Vorlage");
+        G.LadeDatei.clear();
+        G.AktuelleDatei = G.Programmordner + "daten\\" + name;
+        ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
+        EXPECT_TRUE(u.nachrichten.meldungen.empty());
+        EXPECT_EQ(G.Datensatzanzahl, saetze);
+        EXPECT_EQ(G.Etikett.Breite, 850);
+        EXPECT_EQ(G.Etikett.Hoehe, 540);
+        sichtbareRahmenAufDerKarte(850, 540, "Beispielkarte");
+        for (int i : {21, 22, 23, 24, 25}) {
+            EXPECT_NE(G.Rahmenliste[size_t(i)].Sichtbar, 0) << i;
+            EXPECT_EQ(G.Rahmenliste[size_t(i)].Objekttyp, "Schrift") << i;
+        }
+        // z dense from 1 to the frame count.
+        std::set<int> z_;
+        for (int i = 1; i <= G.AnzahlRahmen; ++i)
+            z_.insert(G.Rahmenliste[size_t(i)].z);
+        EXPECT_EQ(int(z_.size()), int(G.AnzahlRahmen));
+        EXPECT_EQ(*z_.begin(), 1);
+        EXPECT_EQ(*z_.rbegin(), int(G.AnzahlRahmen));
+        // Something besides white paper: a background, a design or shapes.
+        const ClassEtikett& e = G.Etikett;
+        EXPECT_TRUE(e.Farbueberlauf > 0 || G.AnzahlLinie > 0);
+        if (e.Farbueberlauf == 5) {
+            EXPECT_GE(e.Muster, 1); // one of the pattern pictures the build makes
+            EXPECT_LE(e.Muster, 50);
+        }
+        aussehen.insert(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                            .arg(e.Farbueberlauf)
+                            .arg(e.Farbe1)
+                            .arg(e.Muster)
+                            .arg(e.Design)
+                            .arg(G.AnzahlLinie)
+                            .arg(G.AnzahlLinie > 0 ? G.Linienliste[1].Color1 : -1)
+                            .toStdString());
+    }
+    EXPECT_EQ(aussehen.size(), 19u); // no two cards alike
 }
 
 TEST(Werksdaten, AdressdateiByteGenau) {

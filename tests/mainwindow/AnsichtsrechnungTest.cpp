@@ -1,5 +1,7 @@
 #include "mainwindow/Ansichtsrechnung.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +71,53 @@ TEST(Ansichtsrechnung, Linealstriche) {
     // Below 9 % the tick spacing rounds to nothing: no ticks instead of a division by zero.
     EXPECT_TRUE(Linealstriche(1000, 5).empty());
     EXPECT_TRUE(Linealstriche(0, 100).empty());
+    // 400 %: 22.68 twips per tenth (23 rounded); every millimetre, a long tick every 10 mm.
+    auto s400 = Linealstriche(2300, 400);
+    EXPECT_EQ(zaehlen(s400, 50), 11); // 0 to 100 tenths
+    EXPECT_EQ(zaehlen(s400, 100), 2);
+    EXPECT_DOUBLE_EQ(s400[1].Position, 10 * 4 * 5.67);
+}
+
+// Scrolled by v twips, the ruler shows the ticks of the page from v on, at their place on the
+// ruler: the long tick of 10 mm lies at 10 mm less v.
+TEST(Ansichtsrechnung, LinealFolgtDemRollen) {
+    const double s = 5.67; // 100 %
+    auto striche = Linealstriche(1000, 100, 300);
+    ASSERT_FALSE(striche.empty());
+    for (const Linealstrich& x : striche) {
+        EXPECT_GE(x.Position, 0);
+        EXPECT_LE(x.Position, 1000 + 1e-9);
+        const double tick = (x.Position + 300) / s; // tenths on the page
+        EXPECT_NEAR(tick, std::round(tick), 1e-6);
+        EXPECT_EQ(int(std::round(tick)) % (x.Laenge == 100 ? 100 : 20), 0);
+    }
+    EXPECT_NEAR(striche.front().Position, 60 * s - 300, 1e-9); // the first short tick after 300
+    bool lang = false;
+    for (const Linealstrich& x : striche)
+        if (x.Laenge == 100) lang = lang || std::abs(x.Position - (100 * s - 300)) < 1e-9;
+    EXPECT_TRUE(lang);
+}
+
+TEST(Ansichtsrechnung, Zoomstufen) {
+    struct Fall {
+        double zoom;
+        double links, rechts;
+    };
+    const Fall faelle[] = {
+        {87, 100, 50},   {100, 150, 50},  {120, 150, 100}, {150, 200, 100}, {199, 200, 150}, {200, 400, 150},
+        {250, 400, 200}, {400, 400, 200}, {401, 401, 200}, {50, 100, 50},   {30, 100, 30},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Zoomstufe(f.zoom, true), f.links) << f.zoom;
+        EXPECT_EQ(Zoomstufe(f.zoom, false), f.rechts) << f.zoom;
+    }
+}
+
+TEST(Ansichtsrechnung, Seitenfeldzahl) {
+    const std::pair<const char*, double> faelle[] = {{"Seite 12", 12}, {"Seite 5", 5}, {" 0", 0}, {"99", 99},
+                                                     {"ab", 0},        {"", 0},        {"7", 7},  {"x3", 0}};
+    for (auto [text, n] : faelle)
+        EXPECT_EQ(Seitenfeldzahl(QString::fromUtf8(text)), n) << text;
 }
 
 } // namespace

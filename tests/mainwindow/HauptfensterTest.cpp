@@ -1,5 +1,7 @@
 #include "FensterTestHilfe.h"
 
+#include "mainwindow/Dialogoeffner.h"
+
 #include "mainwindow/Seitenleinwand.h"
 #include "render/Leinwand.h"
 #include "render/ModDTP.h"
@@ -171,7 +173,10 @@ TEST(Hauptfenster, RahmenMarkierenStelltDieTextleisteEin) {
             if (i == 11 || i == 15) continue;
             bool erwartet = i == 12 || i == 13 ? f.farbe : i <= 14 ? f.text : true;
             EXPECT_EQ(a->property("Enabled").toBool(), erwartet) << f.typ << " Knopf " << i;
-            EXPECT_FALSE(a->isEnabled()); // its command comes later
+            // The dialog buttons wait for their dialogs (none registered here), "löschen" for the
+            // canvas's delete command; the others follow the frame.
+            bool dialog = (i >= 12 && i <= 14) || i == 16 || i == 17;
+            EXPECT_EQ(a->isEnabled(), erwartet && !dialog) << f.typ << " Knopf " << i;
         }
         EXPECT_EQ(w.Combo1->property("Enabled").toBool(), f.text) << f.typ;
         EXPECT_EQ(w.Combo3->property("Enabled").toBool(), f.text) << f.typ;
@@ -217,7 +222,10 @@ TEST(Hauptfenster, TextleisteZeigtDasTextelement) {
     EXPECT_TRUE(w.Knopf(w.Toolbar3, "textunten")->isChecked());
     EXPECT_FALSE(w.Knopf(w.Toolbar3, "textoben")->isChecked());
     EXPECT_EQ(w.Combo3->currentText(), "11");
-    EXPECT_EQ(w.Combo1->currentIndex(), 0);
+    // A font the box does not list is shown as it is and stays in the element.
+    EXPECT_EQ(w.Combo1->currentIndex(), -1);
+    EXPECT_EQ(w.Combo1->placeholderText(), "gibt es nicht");
+    EXPECT_EQ(e.fontname, "gibt es nicht");
     e.FontSize = Wert(12.0);
     w.TextleisteAktualisieren();
     EXPECT_EQ(w.Combo3->currentIndex(), 2);
@@ -345,15 +353,21 @@ TEST(Hauptfenster, BefehleSpaetererArbeitSindDaAberGesperrt) {
     EditionStarten("DU Vodududez");
     Fensterumgebung fu(u);
     frmMain& w = *fu.fenster;
-    for (const char* n : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuViewProzent100", "mnuRahmenvorne",
-                          "mnuInfo", "mnuTexteinfuegen", "popganzvorn"})
-        EXPECT_FALSE(w.Menuepunkt(n)->isEnabled()) << n;
+    // The file, help, view and canvas commands work.
+    for (const char* n : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuInfo", "mnuViewProzent100", "mnuRahmenvorne",
+                          "mnuTexteinfuegen", "popganzvorn"})
+        EXPECT_TRUE(w.Menuepunkt(n)->isEnabled()) << n;
     EXPECT_TRUE(w.Menuepunkt("mnuFileExit")->isEnabled());
     EXPECT_EQ(w.Menuepunkt("mnuFileExit")->text(), "&Beenden");
     for (QToolBar* t : {w.Toolbar1, w.Toolbar4, w.Toolbar5})
         for (QAction* a : t->actions())
             if (!a->data().isNull()) {
-                EXPECT_EQ(a->isEnabled(), a->data().toString() == "Drucken") << a->objectName().toStdString();
+                // The panel switchers work; their design buttons wait for the dialogs.
+                const QString k = a->data().toString();
+                const bool geht = t == w.Toolbar1 ? k != "Vorschau" && (k != "Einfügen" ||
+                                                                       Dialogoeffner::Vorhanden(Dialogart::Einfuegen))
+                                                  : k != "5";
+                EXPECT_EQ(a->isEnabled(), geht) << a->objectName().toStdString();
                 EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
             }
     EXPECT_EQ(w.Knopf(w.Toolbar1, "Öffnen")->toolTip(), "Gespeicherte Daten werden geladen");

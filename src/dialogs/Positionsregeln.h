@@ -1,0 +1,30 @@
+#pragma once
+// The rules of the frame position dialog frmPosition that need no window. The four boxes hold X, Y,
+// width and height of the frame in tenths of a millimetre as texts; these functions turn and correct
+// those texts as typing, leaving a box and OK do.
+
+#include <QString>
+#include <array>
+
+// The number a box's text starts with: blanks skipped, an optional sign, digits, an optional
+// decimal point with digits; 0 without a number.
+double Boxzahl(const QString& text);
+// That number written in plain decimal form ("050" gives "50", "12a" "12", "abc" "0").
+QString BoxNormalisiert(const QString& text);
+// Typing: an emptied box shows "0", otherwise the normalised text.
+QString BoxGetippt(const QString& text);
+
+// The boxes Text1 to Text4 (slot 0 unused): X, Y, width, height.
+using Positionsboxen = std::array<QString, 5>;
+
+// Leaving box `box` (1 to 4) on a page of seiteBreite x seiteHoehe: X and Y at least 0 and, where
+// the width or height allows, so that the frame ends on the page; width and height at least 3.
+void BoxVerlassen(Positionsboxen& boxen, int box, double seiteBreite, double seiteHoehe);
+
+// OK: each box in turn, reading the others as the previous steps left them; the frame lies within the
+// page and is at least 10 wide and high wherever the page allows; a frame wider than the page lies at
+// X 0 with the page's width.
+void PositionOk(Positionsboxen& boxen, double seiteBreite, double seiteHoehe);
+
+// A frame's value as the box shows it when the dialog loads: rounded down to a whole number.
+QString BoxAusWert(double wert);

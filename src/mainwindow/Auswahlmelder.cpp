@@ -1,0 +1,6 @@
+#include "mainwindow/Auswahlmelder.h"
+
+Auswahlmelder& Auswahlmelder::Instanz() {
+    static Auswahlmelder melder;
+    return melder;
+}

@@ -1,0 +1,335 @@
+#include "mainwindow/Dateibefehle.h"
+
+#include "calendar/modZedazori.h"
+#include "files/Importdateien.h"
+#include "files/modDaten.h"
+#include "model/Dateiwahl.h"
+#include "model/Dienste.h"
+#include "model/modinit.h"
+#include "platform/Dateisystem.h"
+#include "render/ModDTP.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString Warnung = QStringLiteral("Warnung!");
+
+// An address table of this many records already holds far more addresses than a label program
+// prints; a larger file is no address list (a log, an export of something else) and would
+// exhaust the memory.
+constexpr qint64 HoechsteImportgroesse = 64 * 1024 * 1024;
+constexpr int HoechsteDatensaetze = 100000;
+
+void warnen(const QString& text) {
+    Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, Warnung);
+}
+
+void nichtGespeichert(const QString& datei, const QString& grund) {
+    warnen(QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden:\n%2\n"
+                          "Bitte wählen Sie mit „Speichern unter...“ einen anderen Ort.")
+               .arg(Dateisystem::Aufloesen(datei),
+                    grund.isEmpty() ? QStringLiteral("unbekannter Fehler") : grund));
+}
+
+void neuZeichnen() {
+    if (G.Zeichensperre == 0) SeiteZeichnen();
+}
+
+// The last three characters in lower case, as the commands compare an ending.
+QString endung(const QString& name) {
+    return name.right(3).toLower();
+}
+
+void statuszeile(const QString& datei) {
+    Dienste::Ansicht().Statuszeile(QStringLiteral("Aktuelle Datei: ") + datei);
+}
+
+void kalenderdatenLeeren() {
+    for (int t = 1; t <= 31; ++t) {
+        for (int m = 1; m <= 12; ++m) {
+            if (G.Feiertagtext.Gueltig(t, m)) G.Feiertagtext(t, m) = QString();
+            if (G.Termintexte.Gueltig(t, m)) G.Termintexte(t, m) = Wert(QString());
+            if (G.Feiertaghintergrund.Gueltig(t, m)) G.Feiertaghintergrund(t, m) = -1;
+            if (G.Feiertagtextfarbe.Gueltig(t, m)) G.Feiertagtextfarbe(t, m) = -1;
+            if (G.Terminhintergrund.Gueltig(t, m)) G.Terminhintergrund(t, m) = -1;
+            if (G.Termintextfarbe.Gueltig(t, m)) G.Termintextfarbe(t, m) = -1;
+        }
+    }
+    G.TextTitel.clear();
+    G.TextUnterschrift.clear();
+    G.Datendatei = G.Programmordner + QStringLiteral("neu.qxd");
+    Dienste::Ansicht().KalenderpanelAnzeigen();
+    statuszeile(G.Datendatei);
+}
+
+// Writes the document or design to `datei`; on failure the names stay as they were.
+bool dokumentSpeichernUnter(const QString& datei) {
+    const QString vorher = G.AktuelleDatei;
+    G.AktuelleDatei = datei;
+    QString grund;
+    if (!DateiSpeichern(&grund)) {
+        G.AktuelleDatei = vorher;
+        nichtGespeichert(datei, grund);
+        return false;
+    }
+    if (G.Zedazorimodus == 0) statuszeile(G.AktuelleDatei);
+    return true;
+}
+
+bool termineSpeichernUnter(const QString& datei) {
+    const QString vorher = G.Datendatei;
+    G.Datendatei = datei;
+    QString grund;
+    if (!TermineSpeichern(&grund)) {
+        G.Datendatei = vorher;
+        nichtGespeichert(datei, grund);
+        return false;
+    }
+    return true;
+}
+
+bool speichernUnter(Dateidialog dialog) {
+    const QString name = Dienste::Datei().Speichern(Dateititel(dialog), Dateifilter(dialog), QString());
+    if (name.isEmpty()) return false;
+    if (G.Zedazorimodus != 0 && KalenderdateiZumSpeichern(name) == Kalenderdatei::Termine)
+        return termineSpeichernUnter(name);
+    return dokumentSpeichernUnter(name);
+}
+
+// The calendar's dates file or earlier appointments at `datei`; a file that is refused leaves
+// Datendatei at the file whose dates are shown, so that the next save does not overwrite it.
+void kalenderdatenLaden(const QString& datei, bool alteVersion) {
+    const QString vorher = G.Datendatei;
+    G.Datendatei = datei;
+    const bool gelesen = alteVersion ? KalImportieren() : TermineLaden();
+    if (!gelesen) {
+        G.Datendatei = vorher;
+    } else if (alteVersion) {
+        // The imported appointments are saved as a dates file beside the earlier file, never into it.
+        G.Datendatei = datei.left(datei.size() - 3) + QStringLiteral("qxd");
+    }
+    statuszeile(G.Datendatei);
+}
+
+// Record r's fields 1 to 30 empty (cells of the table that exist).
+void datensatzLeeren(int r) {
+    for (int f = 1; f <= 30; ++f)
+        if (G.Datentabelle.Gueltig(f, r)) G.Datentabelle(f, r) = Wert(QString());
+}
+
+void tabelleDimensionieren(int datensaetze) {
+    G.Datentabelle.Dimensionieren(std::max(30, G.Datentabelle.Obergrenze1()), datensaetze);
+}
+
+void datensatzSchreiben(int r, const QStringList& felder) {
+    datensatzLeeren(r);
+    for (int f = 1; f <= felder.size() && f <= Importfelder; ++f)
+        G.Datentabelle(f, r) = Wert(felder[f - 1]);
+}
+
+// Keeps the records that fit into the table when they are written from record `erster` on.
+void kuerzen(std::vector<QStringList>& saetze, int erster) {
+    const size_t platz = size_t(std::max(0, HoechsteDatensaetze - erster));
+    if (saetze.size() <= platz) return;
+    saetze.resize(platz);
+    warnen(
+        QStringLiteral("Die Datei enthält mehr Adressen, als die Datenbank aufnehmen kann (%1 Datensätze). "
+                       "Es wurden nur die ersten %2 übernommen.")
+            .arg(HoechsteDatensaetze)
+            .arg(platz));
+}
+
+void etiImportieren(const Etikettdatei& e) {
+    for (int i = 1; i <= e.Texte.size(); ++i)
+        if (i < int(G.Schriftliste.size())) G.Schriftliste[size_t(i)].Textstring = e.Texte[i - 1];
+    for (int i = 1; i <= 20; ++i)
+        Text1Setzen(i, i < int(G.Schriftliste.size()) ? G.Schriftliste[size_t(i)].Textstring : QString());
+    // The empty record that ended the list stays as the last one of the table.
+    const int anzahl = int(e.Datensaetze.size()) + 1;
+    tabelleDimensionieren(anzahl);
+    for (int r = 1; r <= anzahl; ++r)
+        datensatzSchreiben(r, r <= int(e.Datensaetze.size()) ? e.Datensaetze[size_t(r - 1)] : QStringList());
+    G.Datensatzanzahl = anzahl;
+}
+
+void txtImportieren(const std::vector<QStringList>& saetze) {
+    if (saetze.empty()) return;
+    const int erster = std::max(1, int(RundenGerade(G.AktuellerDatensatz)));
+    const int alt = std::max(0, int(std::floor(G.Datensatzanzahl)));
+    // As each line is written the count moves one past it; records that stood behind the
+    // imported ones stay.
+    const int anzahl = std::max(alt, erster + int(saetze.size()));
+    tabelleDimensionieren(std::max(anzahl, G.Datentabelle.Obergrenze2()));
+    for (size_t k = 0; k < saetze.size(); ++k)
+        datensatzSchreiben(erster + int(k), saetze[k]);
+    for (int r = std::max(alt + 1, erster + int(saetze.size())); r <= anzahl; ++r)
+        datensatzLeeren(r);
+    tabelleDimensionieren(anzahl);
+    G.Datensatzanzahl = anzahl;
+}
+
+} // namespace
+
+QString Dateifilter(Dateidialog dialog) {
+    if (G.Briefkopfmodus != 0) return QStringLiteral("DU Vodududez (*.qxb)|*.qxb");
+    if (G.Visitenkartenmodus != 0) return QStringLiteral("DE Vodezazedozi (*.qxv)|*.qxv");
+    if (dialog == Dateidialog::Importieren)
+        return QStringLiteral("QX Etikett 3 (*.eti)|*.eti|Textdatei (*.txt)|*.txt");
+    if (G.Etikettmodus != 0) {
+        if (dialog == Dateidialog::Oeffnen)
+            return QStringLiteral(
+                "QX Etikett (*.qxe)|*.qxe|QX Etikett 3 (*.eti)|*.eti|Textdatei (*.txt)|*.txt");
+        return QStringLiteral("QX Etikett (*.qxe)|*.qxe");
+    }
+    if (G.Zedazorimodus != 0) {
+        switch (dialog) {
+        case Dateidialog::Oeffnen:
+            return QStringLiteral(
+                "Termine und Daten (*.qxd)|*.qxd|Zedazoridesign (*.qxk)|*.qxk|Version 5/6  (*.kal)|*.kal");
+        case Dateidialog::SpeichernUnter:
+            return QStringLiteral("Zedazoridesign (*.qxk)|*.qxk|Termine und Daten (*.qxd)|*.qxd");
+        default:
+            return QStringLiteral("Termine und Daten (*.qxd)|*.qxd|Zedazoridesign (*.qxk)|*.qxk");
+        }
+    }
+    return {};
+}
+
+QString Dateititel(Dateidialog dialog) {
+    return dialog == Dateidialog::Oeffnen || dialog == Dateidialog::Importieren ? QString::fromUtf8("Öffnen")
+                                                                                : QStringLiteral("speichern");
+}
+
+Kalenderdatei KalenderdateiZumOeffnen(const QString& name) {
+    const QString e = endung(name);
+    if (e == QLatin1String("qxk")) return Kalenderdatei::Design;
+    if (e == QLatin1String("qxd")) return Kalenderdatei::Termine;
+    if (e == QLatin1String("kal")) return Kalenderdatei::AlteVersion;
+    return Kalenderdatei::Unbekannt;
+}
+
+Kalenderdatei KalenderdateiZumSpeichern(const QString& name) {
+    return endung(name) == QLatin1String("qxd") ? Kalenderdatei::Termine : Kalenderdatei::Design;
+}
+
+bool mnuFileNew_Click() {
+    if (Dienste::Meldung().MsgBox(QStringLiteral("Sollen die aktuellen Daten gelöscht werden?"),
+                                  Nachrichten::JaNein, QString()) != Nachrichten::Ja)
+        return false;
+    if (G.Zedazorimodus != 0) {
+        kalenderdatenLeeren();
+        SeiteZeichnen();
+        return true;
+    }
+    const QString vorlage = G.Programmordner + QStringLiteral("neu.lay");
+    if (!Dateisystem::FileExists(vorlage)) {
+        warnen(QStringLiteral("Die Vorlage\n%1\nwurde nicht gefunden. Das Dokument bleibt, wie es ist.")
+                   .arg(Dateisystem::Aufloesen(vorlage)));
+        return false;
+    }
+    G.LadeDatei = QStringLiteral("neu");
+    return DateiLaden();
+}
+
+void mnuFileOpen_Click() {
+    const QString name = Dienste::Datei().Oeffnen(Dateititel(Dateidialog::Oeffnen),
+                                                  Dateifilter(Dateidialog::Oeffnen), QString());
+    if (name.isEmpty()) return;
+    if (Dateisystem::FileExists(name)) {
+        G.Zeichensperre = 255;
+        if (G.Zedazorimodus == 0) {
+            G.AktuelleDatei = name;
+            DateiLaden();
+        } else {
+            switch (KalenderdateiZumOeffnen(name)) {
+            case Kalenderdatei::Design:
+                G.AktuelleDatei = name;
+                DateiLaden();
+                break;
+            case Kalenderdatei::Termine:
+                kalenderdatenLaden(name, false);
+                break;
+            case Kalenderdatei::AlteVersion:
+                kalenderdatenLaden(name, true);
+                break;
+            case Kalenderdatei::Unbekannt:
+                break;
+            }
+        }
+    }
+    G.Zeichensperre = 0;
+    SeiteZeichnen();
+}
+
+bool mnuFileSave_Click() {
+    QString grund;
+    if (!DateiSpeichern(&grund)) {
+        nichtGespeichert(G.AktuelleDatei, grund);
+        return false;
+    }
+    if (G.Zedazorimodus != 0 && !TermineSpeichern(&grund)) {
+        nichtGespeichert(G.Datendatei, grund);
+        return false;
+    }
+    return true;
+}
+
+bool mnuFileSaveAs_Click() {
+    return speichernUnter(Dateidialog::SpeichernUnter);
+}
+
+bool mnuFileSaveAs2_Click() {
+    return speichernUnter(Dateidialog::DatenSpeichernUnter);
+}
+
+void mnuimport_Click() {
+    const QString name = Dienste::Datei().Oeffnen(Dateititel(Dateidialog::Importieren),
+                                                  Dateifilter(Dateidialog::Importieren), QString());
+    if (name.isEmpty()) return;
+    AdressenImportieren(name);
+}
+
+bool AdressenImportieren(const QString& datei) {
+    const QString e = endung(datei);
+    const bool eti = e == QLatin1String("eti");
+    if ((!eti && e != QLatin1String("txt")) || !Dateisystem::FileExists(datei)) return false;
+    QFile f(Dateisystem::Aufloesen(datei));
+    if (!f.open(QIODevice::ReadOnly)) {
+        warnen(QStringLiteral("Die Datei\n%1\nkann nicht gelesen werden:\n%2")
+                   .arg(f.fileName(), f.errorString()));
+        return false;
+    }
+    if (f.size() > HoechsteImportgroesse) {
+        warnen(QStringLiteral(
+                   "Die Datei\n%1\nist zu groß für eine Adressliste (mehr als 64 MB). Es wurde nichts "
+                   "übernommen.")
+                   .arg(f.fileName()));
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    f.close();
+    if (eti) {
+        const QStringList zeilen = Importzeilen(Dateisystem::AusAnsi(bytes));
+        // Too short to hold the eight texts: no label file of the earlier version, and the address
+        // table it would replace stays.
+        if (zeilen.size() < 21) {
+            warnen(QStringLiteral("Falsches Datenformat\n%1\nist keine Etikettendatei der früheren Version.")
+                       .arg(f.fileName()));
+            return false;
+        }
+        Etikettdatei e = EtikettdateiLesen(zeilen);
+        kuerzen(e.Datensaetze, 1);
+        etiImportieren(e);
+    } else {
+        std::vector<QStringList> saetze = AdresslisteLesen(Importzeilen(AdresslisteDekodieren(bytes)));
+        kuerzen(saetze, std::max(1, int(RundenGerade(G.AktuellerDatensatz))));
+        txtImportieren(saetze);
+    }
+    G.AktuellerDatensatz = 1;
+    DatensatzAnzeigen();
+    neuZeichnen();
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The file commands of the menu "&Datei" and of the toolbar buttons "Neu", "Öffnen" and
+// "Speichern": new document, open, save, save under a new name, and the label edition's import of
+// address lists and earlier label files. They choose the file (through the file dialog service)
+// and the reader or writer; the formats belong to the files and calendar areas. No widgets here:
+// the window connects its menu items to these.
+
+#include <QString>
+
+enum class Dateidialog {
+    Oeffnen,             // "Ö&ffnen..."
+    SpeichernUnter,      // "Speichern unter..." ("Design speichern unter..." in the calendar)
+    DatenSpeichernUnter, // "Daten speichern unter..." (calendar only)
+    Importieren,         // "Importieren" (labels only)
+};
+
+// The file-type filter of a dialog for the edition whose flag is set in G ("" without one), in
+// the form "Beschreibung (*.x)|*.x|..."; the first type is preselected.
+QString Dateifilter(Dateidialog dialog);
+// "Öffnen" for the open dialogs, "speichern" for both save dialogs.
+QString Dateititel(Dateidialog dialog);
+
+// What a chosen name is in the calendar edition: the ending, without regard to case, decides.
+enum class Kalenderdatei { Design, Termine, AlteVersion, Unbekannt };
+// Open: "qxk" a design, "qxd" a dates file, "kal" an earlier version's appointments.
+Kalenderdatei KalenderdateiZumOeffnen(const QString& name);
+// Save as: "qxd" writes the dates, any other name the design under exactly that name.
+Kalenderdatei KalenderdateiZumSpeichern(const QString& name);
+
+// "&Neu": asks "Sollen die aktuellen Daten gelöscht werden?"; on "Ja" clears the appointments,
+// holidays, title and footer of the calendar (the design, year and type stay; the dates file
+// becomes "neu.qxd") or loads the template neu.lay in the other editions. True when the user said
+// "Ja" and the data were cleared or the template loaded.
+bool mnuFileNew_Click();
+// "Ö&ffnen...": open dialog, then the document, design, dates file or earlier ".kal" file.
+void mnuFileOpen_Click();
+// "&Speichern": the document or design to AktuelleDatei, in the calendar edition then the dates to
+// Datendatei; no dialog. A write error is reported and the names stay. True when all was written.
+bool mnuFileSave_Click();
+// "Speichern unter..." and "Daten speichern unter...": save dialog, then the design or document,
+// or in the calendar edition the dates for a name ending in "qxd". True when a file was written.
+bool mnuFileSaveAs_Click();
+bool mnuFileSaveAs2_Click();
+// "Importieren": open dialog for ".eti" and ".txt" files, then AdressenImportieren.
+void mnuimport_Click();
+// Imports an earlier label file (".eti") or an address list (".txt"), chosen by the ending without
+// regard to case, into the address table and shows record 1. Another ending or a missing file
+// does nothing; a file that cannot be read is reported. True when records were imported.
+bool AdressenImportieren(const QString& datei);

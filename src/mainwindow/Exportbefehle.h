@@ -1,0 +1,20 @@
+#pragma once
+// The two export commands of the menu "&Datei": the page as a BMP picture ("als Bild speichern")
+// and the page as a letter sheet for the word processor ("in Word exportieren"). No widgets: the
+// file dialog and the opening of the document go through their services.
+
+#include <QString>
+
+// Save dialog "Bild speichern" proposing "QX.bmp", then the export pass into that file. True when
+// the picture was written; refusals and write errors are reported.
+bool mnuBildSpeichern_Click();
+
+// The page picture into a new OpenDocument text in a private temporary folder, opened with the
+// desktop's application for text documents. On failure: "Keine Wordverbindung möglich:  " and a
+// code, titled with the reason; the file is then removed again. True when the document was handed
+// over. `datei`, when given, receives the path of the document.
+bool mnuWord_Click(QString* datei = nullptr);
+
+// The folder the word-processor export writes into: made once per program run under the system's
+// temporary folder, readable by the user only.
+QString Exportordner();

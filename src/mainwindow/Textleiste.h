@@ -1,0 +1,41 @@
+#pragma once
+// The text format toolbar Toolbar3 with the font box Combo1 and the size box Combo3, and the
+// placeholder commands of the edit menu ("Datum einfügen", "Zeit einfügen", "Seriennummer
+// einfügen"). Every action works on the current text element Schriftliste(AktSchrift).
+
+#include <QObject>
+#include <QString>
+
+class frmMain;
+
+class Textleiste : public QObject {
+public:
+    explicit Textleiste(frmMain& fenster);
+
+    // Toolbar3_ButtonClick by the button's key ("fett", "links", "farbe", "gesperrt", ...).
+    void Toolbar3_ButtonClick(const QString& schluessel);
+    // Combo1_Click: a font picked by the user.
+    void Combo1_Click();
+    // Combo3_Click: a size picked from the list; Combo3_Change: a size typed.
+    void Combo3_Click();
+    void Combo3_Change(const QString& text);
+    // mnudatumeinfuegen_Click, mnuzeit_Click, mnuseriennummer_Click: the placeholder appended.
+    void PlatzhalterEinfuegen(const QString& platzhalter);
+
+    // Pressed states and font boxes from the current text element; writes nothing into it.
+    void TextleisteAktualisieren();
+    // What the current frame allows besides the text buttons RahmenMarkieren sets: the dialog
+    // openers that exist, and the placeholder commands for text frames only.
+    void Freigaben(const QString& objekttyp);
+    // The same for the current frame (the dialogs may have come since the last selection).
+    void Freigaben();
+
+private:
+    frmMain& w;
+};
+
+// A font size as the size box shows it and the element keeps it: always with ".", never the
+// locale's comma, so that a document carries the same size wherever it is read.
+QString Groessentext(double punkte);
+// A typed size: the number the text starts with, at least 4.
+double GetippteGroesse(const QString& text);

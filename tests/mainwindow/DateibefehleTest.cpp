@@ -1,0 +1,455 @@
+// The file commands without a window: new, open, save, save as and the label edition's import,
+// with scripted file dialogs and message boxes.
+
+#include "mainwindow/Dateibefehle.h"
+
+#include "calendar/modZedazori.h"
+#include "files/modDaten.h"
+#include "platform/Dateisystem.h"
+#include "support/Dateifakes.h"
+#include "support/Fakes.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray lesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreiben(const QString& pfad, const QByteArray& inhalt) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+class Dateibefehle : public ::testing::Test {
+protected:
+    void Starten(const char* edition) {
+        ZustandZuruecksetzen();
+        StartwerteSetzen();
+        G.Programmname = QString::fromUtf8(edition);
+        EditionWaehlen();
+        G.Zeichensperre = 0;
+    }
+    // The template neu.lay in the program folder, with text 1 as given.
+    void Vorlage(const QString& text1) {
+        const QString alt = G.Schriftliste[1].Textstring;
+        G.Schriftliste[1].Textstring = text1;
+        G.AktuelleDatei = G.Programmordner + "neu.lay";
+        ASSERT_TRUE(DateiSpeichern());
+        G.Schriftliste[1].Textstring = alt;
+        G.AngezeigteDatei.clear();
+    }
+    // The whole document as the writer stores it.
+    QByteArray Dokument() {
+        const QString datei = G.AktuelleDatei, angezeigt = G.AngezeigteDatei;
+        G.AktuelleDatei = u.Pfad("schnappschuss.qxd_");
+        EXPECT_TRUE(DateiSpeichern());
+        G.AktuelleDatei = datei;
+        G.AngezeigteDatei = angezeigt;
+        return lesen(u.Pfad("schnappschuss.qxd_"));
+    }
+    QStringList Meldungen() const {
+        QStringList m;
+        for (const Meldung& x : u.nachrichten.meldungen)
+            m << x.text;
+        return m;
+    }
+
+    Programmumgebung u;
+    FakeDateiwahl dateiwahl;
+};
+
+TEST_F(Dateibefehle, NeuMitNeinAendertNichts) {
+    for (const char* edition : {"DE Vodezazedozi", "DU Vuzavedo"}) {
+        Starten(edition);
+        Vorlage("Vorlage");
+        G.Schriftliste[1].Textstring = "Mein Text";
+        G.Termintexte(4, 5) = Wert(QString("Termin"));
+        const QByteArray vorher = Dokument();
+        const QString termine = TermindateiZeilen().join('\n');
+        const QString datendatei = G.Datendatei;
+        u.nachrichten.antwort = Nachrichten::Nein;
+        EXPECT_FALSE(mnuFileNew_Click()) << edition;
+        ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+        EXPECT_EQ(u.nachrichten.meldungen[0].text, "Sollen die aktuellen Daten gelöscht werden?");
+        EXPECT_EQ(u.nachrichten.meldungen[0].knoepfe, Nachrichten::JaNein);
+        EXPECT_EQ(u.nachrichten.meldungen[0].titel, ""); // the program's name stands as the title
+        EXPECT_EQ(Dokument(), vorher) << edition;
+        EXPECT_EQ(TermindateiZeilen().join('\n'), termine) << edition;
+        EXPECT_EQ(G.Datendatei, datendatei);
+        u.nachrichten.meldungen.clear();
+    }
+}
+
+TEST_F(Dateibefehle, NeuLaedtDieVorlage) {
+    Starten("DE Vodezazedozi");
+    Vorlage("Vorlage");
+    G.Schriftliste[1].Textstring = "Mein Text";
+    u.nachrichten.antwort = Nachrichten::Ja;
+    EXPECT_TRUE(mnuFileNew_Click());
+    EXPECT_EQ(G.Schriftliste[1].Textstring, "Vorlage");
+    EXPECT_EQ(G.AktuelleDatei, G.Programmordner + "neu.qxv");
+    // Without the template the document stays and the user is told.
+    QFile::remove(u.Pfad("neu.lay"));
+    G.Schriftliste[1].Textstring = "Mein Text";
+    u.nachrichten.meldungen.clear();
+    EXPECT_FALSE(mnuFileNew_Click());
+    EXPECT_EQ(G.Schriftliste[1].Textstring, "Mein Text");
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 2u);
+    EXPECT_TRUE(u.nachrichten.meldungen[1].text.contains("neu.lay"));
+    EXPECT_EQ(u.nachrichten.meldungen[1].titel, "Warnung!");
+}
+
+TEST_F(Dateibefehle, NeuImKalenderLeertNurDieTabellen) {
+    Starten("DU Vuzavedo");
+    G.Zedazorijahr = 2005;
+    G.Zedazorityp = 4;
+    G.Schriftliste[1].Textstring = "Design";
+    for (auto [t, m] :
+         {std::pair{1, 1}, std::pair{31, 12}, std::pair{0, 0}, std::pair{0, 5}, std::pair{7, 0}}) {
+        G.Termintexte(t, m) = Wert(QString("T"));
+        G.Feiertagtext(t, m) = "F";
+        G.Termintextfarbe(t, m) = 1;
+        G.Terminhintergrund(t, m) = 2;
+        G.Feiertagtextfarbe(t, m) = 3;
+        G.Feiertaghintergrund(t, m) = 4;
+    }
+    G.TextTitel = "Titel";
+    G.TextUnterschrift = "Fuss";
+    G.Datendatei = u.Pfad("alt.qxd");
+    // The design's frames and elements; a page pass writes the cells' texts into the design
+    // texts, so their texts are left out.
+    auto design = [] {
+        std::vector<ClassSchrift> texte = G.Schriftliste;
+        for (ClassSchrift& t : texte)
+            t.Textstring.clear();
+        return std::tuple(G.Rahmenliste, texte, G.Linienliste, G.Bildliste, G.Etikett, G.Seite);
+    };
+    const auto vorher = design();
+    u.nachrichten.antwort = Nachrichten::Ja;
+    ASSERT_TRUE(mnuFileNew_Click());
+    for (int t = 0; t <= 31; ++t) {
+        for (int m = 0; m <= 12; ++m) {
+            const bool nullIndex = t == 0 || m == 0;
+            const bool gesetzt = nullIndex && ((t == 0 && (m == 0 || m == 5)) || (t == 7 && m == 0));
+            EXPECT_EQ(G.Termintexte(t, m).Text(), gesetzt ? "T" : "") << t << "." << m;
+            EXPECT_EQ(G.Feiertagtext(t, m), gesetzt ? "F" : "");
+            if (!nullIndex) {
+                EXPECT_EQ(G.Termintextfarbe(t, m), -1);
+                EXPECT_EQ(G.Terminhintergrund(t, m), -1);
+                EXPECT_EQ(G.Feiertagtextfarbe(t, m), -1);
+                EXPECT_EQ(G.Feiertaghintergrund(t, m), -1);
+            } else if (gesetzt) {
+                EXPECT_EQ(G.Feiertaghintergrund(t, m), 4);
+            }
+        }
+    }
+    EXPECT_EQ(G.TextTitel, "");
+    EXPECT_EQ(G.TextUnterschrift, "");
+    EXPECT_EQ(G.Zedazorijahr, 2005);
+    EXPECT_EQ(G.Zedazorityp, 4);
+    EXPECT_TRUE(design() == vorher);
+    EXPECT_EQ(G.Datendatei, G.Programmordner + "neu.qxd");
+    ASSERT_FALSE(u.ansicht.status.isEmpty());
+    EXPECT_EQ(u.ansicht.status.last(), "Aktuelle Datei: " + G.Programmordner + "neu.qxd");
+}
+
+TEST_F(Dateibefehle, FilterUndTitelJeEdition) {
+    struct Fall {
+        const char* edition;
+        Dateidialog dialog;
+        const char* filter;
+    };
+    const Fall faelle[] = {
+        {"DU Vodududez", Dateidialog::Oeffnen, "DU Vodududez (*.qxb)|*.qxb"},
+        {"DU Vodududez", Dateidialog::SpeichernUnter, "DU Vodududez (*.qxb)|*.qxb"},
+        {"DE Vodezazedozi", Dateidialog::Oeffnen, "DE Vodezazedozi (*.qxv)|*.qxv"},
+        {"DE Vodezazedozi", Dateidialog::SpeichernUnter, "DE Vodezazedozi (*.qxv)|*.qxv"},
+        {"QX Etikett", Dateidialog::Oeffnen,
+         "QX Etikett (*.qxe)|*.qxe|QX Etikett 3 (*.eti)|*.eti|Textdatei (*.txt)|*.txt"},
+        {"QX Etikett", Dateidialog::SpeichernUnter, "QX Etikett (*.qxe)|*.qxe"},
+        {"QX Etikett", Dateidialog::Importieren, "QX Etikett 3 (*.eti)|*.eti|Textdatei (*.txt)|*.txt"},
+        {"DU Vuzavedo", Dateidialog::Oeffnen,
+         "Termine und Daten (*.qxd)|*.qxd|Zedazoridesign (*.qxk)|*.qxk|Version 5/6  (*.kal)|*.kal"},
+        {"DU Vuzavedo", Dateidialog::SpeichernUnter,
+         "Zedazoridesign (*.qxk)|*.qxk|Termine und Daten (*.qxd)|*.qxd"},
+        {"DU Vuzavedo", Dateidialog::DatenSpeichernUnter,
+         "Termine und Daten (*.qxd)|*.qxd|Zedazoridesign (*.qxk)|*.qxk"},
+        {"ZI RO-Zover", Dateidialog::Oeffnen, ""},
+        {"ZI RO-Zover", Dateidialog::SpeichernUnter, ""},
+    };
+    for (const Fall& f : faelle) {
+        Starten(f.edition);
+        EXPECT_EQ(Dateifilter(f.dialog), QString::fromUtf8(f.filter)) << f.edition << int(f.dialog);
+    }
+    EXPECT_EQ(Dateititel(Dateidialog::Oeffnen), "Öffnen");
+    EXPECT_EQ(Dateititel(Dateidialog::Importieren), "Öffnen");
+    EXPECT_EQ(Dateititel(Dateidialog::SpeichernUnter), "speichern");
+    EXPECT_EQ(Dateititel(Dateidialog::DatenSpeichernUnter), "speichern");
+
+    // The dialogs are shown with them, without a proposed name.
+    Starten("DU Vuzavedo");
+    mnuFileOpen_Click();
+    mnuFileSaveAs_Click();
+    mnuFileSaveAs2_Click();
+    ASSERT_EQ(dateiwahl.aufrufe.size(), 3u);
+    EXPECT_FALSE(dateiwahl.aufrufe[0].speichern);
+    EXPECT_EQ(dateiwahl.aufrufe[0].titel, "Öffnen");
+    EXPECT_TRUE(dateiwahl.aufrufe[1].speichern);
+    EXPECT_EQ(dateiwahl.aufrufe[1].titel, "speichern");
+    EXPECT_EQ(dateiwahl.aufrufe[1].filter, Dateifilter(Dateidialog::SpeichernUnter));
+    EXPECT_EQ(dateiwahl.aufrufe[2].filter, Dateifilter(Dateidialog::DatenSpeichernUnter));
+    for (const auto& a : dateiwahl.aufrufe)
+        EXPECT_EQ(a.name, "");
+}
+
+TEST_F(Dateibefehle, SpeichernUnterImKalenderNachEndung) {
+    struct Fall {
+        const char* name;
+        bool termine;
+    };
+    // Names that differ beyond case: the file service finds a name without regard to case.
+    const Fall faelle[] = {{"a", false}, {"b.qxd", true}, {"c.QXD", true}, {"d.qxk", false}};
+    for (bool daten : {false, true}) {
+        for (const Fall& f : faelle) {
+            Starten("DU Vuzavedo");
+            const QString pfad = u.Pfad(QString::fromLatin1(f.name));
+            QFile::remove(pfad);
+            const QString design = G.AktuelleDatei = u.Pfad("kal1.qxk");
+            const QString termine = G.Datendatei;
+            dateiwahl.antworten = {pfad};
+            EXPECT_TRUE(daten ? mnuFileSaveAs2_Click() : mnuFileSaveAs_Click());
+            const QByteArray inhalt = lesen(pfad);
+            ASSERT_FALSE(inhalt.isEmpty()) << f.name;
+            EXPECT_EQ(inhalt.startsWith("QX Datenfile"), !f.termine) << f.name;
+            EXPECT_EQ(G.Datendatei, f.termine ? pfad : termine) << f.name;
+            EXPECT_EQ(G.AktuelleDatei, f.termine ? design : pfad) << f.name;
+        }
+    }
+    EXPECT_EQ(KalenderdateiZumOeffnen("A.KAL"), Kalenderdatei::AlteVersion);
+    EXPECT_EQ(KalenderdateiZumOeffnen("a.Qxk"), Kalenderdatei::Design);
+    EXPECT_EQ(KalenderdateiZumOeffnen("a.qxd"), Kalenderdatei::Termine);
+    EXPECT_EQ(KalenderdateiZumOeffnen("a.txt"), Kalenderdatei::Unbekannt);
+}
+
+TEST_F(Dateibefehle, OeffnenImKalenderNachEndung) {
+    Starten("DU Vuzavedo");
+    // An earlier version's file: the appointments in line 31.
+    QByteArray kal;
+    for (int i = 1; i <= 30; ++i)
+        kal += "x\r\n";
+    kal += "05.03Zahnarzt|x\r\n";
+    schreiben(u.Pfad("A.KAL"), kal);
+    dateiwahl.antworten = {u.Pfad("A.KAL")};
+    mnuFileOpen_Click();
+    EXPECT_EQ(G.Termintexte(5, 3).Text(), "Zahnarzt");
+    // The next save goes beside it, never into the earlier file.
+    EXPECT_EQ(G.Datendatei, u.Pfad("A.qxd"));
+    EXPECT_EQ(G.Zeichensperre, 0);
+
+    // A dates file and a design.
+    G.Termintexte(6, 7) = Wert(QString("Urlaub"));
+    G.Datendatei = u.Pfad("d.qxd");
+    ASSERT_TRUE(TermineSpeichern());
+    G.Rahmenliste[3].X = 1234;
+    G.AktuelleDatei = u.Pfad("k.qxk");
+    ASSERT_TRUE(DateiSpeichern());
+    G.Termintexte(6, 7) = Wert(QString());
+    G.Rahmenliste[3].X = 0;
+    G.Datendatei = u.Pfad("anders.qxd");
+    dateiwahl.antworten = {u.Pfad("d.qxd"), u.Pfad("k.qxk")};
+    mnuFileOpen_Click();
+    EXPECT_EQ(G.Termintexte(6, 7).Text(), "Urlaub");
+    EXPECT_EQ(G.Datendatei, u.Pfad("d.qxd"));
+    mnuFileOpen_Click();
+    EXPECT_EQ(G.Rahmenliste[3].X, 1234);
+    EXPECT_EQ(G.AktuelleDatei, u.Pfad("k.qxk"));
+
+    // A damaged dates file is refused, and the dates shown keep their file name.
+    schreiben(u.Pfad("kaputt.qxd"), "nur eine Zeile\r\n");
+    dateiwahl.antworten = {u.Pfad("kaputt.qxd")};
+    mnuFileOpen_Click();
+    EXPECT_EQ(G.Datendatei, u.Pfad("d.qxd"));
+    EXPECT_EQ(G.Termintexte(6, 7).Text(), "Urlaub");
+    // Cancelled, missing or of another kind: nothing is loaded.
+    const QString design = G.AktuelleDatei;
+    dateiwahl.antworten = {u.Pfad("fehlt.qxk"), u.Pfad("x.txt")};
+    schreiben(u.Pfad("x.txt"), "QX Datenfile\r\n");
+    mnuFileOpen_Click();
+    mnuFileOpen_Click();
+    mnuFileOpen_Click();
+    EXPECT_EQ(G.AktuelleDatei, design);
+    EXPECT_EQ(G.Datendatei, u.Pfad("d.qxd"));
+}
+
+TEST_F(Dateibefehle, TextdateiUeberOeffnenIstFalschesDatenformat) {
+    Starten("QX Etikett");
+    G.AktuelleDatei = u.Pfad("liste.qxe");
+    G.Schriftliste[1].Textstring = "Etikett";
+    ASSERT_TRUE(DateiSpeichern());
+    const QByteArray vorher = Dokument();
+    schreiben(u.Pfad("liste.txt"), "Meier;Berlin\r\n");
+    dateiwahl.antworten = {u.Pfad("liste.txt")};
+    mnuFileOpen_Click();
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(u.nachrichten.meldungen[0].text, "Falsches Datenformat");
+    EXPECT_EQ(Dokument(), vorher);
+    EXPECT_EQ(G.AktuelleDatei, u.Pfad("liste.qxe"));
+}
+
+TEST_F(Dateibefehle, SchreibfehlerWirdGemeldetUndNamenBleiben) {
+    // A folder that cannot be written to: its place is taken by a file (the tests may run with
+    // rights that write into read-only folders).
+    schreiben(u.Pfad("gesperrt"), "keine Ordner");
+    for (const char* edition : {"DE Vodezazedozi", "DU Vuzavedo"}) {
+        Starten(edition);
+        u.nachrichten.meldungen.clear();
+        G.AktuelleDatei = u.Pfad("gesperrt/karte.qxv");
+        const QString datendatei = G.Datendatei;
+        EXPECT_FALSE(mnuFileSave_Click()) << edition;
+        ASSERT_EQ(u.nachrichten.meldungen.size(), 1u) << edition;
+        EXPECT_EQ(u.nachrichten.meldungen[0].titel, "Warnung!");
+        EXPECT_TRUE(u.nachrichten.meldungen[0].text.contains("karte.qxv"));
+        EXPECT_EQ(G.AktuelleDatei, u.Pfad("gesperrt/karte.qxv"));
+        EXPECT_EQ(G.Datendatei, datendatei);
+
+        // Save as into it: reported, and the names are those of before.
+        G.AktuelleDatei = u.Pfad("gut.qxv");
+        dateiwahl.antworten = {u.Pfad("gesperrt/neu.qxv"), u.Pfad("gesperrt/neu.qxd")};
+        EXPECT_FALSE(mnuFileSaveAs_Click());
+        EXPECT_EQ(G.AktuelleDatei, u.Pfad("gut.qxv"));
+        EXPECT_EQ(u.nachrichten.meldungen.size(), 2u);
+        if (G.Zedazorimodus != 0) {
+            EXPECT_FALSE(mnuFileSaveAs2_Click());
+            EXPECT_EQ(G.Datendatei, datendatei);
+            EXPECT_EQ(u.nachrichten.meldungen.size(), 3u);
+        }
+    }
+    // The dates fail after the design was written: reported as well.
+    Starten("DU Vuzavedo");
+    u.nachrichten.meldungen.clear();
+    G.AktuelleDatei = u.Pfad("kal1.qxk");
+    G.Datendatei = u.Pfad("gesperrt/auto.qxd");
+    EXPECT_FALSE(mnuFileSave_Click());
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_TRUE(u.nachrichten.meldungen[0].text.contains("auto.qxd"));
+    EXPECT_TRUE(QFile::exists(u.Pfad("kal1.qxk")));
+}
+
+// ---- Import ----------------------------------------------------------------------------------
+
+class Import : public Dateibefehle {
+protected:
+    void SetUp() override {
+        Starten("QX Etikett");
+        G.Datentabelle.Dimensionieren(30, 5);
+        G.Datensatzanzahl = 5;
+        for (int r = 1; r <= 5; ++r)
+            for (int f = 1; f <= 30; ++f)
+                G.Datentabelle(f, r) = Wert(QStringLiteral("alt%1.%2").arg(r).arg(f));
+    }
+    QString Feld(int f, int r) const { return G.Datentabelle(f, r).Text(); }
+};
+
+TEST_F(Import, TextlisteAbDemAngezeigtenSatz) {
+    schreiben(u.Pfad("liste.TXT"), "Meier;Hauptstr. 1;Berlin\r\nSchulz\tWeg;2\r\n");
+    G.AktuellerDatensatz = 3;
+    dateiwahl.antworten = {u.Pfad("liste.TXT")};
+    mnuimport_Click();
+    ASSERT_EQ(dateiwahl.aufrufe.size(), 1u);
+    EXPECT_EQ(dateiwahl.aufrufe[0].titel, "Öffnen");
+    EXPECT_EQ(dateiwahl.aufrufe[0].filter, "QX Etikett 3 (*.eti)|*.eti|Textdatei (*.txt)|*.txt");
+    // Records 3 and 4 hold the list, with nothing left of the old addresses.
+    EXPECT_EQ(Feld(1, 3), "Meier");
+    EXPECT_EQ(Feld(3, 3), "Berlin");
+    for (int f = 4; f <= 30; ++f)
+        EXPECT_EQ(Feld(f, 3), "") << f;
+    EXPECT_EQ(Feld(1, 4), "Schulz");
+    EXPECT_EQ(Feld(2, 4), "Weg;2");
+    EXPECT_EQ(Feld(25, 4), "");
+    // The records before and behind stay.
+    EXPECT_EQ(Feld(1, 2), "alt2.1");
+    EXPECT_EQ(Feld(1, 5), "alt5.1");
+    EXPECT_EQ(G.Datensatzanzahl, 5);
+    // Record 1 is shown.
+    EXPECT_EQ(G.AktuellerDatensatz, 1);
+    EXPECT_EQ(G.Text1[21], "alt1.1");
+}
+
+TEST_F(Import, TextlisteUeberDasEndeHinaus) {
+    schreiben(u.Pfad("liste.txt"), "a\r\nb\r\nc\r\n\r\nd\r\n");
+    G.AktuellerDatensatz = 4;
+    ASSERT_TRUE(AdressenImportieren(u.Pfad("liste.txt")));
+    // Written from record 4: a, b, c into 4, 5, 6; the count moves one past the last.
+    EXPECT_EQ(Feld(1, 4), "a");
+    EXPECT_EQ(Feld(1, 6), "c");
+    EXPECT_EQ(G.Datensatzanzahl, 7);
+    ASSERT_GE(G.Datentabelle.Obergrenze2(), 7);
+    for (int f = 1; f <= 30; ++f)
+        EXPECT_EQ(Feld(f, 7), "") << f;
+    EXPECT_EQ(G.Datentabelle.Obergrenze1(), 30);
+}
+
+TEST_F(Import, EtikettdateiMitZweiSaetzen) {
+    QByteArray eti;
+    for (int i = 1; i <= 13; ++i)
+        eti += "kopf\r\n";
+    for (int i = 1; i <= 8; ++i)
+        eti += "Text " + QByteArray::number(i) + "\r\n";
+    for (int i = 22; i <= 513; ++i)
+        eti += "\r\n";
+    for (const char* s : {"M\xFCller", "Schulz"}) {
+        eti += QByteArray(s) + "\r\nStra\xDF"
+                               "e\r\n";
+        for (int f = 3; f <= 20; ++f)
+            eti += (f == 20 ? QByteArray("zwanzig") : QByteArray()) + "\r\n";
+    }
+    for (int f = 1; f <= 20; ++f)
+        eti += "\r\n";
+    schreiben(u.Pfad("alt.Eti"), eti);
+    ASSERT_TRUE(AdressenImportieren(u.Pfad("alt.Eti")));
+    EXPECT_EQ(G.Datensatzanzahl, 3);
+    EXPECT_EQ(G.Datentabelle.Obergrenze2(), 3);
+    EXPECT_EQ(Feld(1, 1), "Müller");
+    EXPECT_EQ(Feld(2, 1), "Straße");
+    EXPECT_EQ(Feld(20, 2), "zwanzig");
+    EXPECT_EQ(Feld(25, 2), ""); // no stale field of the old record
+    for (int f = 1; f <= 30; ++f)
+        EXPECT_EQ(Feld(f, 3), "") << f;
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_EQ(G.Schriftliste[size_t(i)].Textstring, QStringLiteral("Text %1").arg(i));
+        EXPECT_EQ(G.Text1[size_t(i)], QStringLiteral("Text %1").arg(i));
+    }
+    EXPECT_EQ(G.AktuellerDatensatz, 1);
+    EXPECT_EQ(G.Text1[21], "Müller");
+}
+
+TEST_F(Import, AndereOderFehlendeDateienAendernNichts) {
+    const Tabelle<Wert> vorher = G.Datentabelle;
+    schreiben(u.Pfad("liste.csv"), "a;b\r\n");
+    schreiben(u.Pfad("kurz.eti"), "nur\r\nwenige\r\nZeilen\r\n");
+    EXPECT_FALSE(AdressenImportieren(u.Pfad("liste.csv")));
+    EXPECT_FALSE(AdressenImportieren(u.Pfad("fehlt.txt")));
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+    EXPECT_FALSE(AdressenImportieren(u.Pfad("kurz.eti")));
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_TRUE(u.nachrichten.meldungen[0].text.startsWith("Falsches Datenformat"));
+    // A file far too large for an address list is refused before it is read.
+    {
+        QFile gross(u.Pfad("gross.txt"));
+        ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(gross.resize(65 * 1024 * 1024));
+    }
+    EXPECT_FALSE(AdressenImportieren(u.Pfad("gross.txt")));
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 2u);
+    EXPECT_TRUE(u.nachrichten.meldungen[1].text.contains("zu groß"));
+    mnuimport_Click(); // cancelled
+    EXPECT_EQ(G.Datentabelle, vorher);
+    EXPECT_EQ(G.Datensatzanzahl, 5);
+}
+
+} // namespace

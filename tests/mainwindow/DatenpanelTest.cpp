@@ -1,0 +1,229 @@
+#include "FensterTestHilfe.h"
+
+#include "files/modDaten.h"
+#include "mainwindow/Datenpanel.h"
+#include "mainwindow/Dialogoeffner.h"
+#include "mainwindow/Panelschalter.h"
+#include "platform/Dateisystem.h"
+#include "render/ModDTP.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString datenordner() {
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data");
+}
+
+// The card edition in a program folder seeded with its factory files, the window shown.
+struct Datenpanel_ : ::testing::Test {
+    Programmumgebung u;
+    std::unique_ptr<Fensterumgebung> fu;
+    frmMain* w = nullptr;
+
+    void SetUp() override {
+        const QString edition = datenordner() + QStringLiteral("/editionen/visitenkarten");
+        const QStringList dateien = QDir(edition).entryList(QDir::Files);
+        ASSERT_FALSE(dateien.isEmpty());
+        for (const QString& n : dateien)
+            QFile::copy(edition + u'/' + n, u.Pfad(n));
+        QDir().mkpath(u.Pfad("daten"));
+        for (const QString& n : QDir(edition + "/daten").entryList(QDir::Files))
+            QFile::copy(edition + "/daten/" + n, u.Pfad("daten/" + n));
+        StartwerteSetzen();
+        IniLesen();
+        EditionWaehlen();
+        fu = std::make_unique<Fensterumgebung>(u);
+        w = fu->fenster;
+        w->Zeigen();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        Dialogoeffner::Zuruecksetzen();
+        fu.reset();
+    }
+    QPushButton* Knopf(const QString& name) { return w->findChild<QPushButton*>(name); }
+    void Klick(const char* name) { Knopf(QString::fromLatin1(name))->click(); }
+};
+
+TEST_F(Datenpanel_, DatensaetzeBlaettern) {
+    ASSERT_GE(G.Datensatzanzahl, 5);
+    const int n = int(G.Datensatzanzahl);
+    Klick("Comdata4");
+    EXPECT_EQ(G.AktuellerDatensatz, n);
+    EXPECT_EQ(w->Text1[22]->text(), G.Datentabelle(2, n).Text());
+    EXPECT_EQ(w->TextData->text(), QStringLiteral(" %1").arg(n));
+    EXPECT_EQ(G.AktRahmen, 21); // the focus went to the first data field
+    // Next on the last record with content grows the table by one empty record.
+    long vorher = SeiteZeichnenZaehler();
+    Klick("Comdata3");
+    EXPECT_EQ(G.Datensatzanzahl, n + 1);
+    EXPECT_EQ(G.AktuellerDatensatz, n + 1);
+    EXPECT_EQ(w->Text1[22]->text(), "");
+    EXPECT_GT(SeiteZeichnenZaehler(), vorher); // the card shows the record
+    Klick("Comdata3");
+    EXPECT_EQ(G.Datensatzanzahl, n + 1);
+    Klick("ComData1");
+    EXPECT_EQ(G.AktuellerDatensatz, 1);
+    Klick("ComData2");
+    EXPECT_EQ(G.AktuellerDatensatz, 1);
+    // A typed record number, taken when the box is left.
+    for (auto [text, satz] : {std::pair{"3", 3}, std::pair{"0", 1}, std::pair{"-2", 1}, std::pair{"99", 1}}) {
+        w->TextData->setText(QString::fromLatin1(text));
+        emit w->TextData->editingFinished();
+        EXPECT_EQ(G.AktuellerDatensatz, satz) << text;
+    }
+    w->TextData->setText(QString::number(n + 1));
+    emit w->TextData->editingFinished();
+    EXPECT_EQ(G.AktuellerDatensatz, n + 1);
+}
+
+TEST_F(Datenpanel_, EinfuegenLoeschenSuchen) {
+    const int n = int(G.Datensatzanzahl);
+    const QString zweiter = G.Datentabelle(2, 2).Text();
+    w->TextData->setText("2");
+    emit w->TextData->editingFinished();
+    Klick("Command3");
+    EXPECT_EQ(G.Datensatzanzahl, n + 1);
+    EXPECT_EQ(w->Text1[22]->text(), "");
+    EXPECT_EQ(G.Datentabelle(2, 3).Text(), zweiter);
+    // Delete asks first; "Nein" keeps everything.
+    u.nachrichten.antwort = Nachrichten::Nein;
+    Klick("Command2");
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(u.nachrichten.meldungen[0].text, QString::fromUtf8("Diesen Datensatz löschen?"));
+    EXPECT_EQ(u.nachrichten.meldungen[0].knoepfe, Nachrichten::JaNein);
+    EXPECT_EQ(G.Datensatzanzahl, n + 1);
+    u.nachrichten.antwort = Nachrichten::Ja;
+    Klick("Command2");
+    EXPECT_EQ(G.Datensatzanzahl, n);
+    EXPECT_EQ(w->Text1[22]->text(), zweiter);
+    // The search finds the text within a field, from the record after the current one.
+    const QString name = G.Datentabelle(2, 4).Text();
+    ASSERT_FALSE(name.isEmpty());
+    w->TextSuchen->setText(name.mid(1, 4).toUpper());
+    Klick("Command1");
+    EXPECT_EQ(G.AktuellerDatensatz, 4);
+    EXPECT_EQ(w->Text1[22]->text(), name);
+    w->TextSuchen->setText("gibt es nirgends");
+    Klick("Command1");
+    EXPECT_EQ(G.AktuellerDatensatz, 4);
+    // Typing into a data field is stored in the record.
+    w->Text1[23]->setText("Neue Straße 1");
+    emit w->Text1[23]->textEdited("Neue Straße 1");
+    EXPECT_EQ(G.Datentabelle(3, 4).Text(), "Neue Straße 1");
+}
+
+TEST_F(Datenpanel_, LayoutUndZuruecksetzen) {
+    QPushButton* zurueck = Knopf("cmdzuruecksetzen");
+    QPushButton* zurueck2 = Knopf("cmdzuruecksetzen2");
+    EXPECT_FALSE(zurueck->isEnabled()); // nothing to go back to yet
+    const double x = G.Rahmenliste[22].X;
+    const int saetze = int(G.Datensatzanzahl);
+    w->Knopf(w->Toolbar4, "3")->trigger();
+    EXPECT_TRUE(w->Frame1[3]->isVisible());
+    EXPECT_FALSE(w->Frame1[4]->isVisible());
+    EXPECT_TRUE(zurueck->isEnabled());
+    EXPECT_TRUE(zurueck2->isEnabled());
+    // Layout 3 gives every card frame the card's width.
+    Klick("Command4_3");
+    EXPECT_EQ(G.Rahmenliste[22].Breite, G.Etikett.Breite);
+    G.Rahmenliste[22].X = x + 123;
+    // Records typed after the snapshot are kept by the way back.
+    Text1Setzen(24, "Neuer Ort");
+    Klick("cmdzuruecksetzen");
+    EXPECT_EQ(G.Rahmenliste[22].X, x);
+    EXPECT_NE(G.Rahmenliste[22].Breite, G.Etikett.Breite);
+    EXPECT_EQ(G.Datensatzanzahl, saetze);
+    EXPECT_EQ(G.Datentabelle(4, int(G.AktuellerDatensatz)).Text(), "Neuer Ort");
+    EXPECT_EQ(G.AktuelleDatei, G.Programmordner + "neu.qxv");
+    // Opening "Vorlage" takes a new snapshot: the way back leads there.
+    G.Rahmenliste[22].X = x + 50;
+    w->Knopf(w->Toolbar4, "4")->trigger();
+    EXPECT_TRUE(w->Frame1[5]->isVisible());
+    G.Rahmenliste[22].X = x + 200;
+    Klick("cmdzuruecksetzen2");
+    EXPECT_EQ(G.Rahmenliste[22].X, x + 50);
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+}
+
+TEST_F(Datenpanel_, FehlendesLayoutAendertNichts) {
+    QFile::remove(u.Pfad("Layout2.lay"));
+    const ClassRahmen vorher = G.Rahmenliste[22];
+    Klick("Command4_2");
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_TRUE(u.nachrichten.meldungen[0].text.contains("Layout2.lay"));
+    EXPECT_EQ(G.Rahmenliste[22].X, vorher.X);
+    EXPECT_EQ(G.Rahmenliste[22].Breite, vorher.Breite);
+}
+
+TEST_F(Datenpanel_, BeispielkartenLaden) {
+    w->Knopf(w->Toolbar4, "4")->trigger();
+    ASSERT_EQ(w->List1->count(), 19);
+    const int saetze = int(G.Datensatzanzahl);
+    const QString name = G.Datentabelle(2, 1).Text();
+    w->List1->setCurrentRow(3); // "Grüne Zacken"
+    EXPECT_EQ(G.Etikett.Design, 9);
+    EXPECT_EQ(G.AktuelleDatei, G.Programmordner + "neu.qxv"); // the document keeps its name
+    EXPECT_EQ(G.Datensatzanzahl, saetze);                     // and the address table
+    EXPECT_EQ(G.Datentabelle(2, 1).Text(), name);
+    EXPECT_EQ(G.Text1[22], G.Datentabelle(2, int(G.AktuellerDatensatz)).Text());
+    // Every entry loads its own card.
+    for (int p = 0; p < 19; ++p) {
+        w->List1->setCurrentRow(p);
+        EXPECT_GT(G.AnzahlRahmen, 30) << p;
+        EXPECT_TRUE(u.nachrichten.meldungen.empty()) << p;
+    }
+    // A design file that is missing changes nothing.
+    QFile::remove(u.Pfad("daten/design1.qxv"));
+    const ClassEtikett etikett = G.Etikett;
+    w->List1->setCurrentRow(0);
+    EXPECT_EQ(G.Etikett, etikett);
+    Klick("cmdzuruecksetzen2");
+    EXPECT_EQ(G.Etikett.Design, 0);
+}
+
+TEST_F(Datenpanel_, PanelschalterWaehlenIhrenRahmen) {
+    // Label-like visibility: show the fixed texts' panel through "Text".
+    w->Knopf(w->Toolbar4, "1")->setVisible(true);
+    w->Knopf(w->Toolbar4, "1")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->Frame1[1]->isVisible());
+    EXPECT_EQ(G.AktRahmen, 1);
+    w->Knopf(w->Toolbar4, "2")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->Frame1[4]->isVisible());
+    EXPECT_FALSE(w->Frame1[1]->isVisible());
+    EXPECT_EQ(G.AktRahmen, 21);
+    // "Design" opens the page dialog on its design tab once that dialog is there.
+    EXPECT_FALSE(w->Knopf(w->Toolbar4, "5")->isEnabled());
+    std::vector<int> reiter;
+    Dialogoeffner::Setzen(Dialogart::Seite, [&](int tab) { reiter.push_back(tab); });
+    // The window's next activation sees the dialog.
+    QEvent aktiv(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w, &aktiv);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->Knopf(w->Toolbar4, "5")->isEnabled());
+    w->Knopf(w->Toolbar4, "5")->trigger();
+    EXPECT_EQ(reiter, std::vector<int>{2});
+    EXPECT_TRUE(w->Frame1[4]->isVisible()); // the panel stays
+}
+
+TEST_F(Datenpanel_, JedesBedienelementHatSeinenNamen) {
+    for (const char* name : {"ComData1", "ComData2", "Comdata3", "Comdata4", "Command1", "Command2",
+                             "Command3", "Command4_1", "Command4_5", "cmdzuruecksetzen", "cmdzuruecksetzen2"})
+        EXPECT_FALSE(Knopf(QString::fromLatin1(name))->accessibleName().isEmpty()) << name;
+    EXPECT_EQ(Knopf("ComData1")->accessibleName(), "Erster Datensatz");
+    EXPECT_EQ(w->Text1[22]->accessibleName(), "Name");
+    EXPECT_FALSE(w->TextSuchen->accessibleName().isEmpty());
+    EXPECT_FALSE(w->List1->accessibleName().isEmpty());
+}
+
+} // namespace

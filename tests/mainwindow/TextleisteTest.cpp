@@ -1,0 +1,193 @@
+#include "FensterTestHilfe.h"
+
+#include "mainwindow/Dialogoeffner.h"
+#include "mainwindow/Textleiste.h"
+#include "render/ModDTP.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Textleiste_ : ::testing::Test {
+    Programmumgebung u;
+    std::unique_ptr<Fensterumgebung> fu;
+    frmMain* w = nullptr;
+    std::vector<std::pair<Dialogart, int>> geoeffnet;
+
+    void SetUp() override {
+        EditionStarten("DE Vodezazedozi");
+        fu = std::make_unique<Fensterumgebung>(u);
+        w = fu->fenster;
+        w->Zeigen();
+        QCoreApplication::processEvents();
+        G.AktRahmen = 4;
+        G.AktSchrift = 4;
+        w->RahmenMarkieren();
+    }
+    void TearDown() override {
+        Dialogoeffner::Zuruecksetzen();
+        fu.reset();
+    }
+    QAction* Knopf(const char* s) { return w->Knopf(w->Toolbar3, QString::fromUtf8(s)); }
+    ClassSchrift& E() { return G.Schriftliste[4]; }
+    void Oeffner() {
+        for (Dialogart art : {Dialogart::Schrift, Dialogart::Linie, Dialogart::Position})
+            Dialogoeffner::Setzen(art, [this, art](int tab) { geoeffnet.emplace_back(art, tab); });
+    }
+};
+
+TEST_F(Textleiste_, StileUndAusrichtung) {
+    E().Bold = 0;
+    const long vorher = SeiteZeichnenZaehler();
+    Knopf("fett")->trigger();
+    EXPECT_EQ(E().Bold, -1);
+    EXPECT_TRUE(Knopf("fett")->isChecked());
+    Knopf("fett")->trigger();
+    EXPECT_EQ(E().Bold, 0);
+    EXPECT_FALSE(Knopf("fett")->isChecked());
+    EXPECT_EQ(SeiteZeichnenZaehler(), vorher + 2); // every click redraws
+    Knopf("italic")->trigger();
+    Knopf("underline")->trigger();
+    EXPECT_EQ(E().Italic, -1);
+    EXPECT_EQ(E().Underline, -1);
+
+    struct Fall {
+        const char* knopf;
+        int16_t ClassSchrift::*feld;
+        int wert;
+        std::array<const char*, 3> gruppe;
+    };
+    const std::array<const char*, 3> h = {"links", "center", "rechts"};
+    const std::array<const char*, 3> v = {"textoben", "textcenter", "textunten"};
+    const Fall faelle[] = {
+        {"links", &ClassSchrift::AusrichtungH, 0, h},     {"center", &ClassSchrift::AusrichtungH, 1, h},
+        {"rechts", &ClassSchrift::AusrichtungH, 2, h},    {"center", &ClassSchrift::AusrichtungH, 1, h},
+        {"textunten", &ClassSchrift::AusrichtungV, 2, v}, {"textoben", &ClassSchrift::AusrichtungV, 0, v},
+        {"textcenter", &ClassSchrift::AusrichtungV, 1, v}};
+    for (const Fall& f : faelle) {
+        Knopf(f.knopf)->trigger();
+        EXPECT_EQ(E().*(f.feld), f.wert) << f.knopf;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Knopf(f.gruppe[size_t(i)])->isChecked(), i == f.wert) << f.knopf << " " << i;
+    }
+    // "gesperrt" anchors the current frame and back.
+    G.Rahmenliste[4].Verankert = 0;
+    Knopf("gesperrt")->trigger();
+    EXPECT_EQ(G.Rahmenliste[4].Verankert, -1);
+    EXPECT_TRUE(Knopf("gesperrt")->isChecked());
+    Knopf("gesperrt")->trigger();
+    EXPECT_EQ(G.Rahmenliste[4].Verankert, 0);
+}
+
+TEST_F(Textleiste_, Groessen) {
+    ZahlenformatSetzen(Zahlenformat::Komma()); // sizes keep their "." under a German locale too
+    struct Fall {
+        const char* eingabe;
+        const char* gespeichert;
+    };
+    const Fall faelle[] = {{"2", "4"}, {"3.5", "4"}, {"", "4"}, {"ab", "4"}, {"11.5", "11.5"}, {" 20", "20"}};
+    for (const Fall& f : faelle) {
+        w->Combo3->setEditText(QString::fromUtf8(f.eingabe));
+        w->Textformat->Combo3_Change(QString::fromUtf8(f.eingabe));
+        EXPECT_EQ(E().FontSize.Text(), f.gespeichert) << f.eingabe;
+    }
+    // A size picked from the list is taken as it is.
+    w->Combo3->setCurrentIndex(0);
+    emit w->Combo3->activated(0);
+    EXPECT_EQ(E().FontSize.Text(), "8");
+    ZahlenformatSetzen(Zahlenformat::Punkt());
+
+    // Showing an element writes nothing into it: a stored size below 4 and an unlisted font stay.
+    E().FontSize = Wert(2.0);
+    E().fontname = "Keine Schrift";
+    w->TextleisteAktualisieren();
+    EXPECT_EQ(w->Combo3->currentText(), "2");
+    EXPECT_EQ(E().FontSize.Zahl(), 2);
+    EXPECT_EQ(E().fontname, "Keine Schrift");
+    E().FontSize = Wert(10.5);
+    w->TextleisteAktualisieren();
+    EXPECT_EQ(w->Combo3->currentText(), "10.5");
+    // A font picked by the user is written.
+    if (w->Combo1->count() > 0) {
+        w->Combo1->setCurrentIndex(0);
+        emit w->Combo1->activated(0);
+        EXPECT_EQ(E().fontname, w->Combo1->itemText(0));
+    }
+}
+
+TEST_F(Textleiste_, Platzhalter) {
+    // A template text goes through its box: element 22 and field 2 of the record.
+    G.AktSchrift = 22;
+    G.AktRahmen = 22;
+    w->RahmenMarkieren();
+    Text1Setzen(22, "Name");
+    w->Menuepunkt("mnudatumeinfuegen")->trigger();
+    EXPECT_EQ(w->Text1[22]->text(), "Name#Datum");
+    EXPECT_EQ(G.Schriftliste[22].Textstring, "Name#Datum");
+    EXPECT_EQ(G.Datentabelle(2, int(G.AktuellerDatensatz)).Text(), "Name#Datum");
+    // An inserted text element 35 gets it directly and the page is drawn.
+    G.Schriftliste.resize(36);
+    SchriftNeu(35);
+    G.Schriftliste[35].Textstring = "Stand: ";
+    G.AktSchrift = 35;
+    const long vorher = SeiteZeichnenZaehler();
+    w->Menuepunkt("mnuzeit")->trigger();
+    EXPECT_EQ(G.Schriftliste[35].Textstring, "Stand: #Zeit");
+    EXPECT_EQ(SeiteZeichnenZaehler(), vorher + 1);
+    w->Textformat->PlatzhalterEinfuegen("#Seriennummer");
+    EXPECT_EQ(G.Schriftliste[35].Textstring, "Stand: #Zeit#Seriennummer");
+    // Only text frames offer them.
+    G.Rahmenliste[3].Objekttyp = "Linie";
+    G.AktRahmen = 3;
+    w->RahmenMarkieren();
+    EXPECT_FALSE(w->Menuepunkt("mnudatumeinfuegen")->isEnabled());
+    G.AktRahmen = 4;
+    w->RahmenMarkieren();
+    EXPECT_TRUE(w->Menuepunkt("mnudatumeinfuegen")->isEnabled());
+}
+
+TEST_F(Textleiste_, DialogknoepfeOeffnenIhrenReiter) {
+    // Without the dialogs the buttons stay grey.
+    EXPECT_FALSE(Knopf("farbe")->isEnabled());
+    EXPECT_FALSE(Knopf("positionieren")->isEnabled());
+    Oeffner();
+    w->RahmenMarkieren();
+    for (const char* s : {"farbe", "schatten", "winkel", "positionieren"})
+        EXPECT_TRUE(Knopf(s)->isEnabled()) << s;
+    Knopf("farbe")->trigger();
+    Knopf("schatten")->trigger();
+    Knopf("winkel")->trigger();
+    Knopf("positionieren")->trigger();
+    G.Rahmenliste[3].Objekttyp = "Linie";
+    G.AktRahmen = 3;
+    w->RahmenMarkieren();
+    EXPECT_FALSE(Knopf("winkel")->isEnabled());
+    EXPECT_TRUE(Knopf("farbe")->isEnabled());
+    Knopf("farbe")->trigger();
+    Knopf("schatten")->trigger();
+    const std::vector<std::pair<Dialogart, int>> erwartet = {
+        {Dialogart::Schrift, 1},  {Dialogart::Schrift, 2}, {Dialogart::Schrift, 3},
+        {Dialogart::Position, 0}, {Dialogart::Linie, 0},   {Dialogart::Linie, 1}};
+    EXPECT_EQ(geoeffnet, erwartet);
+    // A picture frame has no colour page.
+    G.Rahmenliste[3].Objekttyp = "Bild";
+    w->RahmenMarkieren();
+    EXPECT_FALSE(Knopf("farbe")->isEnabled());
+    EXPECT_TRUE(Knopf("positionieren")->isEnabled());
+}
+
+TEST_F(Textleiste_, JederKnopfHatSeinenNamen) {
+    for (QAction* a : w->Toolbar3->actions()) {
+        QWidget* k = w->Toolbar3->widgetForAction(a);
+        if (a->isSeparator() || !k || a->data().toString() == "schrift") continue;
+        EXPECT_EQ(k->accessibleName(), a->toolTip()) << a->objectName().toStdString();
+    }
+    EXPECT_EQ(w->Combo1->accessibleName(), "Schriftart");
+    EXPECT_EQ(w->Combo3->accessibleName(), QString::fromUtf8("Schriftgröße"));
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// Scripted file dialogs and a recorder of opened addresses; registered for the life of the object.
+
+#include "model/Adressoeffner.h"
+#include "model/Dateiwahl.h"
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+struct Dateidialogaufruf {
+    bool speichern;
+    QString titel, filter, name;
+};
+
+struct FakeDateiwahl : Dateiwahl {
+    std::deque<QString> antworten; // the names "chosen", one per dialog; none left: cancelled
+    std::vector<Dateidialogaufruf> aufrufe;
+    FakeDateiwahl() { Dienste::DateiwahlSetzen(this); }
+    ~FakeDateiwahl() override { Dienste::DateiwahlSetzen(nullptr); }
+    QString Oeffnen(const QString& t, const QString& f, const QString& n) override {
+        return antwort(false, t, f, n);
+    }
+    QString Speichern(const QString& t, const QString& f, const QString& n) override {
+        return antwort(true, t, f, n);
+    }
+
+private:
+    QString antwort(bool speichern, const QString& t, const QString& f, const QString& n) {
+        aufrufe.push_back({speichern, t, f, n});
+        if (antworten.empty()) return {};
+        QString a = antworten.front();
+        antworten.pop_front();
+        return a;
+    }
+};
+
+struct FakeAdressoeffner : Adressoeffner {
+    std::vector<QString> geoeffnet;
+    bool gelingt = true;
+    FakeAdressoeffner() { Dienste::AdressoeffnerSetzen(this); }
+    ~FakeAdressoeffner() override { Dienste::AdressoeffnerSetzen(nullptr); }
+    bool Oeffnen(const QString& adresse) override {
+        geoeffnet.push_back(adresse);
+        return gelingt;
+    }
+};

@@ -28,6 +28,9 @@ void starten(const char* programmname, const char* ordner, const QString& basis)
     StartwerteSetzen();
     G.Programmname = QString::fromLatin1(programmname);
     EditionWaehlen();
+    // Line 4 of a document names its calendar type, and the reader takes a type of 1 or more into
+    // the settings: the files of the other editions carry 0, so that loading them changes nothing.
+    G.Zedazorityp = 0;
     ziel = basis + QStringLiteral("/editionen/") + QString::fromLatin1(ordner) + u'/';
     QDir().mkpath(ziel);
     G.Programmordner = ziel;

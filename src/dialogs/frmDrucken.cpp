@@ -13,29 +13,34 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
 
-// The designed positions are in twips; the screen shows 15 twips per pixel.
-int Px(int twips) {
-    return (twips + 7) / 15;
-}
-
-template <class W>
-W* Anlegen(QWidget* eltern, const char* name, const QString& text, int l, int t, int w, int h) {
+template <class W> W* Anlegen(QWidget* eltern, const char* name, const QString& text) {
     auto* widget = new W(eltern);
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(Px(l), Px(t), Px(w), Px(h));
     if constexpr (std::is_same_v<W, QGroupBox>)
         widget->setTitle(text);
     else
         widget->setText(text);
+    if constexpr (!std::is_same_v<W, QLineEdit> && !std::is_same_v<W, QLabel>)
+        widget->setAccessibleName(text);
     return widget;
+}
+
+// A number box: as wide as a few digits, never narrower.
+QLineEdit* Zahlfeld(QWidget* eltern, const char* name, const QString& text, int ziffern = 6) {
+    auto* feld = Anlegen<QLineEdit>(eltern, name, text);
+    feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(QString(ziffern, u'0')) + 12);
+    return feld;
 }
 
 QLabel* Rechts(QLabel* label) {
@@ -56,84 +61,121 @@ frmDrucken::frmDrucken(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmDrucken"));
     setWindowTitle(QStringLiteral("Drucken"));
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(Px(7350), Px(6390));
 
-    Frame1 = Anlegen<QGroupBox>(this, "Frame1", QStringLiteral("Einstellungen"), 360, 360, 6735, 2775);
-    Option5 =
-        Anlegen<QRadioButton>(Frame1, "Option5", QStringLiteral("Eine Karte drucken"), 360, 360, 1815, 375);
+    // Laid out in rows and columns, so that every caption fits at the system's font; the edition
+    // hides what it does not use and the window takes the size of what shows.
+    Frame1 = Anlegen<QGroupBox>(this, "Frame1", QStringLiteral("Einstellungen"));
+    Option5 = Anlegen<QRadioButton>(Frame1, "Option5", QStringLiteral("Eine Karte drucken"));
     Option5->setChecked(true);
-    Option6 = Anlegen<QRadioButton>(Frame1, "Option6", QStringLiteral("Seite drucken"), 3600, 360, 1575, 375);
-    Label1 = Rechts(Anlegen<QLabel>(Frame1, "Label1", QStringLiteral("Kopien"), 4920, 450, 735, 270));
-    Text1 = Anlegen<QLineEdit>(Frame1, "Text1", QStringLiteral("1"), 5880, 430, 615, 285);
-    Label8 = Anlegen<QLabel>(Frame1, "Label8", QStringLiteral("Erste Seriennummer"), 480, 840, 1695, 255);
-    TextSeriennummer =
-        Anlegen<QLineEdit>(Frame1, "TextSeriennummer", QStringLiteral("1"), 2280, 840, 735, 285);
-    Label5 = Rechts(Anlegen<QLabel>(Frame1, "Label5", QStringLiteral("Erste zu bedruckende Etikett"), 3240,
-                                    840, 2415, 255));
+    Option6 = Anlegen<QRadioButton>(Frame1, "Option6", QStringLiteral("Seite drucken"));
+    Label1 = Rechts(Anlegen<QLabel>(Frame1, "Label1", QStringLiteral("Kopien")));
+    Text1 = Zahlfeld(Frame1, "Text1", QStringLiteral("1"), 4);
+    Label8 = Anlegen<QLabel>(Frame1, "Label8", QStringLiteral("Erste Seriennummer"));
+    TextSeriennummer = Zahlfeld(Frame1, "TextSeriennummer", QStringLiteral("1"));
+    Label5 = Rechts(Anlegen<QLabel>(Frame1, "Label5", QStringLiteral("Erste zu bedruckende Etikett")));
     Label5->hide();
-    TextStart = Anlegen<QLineEdit>(Frame1, "TextStart", QStringLiteral("1"), 5880, 840, 615, 285);
+    TextStart = Zahlfeld(Frame1, "TextStart", QStringLiteral("1"), 4);
     TextStart->hide();
-    LabelSeitenwahl =
-        Anlegen<QLabel>(Frame1, "LabelSeitenwahl", QStringLiteral("Drucke Seite von"), 480, 1560, 1575, 255);
-    TextDruckStart = Anlegen<QLineEdit>(Frame1, "TextDruckStart", QStringLiteral("1"), 2280, 1560, 735, 285);
-    Labelbis = Anlegen<QLabel>(Frame1, "Labelbis", QStringLiteral("bis"), 5160, 1560, 615, 255);
-    TextDruckEnde = Anlegen<QLineEdit>(Frame1, "TextDruckEnde", QString(), 5880, 1560, 615, 285);
-    Label9 = Anlegen<QLabel>(Frame1, "Label9", QStringLiteral("Ausdruckgröße in %"), 480, 2160, 1455, 255);
-    TextProzent = Anlegen<QLineEdit>(Frame1, "TextProzent", QStringLiteral("100"), 2280, 2160, 735, 285);
+    LabelSeitenwahl = Anlegen<QLabel>(Frame1, "LabelSeitenwahl", QStringLiteral("Drucke Seite von"));
+    TextDruckStart = Zahlfeld(Frame1, "TextDruckStart", QStringLiteral("1"));
+    Labelbis = Rechts(Anlegen<QLabel>(Frame1, "Labelbis", QStringLiteral("bis")));
+    TextDruckEnde = Zahlfeld(Frame1, "TextDruckEnde", QString(), 4);
+    Label9 = Anlegen<QLabel>(Frame1, "Label9", QStringLiteral("Ausdruckgröße in %"));
+    TextProzent = Zahlfeld(Frame1, "TextProzent", QStringLiteral("100"));
+    m_raster1 = new QGridLayout(Frame1);
+    m_raster1->addWidget(Option5, 0, 0, 1, 2);
+    m_raster1->addWidget(Option6, 0, 2);
+    m_raster1->addWidget(Label1, 0, 3);
+    m_raster1->addWidget(Text1, 0, 4);
+    m_raster1->addWidget(Label8, 1, 0);
+    m_raster1->addWidget(TextSeriennummer, 1, 1);
+    m_raster1->addWidget(Label5, 1, 2, 1, 2);
+    m_raster1->addWidget(TextStart, 1, 4);
+    m_raster1->addWidget(LabelSeitenwahl, 2, 0);
+    m_raster1->addWidget(TextDruckStart, 2, 1);
+    m_raster1->addWidget(Labelbis, 2, 3);
+    m_raster1->addWidget(TextDruckEnde, 2, 4);
+    m_raster1->addWidget(Label9, 3, 0);
+    m_raster1->addWidget(TextProzent, 3, 1);
+    m_raster1->setColumnStretch(2, 1);
 
-    // Made after Frame1, so it lies above Frame1's lower rows wherever both show; it paints its
-    // own background so that those rows do not show through it.
-    Frame2 = Anlegen<QGroupBox>(this, "Frame2", QStringLiteral("Seriendruck"), 360, 1680, 6735, 2055);
-    Frame2->setAutoFillBackground(true);
-    Option1 = Anlegen<QRadioButton>(Frame2, "Option1", QStringLiteral("Aktive Adresse drucken"), 360, 480,
-                                    2535, 255);
+    Frame2 = Anlegen<QGroupBox>(this, "Frame2", QStringLiteral("Seriendruck"));
+    Option1 = Anlegen<QRadioButton>(Frame2, "Option1", QStringLiteral("Aktive Adresse drucken"));
     Option1->setChecked(true);
-    Option2 = Anlegen<QRadioButton>(Frame2, "Option2", QStringLiteral("Adressenbereich drucken"), 360, 840,
-                                    2175, 255);
-    Label4 = Rechts(Anlegen<QLabel>(Frame2, "Label4", QStringLiteral("von"), 2520, 840, 735, 255));
-    Text2 = Anlegen<QLineEdit>(Frame2, "Text2", QStringLiteral("1"), 3480, 840, 1095, 285);
-    Label3 = Rechts(Anlegen<QLabel>(Frame2, "Label3", QStringLiteral("bis"), 4560, 840, 615, 255));
-    Text3 = Anlegen<QLineEdit>(Frame2, "Text3", QStringLiteral("2"), 5400, 840, 1095, 285);
-    Option3 = Anlegen<QRadioButton>(Frame2, "Option3", QStringLiteral("Nur eine Kategorie drucken"), 360,
-                                    1200, 2415, 255);
-    Label2 = Rechts(Anlegen<QLabel>(Frame2, "Label2", QStringLiteral("Kategorie"), 4080, 1200, 1095, 255));
-    Text4 = Anlegen<QLineEdit>(Frame2, "Text4", QString(), 5400, 1200, 1095, 285);
-    Option4 = Anlegen<QRadioButton>(Frame2, "Option4", QStringLiteral("Alle Adressen drucken"), 360, 1560,
-                                    2415, 255);
+    Option2 = Anlegen<QRadioButton>(Frame2, "Option2", QStringLiteral("Adressenbereich drucken"));
+    Label4 = Rechts(Anlegen<QLabel>(Frame2, "Label4", QStringLiteral("von")));
+    Text2 = Zahlfeld(Frame2, "Text2", QStringLiteral("1"));
+    Label3 = Rechts(Anlegen<QLabel>(Frame2, "Label3", QStringLiteral("bis")));
+    Text3 = Zahlfeld(Frame2, "Text3", QStringLiteral("2"));
+    Option3 = Anlegen<QRadioButton>(Frame2, "Option3", QStringLiteral("Nur eine Kategorie drucken"));
+    Label2 = Rechts(Anlegen<QLabel>(Frame2, "Label2", QStringLiteral("Kategorie")));
+    Text4 = Anlegen<QLineEdit>(Frame2, "Text4", QString());
+    Option4 = Anlegen<QRadioButton>(Frame2, "Option4", QStringLiteral("Alle Adressen drucken"));
+    auto* raster2 = new QGridLayout(Frame2);
+    raster2->addWidget(Option1, 0, 0);
+    raster2->addWidget(Option2, 1, 0);
+    raster2->addWidget(Label4, 1, 1);
+    raster2->addWidget(Text2, 1, 2);
+    raster2->addWidget(Label3, 1, 3);
+    raster2->addWidget(Text3, 1, 4);
+    raster2->addWidget(Option3, 2, 0);
+    raster2->addWidget(Label2, 2, 1, 1, 3);
+    raster2->addWidget(Text4, 2, 4);
+    raster2->addWidget(Option4, 3, 0);
+    raster2->setColumnStretch(0, 1);
 
-    Frame3 = Anlegen<QGroupBox>(this, "Frame3", QStringLiteral("Hilfsmarken"), 360, 3840, 6735, 735);
-    Check1 =
-        Anlegen<QCheckBox>(Frame3, "Check1", QStringLiteral("Schnittrahmen drucken"), 360, 360, 3015, 255);
-    Check2 =
-        Anlegen<QCheckBox>(Frame3, "Check2", QStringLiteral("Schnittmarken drucken"), 3480, 360, 2895, 255);
+    Frame3 = Anlegen<QGroupBox>(this, "Frame3", QStringLiteral("Hilfsmarken"));
+    Check1 = Anlegen<QCheckBox>(Frame3, "Check1", QStringLiteral("Schnittrahmen drucken"));
+    Check2 = Anlegen<QCheckBox>(Frame3, "Check2", QStringLiteral("Schnittmarken drucken"));
+    auto* reihe3 = new QHBoxLayout(Frame3);
+    reihe3->addWidget(Check1);
+    reihe3->addWidget(Check2);
+    reihe3->addStretch(1);
 
     FrameAbgleich = Anlegen<QGroupBox>(
-        this, "FrameAbgleich", QStringLiteral("Druckerjustierung (Verschiebung des Ausdrucks in 1/10 mm)"),
-        360, 4680, 6735, 855);
+        this, "FrameAbgleich", QStringLiteral("Druckerjustierung (Verschiebung des Ausdrucks in 1/10 mm)"));
     FrameAbgleich->hide();
-    Label6 = Anlegen<QLabel>(FrameAbgleich, "Label6", QStringLiteral("Horizontaler Abgleich"), 360, 390, 1815,
-                             255);
-    TextAbgleichx =
-        Anlegen<QLineEdit>(FrameAbgleich, "TextAbgleichx", QStringLiteral("0"), 2160, 360, 975, 285);
-    Label7 =
-        Anlegen<QLabel>(FrameAbgleich, "Label7", QStringLiteral("Vertikaler Abgleich"), 3480, 390, 1695, 255);
-    TextAbgleichy = Anlegen<QLineEdit>(FrameAbgleich, "TextAbgleichy", QString(), 5400, 360, 1095, 285);
+    Label6 = Anlegen<QLabel>(FrameAbgleich, "Label6", QStringLiteral("Horizontaler Abgleich"));
+    TextAbgleichx = Zahlfeld(FrameAbgleich, "TextAbgleichx", QStringLiteral("0"));
+    Label7 = Anlegen<QLabel>(FrameAbgleich, "Label7", QStringLiteral("Vertikaler Abgleich"));
+    TextAbgleichy = Zahlfeld(FrameAbgleich, "TextAbgleichy", QString());
+    auto* reiheAbgleich = new QHBoxLayout(FrameAbgleich);
+    reiheAbgleich->addWidget(Label6);
+    reiheAbgleich->addWidget(TextAbgleichx);
+    reiheAbgleich->addSpacing(12);
+    reiheAbgleich->addWidget(Label7);
+    reiheAbgleich->addWidget(TextAbgleichy);
+    reiheAbgleich->addStretch(1);
 
-    CommandEinstellen = Anlegen<QPushButton>(this, "CommandEinstellen", QStringLiteral("Standarddrucker"),
-                                             360, 5760, 1815, 375);
+    CommandEinstellen = Anlegen<QPushButton>(this, "CommandEinstellen", QStringLiteral("Standarddrucker"));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setAccessibleName(QStringLiteral("Drucker"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setGeometry(Px(2400), Px(5760), Px(1575), Px(315));
-    CommandDrucken =
-        Anlegen<QPushButton>(this, "CommandDrucken", QStringLiteral("Drucken"), 4200, 5760, 1335, 375);
+    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    CommandDrucken = Anlegen<QPushButton>(this, "CommandDrucken", QStringLiteral("Drucken"));
     CommandDrucken->setDefault(true);
     CommandDrucken->setAutoDefault(true);
-    CommandAbbruch =
-        Anlegen<QPushButton>(this, "CommandAbbruch", QStringLiteral("Abbruch"), 5760, 5760, 1335, 375);
+    CommandAbbruch = Anlegen<QPushButton>(this, "CommandAbbruch", QStringLiteral("Abbruch"));
     CommandAbbruch->setAutoDefault(false);
     CommandEinstellen->setAutoDefault(false);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(CommandEinstellen);
+    knoepfe->addWidget(Combo1, 1);
+    knoepfe->addSpacing(12);
+    knoepfe->addWidget(CommandDrucken);
+    knoepfe->addWidget(CommandAbbruch);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(Frame1);
+    spalte->addWidget(Frame2);
+    spalte->addWidget(Frame3);
+    spalte->addWidget(FrameAbgleich);
+    spalte->addStretch(1);
+    spalte->addLayout(knoepfe);
+    // The window follows what the edition and the calendar type show, and cannot be made smaller.
+    spalte->setSizeConstraint(QLayout::SetFixedSize);
 
     // Combo1_Click: "activated" fires only when the user picks an entry; typing changes nothing.
     connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
@@ -157,21 +199,27 @@ frmDrucken::frmDrucken(QWidget* parent) : QDialog(parent) {
 }
 
 void frmDrucken::EditionEinrichten() {
+    // The page range and the print size are the calendar's; elsewhere "Seriendruck" stands there.
+    if (G.Zedazorimodus == 0) {
+        for (QWidget* w : std::initializer_list<QWidget*>{LabelSeitenwahl, TextDruckStart, Labelbis,
+                                                          TextDruckEnde, Label9, TextProzent})
+            w->hide();
+    }
     if (G.Zedazorimodus != 0) {
         Frame2->hide();
         FrameAbgleich->show();
-        Frame1->resize(Frame1->width(), Px(3000));
         Option5->hide();
         Option6->hide();
         Label8->hide();
         TextSeriennummer->hide();
-        Label1->move(Px(480), Px(700));
+        // The copies move to the start of the first row, left-aligned as the other captions.
+        m_raster1->addWidget(Label1, 0, 0);
+        m_raster1->addWidget(Text1, 0, 1);
         Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        Text1->move(Px(2280), Px(700));
     } else if (G.Visitenkartenmodus != 0) {
+        // Only the first row of "Einstellungen" shows.
         Label8->hide();
         TextSeriennummer->hide();
-        Frame1->resize(Frame1->width(), Px(1000));
         FrameAbgleich->show();
     } else if (G.Etikettmodus != 0) {
         FrameAbgleich->show();
@@ -181,6 +229,8 @@ void frmDrucken::EditionEinrichten() {
         Option2->setText(QStringLiteral("Etikettenbereich drucken"));
         Option4->setText(QStringLiteral("Alle Etiketten drucken"));
         Option5->setText(QStringLiteral("Etikett drucken"));
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{Option1, Option2, Option4, Option5})
+            b->setAccessibleName(b->text());
     }
 }
 

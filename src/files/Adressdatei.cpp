@@ -51,14 +51,15 @@ void DatenbankLaden() {
         return unlesbar(QStringLiteral("unmögliche Anzahl der Datensätze (Zeile %1)").arg(nr + 1));
     if (anzahl * felder > double(l.Rest())) return unlesbar(QStringLiteral("Datei endet vorzeitig"));
 
-    // Record 1 always exists, so that the current record can be shown even for an empty table.
+    // A table always has one counted record at least: the data fields show it, and what is typed
+    // into them is saved at the end instead of going into a record that no count includes.
     const int saetze = int(anzahl);
     Tabelle<Wert> tabelle(30, std::max(saetze, 1));
     for (int r = 1; r <= saetze; ++r)
         for (int f = 1; f <= felder; ++f)
             tabelle(f, r) = Wert(l.Zeile());
     G.Datentabelle = std::move(tabelle);
-    G.Datensatzanzahl = anzahl;
+    G.Datensatzanzahl = std::max(anzahl, 1.0);
 }
 
 bool DatenbankSpeichern(QString* fehler) {

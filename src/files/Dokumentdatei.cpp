@@ -229,6 +229,16 @@ bool dokumentPruefen(const Dokumentinhalt& d, QString* grund) {
     return true;
 }
 
+// Only the field and its text element show "Tel.:": the address record is the user's and the
+// template load never writes into it (daten.dat would change at every start).
+void telefonVorgeben() {
+    const int r = int(RundenGerade(G.AktuellerDatensatz));
+    if (G.Datentabelle.Gueltig(5, r) && !G.Datentabelle(5, r).IstLeer()) return;
+    G.Text1[25] = QStringLiteral("Tel.:");
+    if (G.Schriftliste.size() > 25) G.Schriftliste[25].Textstring = G.Text1[25];
+    Dienste::Ansicht().DatenfeldAnzeigen(25);
+}
+
 void typFarbe(double typ, double farbe) {
     double t = RundenGerade(typ);
     if (t >= 1 && t <= 7) G.CommandTypFarbe[size_t(t)] = farbe;
@@ -336,15 +346,6 @@ void uebernehmen(Dokumentinhalt& d, bool vorlage) {
         G.AktRahmen = 21;
         G.AktSchrift = 21;
     }
-    if (karten && vorlage) {
-        // The template prefills the phone field with "Tel.:"; a phone number that the current
-        // record already holds (from daten.dat) is kept.
-        const int r = int(RundenGerade(G.AktuellerDatensatz));
-        const bool gueltig = G.Datentabelle.Gueltig(5, r);
-        const Wert telefon = gueltig ? G.Datentabelle(5, r) : Wert();
-        Text1Setzen(25, QStringLiteral("Tel.:"));
-        if (gueltig && !telefon.IstLeer()) G.Datentabelle(5, r) = telefon;
-    }
     G.AktBild = 0;
     G.AktRTF = 1;
     G.AktLinie = 0;
@@ -402,9 +403,15 @@ void uebernehmen(Dokumentinhalt& d, bool vorlage) {
         Dienste::Ansicht().RahmenMarkieren();
     }
     DatensatzAnzeigen();
+    if (karten && vorlage) telefonVorgeben();
 }
 
 } // namespace
+
+void TelefonVorgeben() {
+    if (G.Visitenkartenmodus != 0 && G.AngezeigteDatei == G.Programmordner + QStringLiteral("neu.qxv"))
+        telefonVorgeben();
+}
 
 QString LetzterLadefehler() {
     return letzterFehler;

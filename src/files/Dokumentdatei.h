@@ -10,5 +10,11 @@ bool DateiSpeichern(QString* fehler = nullptr);
 // is refused leaves the document in memory exactly as it was; false then.
 bool DateiLaden();
 
+// Business-card edition with the template on the page: the phone field Text1(25) and its text
+// element show "Tel.:" while the current record has no phone number. The address record itself is
+// never written. The load shows it; the window's load handler shows it again after it has shown the
+// current record.
+void TelefonVorgeben();
+
 // Why the last load was refused ("" after a load that succeeded or found no file).
 QString LetzterLadefehler();

@@ -3,7 +3,7 @@
 #include "model/Zahlen.h"
 
 #include <cmath>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace {
 
@@ -11,14 +11,15 @@ namespace {
 // program stores.
 constexpr int GroessteAnzahl = 32767;
 
-// Trying other Top lines is cheap for real files; a damaged file must not keep the reader busy.
-constexpr long long Schrittgrenze = 5'000'000;
-
 QString zeilenText(qsizetype index) {
     return QStringLiteral(" (Zeile %1)").arg(index + 1);
 }
 
 } // namespace
+
+Umwandlung<double> DokumentZahl(QStringView text) {
+    return DokumentUmwandeln(&NachDouble, text);
+}
 
 QString Zeilenleser::Zeile() {
     if (m_pos >= m_z.size()) {
@@ -38,7 +39,7 @@ template <class T, class F> T Zeilenleser::streng(F umwandeln) {
     qsizetype nr = m_pos;
     QString s = Zeile();
     if (!m_ok) return T{};
-    auto u = umwandeln(s, AktuellesZahlenformat());
+    auto u = DokumentUmwandeln(umwandeln, s);
     if (!u.ok()) {
         FehlerBei(nr, u.Fehler == Umwandlungsfehler::Ueberlauf ? QStringLiteral("Zahl zu groß")
                                                                : QStringLiteral("keine Zahl"));
@@ -82,16 +83,16 @@ namespace {
 
 // A font size is stored as the line's text; the drawer needs a number in it.
 bool groesseLesbar(const QString& text) {
-    return NachDouble(text).ok() || FuehrendeZahl(text) != 0;
+    return DokumentZahl(text).ok() || FuehrendeZahl(text) != 0;
 }
 
-// The legacy rule ("0" or a leading number other than 0), and also a number in the user's own
-// notation, so that a Top of 0,5 written under a German locale ends its text.
+// The legacy rule ("0" or a leading number other than 0), and also a number with a decimal comma,
+// so that a Top of 0,5 written under a German locale ends its text.
 bool istAlteTopZeile(const QString& zeile) {
     return zeile == QLatin1String("0") || FuehrendeZahl(zeile) != 0;
 }
 bool istTopZeile(const QString& zeile) {
-    return istAlteTopZeile(zeile) || NachDouble(zeile).ok();
+    return istAlteTopZeile(zeile) || DokumentZahl(zeile).ok();
 }
 
 void rahmenLesen(Zeilenleser& l, ClassRahmen& r, bool mitBilddaten) {
@@ -125,6 +126,12 @@ void schriftKopfLesen(Zeilenleser& l, ClassSchrift& s) {
     qsizetype nr = l.Pos();
     QString groesse = l.Zeile();
     s.FontSize = Wert(groesse);
+    // A size that only a decimal comma makes a number is kept as that number, so that the drawer
+    // does not fall back to 10 points under a locale with a decimal point.
+    if (!NachDouble(groesse).ok()) {
+        const auto komma = DokumentZahl(groesse);
+        if (komma.ok()) s.FontSize = Wert(komma.Wert);
+    }
     if (l.Ok() && !groesseLesbar(groesse)) l.FehlerBei(nr, QStringLiteral("Schriftgröße ist keine Zahl"));
     s.Height = l.Double();
     s.Italic = l.Flag();
@@ -253,9 +260,11 @@ bool restLesen(Zeilenleser& l, const Leseart& art, Dokumentinhalt& d, bool stren
     qsizetype nr = l.Pos();
     double anzahl = l.Double();
     if (!l.Ok()) return false;
-    // A document without records (a letterhead or calendar file) has its end line "-1" here.
+    // A document without records (a letterhead or calendar file) has its end line "-1" here. The
+    // table keeps one counted, empty record: what the user types into the data fields goes there
+    // and is saved with the document.
     if (anzahl == 0 || anzahl == -1) {
-        d.Datensatzanzahl = 0;
+        d.Datensatzanzahl = 1;
         d.Datentabelle = Tabelle<Wert>(30, 1);
         return true;
     }
@@ -284,131 +293,229 @@ bool farbe(int32_t c) {
     return c >= -1 && c <= 0xFFFFFF;
 }
 
-// What the program's writer puts into a text record: flags as "-1" or "0", alignments 0 to 2,
-// colours, a font name that is no number, a font size above 0. A reading that shifts the lines of
-// a record breaks some of this.
-bool wieGeschrieben(const QStringList& z, qsizetype anfang, qsizetype top, const ClassSchrift& s) {
-    auto flag = [&](qsizetype i) { return z[i] == QLatin1String("-1") || z[i] == QLatin1String("0"); };
-    if (!flag(anfang + 3) || !flag(anfang + 12) || !flag(anfang + 19) || !flag(top + 1) || !flag(top + 5))
-        return false;
+bool flagZeile(const QString& z) {
+    return z == QLatin1String("-1") || z == QLatin1String("0");
+}
+
+// What the program's writer puts into the first 20 lines of a text record: flags as "-1" or "0",
+// alignments 0 to 2, colours, a font name that is no number, a font size above 0. A reading that
+// shifts the lines of a record breaks some of this.
+bool kopfWieGeschrieben(const QStringList& z, qsizetype anfang, const ClassSchrift& s) {
+    if (!flagZeile(z[anfang + 3]) || !flagZeile(z[anfang + 12]) || !flagZeile(z[anfang + 19])) return false;
     if (s.AusrichtungH < 0 || s.AusrichtungH > 2 || s.AusrichtungV < 0 || s.AusrichtungV > 2) return false;
     if (s.ColorCircle < 0 || !farbe(s.Color1) || !farbe(s.Color2) || !farbe(s.ShadowColor1) ||
         !farbe(s.ShadowColor2))
         return false;
-    if (s.fontname.trimmed().isEmpty() || NachDouble(s.fontname).ok()) return false;
+    if (s.fontname.trimmed().isEmpty() || DokumentZahl(s.fontname).ok()) return false;
     const QString groesse = s.FontSize.Text();
-    auto streng = NachDouble(groesse);
+    auto streng = DokumentZahl(groesse);
     return (streng.ok() ? streng.Wert : FuehrendeZahl(groesse)) > 0;
 }
 
-// One reading of the text section. Strict: the legacy Top line and the later possible ones are
-// tried in turn (going back when the rest of the file does not fit), each record must look as the
-// writer wrote it, and the rest must fit exactly. Not strict: the legacy reader, first Top line
-// only.
-bool texteSuchen(const QStringList& z, qsizetype start, int anzahl, std::vector<ClassSchrift>& texte,
-                 std::vector<QString>& topZeilen, const std::function<bool(qsizetype)>& rest, bool streng,
-                 QString& grund) {
+double topWert(const QString& zeile) {
+    const auto u = DokumentZahl(zeile);
+    return u.ok() ? u.Wert : FuehrendeZahl(zeile);
+}
+
+// The legacy reading: each text ends at the first following line that is "0" or has a leading
+// number other than 0.
+bool texteAltLesen(const QStringList& z, qsizetype pos, int anzahl, std::vector<ClassSchrift>& texte,
+                   std::vector<QString>& topZeilen, const std::function<bool(qsizetype)>& rest,
+                   QString& grund) {
     texte.assign(size_t(anzahl) + 1, ClassSchrift{});
     topZeilen.assign(size_t(anzahl) + 1, QString());
-    auto merken = [&](const QString& f) {
-        if (grund.isEmpty()) grund = f;
-    };
-
-    // One entry per text read so far: where its record starts and which line was its Top line.
-    struct Stufe {
-        qsizetype anfang;
-        qsizetype top;
-    };
-    std::vector<Stufe> stufen;
-    // (texts read, position) from which the rest of the file cannot be read.
-    std::unordered_set<quint64> gescheitert;
-    auto schluessel = [](size_t i, qsizetype pos) { return (quint64(i) << 40) ^ quint64(pos); };
-    long long schritte = 0;
-
-    // The images section follows the last text, and every text needs 27 lines at least: this
-    // bounds the Top lines worth trying.
-    qsizetype letzteBild = z.lastIndexOf(QStringLiteral("Bild"));
-    if (letzteBild < start) letzteBild = -1;
-
-    qsizetype pos = start;
-    qsizetype suchAb = -1; // when going back: the next Top line to try for the current text
-    for (;;) {
-        const size_t i = stufen.size();
-        bool weiter = false;
-        if (i == size_t(anzahl)) {
-            schritte += z.size() - pos;
-            if (rest(pos)) return true;
-        } else if (suchAb >= 0 || !gescheitert.count(schluessel(i, pos))) {
-            Zeilenleser kopf(z, pos);
-            ClassSchrift s;
-            schriftKopfLesen(kopf, s);
-            qsizetype textzeile = kopf.Pos();
-            kopf.Zeile();
-            if (!kopf.Ok()) {
-                merken(kopf.Fehler());
-            } else {
-                qsizetype alteTop = textzeile + 1;
-                while (alteTop < z.size() && !istAlteTopZeile(z[alteTop]))
-                    ++alteTop;
-                const qsizetype grenze =
-                    streng ? letzteBild - 6 - 27 * (qsizetype(anzahl) - qsizetype(i) - 1) : z.size();
-                qsizetype k = suchAb >= 0 ? suchAb : (streng ? textzeile + 1 : alteTop);
-                for (; k < z.size() && k <= grenze; ++k) {
-                    if (++schritte > Schrittgrenze) {
-                        grund = QStringLiteral("Texte nicht eindeutig lesbar");
-                        return false;
-                    }
-                    if (!streng && k != alteTop) break;
-                    if (!istTopZeile(z[k]) || gescheitert.count(schluessel(i + 1, k + 6))) continue;
-                    Zeilenleser schluss(z, k + 1);
-                    ClassSchrift t = s;
-                    schriftSchlussLesen(schluss, t);
-                    if (!schluss.Ok()) {
-                        merken(schluss.Fehler());
-                        continue;
-                    }
-                    if (streng && !wieGeschrieben(z, pos, k, t)) continue;
-                    QStringList teile;
-                    for (qsizetype j = textzeile; j < k; ++j)
-                        teile << z[j];
-                    t.Textstring = teile.join(QStringLiteral("\r\n"));
-                    t.Top = FuehrendeZahl(z[k]);
-                    texte[i + 1] = t;
-                    topZeilen[i + 1] = z[k];
-                    stufen.push_back({pos, k});
-                    pos = k + 6;
-                    suchAb = -1;
-                    weiter = true;
-                    break;
-                }
-                if (!weiter) merken(QStringLiteral("Text ohne Abschluss") + zeilenText(textzeile));
-            }
-        }
-        if (weiter) continue;
-        // Nothing works from here: go back one text and try its next possible Top line.
-        gescheitert.insert(schluessel(i, pos));
-        if (stufen.empty()) {
-            if (grund.isEmpty()) grund = QStringLiteral("Texte nicht lesbar");
+    for (int i = 1; i <= anzahl; ++i) {
+        Zeilenleser l(z, pos);
+        ClassSchrift s;
+        schriftKopfLesen(l, s);
+        const qsizetype textzeile = l.Pos();
+        l.Zeile();
+        if (!l.Ok()) {
+            grund = l.Fehler();
             return false;
         }
-        pos = stufen.back().anfang;
-        suchAb = stufen.back().top + 1;
-        stufen.pop_back();
+        qsizetype top = textzeile + 1;
+        while (top < z.size() && !istAlteTopZeile(z[top]))
+            ++top;
+        if (top >= z.size()) {
+            grund = QStringLiteral("Text ohne Abschluss") + zeilenText(textzeile);
+            return false;
+        }
+        Zeilenleser schluss(z, top + 1);
+        schriftSchlussLesen(schluss, s);
+        if (!schluss.Ok()) {
+            grund = schluss.Fehler();
+            return false;
+        }
+        s.Textstring = z.mid(textzeile, top - textzeile).join(QStringLiteral("\r\n"));
+        s.Top = topWert(z[top]);
+        texte[size_t(i)] = s;
+        topZeilen[size_t(i)] = z[top];
+        pos = top + 6;
     }
+    return rest(pos);
 }
+
+// The reading of a file as this program writes it: every text record looks as the writer makes it,
+// each text ends at a possible Top line, and the rest of the file fits exactly. Of several such
+// readings the one whose texts end first is taken (the legacy rule where it fits). The search is a
+// walk over two kinds of state, each keyed by (texts read, line) and each decided once:
+//   Beginn(i, p): text i + 1 starts at line p;
+//   Ende(i, k):   text i + 1 ends at line k (its Top line) or later.
+// Every state has at most two successors, so the work grows with the states reached, not with the
+// ways of combining them.
+class Textsuche {
+public:
+    Textsuche(const QStringList& z, qsizetype start, int anzahl, const std::function<bool(qsizetype)>& rest)
+        : m_z(z), m_start(start), m_anzahl(anzahl), m_rest(rest), m_kopf(size_t(z.size()), -1),
+          m_schluss(size_t(z.size()), -1) {
+        // The images section follows the last text, and every text needs 27 lines at least: this
+        // bounds the Top lines worth trying.
+        m_letzteBild = z.lastIndexOf(QStringLiteral("Bild"));
+        if (m_letzteBild < start) m_letzteBild = -1;
+    }
+
+    bool Lesen(std::vector<ClassSchrift>& texte, std::vector<QString>& topZeilen) {
+        if (!suchen()) return false;
+        texte.assign(size_t(m_anzahl) + 1, ClassSchrift{});
+        topZeilen.assign(size_t(m_anzahl) + 1, QString());
+        qsizetype pos = m_start;
+        for (int i = 0; i < m_anzahl; ++i) {
+            qsizetype k = pos + 21;
+            while (!(schlussOk(k) && bekannt(m_beginn, i + 1, k + 6)))
+                ++k;
+            Zeilenleser l(m_z, pos);
+            ClassSchrift s;
+            schriftKopfLesen(l, s);
+            Zeilenleser schluss(m_z, k + 1);
+            schriftSchlussLesen(schluss, s);
+            s.Textstring = m_z.mid(pos + 20, k - pos - 20).join(QStringLiteral("\r\n"));
+            s.Top = topWert(m_z[k]);
+            texte[size_t(i) + 1] = s;
+            topZeilen[size_t(i) + 1] = m_z[k];
+            pos = k + 6;
+        }
+        return true;
+    }
+
+private:
+    using Merker = std::unordered_map<quint64, bool>;
+    static quint64 schluessel(int i, qsizetype pos) { return quint64(i) << 40 | quint64(pos); }
+    static bool bekannt(const Merker& m, int i, qsizetype pos) {
+        auto it = m.find(schluessel(i, pos));
+        return it != m.end() && it->second;
+    }
+
+    // Lines p to p + 20 hold the first 20 lines of a text record and its first text line.
+    bool kopfOk(qsizetype p) {
+        if (p < 0 || p + 21 > m_z.size()) return false;
+        int8_t& wert = m_kopf[size_t(p)];
+        if (wert < 0) {
+            Zeilenleser l(m_z, p);
+            ClassSchrift s;
+            schriftKopfLesen(l, s);
+            wert = l.Ok() && kopfWieGeschrieben(m_z, p, s);
+        }
+        return wert;
+    }
+    // Line k can be a Top line, and the five lines after it close a text record.
+    bool schlussOk(qsizetype k) {
+        if (k < 0 || k + 6 > m_z.size()) return false;
+        int8_t& wert = m_schluss[size_t(k)];
+        if (wert < 0) {
+            ClassSchrift s;
+            Zeilenleser l(m_z, k + 1);
+            schriftSchlussLesen(l, s);
+            wert = istTopZeile(m_z[k]) && l.Ok() && flagZeile(m_z[k + 1]) && flagZeile(m_z[k + 5]);
+        }
+        return wert;
+    }
+    // The last Top line that text i + 1 may have, so that the texts after it fit before the images.
+    qsizetype grenze(int i) const { return m_letzteBild - 6 - 27 * (qsizetype(m_anzahl) - i - 1); }
+
+    bool suchen() {
+        enum Art : uint8_t { Beginn, Ende };
+        struct Schritt {
+            Art art;
+            int i;
+            qsizetype pos;
+            uint8_t phase;
+        };
+        std::vector<Schritt> stapel{{Beginn, 0, m_start, 0}};
+        bool ergebnis = false; // of the state decided last
+        auto fertig = [&](Merker& m, const Schritt& s, bool wert) {
+            m[schluessel(s.i, s.pos)] = wert;
+            ergebnis = wert;
+            stapel.pop_back();
+        };
+        while (!stapel.empty()) {
+            const Schritt s = stapel.back();
+            Merker& merker = s.art == Beginn ? m_beginn : m_ende;
+            if (s.phase == 0) {
+                auto it = merker.find(schluessel(s.i, s.pos));
+                if (it != merker.end()) {
+                    ergebnis = it->second;
+                    stapel.pop_back();
+                    continue;
+                }
+            }
+            if (s.art == Beginn) {
+                if (s.phase == 0) {
+                    if (s.i == m_anzahl) {
+                        fertig(merker, s, m_rest(s.pos));
+                    } else if (!kopfOk(s.pos)) {
+                        fertig(merker, s, false);
+                    } else {
+                        stapel.back().phase = 1;
+                        stapel.push_back({Ende, s.i, s.pos + 21, 0});
+                    }
+                } else {
+                    fertig(merker, s, ergebnis);
+                }
+                continue;
+            }
+            // Ende(i, k): Top line k, else a later one.
+            if (s.phase == 0) {
+                if (s.pos > grenze(s.i) || s.pos >= m_z.size()) {
+                    fertig(merker, s, false);
+                } else if (schlussOk(s.pos)) {
+                    stapel.back().phase = 1;
+                    stapel.push_back({Beginn, s.i + 1, s.pos + 6, 0});
+                } else {
+                    stapel.back().phase = 2;
+                    stapel.push_back({Ende, s.i, s.pos + 1, 0});
+                }
+            } else if (s.phase == 1 && !ergebnis) {
+                stapel.back().phase = 2;
+                stapel.push_back({Ende, s.i, s.pos + 1, 0});
+            } else {
+                fertig(merker, s, ergebnis);
+            }
+        }
+        return ergebnis;
+    }
+
+    const QStringList& m_z;
+    qsizetype m_start;
+    int m_anzahl;
+    const std::function<bool(qsizetype)>& m_rest;
+    std::vector<int8_t> m_kopf, m_schluss;
+    qsizetype m_letzteBild = -1;
+    Merker m_beginn, m_ende;
+};
 
 } // namespace
 
 bool TexteLesen(const QStringList& z, qsizetype start, int anzahl, std::vector<ClassSchrift>& texte,
                 std::vector<QString>& topZeilen, const std::function<bool(qsizetype, bool)>& rest,
                 QString* grund) {
-    QString strengGrund, alterGrund;
-    auto strengerRest = [&](qsizetype pos) { return rest(pos, true); };
-    if (texteSuchen(z, start, anzahl, texte, topZeilen, strengerRest, true, strengGrund)) return true;
+    const std::function<bool(qsizetype)> strengerRest = [&](qsizetype pos) { return rest(pos, true); };
+    if (Textsuche(z, start, anzahl, strengerRest).Lesen(texte, topZeilen)) return true;
     // A file that does not look like this program's own output is read as the legacy reader did.
+    QString alterGrund;
     auto alterRest = [&](qsizetype pos) { return rest(pos, false); };
-    if (texteSuchen(z, start, anzahl, texte, topZeilen, alterRest, false, alterGrund)) return true;
-    if (grund) *grund = alterGrund;
+    if (texteAltLesen(z, start, anzahl, texte, topZeilen, alterRest, alterGrund)) return true;
+    if (grund) *grund = alterGrund.isEmpty() ? QStringLiteral("Texte nicht lesbar") : alterGrund;
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "model/ClassSchrift.h"
 #include "model/Tabelle.h"
 #include "model/Wert.h"
+#include "model/Zahlen.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,22 @@
 #include <vector>
 
 inline const QString Dokumentkennung = QStringLiteral("QX Datenfile");
+
+// The strict conversions of the format. A number is read in the user's notation and, when that
+// fails, with a decimal comma: files written under a German locale (by this program or an older
+// version) carry "10,5" wherever a fraction is stored, and they are read as the number they mean
+// under every locale.
+template <class F> auto DokumentUmwandeln(F umwandeln, QStringView text) {
+    auto u = umwandeln(text, AktuellesZahlenformat());
+    if (!u.ok() && text.contains(u',')) {
+        Zahlenformat komma = AktuellesZahlenformat();
+        komma.Dezimal = u',';
+        auto k = umwandeln(text, komma);
+        if (k.ok()) return k;
+    }
+    return u;
+}
+Umwandlung<double> DokumentZahl(QStringView text);
 
 // A cursor over the lines of a file with the conversions of the format. The first failure (end
 // of the file, a line that does not convert) is kept; later reads return defaults.
@@ -63,7 +80,7 @@ struct Dokumentinhalt {
     bool MitBogen = false; // the 27 sheet lines (F above 700)
     ClassEtikett Bogen;
     bool MitDatensaetzen = false; // a records block was read
-    double Datensatzanzahl = 0;   // 0 also for a count line "0" or the end line "-1"
+    double Datensatzanzahl = 0;   // at least 1: one empty record for a count line "0" or "-1"
     Tabelle<Wert> Datentabelle;   // fields 0 to 30, records 0 to at least 1
 };
 
@@ -81,9 +98,10 @@ bool DokumentLesen(const QStringList& zeilen, const Leseart& art, Dokumentinhalt
 // The text section from `pos` on: `anzahl` text records, each with a text that may span several
 // lines. The legacy reader ended a text at the first following line that is "0" or starts with a
 // number other than 0 (the Top line), so a text line such as "12345 Berlin" shifted the rest of the
-// file. First a strict reading is tried: the legacy Top line, then the later possible ones, going
-// back when the rest does not fit, with every record as the writer writes it and the section names
-// in place. A file that cannot be read that way is read as the legacy reader did.
+// file. First the reading as this program writes is searched: every record as the writer writes
+// it and the section names in place; when several fit, the one whose texts end first. The search
+// is exact and takes time in proportion to the (text, line) pairs it reaches: a file with such a
+// reading always finds it. A file that cannot be read that way is read as the legacy reader did.
 // `rest`(position, strict) reads what follows the last text.
 bool TexteLesen(const QStringList& zeilen, qsizetype pos, int anzahl, std::vector<ClassSchrift>& texte,
                 std::vector<QString>& topZeilen, const std::function<bool(qsizetype, bool)>& rest,

@@ -25,6 +25,13 @@ bool fuehrendGerundet(const QString& wert, int32_t& ziel) {
     return true;
 }
 
+// Steps and scales that the program divides by or counts with: a value of 0 or less (or one that is
+// no number at all) keeps the default.
+void positiv(double& ziel, const QString& wert) {
+    const double w = FuehrendeZahl(wert);
+    if (w > 0) ziel = w;
+}
+
 template <class T, class Z>
 void streng(const Umwandlung<T>& u, Z& ziel) {
     if (u.ok()) ziel = Z(u.Wert);
@@ -41,6 +48,7 @@ std::vector<Schluessel> schluesseltabelle() {
     std::vector<Schluessel> t;
     auto text = [](QString& ziel) { return [&ziel](const QString& w) { ziel = w; }; };
     auto fuehrend = [](double& ziel) { return [&ziel](const QString& w) { ziel = FuehrendeZahl(w); }; };
+    auto schritt = [](double& ziel) { return [&ziel](const QString& w) { positiv(ziel, w); }; };
     auto gerundet = [](int32_t& ziel) { return [&ziel](const QString& w) { fuehrendGerundet(w, ziel); }; };
     auto single = [](float& ziel) { return [&ziel](const QString& w) { streng(NachSingle(w), ziel); }; };
     auto flag = [](auto& ziel) { return [&ziel](const QString& w) { streng(NachFlag(w), ziel); }; };
@@ -50,8 +58,8 @@ std::vector<Schluessel> schluesseltabelle() {
     t.push_back({"sprache", text(G.Sprache)});
     t.push_back({"erststart", [](const QString& w) { G.Erststart = float(FuehrendeZahl(w)); }});
     t.push_back({"gitter an", single(G.Rastermagnet)});
-    t.push_back({"gitter x", fuehrend(G.MagnetschrittX)});
-    t.push_back({"gitter y", fuehrend(G.MagnetschrittY)});
+    t.push_back({"gitter x", schritt(G.MagnetschrittX)});
+    t.push_back({"gitter y", schritt(G.MagnetschrittY)});
     t.push_back({"mm genau", single(G.Ganzmm)});
     t.push_back({"rahmen anzeigen", single(G.Rahmenanzeige)});
     t.push_back({"hilfsbereiche", single(G.Hilfsbereiche)});
@@ -63,10 +71,10 @@ std::vector<Schluessel> schluesseltabelle() {
     t.push_back({"seitenrand unten", gerundet(G.Seite.Randunten)});
     t.push_back({"papierart", text(G.Seite.Papier)});
     t.push_back({"querformat", flag(G.Seite.Querformat)});
-    t.push_back({"rasterbreite", fuehrend(G.GitterabstandX)});
-    t.push_back({"rasterhöhe", fuehrend(G.GitterabstandY)});
+    t.push_back({"rasterbreite", schritt(G.GitterabstandX)});
+    t.push_back({"rasterhöhe", schritt(G.GitterabstandY)});
     t.push_back({"programmname", text(G.Programmname)});
-    t.push_back({"zoomexport", fuehrend(G.Exportfaktor)});
+    t.push_back({"zoomexport", schritt(G.Exportfaktor)});
     t.push_back({"etikett links", gerundet(G.Etikett.Links)});
     t.push_back({"etikett oben", gerundet(G.Etikett.Oben)});
     t.push_back({"etikett abstand x", gerundet(G.Etikett.Abstand_x)});
@@ -86,7 +94,12 @@ std::vector<Schluessel> schluesseltabelle() {
     t.push_back({"abgleich y", fuehrend(G.AbgleichY)});
     // The writer has always written "Zedazorityp"/"Zedazorijahr" while the reader looked for
     // "Kalendertyp"/"Kalenderjahr"; both spellings are read so the calendar comes back.
-    auto typ = [](const QString& w) { streng(NachDouble(w), G.Zedazorityp); };
+    // Only the seven calendar types exist; any other value would start a blank calendar and name a
+    // design file of no type at the end, so the type stays as it was.
+    auto typ = [](const QString& w) {
+        const Umwandlung<double> u = NachDouble(w);
+        if (u.ok() && KalendertypGueltig(u.Wert)) G.Zedazorityp = u.Wert;
+    };
     auto jahr = [](const QString& w) { G.Zedazorijahr = FuehrendeZahl(w); };
     t.push_back({"kalendertyp", typ});
     t.push_back({"zedazorityp", typ});

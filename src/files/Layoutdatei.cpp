@@ -51,7 +51,7 @@ bool layoutLesen(const QStringList& z, const QString& datei, Layout& layout, QSt
     Zeilenleser l(z, 1);
     l.Zeile(); // edition name
     // A layout saved by this program (format 800) has an 11th line per frame.
-    auto format = NachDouble(l.Zeile());
+    auto format = DokumentZahl(l.Zeile());
     const bool lang = format.ok() && format.Wert > 799;
     for (int i = 4; i <= 10; ++i)
         l.Zeile();
@@ -80,17 +80,17 @@ bool layoutLesen(const QStringList& z, const QString& datei, Layout& layout, QSt
     const int32_t EH = G.Etikett.Hoehe;
     bool ok = true;
     auto zahl = [&](const QString& s) {
-        auto u = NachDouble(s);
+        auto u = DokumentZahl(s);
         if (!u.ok()) ok = false;
         return u.Wert;
     };
     auto integer = [&](const QString& s) {
-        auto u = NachInteger(s);
+        auto u = DokumentUmwandeln(&NachInteger, s);
         if (!u.ok()) ok = false;
         return u.Wert;
     };
     auto flag = [&](const QString& s) {
-        auto u = NachFlag(s);
+        auto u = DokumentUmwandeln(&NachFlag, s);
         if (!u.ok()) ok = false;
         return u.Wert;
     };

@@ -1,7 +1,9 @@
 #include "mainwindow/Textleiste.h"
 
+#include "dialogs/Schriftdialogregeln.h"
 #include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Freischalten.h"
+#include "mainwindow/Rahmenbefehle.h"
 #include "mainwindow/frmMain.h"
 #include "model/modinit.h"
 #include "render/ModDTP.h"
@@ -65,18 +67,11 @@ QString Groessentext(double punkte) {
     return QString::number(punkte, 'g', 15);
 }
 
-double GetippteGroesse(const QString& text) {
-    double g = FuehrendeZahl(text);
-    return g < 4 ? 4 : g;
-}
-
 Textleiste::Textleiste(frmMain& fenster) : QObject(&fenster), w(fenster) {
     for (QAction* a : w.Toolbar3->actions()) {
         const QString schluessel = a->data().toString();
         if (schluessel.isEmpty() || schluessel == QLatin1String("schrift")) continue;
         if (QWidget* knopf = w.Toolbar3->widgetForAction(a)) Zugaenglich(knopf, a->toolTip());
-        // Deleting a frame belongs to the canvas's commands; its button waits for them.
-        if (schluessel == QString::fromUtf8("löschen")) continue;
         Freischalten(a);
         // Toolbar3_ButtonClick: "triggered" comes from the user only, not from the refresh.
         connect(a, &QAction::triggered, this, [this, schluessel] { Toolbar3_ButtonClick(schluessel); });
@@ -120,6 +115,11 @@ void Textleiste::Toolbar3_ButtonClick(const QString& schluessel) {
     static const char* const senkrecht[3] = {"textoben", "textcenter", "textunten"};
     Dialogart art;
     int tab = 0;
+    if (schluessel == QString::fromUtf8("löschen")) {
+        // The canvas's deletion, with its own question; it redraws itself.
+        RahmenLoeschen();
+        return;
+    }
     if (schluessel == QLatin1String("fett"))
         umschalten(&ClassSchrift::Bold, "fett");
     else if (schluessel == QLatin1String("italic"))

@@ -37,5 +37,3 @@ private:
 // A font size as the size box shows it and the element keeps it: always with ".", never the
 // locale's comma, so that a document carries the same size wherever it is read.
 QString Groessentext(double punkte);
-// A typed size: the number the text starts with, at least 4.
-double GetippteGroesse(const QString& text);

@@ -15,6 +15,7 @@
 #include "mainwindow/Leinwandbefehle.h"
 #include "mainwindow/Lineal.h"
 #include "mainwindow/Rahmenwahl.h"
+#include "mainwindow/Seitendialoge.h"
 #include "mainwindow/Seitenleinwand.h"
 #include "mainwindow/Symbole.h"
 #include "mainwindow/Vorgaben.h"
@@ -73,12 +74,13 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     MenuesAufbauen();
     LeistenAufbauen();
     PanelsAufbauen();
+    // The canvas registers the insert dialog, whose button the file commands enable.
+    LeinwandbefehleEinrichten(*this);
     DateibefehleVerbinden();
     Ansicht = new Ansichtsbefehle(*this);
     Textformat = new Textleiste(*this);
     Daten = new Datenpanel(*this);
     Schalter = new Panelschalter(*this, *Daten);
-    LeinwandbefehleEinrichten(*this);
     // The window never gets smaller than 799 x 599 pixels (unless minimised).
     setMinimumSize(799, 599);
 }
@@ -190,6 +192,9 @@ void frmMain::Form_Load() {
     TextleisteAktualisieren();
     Daten->Einrichten();
     if (G.Zedazorimodus == 0) DatensatzAnzeigen();
+    TelefonVorgeben();
+    // The image and page dialogs open from the menus, toolbars and the canvas.
+    SeitendialogeAnmelden(this);
     // The keyboard starts on the canvas, so that no data field selects its frame by itself.
     PictureSeite->setFocus();
 }

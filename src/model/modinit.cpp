@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <cmath>
 
 Programmzustand G;
 
@@ -216,6 +217,10 @@ void LinieNeu(const double& Index) {
     l.Staerke = 1;
 }
 
+bool KalendertypGueltig(double typ) {
+    return typ >= 1 && typ <= 7 && typ == std::floor(typ);
+}
+
 void Erhoehen(double& Wert) { Wert = Wert + 1; }
 
 void ProgrammBeenden() {
@@ -245,7 +250,7 @@ void ProgrammBeenden() {
         // Another type's design stays out of this type's file (its own file was saved when the
         // type changed).
         const QString design = KalenderdesignName();
-        if (KalenderdesignSpeicherbar(design)) {
+        if (KalendertypGueltig(G.Zedazorityp) && KalenderdesignSpeicherbar(design)) {
             G.AktuelleDatei = G.Programmordner + design;
             speichern(design, &DateiSpeichern);
         }

@@ -237,6 +237,9 @@ void SchriftNeu(const double& Index);
 void BildNeu(const double& Index);
 void LinieNeu(const double& Index);
 
+// A calendar type is a whole number from 1 to 7.
+bool KalendertypGueltig(double typ);
+
 // Adds 1 to the counter passed.
 void Erhoehen(double& Wert);
 

@@ -201,8 +201,11 @@ bool JpegVollstaendig(const QByteArray& b) {
     }
 }
 
+} // namespace
+
 // Qt's BMP reader also accepts a file that ends before its pixel rows; the header says how long
-// the rows are.
+// the rows are. Its values are bounded before anything is computed from them: when Qt cannot read
+// the header, nothing else has checked them.
 bool BmpVollstaendig(const QByteArray& b) {
     if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
     const qint64 beginn = U32(b, 10), kopf = U32(b, 14);
@@ -214,15 +217,28 @@ bool BmpVollstaendig(const QByteArray& b) {
         breite = qint32(U32(b, 18)), hoehe = qint32(U32(b, 22)), bits = U16(b, 28);
         art = U32(b, 30), groesse = U32(b, 34);
     }
+    // No BMP is wider or higher than this, nor has more than 64 bits a pixel.
+    constexpr qint64 GroessteSeite = 1 << 24;
+    breite = breite < 0 ? -breite : breite;
+    hoehe = hoehe < 0 ? -hoehe : hoehe;
+    if (breite == 0 || hoehe == 0 || breite > GroessteSeite || hoehe > GroessteSeite || bits < 1 || bits > 64)
+        return false;
     qint64 noetig;
-    if (art == 0 || art == 3 || art == 6)
-        noetig = beginn + (std::abs(breite) * bits + 31) / 32 * 4 * std::abs(hoehe);
-    else if (art == 1 || art == 2)
+    if (art == 0 || art == 3 || art == 6) {
+        qint64 zeile, pixel;
+        if (__builtin_mul_overflow(breite, bits, &pixel)) return false;
+        zeile = (pixel + 31) / 32 * 4;
+        if (__builtin_mul_overflow(zeile, hoehe, &noetig) || __builtin_add_overflow(noetig, beginn, &noetig))
+            return false;
+    } else if (art == 1 || art == 2) {
         noetig = beginn + std::max<qint64>(groesse, 1);
-    else
+    } else {
         return true; // embedded JPEG or PNG: their own reader judges
+    }
     return b.size() >= noetig;
 }
+
+namespace {
 
 // What tells a changed file from the one read before: size, modification time to the
 // nanosecond and the file's identity on disk (a file replaced by another gets a new one).

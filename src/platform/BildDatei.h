@@ -44,6 +44,10 @@ int Dekodierteiler(QSize natur, QSize mindestens);
 // and ours allow; a null picture and `fehler` set when it fails.
 QImage VektorbildRastern(const Rohbild& bild, double massstab, QString* fehler = nullptr);
 
+// True when a BMP file holds all the pixel rows its header promises; false also for a header whose
+// size or bit depth no BMP has.
+bool BmpVollstaendig(const QByteArray& datei);
+
 // The largest picture the program holds in memory, in bytes of RGB32.
 qint64 BildGroesstePixelbytes();
 

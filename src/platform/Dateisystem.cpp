@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
+
+#include <algorithm>
+#include <iterator>
 
 namespace Dateisystem {
 
@@ -78,9 +80,40 @@ QString AusAnsi(const QByteArray& bytes) {
 }
 
 QByteArray NachAnsi(const QString& text) {
-    QStringEncoder enc("windows-1252", QStringEncoder::Flag::Default);
-    if (!enc.isValid()) return text.toLatin1();
-    return enc.encode(text);
+    // The characters of 0x80 to 0x9F; 0x81, 0x8D, 0x8F, 0x90 and 0x9D hold none and are read as the
+    // control characters of the same number, which go back to their byte.
+    static const char16_t mitte[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            bytes += char(c);
+            continue;
+        }
+        const char16_t* treffer = std::find(std::begin(mitte), std::end(mitte), c);
+        if (treffer != std::end(mitte)) {
+            bytes += char(0x80 + (treffer - std::begin(mitte)));
+            continue;
+        }
+        // One "?" for a character outside the code page, also for one written as a surrogate pair.
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        bytes += '?';
+    }
+    return bytes;
+}
+
+QString TextAusDatei(const QByteArray& bytes) {
+    const bool mehrbytig = std::any_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) >= 0x80; });
+    if (mehrbytig) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError()) return text;
+    }
+    return AusAnsi(bytes);
 }
 
 } // namespace Dateisystem
@@ -109,7 +142,7 @@ bool Textleser::Oeffnen(const QString& pfad, QString* fehler) {
         if (fehler) *fehler = f.errorString();
         return false;
     }
-    m_zeilen = Zeilen(Dateisystem::AusAnsi(f.readAll()));
+    m_zeilen = Zeilen(Dateisystem::TextAusDatei(f.readAll()));
     return true;
 }
 

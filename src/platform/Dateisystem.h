@@ -20,9 +20,15 @@ bool FileExists(const QString& pfad); // false for ""
 bool CopyFile(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
 bool DeleteFile(const QString& pfad, QString* fehler = nullptr);
 
-// Windows-1252 text to and from Unicode; bytes 0x80 to 0x9F keep their printed characters.
+// Windows-1252 text to and from Unicode; bytes 0x80 to 0x9F keep their printed characters. A
+// character that Windows-1252 cannot hold is written as "?".
 QString AusAnsi(const QByteArray& bytes);
 QByteArray NachAnsi(const QString& text);
+
+// The text of a file as the program reads it: UTF-8 when the bytes are valid UTF-8 and hold at
+// least one multi-byte sequence (a file saved by a Linux editor), otherwise Windows-1252. A UTF-8
+// byte order mark is dropped.
+QString TextAusDatei(const QByteArray& bytes);
 
 } // namespace Dateisystem
 

@@ -80,11 +80,11 @@ TEST_F(Druckdialog, SteuerelementeWieEntworfen) {
         {"TextSeriennummer", "1", false},
         {"Label5", "Erste zu bedruckende Etikett", true},
         {"TextStart", "1", true},
-        {"LabelSeitenwahl", "Drucke Seite von", false},
-        {"TextDruckStart", "1", false},
-        {"Labelbis", "bis", false},
-        {"Label9", "Ausdruckgröße in %", false},
-        {"TextProzent", "100", false},
+        {"LabelSeitenwahl", "Drucke Seite von", true},
+        {"TextDruckStart", "1", true},
+        {"Labelbis", "bis", true},
+        {"Label9", "Ausdruckgröße in %", true},
+        {"TextProzent", "100", true},
         {"Frame2", "Seriendruck", false},
         {"Option1", "Aktive Adresse drucken", false},
         {"Option2", "Adressenbereich drucken", false},
@@ -122,26 +122,30 @@ TEST_F(Druckdialog, SteuerelementeWieEntworfen) {
     EXPECT_EQ(d->Text1->parentWidget(), d->Frame1);
     EXPECT_EQ(d->Text4->parentWidget(), d->Frame2);
     EXPECT_EQ(d->TextAbgleichy->parentWidget(), d->FrameAbgleich);
-    EXPECT_EQ(d->size(), QSize(490, 426)); // 7350 x 6390 twips
 }
 
-// "Seriendruck" covers the page range and print size rows of "Einstellungen" where both show:
-// neither the white box of the first page nor its digits shine through.
-TEST_F(Druckdialog, SeriendruckDecktDieUnterenZeilen) {
-    auto d = Dialog();
-    d->TextDruckStart->setText("88888");
-    const QImage bild = d->grab().toImage();
-    const QRect feld(d->TextDruckStart->mapTo(d.get(), QPoint(0, 0)), d->TextDruckStart->size());
-    ASSERT_TRUE(d->Frame2->geometry().contains(feld.center()));
-    int durch = 0;
-    for (int y = feld.top() + 2; y < feld.bottom() - 2; ++y) {
-        for (int x = feld.left() + 2; x < feld.right() - 2; ++x) {
-            if (d->Frame2->childAt(d->Frame2->mapFrom(d.get(), QPoint(x, y)))) continue;
-            const int grau = qGray(bild.pixel(x, y));
-            durch += grau > 250 || grau < 120;
-        }
+// The page range and the print size belong to the calendar; elsewhere "Seriendruck" takes their
+// place below "Einstellungen", and no frame lies over another.
+TEST_F(Druckdialog, SeitenbereichNurImKalender) {
+    for (bool kalender : {false, true}) {
+        SCOPED_TRACE(kalender);
+        G.Zedazorimodus = kalender ? -1 : 0;
+        auto d = Dialog();
+        d->show();
+        for (QWidget* w :
+             {static_cast<QWidget*>(d->LabelSeitenwahl), static_cast<QWidget*>(d->TextDruckStart),
+              static_cast<QWidget*>(d->Labelbis), static_cast<QWidget*>(d->TextDruckEnde),
+              static_cast<QWidget*>(d->Label9), static_cast<QWidget*>(d->TextProzent)})
+            EXPECT_EQ(w->isVisible(), kalender) << w->objectName().toStdString();
+        EXPECT_EQ(d->Frame2->isVisible(), !kalender);
+        const QWidget* rahmen[] = {d->Frame1, d->Frame2, d->Frame3, d->FrameAbgleich};
+        for (const QWidget* a : rahmen)
+            for (const QWidget* b : rahmen)
+                if (a != b && a->isVisible() && b->isVisible()) {
+                    EXPECT_FALSE(a->geometry().intersects(b->geometry()));
+                }
+        d->hide();
     }
-    EXPECT_EQ(durch, 0);
 }
 
 TEST_F(Druckdialog, EinrichtungJeEdition) {
@@ -169,14 +173,22 @@ TEST_F(Druckdialog, EinrichtungJeEdition) {
             EXPECT_FALSE(d->findChild<QWidget*>(n)->isHidden()) << n;
         for (const char* n : f.versteckt)
             EXPECT_TRUE(d->findChild<QWidget*>(n)->isHidden()) << n;
+        d->show();
         if (f.edition == &Programmzustand::Zedazorimodus) {
-            EXPECT_EQ(d->Frame1->height(), 200);
-            EXPECT_EQ(d->Label1->pos(), QPoint(32, 47));
-            EXPECT_EQ(d->Text1->pos(), QPoint(152, 47));
+            // "Kopien" opens the first row, left-aligned, with its box beside it.
+            EXPECT_LT(d->Label1->x(), d->Text1->x());
+            EXPECT_LE(d->Label1->x(), d->LabelSeitenwahl->x());
+            EXPECT_EQ(d->Label1->alignment() & Qt::AlignLeft, Qt::AlignLeft);
+            EXPECT_LT(d->Text1->geometry().bottom(), d->TextDruckStart->y());
         }
         if (f.edition == &Programmzustand::Visitenkartenmodus) {
-            EXPECT_EQ(d->Frame1->height(), 67);
+            // Only the first row of "Einstellungen" shows.
+            for (QWidget* w : d->Frame1->findChildren<QWidget*>())
+                if (w->isVisible()) {
+                    EXPECT_LT(w->y(), d->Option5->geometry().bottom()) << w->objectName().toStdString();
+                }
         }
+        d->hide();
         if (f.edition == &Programmzustand::Etikettmodus) {
             EXPECT_EQ(d->Option1->text(), "Aktuelles Etikett drucken");
             EXPECT_EQ(d->Option2->text(), "Etikettenbereich drucken");

@@ -89,15 +89,23 @@ TEST_F(Adressdatei, AlteVersionMitZwanzigFeldern) {
 
 TEST_F(Adressdatei, NullDatensaetze) {
     ZeilenSchreiben(pfad, {"QX Datenbank", "DE Vodezazedozi", "8.02", "20", "0", "-1"});
-    const QByteArray bytes = DateiLesen(pfad);
     DatenbankLaden();
-    EXPECT_EQ(G.Datensatzanzahl, 0);
-    // The current record can still be shown and typed into.
+    // The table keeps one counted, empty record: what is typed into the data fields goes there, is
+    // saved at the end and comes back at the next start.
+    EXPECT_EQ(G.Datensatzanzahl, 1);
     EXPECT_TRUE(G.Datentabelle.Gueltig(30, 1));
     DatensatzAnzeigen();
     EXPECT_EQ(G.Text1[21], "");
+    Text1Setzen(22, "Erika Mustermann");
     ASSERT_TRUE(DatenbankSpeichern());
-    EXPECT_EQ(DateiLesen(pfad), bytes);
+    const QStringList zeilen = Dateisystem::AusAnsi(DateiLesen(pfad)).split("\r\n");
+    EXPECT_EQ(zeilen[4], "1");
+    EXPECT_EQ(zeilen.size(), 5 + 30 + 1 + 1);
+    StartwerteSetzen();
+    DatenbankLaden();
+    DatensatzAnzeigen();
+    EXPECT_EQ(G.Datensatzanzahl, 1);
+    EXPECT_EQ(G.Text1[22], "Erika Mustermann");
 }
 
 TEST_F(Adressdatei, FehlendeDateiAendertNichts) {

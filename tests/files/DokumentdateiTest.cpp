@@ -527,6 +527,8 @@ TEST(Dokumentdatei, VorlageInDerVisitenkartenEdition) {
         EXPECT_EQ(G.Etikett.Muster, 7);
         EXPECT_EQ(G.Datensatzanzahl, 10);
         EXPECT_EQ(G.Datentabelle(2, 1).Text(), "Erika Mustermann");
+        // The address record is never written by the template load, empty phone field or not.
+        EXPECT_EQ(G.Datentabelle(5, 1), Wert(QString(telefon)));
         if (QString(telefon).isEmpty()) {
             EXPECT_EQ(G.Text1[25], "Tel.:");
             EXPECT_EQ(G.Schriftliste[25].Textstring, "Tel.:");
@@ -570,19 +572,22 @@ TEST(Dokumentdatei, KeineDatensaetze) {
             ZeilenSchreiben(u.Pfad("brief.qxb"), b.Zeilen());
             G.AktuelleDatei = u.Pfad("brief.qxb");
             ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
-            EXPECT_EQ(G.Datensatzanzahl, 0);
+            // One counted, empty record.
+            EXPECT_EQ(G.Datensatzanzahl, 1);
             EXPECT_EQ(G.AktuellerDatensatz, 1);
             EXPECT_TRUE(G.Datentabelle.Gueltig(30, 1));
             EXPECT_EQ(G.Text1[21], "");
-            // Typing into a data field gives the table its record, so that the text is saved.
+            // Typing into a data field lands in that record, is saved and comes back.
             Text1Setzen(22, "Neu");
             EXPECT_EQ(G.Datensatzanzahl, 1);
             EXPECT_EQ(G.Datentabelle(2, 1).Text(), "Neu");
             G.AktuelleDatei = u.Pfad("zurueck.qxv");
             EXPECT_TRUE(DateiSpeichern());
+            Text1Setzen(22, "");
             EXPECT_TRUE(DateiLaden());
             EXPECT_EQ(G.Datensatzanzahl, 1);
             EXPECT_EQ(G.Datentabelle(2, 1).Text(), "Neu");
+            EXPECT_EQ(G.Text1[22], "Neu");
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/Dateisystem.h"
 #include "platform/Druckerliste.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -215,6 +216,110 @@ TEST_F(Einstellungen, DeutschesZahlenformatLiestKommaUndPunkt) {
     ASSERT_TRUE(IniSpeichern());
     EXPECT_TRUE(iniBytes().contains("Abgleich x =  1.5\r\n"));
     ZahlenformatSetzen(Zahlenformat::Punkt());
+}
+
+} // namespace
+
+namespace {
+
+// A qx.ini saved by a Linux editor in UTF-8: the keys with umlauts match, the names come back as
+// typed, and the end writes every value back in Windows-1252.
+TEST_F(Einstellungen, Utf8DateiBleibtBeimBeendenErhalten) {
+    ini(QString::fromUtf8("Programmname = DE Vodezazedozi\r\nSeitenhöhe = 2970\r\nEtikett Höhe = 540\r\n"
+                          "Rasterhöhe = 50\r\nMonat3 = März\r\nWochentag5 = Do\r\nPapierart = Übergröße\r\n")
+            .toUtf8());
+    IniLesen();
+    EXPECT_EQ(G.Seite.Hoehe, 2970);
+    EXPECT_EQ(G.Etikett.Hoehe, 540);
+    EXPECT_EQ(G.GitterabstandY, 50);
+    EXPECT_EQ(G.Monatsnamen[3], QString::fromUtf8("März"));
+    EXPECT_EQ(G.Seite.Papier, QString::fromUtf8("Übergröße"));
+    ASSERT_TRUE(IniSpeichern());
+    const QByteArray bytes = iniBytes();
+    EXPECT_TRUE(bytes.contains("Seitenh\xF6he =  2970\r\n"));
+    EXPECT_TRUE(bytes.contains("Etikett H\xF6he =  540\r\n"));
+    EXPECT_TRUE(bytes.contains("Monat3 = M\xE4rz\r\n"));
+    EXPECT_TRUE(bytes.contains("Papierart  = \xDC"
+                               "bergr\xF6\xDF"
+                               "e\r\n"));
+
+    // Read again (now Windows-1252): every value is the same.
+    StartwerteSetzen();
+    IniLesen();
+    EXPECT_EQ(G.Seite.Hoehe, 2970);
+    EXPECT_EQ(G.Etikett.Hoehe, 540);
+    EXPECT_EQ(G.Monatsnamen[3], QString::fromUtf8("März"));
+    EXPECT_EQ(G.Seite.Papier, QString::fromUtf8("Übergröße"));
+}
+
+} // namespace
+
+namespace {
+
+// A calendar type that is no whole number from 1 to 7 keeps the default; so do steps and scales
+// of 0 or less. The end writes the kept value back and no design file of a strange name.
+TEST_F(Einstellungen, UngueltigeWerteBehaltenDenVorgabewert) {
+    struct Fall {
+        const char* zeile;
+        double Programmzustand::*ziel;
+        double erwartet;
+    };
+    const Fall faelle[] = {
+        {"Zedazorityp = 9", &Programmzustand::Zedazorityp, 1},
+        {"Zedazorityp = 2.5", &Programmzustand::Zedazorityp, 1},
+        {"Zedazorityp = 0", &Programmzustand::Zedazorityp, 1},
+        {"Zedazorityp = -3", &Programmzustand::Zedazorityp, 1},
+        {"Kalendertyp = 8", &Programmzustand::Zedazorityp, 1},
+        {"Zedazorityp = 7", &Programmzustand::Zedazorityp, 7},
+        {"Zedazorityp = 3", &Programmzustand::Zedazorityp, 3},
+        {"Rasterbreite = 0", &Programmzustand::GitterabstandX, 100},
+        {"Rasterhöhe = -5", &Programmzustand::GitterabstandY, 100},
+        {"Rasterbreite = abc", &Programmzustand::GitterabstandX, 100},
+        {"Rasterbreite = 25", &Programmzustand::GitterabstandX, 25},
+        {"Rasterbreite = 0", &Programmzustand::MagnetschrittX, 100},
+        {"Rasterhöhe = 0", &Programmzustand::MagnetschrittY, 100},
+        {"ZoomExport = 0", &Programmzustand::Exportfaktor, 3},
+        {"ZoomExport = -2", &Programmzustand::Exportfaktor, 3},
+        {"ZoomExport = 2", &Programmzustand::Exportfaktor, 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        StartwerteSetzen();
+        G.Exportfaktor = 3;
+        ini(QString::fromUtf8(f.zeile).toLatin1() + "\r\n");
+        IniLesen();
+        EXPECT_EQ(G.*f.ziel, f.erwartet);
+    }
+}
+
+TEST(Programmende, KeinEntwurfFuerUngueltigenKalendertyp) {
+    for (const char* zeile :
+         {"Zedazorityp = 9", "Zedazorityp = 2.5", "Zedazorityp = 0", "Zedazorityp = -3"}) {
+        SCOPED_TRACE(zeile);
+        Programmumgebung u;
+        StartwerteSetzen();
+        {
+            QFile f(u.Pfad("qx.ini"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("Programmname = DU Vuzavedo\r\n") + zeile + "\r\n");
+        }
+        IniLesen();
+        EditionWaehlen();
+        ProgrammBeenden();
+        const QStringList entwuerfe = QDir(u.Ordner()).entryList({"kal*.qxk"}, QDir::Files);
+        EXPECT_EQ(entwuerfe, QStringList{"kal1.qxk"});
+        QFile f(u.Pfad("qx.ini"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains("Zedazorityp =  1\r\n"));
+    }
+    // Whatever set it, a type outside 1 to 7 names no design file at the end.
+    Programmumgebung u;
+    StartwerteSetzen();
+    G.Programmname = "DU Vuzavedo";
+    EditionWaehlen();
+    G.Zedazorityp = 9;
+    ProgrammBeenden();
+    EXPECT_TRUE(QDir(u.Ordner()).entryList({"kal*.qxk"}, QDir::Files).isEmpty());
 }
 
 } // namespace

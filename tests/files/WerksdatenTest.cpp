@@ -255,3 +255,80 @@ TEST(Werksdaten, Briefkopf) {
 }
 
 } // namespace
+
+namespace {
+
+QStringList kopfzeilen(const QString& pfad) {
+    return zeilen(pfad).mid(0, 5);
+}
+
+// The shipped files as the formats and the editions require them, read from data/ itself (not
+// compared with what the tool writes).
+TEST(Werksdaten, DateienWieFormatUndEditionSieVerlangen) {
+    struct Edition {
+        const char* ordner;
+        const char* programmname;
+        bool kalender;
+    };
+    const Edition editionen[] = {{"briefkopf", "DU Vodududez", false},
+                                 {"visitenkarten", "DE Vodezazedozi", false},
+                                 {"etiketten", "QX Etikett", false},
+                                 {"kalender", "DU Vuzavedo", true}};
+    for (const Edition& e : editionen) {
+        SCOPED_TRACE(e.ordner);
+        const QString ordner = datenordner() + QStringLiteral("/editionen/") + QString::fromLatin1(e.ordner);
+        // Settings: the edition's name; a true A4 page (PDFs and printers get the size named).
+        Programmumgebung u;
+        ZustandZuruecksetzen();
+        StartwerteSetzen();
+        ASSERT_TRUE(QFile::copy(ordner + "/qx.ini", u.Pfad("qx.ini")));
+        for (const QString& z : zeilen(u.Pfad("qx.ini")))
+            EXPECT_TRUE(z.contains(u'=')) << z.toStdString();
+        IniLesen();
+        EXPECT_EQ(G.Programmname, e.programmname);
+        EXPECT_EQ(G.Seite.Papier, "DIN A4");
+        EXPECT_EQ(G.Seite.Breite, 2100);
+        EXPECT_EQ(G.Seite.Hoehe, 2970);
+        EXPECT_TRUE(KalendertypGueltig(G.Zedazorityp));
+
+        // Documents: tag, format 800, and in line 4 the calendar type: 0 outside the calendar
+        // edition (the reader takes 1 or more into the settings), the design's own type in it.
+        QStringList dokumente = QDir(ordner).entryList({"*.lay", "*.qxk"}, QDir::Files);
+        for (const QString& n : QDir(ordner + "/daten").entryList({"*.qxk", "*.qxv"}, QDir::Files))
+            dokumente << "daten/" + n;
+        if (!e.kalender) {
+            EXPECT_TRUE(dokumente.contains("neu.lay"));
+        }
+        for (const QString& n : dokumente) {
+            SCOPED_TRACE(n.toStdString());
+            const QStringList kopf = kopfzeilen(ordner + u'/' + n);
+            ASSERT_EQ(kopf.size(), 5);
+            EXPECT_EQ(kopf[0], "QX Datenfile");
+            EXPECT_EQ(kopf[2], "800");
+            const QString name = QFileInfo(n).fileName();
+            if (name.startsWith("kal")) {
+                EXPECT_EQ(kopf[3], name.mid(3, 1));
+            } else {
+                EXPECT_EQ(kopf[1], e.programmname);
+                EXPECT_EQ(kopf[3], "0");
+            }
+        }
+    }
+}
+
+// Loading the shipped template keeps the calendar type of the settings.
+TEST(Werksdaten, VorlageLaesstDenKalendertypStehen) {
+    const std::pair<const char*, const char*> editionen[] = {
+        {"briefkopf", "DU Vodududez"}, {"visitenkarten", "DE Vodezazedozi"}, {"etiketten", "QX Etikett"}};
+    for (const auto& [ordner, name] : editionen) {
+        SCOPED_TRACE(ordner);
+        Programmumgebung u;
+        einrichten(u, ordner, name);
+        G.Zedazorityp = 3;
+        G.LadeDatei = "neu";
+        ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
+        EXPECT_EQ(G.Zedazorityp, 3);
+    }
+}
+
+} // namespace

@@ -173,9 +173,9 @@ TEST(Hauptfenster, RahmenMarkierenStelltDieTextleisteEin) {
             if (i == 11 || i == 15) continue;
             bool erwartet = i == 12 || i == 13 ? f.farbe : i <= 14 ? f.text : true;
             EXPECT_EQ(a->property("Enabled").toBool(), erwartet) << f.typ << " Knopf " << i;
-            // The dialog buttons wait for their dialogs (none registered here), "löschen" for the
-            // canvas's delete command; the others follow the frame.
-            bool dialog = (i >= 12 && i <= 14) || i == 16 || i == 17;
+            // The dialog buttons wait for their dialogs; the others follow the frame.
+            bool dialog = ((i >= 12 && i <= 14) && !Dialogoeffner::Vorhanden(Dialogart::Schrift)) ||
+                          (i == 17 && !Dialogoeffner::Vorhanden(Dialogart::Position));
             EXPECT_EQ(a->isEnabled(), erwartet && !dialog) << f.typ << " Knopf " << i;
         }
         EXPECT_EQ(w.Combo1->property("Enabled").toBool(), f.text) << f.typ;

@@ -170,10 +170,10 @@ TEST_F(HilfeUndInfo, InfoZeigtEditionUndVersion) {
 }
 
 TEST_F(HilfeUndInfo, SeitendialogUndEinfuegenNurWennGebaut) {
+    frmMain& w = Zeigen();
     // Whatever the other areas registered at load: here the dialogs are not built.
     Dialogoeffner::Setzen(Dialogart::Seite, {});
     Dialogoeffner::Setzen(Dialogart::Einfuegen, {});
-    frmMain& w = Zeigen();
     const char* punkte[] = {"mnuFilePageSetup", "mnuRaster", "mnuKartengroesse", "mnuDesign"};
     auto menueZeigen = [&](const char* menue) {
         emit w.findChild<QMenu*>(QString::fromLatin1(menue))->aboutToShow();

@@ -1,6 +1,7 @@
 #include "FensterTestHilfe.h"
 
 #include "mainwindow/Dialogoeffner.h"
+#include "mainwindow/Rahmenbefehle.h"
 #include "mainwindow/Textleiste.h"
 #include "render/ModDTP.h"
 
@@ -152,6 +153,8 @@ TEST_F(Textleiste_, Platzhalter) {
 
 TEST_F(Textleiste_, DialogknoepfeOeffnenIhrenReiter) {
     // Without the dialogs the buttons stay grey.
+    Dialogoeffner::Zuruecksetzen();
+    w->RahmenMarkieren();
     EXPECT_FALSE(Knopf("farbe")->isEnabled());
     EXPECT_FALSE(Knopf("positionieren")->isEnabled());
     Oeffner();
@@ -188,6 +191,32 @@ TEST_F(Textleiste_, JederKnopfHatSeinenNamen) {
     }
     EXPECT_EQ(w->Combo1->accessibleName(), "Schriftart");
     EXPECT_EQ(w->Combo3->accessibleName(), QString::fromUtf8("Schriftgröße"));
+}
+
+} // namespace
+
+namespace {
+
+// "löschen" is the canvas's deletion: a template text is emptied, an inserted frame goes after
+// the question.
+TEST_F(Textleiste_, LoeschenLeertDieVorlageUndFragtVorDemEntfernen) {
+    ASSERT_TRUE(Knopf("löschen")->isEnabled());
+    E().Textstring = QStringLiteral("Muster GmbH");
+    Knopf("löschen")->trigger();
+    EXPECT_EQ(E().Textstring, QString());
+    EXPECT_TRUE(u.fragebox.fragen.empty());
+
+    const int neu = RahmenEinfuegen(Elementart::Schrift);
+    ASSERT_GT(neu, 0);
+    G.Bearbeitungsmodus = 0;
+    const double anzahl = G.AnzahlRahmen;
+    u.fragebox.antworten = {2};
+    Knopf("löschen")->trigger();
+    EXPECT_EQ(G.AnzahlRahmen, anzahl);
+    u.fragebox.antworten = {1};
+    Knopf("löschen")->trigger();
+    EXPECT_EQ(G.AnzahlRahmen, anzahl - 1);
+    EXPECT_EQ(u.fragebox.fragen.size(), 2u);
 }
 
 } // namespace

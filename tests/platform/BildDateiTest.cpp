@@ -247,6 +247,59 @@ TEST(BildDatei, PfadMitRueckstrichUndAndererSchreibweise) {
 
 namespace {
 
+// A BMP header of 38 bytes with values that nothing bounds when Qt cannot read it: the check
+// computes nothing that overflows and calls the file damaged, as for any other broken picture.
+TEST(BildDatei, BmpKopfMitUnmoeglichenWerten) {
+    auto kopf = [](qint32 breite, qint32 hoehe, quint16 bits, quint32 art) {
+        QByteArray b(38, '\0');
+        auto u32 = [&](int i, quint32 v) {
+            for (int k = 0; k < 4; ++k)
+                b[i + k] = char(v >> (8 * k));
+        };
+        b[0] = 'B';
+        b[1] = 'M';
+        u32(2, 38);
+        u32(10, 38);
+        u32(14, 40);
+        u32(18, quint32(breite));
+        u32(22, quint32(hoehe));
+        b[26] = 1;
+        b[28] = char(bits & 0xFF);
+        b[29] = char(bits >> 8);
+        u32(30, art);
+        return b;
+    };
+    struct Fall {
+        qint32 breite, hoehe;
+        quint16 bits;
+    };
+    const Fall faelle[] = {
+        {0x7FFFFFFF, 0x7FFFFFFF, 0xFFFF},
+        {0x7FFFFFFF, qint32(0x80000000), 32},
+        {qint32(0x80000000), 1, 24},
+        {1, 1, 0},
+        {0, 10, 24},
+        {1 << 20, 1 << 20, 64},
+    };
+    QTemporaryDir dir;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.breite << " x " << f.hoehe << " x " << f.bits);
+        const QByteArray b = kopf(f.breite, f.hoehe, f.bits, 0);
+        EXPECT_FALSE(BmpVollstaendig(b));
+        const QString pfad = dir.filePath("k.bmp");
+        ASSERT_TRUE(Schreiben(pfad, b));
+        BildspeicherLeeren();
+        const Bildlesung l = BildLesen(pfad);
+        EXPECT_FALSE(l.bild);
+        EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("beschädigt"))) << l.fehler.toStdString();
+    }
+    // A whole picture is complete; one row short is not.
+    ASSERT_TRUE(Quadranten(9, 8).save(dir.filePath("v.bmp"), "BMP"));
+    const QByteArray voll = Lesen(dir.filePath("v.bmp"));
+    EXPECT_TRUE(BmpVollstaendig(voll));
+    EXPECT_FALSE(BmpVollstaendig(voll.left(voll.size() - 36)));
+}
+
 // A photo-like picture: smooth gradients with some fine structure.
 QImage Foto(int breite, int hoehe) {
     QImage bild(breite, hoehe, QImage::Format_RGB32);

@@ -41,6 +41,50 @@ TEST(Dateisystem, Ansi1252HinUndZurueck) {
     EXPECT_TRUE(l.UeberEnde());
 }
 
+// Every byte of Windows-1252 comes back as itself; what the code page cannot hold becomes "?"
+// (one for a character written as a surrogate pair), not a control byte.
+TEST(Dateisystem, AnsiSchreibtFragezeichenFuerFremdeZeichen) {
+    QByteArray alle;
+    for (int b = 0; b < 256; ++b)
+        alle += char(b);
+    EXPECT_EQ(Dateisystem::NachAnsi(Dateisystem::AusAnsi(alle)), alle);
+    EXPECT_EQ(Dateisystem::NachAnsi(QString::fromUtf8("a\U0001F600b€ĉ\u4E2Dß")), QByteArray("a?b\x80??\xDF"));
+
+    QTemporaryDir dir;
+    Textschreiber s;
+    ASSERT_TRUE(s.Erstellen(dir.filePath("f.txt")));
+    s.WriteLine(QString::fromUtf8("Łódź"));
+    ASSERT_TRUE(s.Close());
+    EXPECT_EQ(lesen(dir.filePath("f.txt")), QByteArray("?\xF3" "d?\r\n"));
+}
+
+// A file in UTF-8 (as a Linux editor saves it) is read as UTF-8 when its bytes are valid UTF-8
+// with at least one multi-byte sequence; everything else is Windows-1252.
+TEST(Dateisystem, Utf8WirdErkannt) {
+    struct Fall {
+        QByteArray bytes;
+        QString text;
+    };
+    const Fall faelle[] = {
+        {"Seitenh\xC3\xB6he = 2970\r\n", QString::fromUtf8("Seitenhöhe = 2970")},
+        {"Seitenh\xF6he = 2970\r\n", QString::fromUtf8("Seitenhöhe = 2970")},
+        {"Gr\xFC\xDF Gott\r\n", QString::fromUtf8("Grüß Gott")},
+        {"\xE2\x82\xAC und \x80\r\n", QString::fromUtf8("â‚¬ und €")}, // not valid UTF-8 as a whole
+        {"\xEF\xBB\xBFVersion = 8.02\r\n", QStringLiteral("Version = 8.02")},
+        {"M\xC3\xA4rz\r\n", QString::fromUtf8("März")},
+        {"\xC0\xAF\r\n", QString::fromUtf8("À¯")}, // an overlong form is no UTF-8
+        {"plain\r\n", QStringLiteral("plain")},
+    };
+    QTemporaryDir dir;
+    for (const Fall& f : faelle) {
+        schreiben(dir.filePath("u.txt"), f.bytes);
+        Textleser l;
+        ASSERT_TRUE(l.Oeffnen(dir.filePath("u.txt")));
+        EXPECT_EQ(l.ReadLine(), f.text) << f.bytes.toHex().toStdString();
+        EXPECT_TRUE(l.AtEndOfStream());
+    }
+}
+
 struct ZeilenFall {
     QByteArray bytes;
     QStringList zeilen;

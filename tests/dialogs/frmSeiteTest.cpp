@@ -1,0 +1,437 @@
+#include "dialogs/frmSeite.h"
+
+#include "dialogs/Farbraster.h"
+#include "dialogs/Flaechenanzeige.h"
+#include "model/modinit.h"
+#include "render/Seitenhintergrund.h"
+#include "support/FakeFarbwahl.h"
+#include "support/Fakes.h"
+#include "support/Testbilder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Picks an entry of a combo box as the user does (the "activated" signal follows).
+void Waehlen(QComboBox* box, const QString& text) {
+    const int index = box->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+class Seitendialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartwerteSetzen();
+        ClassSeite& s = G.Seite;
+        s.Papier = QStringLiteral("DIN A4");
+        s.Breite = 2100;
+        s.Hoehe = 2970;
+        s.Randlinks = 150;
+        s.Randoben = 130;
+        s.Randrechts = 100;
+        s.Randunten = 120;
+        ClassEtikett& e = G.Etikett;
+        e.Breite = 850;
+        e.Hoehe = 540;
+        e.Anzahl_x = 2;
+        e.Anzahl_y = 5;
+        e.Abstand_x = 100;
+        e.Abstand_y = 0;
+        e.Farbueberlauf = 2;
+        e.Farbe1 = FarbeBilden(255, 0, 0);
+        e.Farbe2 = FarbeBilden(0, 0, 255);
+        e.Farbe3 = FarbeBilden(0, 128, 0);
+        e.Muster = 7;
+        e.Design = 3;
+        e.Designbreite = 80;
+        e.Schnittrahmen = -1;
+        G.GitterabstandX = 100;
+        G.GitterabstandY = 50;
+        G.Exportfaktor = 1.5;
+        // Five presets of the label edition; 3 and 6 with values of their own, 4 round.
+        G.ComboKartenformat = {QStringLiteral("Vorgaben")};
+        for (int r = 1; r <= 7; ++r) {
+            G.ComboKartenformat << QStringLiteral("Vorgabe %1").arg(r);
+            const char* werte[] = {"700", "370", "3", "8", "0", "0", "0", "45", "0"};
+            for (int c = 1; c <= 9; ++c)
+                G.Kartenformattabelle(r, c) = Wert(QString::fromLatin1(werte[c - 1]));
+        }
+        G.Kartenformattabelle(4, 1) = Wert(QStringLiteral("400"));
+        G.Kartenformattabelle(4, 2) = Wert(QStringLiteral("400"));
+        G.Kartenformattabelle(4, 9) = Wert(QStringLiteral("1"));
+        G.ComboKartenformatIndex = 0;
+    }
+
+    Programmumgebung u;
+};
+
+TEST_F(Seitendialog, OkOhneAenderungLaesstBeideSaetze) {
+    G.Etikett.Farbueberlauf = 5;
+    G.Etikett.Bilddatei = Musterdatei(7);
+    const ClassSeite seite = G.Seite;
+    const ClassEtikett etikett = G.Etikett;
+    frmSeite d;
+    for (int tab : {0, 1, 2}) {
+        d.Oeffnen(tab);
+        EXPECT_EQ(d.TabStripSeite->currentWidget(), d.Frame4[size_t(tab + 1)]);
+        d.Command3->click();
+        EXPECT_EQ(G.Seite, seite);
+        EXPECT_EQ(G.Etikett, etikett);
+        EXPECT_EQ(G.GitterabstandX, 100);
+        EXPECT_EQ(G.GitterabstandY, 50);
+        EXPECT_EQ(G.Exportfaktor, 1.5);
+    }
+    EXPECT_EQ(u.ansicht.zoom, 3);
+    EXPECT_TRUE(u.fragebox.fragen.empty());
+}
+
+TEST_F(Seitendialog, AbbruchVerwirftUndDerSchnittrahmenBleibtDesDruckdialogs) {
+    const ClassEtikett etikett = G.Etikett;
+    frmSeite d;
+    d.Oeffnen(1);
+    d.Blattkaesten[2]->setText(QStringLiteral("999"));
+    EXPECT_EQ(G.Arbeitsetikett.Breite, 999);
+    d.Command1->click();
+    EXPECT_EQ(G.Etikett, etikett);
+
+    d.Oeffnen(1);
+    G.Etikett.Schnittrahmen = 0; // the print dialog changes it while the page dialog is open
+    d.Command3->click();
+    EXPECT_EQ(G.Etikett.Schnittrahmen, 0);
+}
+
+TEST_F(Seitendialog, ExportUndRaster) {
+    ZahlenformatSetzen(Zahlenformat::Komma());
+    frmSeite d;
+    d.Oeffnen(0);
+    // Shown with the point whatever the locale, and read back as shown.
+    EXPECT_EQ(d.TextExport->text(), QStringLiteral("1.5"));
+    d.Textrasterx->setText(QStringLiteral("1.5"));
+    d.Textrastery->setText(QStringLiteral("2,5"));
+    d.TextExport->setText(QStringLiteral("0.3"));
+    d.Command3->click();
+    EXPECT_EQ(G.GitterabstandX, 1.5);
+    EXPECT_EQ(G.GitterabstandY, 2.5);
+    EXPECT_EQ(G.Exportfaktor, 0.5);
+    d.Oeffnen(0);
+    EXPECT_EQ(d.Textrasterx->text(), QStringLiteral("1.5"));
+    d.Command3->click();
+    EXPECT_EQ(G.GitterabstandX, 1.5);
+    ZahlenformatSetzen(Zahlenformat::Punkt());
+
+    // A spacing of 0 or less keeps the previous one, with a notice.
+    d.Oeffnen(0);
+    d.Textrasterx->setText(QStringLiteral("0"));
+    d.Textrastery->setText(QStringLiteral("-4"));
+    d.Command3->click();
+    EXPECT_EQ(G.GitterabstandX, 1.5);
+    EXPECT_EQ(G.GitterabstandY, 2.5);
+    ASSERT_EQ(u.fragebox.fragen.size(), 1u);
+    EXPECT_EQ(u.fragebox.fragen[0].titel, QStringLiteral("Hinweis"));
+}
+
+TEST_F(Seitendialog, ZahlenInDenGroessenkaesten) {
+    frmSeite d;
+    d.Oeffnen(1);
+    const std::pair<const char*, int32_t> faelle[] = {
+        {"12,5", 12}, {"12.5", 12}, {"13.5", 14}, {"abc", 0}, {"-20", -20}};
+    for (auto [text, wert] : faelle) {
+        d.Blattkaesten[2]->setText(QString::fromLatin1(text));
+        EXPECT_EQ(G.Arbeitsetikett.Breite, wert) << text;
+    }
+}
+
+TEST_F(Seitendialog, Papierformate) {
+    frmSeite d;
+    d.Oeffnen(0);
+    EXPECT_FALSE(d.TextBreite->isEnabled());
+    Waehlen(d.ComboPapierformat, QStringLiteral("Letter"));
+    EXPECT_EQ(G.Arbeitsseite.Breite, 2160);
+    EXPECT_EQ(G.Arbeitsseite.Hoehe, 2790);
+    EXPECT_EQ(d.TextBreite->text(), QStringLiteral("2160"));
+    EXPECT_EQ(d.TextHoehe->text(), QStringLiteral("2790"));
+    EXPECT_FALSE(d.TextBreite->isEnabled());
+    EXPECT_FALSE(d.TextHoehe->isEnabled());
+    Waehlen(d.ComboPapierformat, QStringLiteral("Benutzerdefiniert"));
+    EXPECT_EQ(G.Arbeitsseite.Breite, 2160);
+    EXPECT_TRUE(d.TextBreite->isEnabled());
+    d.TextHoehe->setText(QStringLiteral("1000"));
+    d.Command3->click();
+    EXPECT_EQ(G.Seite.Papier, QStringLiteral("Benutzerdefiniert"));
+    EXPECT_EQ(G.Seite.Breite, 2160);
+    EXPECT_EQ(G.Seite.Hoehe, 1000);
+    // The sheet preview is the paper at one twip per tenth of a millimetre.
+    EXPECT_EQ(d.Picture1->Flaeche().Pixelgroesse(), QSize(144, 67));
+}
+
+TEST_F(Seitendialog, VorgabenNehmenNurBenutzeraenderungenZurueck) {
+    frmSeite d;
+    // Opening with preset 2 selected writes nothing into it.
+    G.ComboKartenformatIndex = 2;
+    const Tabelle<Wert> vorher = G.Kartenformattabelle;
+    d.Oeffnen(1);
+    EXPECT_EQ(d.ComboKartenformat->currentIndex(), 2);
+    EXPECT_EQ(G.Kartenformattabelle, vorher);
+    d.Command1->click();
+
+    // Preset 3: the user's edit goes into row 3, and stays there after Abbruch.
+    G.ComboKartenformatIndex = 3;
+    d.Oeffnen(1);
+    d.Blattkaesten[2]->setText(QStringLiteral("500"));
+    EXPECT_EQ(G.Arbeitsetikett.Breite, 500);
+    EXPECT_EQ(G.Kartenformattabelle(3, 1).Zahl(), 500);
+    d.CheckKreis->setChecked(true);
+    EXPECT_EQ(G.Kartenformattabelle(3, 9).Zahl(), 1);
+    d.Command1->click();
+    EXPECT_EQ(G.Etikett.Breite, 850);
+    EXPECT_EQ(G.Kartenformattabelle(3, 1).Zahl(), 500);
+
+    // Preset 6 never changes.
+    G.ComboKartenformatIndex = 6;
+    const Tabelle<Wert> sechs = G.Kartenformattabelle;
+    d.Oeffnen(1);
+    d.Blattkaesten[2]->setText(QStringLiteral("500"));
+    EXPECT_EQ(G.Arbeitsetikett.Breite, 500);
+    EXPECT_EQ(G.Kartenformattabelle, sechs);
+    d.Command1->click();
+}
+
+TEST_F(Seitendialog, RundeVorgabe) {
+    frmSeite d;
+    d.Oeffnen(1);
+    Waehlen(d.ComboKartenformat, QStringLiteral("Vorgabe 4"));
+    EXPECT_EQ(G.ComboKartenformatIndex, 4);
+    EXPECT_TRUE(d.CheckKreis->isChecked());
+    EXPECT_EQ(G.Arbeitsetikett.Form, 1);
+    EXPECT_EQ(G.Arbeitsetikett.Breite, 400);
+    EXPECT_EQ(G.Arbeitsetikett.Anzahl_x, 3);
+    EXPECT_EQ(G.Arbeitsseite.Randoben, 45);
+    EXPECT_EQ(d.Blattkaesten[1]->text(), QStringLiteral("45"));
+    // The first label is a red disc: red at its centre, the page's white at its box's corner.
+    const QImage bild = d.Picture1->Flaeche().Bild();
+    EXPECT_EQ(bild.pixel(200 / 15, (45 + 200) / 15), qRgb(255, 0, 0));
+    EXPECT_EQ(bild.pixel(20 / 15, (45 + 20) / 15), qRgb(255, 255, 255));
+    d.Command3->click();
+    EXPECT_EQ(G.Etikett.Form, 1);
+    EXPECT_EQ(G.Seite.Randoben, 45);
+
+    // "Vorgaben" does nothing.
+    d.Oeffnen(1);
+    Waehlen(d.ComboKartenformat, QStringLiteral("Vorgaben"));
+    EXPECT_EQ(G.Arbeitsetikett.Breite, 400);
+    d.Command1->click();
+}
+
+TEST_F(Seitendialog, MusterUndBilddatei) {
+    G.Programmordner = u.Ordner() + QStringLiteral("/");
+    frmSeite d;
+    d.Oeffnen(2);
+    d.HScroll1->setValue(7);
+    d.optverlauf[5]->click();
+    EXPECT_EQ(G.Arbeitsetikett.Farbueberlauf, 5);
+    EXPECT_EQ(G.Arbeitsetikett.Bilddatei, G.Programmordner + QStringLiteral("daten\\must7.jpg"));
+    d.HScroll1->setValue(9);
+    EXPECT_EQ(G.Arbeitsetikett.Muster, 9);
+    EXPECT_EQ(d.Label5->text(), QStringLiteral("Nr. 9"));
+    EXPECT_EQ(G.Arbeitsetikett.Bilddatei, G.Programmordner + QStringLiteral("daten\\must7.jpg"));
+
+    // A chosen file does not choose the picture kind; the kind then takes it.
+    ASSERT_TRUE(Testbilder::Einfarbig(qRgb(0, 200, 0)).save(u.Pfad("gruen.bmp")));
+    int fragen = 0;
+    d.BilddateiFragen = [&] {
+        ++fragen;
+        return u.Pfad("gruen.bmp");
+    };
+    d.Command4->click();
+    EXPECT_EQ(G.Arbeitsetikett.Bilddatei, u.Pfad("gruen.bmp"));
+    EXPECT_EQ(G.Arbeitsetikett.Farbueberlauf, 5);
+    d.optverlauf[4]->click();
+    EXPECT_EQ(G.Arbeitsetikett.Farbueberlauf, 4);
+    EXPECT_EQ(G.Arbeitsetikett.Bilddatei, u.Pfad("gruen.bmp"));
+    // A file that does not exist and a cancel leave it.
+    d.BilddateiFragen = [&] { return u.Pfad("fehlt.bmp"); };
+    d.Command4->click();
+    d.BilddateiFragen = [&] { return QString(); };
+    d.Command4->click();
+    EXPECT_EQ(G.Arbeitsetikett.Bilddatei, u.Pfad("gruen.bmp"));
+    d.Command3->click();
+    EXPECT_EQ(G.Etikett.Farbueberlauf, 4);
+    EXPECT_EQ(G.Etikett.Bilddatei, u.Pfad("gruen.bmp"));
+    EXPECT_EQ(fragen, 1);
+}
+
+TEST_F(Seitendialog, DesignWahlUndGroesse) {
+    frmSeite d;
+    G.Etikett.Designbreite = 85;
+    d.Oeffnen(2);
+    EXPECT_EQ(G.Arbeitsetikett.Designbreite, 80);
+    EXPECT_EQ(d.Slider1->value(), 8);
+    EXPECT_EQ(d.PicDesign[3]->Hintergrund(), int32_t(G.FarbeMarkiert));
+    EXPECT_EQ(d.PicDesign[5]->Hintergrund(), int32_t(G.FarbeNormal));
+    for (int mal = 0; mal < 2; ++mal) {
+        d.PicDesign_Click(5);
+        EXPECT_EQ(G.Arbeitsetikett.Design, 5);
+        EXPECT_EQ(d.PicDesign[5]->Hintergrund(), int32_t(G.FarbeMarkiert));
+        EXPECT_EQ(d.PicDesign[3]->Hintergrund(), int32_t(G.FarbeNormal));
+    }
+    d.PicDesign_Click(0);
+    EXPECT_EQ(G.Arbeitsetikett.Design, 0);
+    EXPECT_EQ(d.PicDesign[0]->Hintergrund(), int32_t(G.FarbeMarkiert));
+
+    // The slider's click sets the size without a redraw; its change sets it and redraws.
+    const int gezeichnet = d.Hintergrundzeichnungen();
+    d.Slider1_Click();
+    EXPECT_EQ(G.Arbeitsetikett.Designbreite, 80);
+    EXPECT_EQ(d.Hintergrundzeichnungen(), gezeichnet);
+    d.Slider1->setValue(12);
+    EXPECT_EQ(G.Arbeitsetikett.Designbreite, 120);
+    EXPECT_EQ(d.Hintergrundzeichnungen(), gezeichnet + 1);
+    d.Command3->click();
+    EXPECT_EQ(G.Etikett.Design, 0);
+    EXPECT_EQ(G.Etikett.Designbreite, 120);
+}
+
+TEST_F(Seitendialog, DesignbilderZeigenDieDesigns) {
+    frmSeite d;
+    d.Oeffnen(2);
+    // Design 1 and on show figures in the design colour; picture 0 shows none.
+    auto farbig = [](const QImage& bild, QRgb farbe) {
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixel(x, y) == farbe) return true;
+        return false;
+    };
+    const QRgb gruen = qRgb(0, 128, 0);
+    EXPECT_FALSE(farbig(d.PicDesign[0]->Flaeche().Bild(), gruen));
+    for (int i = 1; i <= 13; ++i)
+        EXPECT_TRUE(farbig(d.PicDesign[size_t(i)]->Flaeche().Bild(), gruen)) << i;
+}
+
+TEST_F(Seitendialog, DesignUndMusterAusserhalbAusEinerDatei) {
+    G.Etikett.Design = 20;
+    G.Etikett.Muster = 99;
+    frmSeite d;
+    d.Oeffnen(2);
+    EXPECT_EQ(G.Arbeitsetikett.Design, 13);
+    EXPECT_EQ(G.Arbeitsetikett.Muster, 50);
+    EXPECT_EQ(d.HScroll1->value(), 50);
+    EXPECT_EQ(d.PicDesign[13]->Hintergrund(), int32_t(G.FarbeMarkiert));
+    G.Etikett.Design = -4;
+    G.Etikett.Muster = 0;
+    d.Command1->click();
+    d.Oeffnen(2);
+    EXPECT_EQ(G.Arbeitsetikett.Design, 0);
+    EXPECT_EQ(G.Arbeitsetikett.Muster, 1);
+    d.Command1->click();
+}
+
+TEST_F(Seitendialog, FarbenUndVorschau) {
+    FakeFarbwahl farbwahl;
+    G.Etikett.Design = 0;
+    frmSeite d;
+    d.Oeffnen(2);
+    // The gradient left to right from red to blue.
+    QImage bild = d.PicMuster2->Flaeche().Bild();
+    EXPECT_GT(qRed(bild.pixel(3, bild.height() / 2)), 200);
+    EXPECT_GT(qBlue(bild.pixel(bild.width() - 8, bild.height() / 2)), 200);
+
+    // A grid cell: the top left one is black.
+    d.ImageFarbe[0]->KlickLoslassen(QPoint(2, 2));
+    EXPECT_EQ(G.Arbeitsetikett.Farbe1, 0);
+    EXPECT_EQ(d.Shape1->property("FillColor").toInt(), 0);
+    // "Mehr...": a chosen colour is taken; a cancel keeps the colour and still redraws.
+    farbwahl.antworten = {FarbeBilden(255, 255, 0), std::nullopt};
+    d.ComMehr2->click();
+    EXPECT_EQ(G.Arbeitsetikett.Farbe2, FarbeBilden(255, 255, 0));
+    ASSERT_EQ(farbwahl.aufrufe.size(), 1u);
+    EXPECT_EQ(farbwahl.aufrufe[0].vorher, FarbeBilden(0, 0, 255));
+    const int gezeichnet = d.Hintergrundzeichnungen();
+    d.ComMehr1->click();
+    EXPECT_EQ(G.Arbeitsetikett.Farbe1, 0);
+    EXPECT_EQ(d.Hintergrundzeichnungen(), gezeichnet + 1);
+    // The design colour.
+    farbwahl.antworten = {FarbeBilden(10, 20, 30)};
+    d.Picture5_Click();
+    EXPECT_EQ(G.Arbeitsetikett.Farbe3, FarbeBilden(10, 20, 30));
+    EXPECT_EQ(d.Picture5->Hintergrund(), FarbeBilden(10, 20, 30));
+    // A plain colour fills the preview.
+    d.optverlauf[1]->click();
+    bild = d.PicMuster2->Flaeche().Bild();
+    EXPECT_EQ(bild.pixel(bild.width() - 8, bild.height() / 2), qRgb(0, 0, 0));
+    d.Command3->click();
+    EXPECT_EQ(G.Etikett.Farbueberlauf, 1);
+    EXPECT_EQ(G.Etikett.Farbe2, FarbeBilden(255, 255, 0));
+}
+
+TEST_F(Seitendialog, Editionen) {
+    G.Programmname = QStringLiteral("QX Etikett");
+    EditionWaehlen();
+    {
+        frmSeite d;
+        EXPECT_EQ(d.TabStripSeite->tabText(1), QStringLiteral("Etikettenformat"));
+        EXPECT_EQ(d.TabStripSeite->tabText(2), QStringLiteral("Etikettendesign"));
+        EXPECT_FALSE(d.ComboKartenformat->isHidden());
+        EXPECT_TRUE(d.findChild<QGroupBox*>(QStringLiteral("Muster"))->isHidden());
+        EXPECT_TRUE(d.optverlauf[5]->isHidden());
+        EXPECT_EQ(d.Blattkaesten[2]->accessibleName(), QStringLiteral("Etikettenbreite"));
+        d.Oeffnen(0);
+        EXPECT_TRUE(d.Frame1_1->isHidden());
+        d.Command1->click();
+    }
+    ZustandZuruecksetzen();
+    StartwerteSetzen();
+    G.Programmname = QStringLiteral("DU Vuzavedo");
+    EditionWaehlen();
+    {
+        frmSeite d;
+        EXPECT_EQ(d.TabStripSeite->count(), 2);
+        EXPECT_EQ(d.TabStripSeite->tabText(1), QStringLiteral("Taschenkalender"));
+        d.Oeffnen(2); // the design tab is gone: the first opens
+        EXPECT_EQ(d.TabStripSeite->currentIndex(), 0);
+        d.Command1->click();
+    }
+    ZustandZuruecksetzen();
+    StartwerteSetzen();
+    G.Programmname = QStringLiteral("DU Vodududez");
+    EditionWaehlen();
+    {
+        frmSeite d;
+        EXPECT_EQ(d.TabStripSeite->count(), 3);
+        EXPECT_TRUE(d.ComboKartenformat->isHidden());
+        d.Oeffnen(0);
+        EXPECT_FALSE(d.Frame1_1->isHidden());
+        d.Command1->click();
+    }
+}
+
+TEST_F(Seitendialog, JedesBedienelementTraegtSeinenNamen) {
+    frmSeite d;
+    for (QWidget* w : d.findChildren<QWidget*>()) {
+        const bool bedienbar = qobject_cast<QSlider*>(w) || qobject_cast<QLineEdit*>(w) ||
+                               qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                               qobject_cast<QScrollBar*>(w) || qobject_cast<Farbraster*>(w) ||
+                               (qobject_cast<Flaechenanzeige*>(w) && w->focusPolicy() != Qt::NoFocus);
+        // Parts of Qt's own composite widgets (a combo box's list, a scroll area's bars) are
+        // named by their owners.
+        const bool intern = w->objectName().startsWith(QLatin1String("qt_")) || !w->parentWidget() ||
+                            w->parentWidget()->objectName().startsWith(QLatin1String("qt_")) ||
+                            qobject_cast<QComboBox*>(w->parentWidget());
+        if (bedienbar && !intern) {
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -5,6 +5,8 @@ pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations
       libgtest-dev libgmock-dev libbenchmark-dev libmagick++-dev libmagickcore-6.q16-6-extra
       fonts-dejavu-core fonts-liberation2 fonts-urw-base35 locales poppler-utils
       libzip-dev)
+# The fuzz targets of the file readers: clang with libFuzzer and the sanitizer runtimes.
+pkgs+=(clang libclang-rt-dev)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

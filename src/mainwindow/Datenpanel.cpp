@@ -50,7 +50,7 @@ Datenpanel::Datenpanel(frmMain& fenster) : QObject(&fenster), w(fenster) {
         Freischalten(b);
         Zugaenglich(b, b->toolTip().isEmpty() ? b->text().trimmed() : b->toolTip());
         // <name>_Click: "clicked" is the user's press (or the keyboard's).
-        connect(b, &QPushButton::clicked, this, [this, befehl] { (this->*befehl)(); });
+        connect(b, &QPushButton::clicked, this, [this, befehl = befehl] { (this->*befehl)(); });
     }
     Freischalten(w.TextSuchen);
     Zugaenglich(w.TextSuchen, w.TextSuchen->toolTip());

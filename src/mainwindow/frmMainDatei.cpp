@@ -102,7 +102,7 @@ void frmMain::DateibefehleVerbinden() {
     for (const char* menue : {"mnuFile", "mnuEdit"})
         if (auto* m = findChild<QMenu*>(QString::fromLatin1(menue)))
             connect(m, &QMenu::aboutToShow, this, seitendialog);
-    installEventFilter(new Anzeigewaechter(this, [this, einfuegen, seitendialog] {
+    installEventFilter(new Anzeigewaechter(this, [einfuegen, seitendialog] {
         einfuegen->setEnabled(Dialogoeffner::Vorhanden(Dialogart::Einfuegen));
         seitendialog();
     }));

@@ -362,9 +362,12 @@ Bildlesung WmfLesen(const QString& pfad, const QByteArray& daten) {
     roh->pfad = pfad;
     roh->groesse = natur;
     roh->vektordaten = daten;
-    // The natural size is 72 dpi; a drawing whose 72-dpi raster exceeds the caps is held smaller
-    // here and rasterised at the size it is drawn.
-    const double massstab = std::min(1.0, 4000.0 / std::max(natur.width(), natur.height()));
+    // The natural size is 72 dpi. The raster made here checks the file and serves draws at its own
+    // size; every other size is rasterised when it is drawn. A large drawing is held at most 1024
+    // pixels long (in whole dots per inch, at least 1): a few hundred bytes can describe a drawing
+    // of metres, whose 4000-pixel raster took a second on every load.
+    const double massstab =
+        std::min(1.0, std::floor(72.0 * 1024 / std::max(natur.width(), natur.height())) / 72.0);
     QString fehler;
     roh->bild = VektorbildRastern(*roh, massstab, &fehler);
     if (roh->bild.isNull()) return Fehler(fehler);

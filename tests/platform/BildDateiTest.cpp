@@ -144,7 +144,9 @@ TEST(BildDatei, RiesigeWmfWirdKleinerGehaltenUndInDerZielgroesseGerastert) {
     const Bildlesung l = BildLesen(dir.filePath("riesig.wmf"));
     ASSERT_TRUE(l.bild) << l.fehler.toStdString();
     EXPECT_EQ(l.bild->groesse, QSize(21600, 10800));
-    EXPECT_LT(l.bild->bild.width(), 5000);
+    // Loading makes a small raster only; the drawing is rasterised at the size it is drawn.
+    EXPECT_LE(l.bild->bild.width(), 1024);
+    EXPECT_LE(l.bild->bild.height(), 512);
     const QImage klein = VektorbildRastern(*l.bild, 300.0 / 21600);
     EXPECT_GE(klein.width(), 300);
     EXPECT_LE(klein.width(), 600);

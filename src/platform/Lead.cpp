@@ -144,6 +144,11 @@ QImage Lead::Bild(const QSize& zielpixel) const {
     double massstab =
         std::max(double(zielpixel.width()) / ende.width(), double(zielpixel.height()) / ende.height());
     if (!m_quelle->IstVektor()) massstab = std::min(massstab, 1.0);
+    // A drawing much thinner than the place it is stretched into would otherwise be rasterised,
+    // corrected and turned at a length of hundreds of thousands of pixels: no side of the working
+    // picture grows beyond four times the place's longer side.
+    const double laengste = 4.0 * std::max(zielpixel.width(), zielpixel.height());
+    massstab = std::min(massstab, laengste / std::max(ende.width(), ende.height()));
     return Berechnen(massstab);
 }
 

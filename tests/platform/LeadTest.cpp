@@ -436,6 +436,16 @@ TEST_F(MitBild, WmfWirdInDerZielgroesseGerastert) {
     EXPECT_TRUE(Nahe(gross.pixel(gross.width() / 2 - 2, 50), qRgb(255, 0, 0), 2));
     EXPECT_TRUE(Nahe(gross.pixel(gross.width() / 2 + 2, 50), qRgb(0, 0, 255), 2));
 }
+
+// A drawing far thinner than its place is never rasterised longer than four times the place.
+TEST_F(MitBild, DuenneZeichnungWirdNichtRiesigGerastert) {
+    ASSERT_TRUE(Schreiben(dir.filePath("d.wmf"), WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255), 4000, 4)));
+    ASSERT_EQ(lead.Load(dir.filePath("d.wmf")), QString());
+    lead.Rotate(1000);
+    const QImage bild = lead.Bild(QSize(48, 48));
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_LE(std::max(bild.width(), bild.height()), 2 * 4 * 48); // turned: at most the diagonal
+}
 #endif
 
 } // namespace

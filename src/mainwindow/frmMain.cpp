@@ -459,6 +459,9 @@ void frmMain::RahmenAuswaehlen(float x, float y) {
 }
 
 bool frmMain::eventFilter(QObject* o, QEvent* e) {
+    // The viewport grows and shrinks with the window's layout and the panels: the canvas holds
+    // the part around what it shows.
+    if (e->type() == QEvent::Resize && VSView && o == VSView->viewport()) SichtbarMelden();
     if (e->type() == QEvent::FocusIn) {
         for (int i = 1; i <= 30; ++i)
             if (o == Text1[size_t(i)]) Text1_GotFocus(i);

@@ -676,6 +676,7 @@ void frmMain::PanelsAufbauen() {
     // since the scroll bars move by the user and by the viewport's own layout alike.
     for (QScrollBar* balken : {VSView->horizontalScrollBar(), VSView->verticalScrollBar()})
         connect(balken, &QScrollBar::valueChanged, this, [this] { SichtbarMelden(); });
+    VSView->viewport()->installEventFilter(this);
     rechts->addWidget(Commandzoom, 0, 0);
     rechts->addWidget(PictureLinealX, 0, 1);
     rechts->addWidget(PictureLinealY, 1, 0);

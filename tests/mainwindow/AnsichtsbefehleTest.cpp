@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -158,6 +159,40 @@ TEST(Ansichtsbefehle, Seitenzaehler) {
     for (int i = 0; i < 20; ++i)
         w.UpDownSeite->Auf->click();
     EXPECT_EQ(G.Zedazoriseite, 12);
+}
+
+} // namespace
+
+namespace {
+
+// The canvas holds the part of a large page around what the viewport shows: after the window is
+// laid out, at 400 % and wherever the user scrolls to.
+TEST(Ansichtsbefehle, LeinwandHaeltWasDasFensterZeigt) {
+    Programmumgebung u;
+    EditionStarten("DU Vodududez");
+    Fensterumgebung fu(u);
+    frmMain& w = *fu.fenster;
+    w.resize(900, 700);
+    w.Zeigen();
+    QCoreApplication::processEvents();
+    auto sichtbar = [&] {
+        QWidget* fenster = w.VSView->viewport();
+        const QRect r(w.PictureSeite->mapFrom(fenster, QPoint(0, 0)), fenster->size());
+        return r & QRect(QPoint(0, 0), Bildschirmleinwand().Pixelgroesse());
+    };
+    EXPECT_TRUE(Bildschirmleinwand().Ausschnitt().contains(sichtbar()));
+    w.Menuepunkt("mnuViewProzent400")->trigger();
+    QCoreApplication::processEvents();
+    const QRect seite(QPoint(0, 0), Bildschirmleinwand().Pixelgroesse());
+    EXPECT_NE(Bildschirmleinwand().Ausschnitt(), seite); // a part only
+    EXPECT_TRUE(Bildschirmleinwand().Ausschnitt().contains(sichtbar()));
+    for (double anteil : {0.5, 1.0, 0.0}) {
+        const long vorher = SeiteZeichnenZaehler();
+        w.VSView->verticalScrollBar()->setValue(int(anteil * w.VSView->verticalScrollBar()->maximum()));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Bildschirmleinwand().Ausschnitt().contains(sichtbar())) << anteil;
+        EXPECT_LE(SeiteZeichnenZaehler(), vorher + 1) << anteil;
+    }
 }
 
 } // namespace

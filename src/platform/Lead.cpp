@@ -177,7 +177,13 @@ QImage Lead::Berechnen(double massstab) const {
     if (const QImage* fertig = Ergebnisse().object(schluessel)) return *fertig;
 
     QImage bild;
-    if (q.IstVektor() && arbeitsgroesse != q.bild.size()) bild = VektorbildRastern(q, massstab);
+    if (q.IstVektor() && arbeitsgroesse != q.bild.size()) {
+        bild = VektorbildRastern(q, massstab);
+        // The rasteriser works in whole dots per inch, at least one: a drawing of enormous natural
+        // size comes out far larger than asked for, and is brought down before any correction.
+        if (double(bild.width()) * bild.height() > 4.0 * arbeitsgroesse.width() * arbeitsgroesse.height())
+            bild = bild.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     if (bild.isNull()) {
         const QImage quelle = Rasterbild(q, arbeitsgroesse);
         if (quelle.isNull()) return QImage();

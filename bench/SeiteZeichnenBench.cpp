@@ -5,6 +5,8 @@
 #include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/Rasterflaeche.h"
+#include "platform/BildDatei.h"
+#include "render/Leinwand.h"
 #include "render/ModDTP.h"
 #include "support/Rahmenseite.h"
 
@@ -13,6 +15,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -55,6 +58,8 @@ public:
     }
     QString Pfad(const QString& name) const { return m_ordner.filePath(name); }
     QSize Pixel() const { return m_leinwand.Pixelgroesse(); }
+    void Ausschnitt(const QRect& teil) { m_leinwand.Ausschnitt(teil); }
+    QRect Teil() const { return m_leinwand.Ausschnitt(); }
 
 private:
     QTemporaryDir m_ordner;
@@ -133,8 +138,37 @@ void SeiteZeichnen_40Rahmen400(benchmark::State& state) {
     Messen(state, s);
 }
 
+// The same page at 400 % as the window shows it: a viewport of 1000 x 700 pixels, the canvas
+// holding the part around it (Zeichenausschnitt); `scrollen`: every redraw is of the next part
+// down the page, as when the user scrolls through it.
+void Fenster(benchmark::State& state, bool scrollen) {
+    Seite s;
+    VierzigRahmen(s, 400);
+    const QSize seite = s.Pixel();
+    int y = 0;
+    const long seiten = SeiteZeichnenZaehler(), bilder = Rasterdekodierungen();
+    for (auto _ : state) {
+        s.Ausschnitt(Zeichenausschnitt(seite, QRect(0, y, 1000, 700)));
+        s.Zeichnen();
+        if (scrollen) y = (y + 700) % std::max(1, seite.height() - 700);
+    }
+    state.counters["Seitenpaesse"] =
+        benchmark::Counter(double(SeiteZeichnenZaehler() - seiten), benchmark::Counter::kAvgIterations);
+    state.counters["Bilddekodierungen"] =
+        benchmark::Counter(double(Rasterdekodierungen() - bilder), benchmark::Counter::kAvgIterations);
+    state.counters["Teil"] = double(s.Teil().width()) * s.Teil().height();
+}
+void SeiteZeichnen_40Rahmen400_Fenster(benchmark::State& state) {
+    Fenster(state, false);
+}
+void SeiteZeichnen_40Rahmen400_Gescrollt(benchmark::State& state) {
+    Fenster(state, true);
+}
+
 } // namespace
 
 BENCHMARK(SeiteZeichnen_Etikett150)->Unit(benchmark::kMillisecond);
 BENCHMARK(SeiteZeichnen_40Rahmen150)->Unit(benchmark::kMillisecond);
 BENCHMARK(SeiteZeichnen_40Rahmen400)->Unit(benchmark::kMillisecond);
+BENCHMARK(SeiteZeichnen_40Rahmen400_Fenster)->Unit(benchmark::kMillisecond);
+BENCHMARK(SeiteZeichnen_40Rahmen400_Gescrollt)->Unit(benchmark::kMillisecond);

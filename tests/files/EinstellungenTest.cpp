@@ -90,8 +90,9 @@ TEST_F(Einstellungen, HinUndZurueck) {
     ASSERT_TRUE(IniSpeichern());
     QByteArray bytes = iniBytes();
     EXPECT_EQ(bytes.count("\r\n"), 67);
-    EXPECT_TRUE(bytes.startsWith("Version = 8.02\r\nStartdatei = start.qxe\r\nSprache = Deutsch\r\nErststart = 1\r\n"
-                                 "Gitter an = -1\r\nGitter x =  50\r\n"));
+    EXPECT_TRUE(
+        bytes.startsWith("Version = 8.02\r\nStartdatei = start.qxe\r\nSprache = Deutsch\r\nErststart = 1\r\n"
+                         "Gitter an = -1\r\nGitter x =  50\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nHilfsbereiche =  0\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nSeitenh\xF6he =  2100\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nPapierart  = DIN A5\r\n"));
@@ -99,10 +100,12 @@ TEST_F(Einstellungen, HinUndZurueck) {
     EXPECT_TRUE(bytes.contains("\r\nErststart =  0\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nEtikett Schnittmarken  = -1\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nAbgleich x = -1.5\r\n"));
-    EXPECT_TRUE(bytes.contains("\r\nZedazorityp =  4\r\nZedazorijahr =  2027\r\nGrid = 0\r\nDrucker = PDF\r\n"));
-    EXPECT_TRUE(bytes.endsWith("Monat12 = Dezember\r\nWochentag1 = So\r\nWochentag2 = Mo\r\nWochentag3 = Di\r\n"
-                               "Wochentag4 = Mi\r\nWochentag5 = Do\r\nWochentag6 = Fr\r\nWochentag7 = Sa\r\n"
-                               "Wochentag8 = Son\r\n"));
+    EXPECT_TRUE(
+        bytes.contains("\r\nZedazorityp =  4\r\nZedazorijahr =  2027\r\nGrid = 0\r\nDrucker = PDF\r\n"));
+    EXPECT_TRUE(
+        bytes.endsWith("Monat12 = Dezember\r\nWochentag1 = So\r\nWochentag2 = Mo\r\nWochentag3 = Di\r\n"
+                       "Wochentag4 = Mi\r\nWochentag5 = Do\r\nWochentag6 = Fr\r\nWochentag7 = Sa\r\n"
+                       "Wochentag8 = Son\r\n"));
 
     ZustandZuruecksetzen();
     StartwerteSetzen();
@@ -116,7 +119,7 @@ TEST_F(Einstellungen, HinUndZurueck) {
     EXPECT_EQ(G.Rahmenanzeige, -1);
     EXPECT_EQ(G.Rasteranzeige, 0);
     EXPECT_EQ(G.GitterabstandY, 25.5);
-    EXPECT_EQ(G.MagnetschrittX, 50);   // snap steps come back as the grid spacing
+    EXPECT_EQ(G.MagnetschrittX, 50); // snap steps come back as the grid spacing
     EXPECT_EQ(G.MagnetschrittY, 25.5);
     EXPECT_EQ(G.Seite, vorher.Seite);
     EXPECT_EQ(G.Exportfaktor, 2.5);

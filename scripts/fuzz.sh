@@ -132,4 +132,15 @@ for z in "${ziele[@]}"; do
         fehler=1
     fi
 done
+# One line for whoever reads the run's end: targets without and with findings.
+gescheitert=0
+for z in "${ziele[@]}"; do
+    name=${z#fuzz_}
+    arbeit="$dir/fuzz/$name"
+    if [ -n "$(find "$arbeit/funde" -type f ! -name 'slow-unit-*' 2>/dev/null)" ] ||
+        { [ "$modus" = "--ci" ] && ! grep -qE 'Done [0-9]+ runs|DONE' "$arbeit/lauf.log"; }; then
+        gescheitert=$((gescheitert + 1))
+    fi
+done
+echo "fuzz: $((${#ziele[@]} - gescheitert)) passed, $gescheitert failed"
 exit "$fehler"

@@ -2,6 +2,7 @@
 // with scripted file dialogs and message boxes.
 
 #include "mainwindow/Dateibefehle.h"
+#include "mainwindow/Rahmenbefehle.h"
 
 #include "calendar/modZedazori.h"
 #include "files/modDaten.h"
@@ -450,6 +451,54 @@ TEST_F(Import, AndereOderFehlendeDateienAendernNichts) {
     mnuimport_Click(); // cancelled
     EXPECT_EQ(G.Datentabelle, vorher);
     EXPECT_EQ(G.Datensatzanzahl, 5);
+}
+
+} // namespace
+
+namespace {
+
+// What a user makes on the canvas is what comes back: a text frame inserted, placed, sent to the
+// back and anchored, saved under a new name; "Neu" clears it, "Öffnen" brings it back as it was.
+TEST_F(Dateibefehle, BearbeiteteKarteKommtNachNeuUndOeffnenWieder) {
+    Starten("DE Vodezazedozi");
+    Vorlage("Vorlage");
+    const double vorlagenrahmen = G.AnzahlRahmen;
+    const int neu = RahmenEinfuegen(Elementart::Schrift);
+    ASSERT_EQ(neu, int(vorlagenrahmen) + 1);
+    ClassRahmen& r = G.Rahmenliste[size_t(neu)];
+    r.X = 120; // the canvas places frames on whole tenths of a millimetre, as the file keeps them
+    r.Y = 230;
+    r.Breite = 400;
+    r.Hoehe = 80;
+    r.Sichtbar = -1;
+    G.Bearbeitungsmodus = 0;
+    G.Schriftliste[size_t(G.AktSchrift)].Textstring = QString::fromUtf8("Grüße aus Köln");
+    RahmenGanzNachHinten();
+    ASSERT_TRUE(VerankerungUmschalten());
+    const ClassRahmen gemacht = G.Rahmenliste[size_t(neu)];
+    const ClassSchrift text = G.Schriftliste[size_t(G.AktSchrift)];
+    EXPECT_EQ(gemacht.z, 1);
+
+    dateiwahl.antworten = {u.Pfad("karte.qxv")};
+    ASSERT_TRUE(mnuFileSaveAs_Click());
+    u.nachrichten.antwort = Nachrichten::Ja;
+    ASSERT_TRUE(mnuFileNew_Click());
+    EXPECT_EQ(G.AnzahlRahmen, vorlagenrahmen);
+
+    dateiwahl.antworten = {u.Pfad("karte.qxv")};
+    mnuFileOpen_Click();
+    ASSERT_EQ(G.AnzahlRahmen, vorlagenrahmen + 1);
+    const ClassRahmen& zurueck = G.Rahmenliste[size_t(neu)];
+    EXPECT_EQ(zurueck.X, gemacht.X);
+    EXPECT_EQ(zurueck.Y, gemacht.Y);
+    EXPECT_EQ(zurueck.Breite, gemacht.Breite);
+    EXPECT_EQ(zurueck.Hoehe, gemacht.Hoehe);
+    EXPECT_EQ(zurueck.z, 1);
+    EXPECT_EQ(zurueck.Verankert, -1);
+    EXPECT_EQ(zurueck.Objekttyp, "Schrift");
+    const int element = int(zurueck.Objektnummer.Zahl(-1));
+    EXPECT_EQ(G.Schriftliste[size_t(element)].Textstring, text.Textstring);
+    EXPECT_EQ(G.AktuelleDatei, u.Pfad("karte.qxv"));
 }
 
 } // namespace

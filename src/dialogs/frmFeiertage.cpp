@@ -1,5 +1,6 @@
 #include "dialogs/frmFeiertage.h"
 
+#include "dialogs/Farbfeld.h"
 #include "model/Dienste.h"
 #include "model/Farbwahl.h"
 #include "model/Zahlen.h"
@@ -30,18 +31,6 @@ const char16_t* const feiertagsnamen[25] = {
     u"Advent",         u"Hl. Abend",       u"1. Weihnacht.",       u"2. Weihnacht",
     u"Silvester",
 };
-
-QColor alsQColor(int32_t farbe) {
-    const RGBFarbe f = FarbeZerlegen(farbe);
-    return QColor(f.Rot, f.Gruen, f.Blau);
-}
-
-void feldFaerben(QLabel* feld, int32_t farbe) {
-    feld->setProperty("BackColor", double(farbe));
-    QPalette p = feld->palette();
-    p.setColor(QPalette::Window, alsQColor(farbe));
-    feld->setPalette(p);
-}
 
 } // namespace
 
@@ -151,7 +140,7 @@ void frmFeiertage::Form_Load() {
     Farben = {G.FarbeSamstag, G.FarbeSonntag, G.FarbeTermin, G.FarbeFeiertag};
     const auto felder = Farbfelder();
     for (int i = 0; i < 4; ++i)
-        feldFaerben(felder[size_t(i)], Farben[size_t(i)]);
+        FarbfeldFaerben(felder[size_t(i)], Farben[size_t(i)]);
     ComboMonat->clear();
     ComboMonat->addItems({QStringLiteral("Januar"), QStringLiteral("Februar"), QString::fromUtf8("März"),
                           QStringLiteral("April"), QStringLiteral("Mai"), QStringLiteral("Juni"),
@@ -196,7 +185,7 @@ void frmFeiertage::Farbe_Click(int feld) {
     const auto farbe = Dienste::Farbdialog().Waehlen(Farben[size_t(feld)], QString::fromUtf8("Farbe wählen"));
     if (!farbe) return; // cancelled: the box keeps its colour
     Farben[size_t(feld)] = *farbe;
-    feldFaerben(Farbfelder()[size_t(feld)], *farbe);
+    FarbfeldFaerben(Farbfelder()[size_t(feld)], *farbe);
 }
 
 void frmFeiertage::CommandOk_Click() {

@@ -1,5 +1,6 @@
 #include "mainwindow/Kalenderpanel.h"
 
+#include "dialogs/Farbfeld.h"
 #include "calendar/Kalenderbedienung.h"
 #include "calendar/modZedazori.h"
 #include "dialogs/frmFeiertage.h"
@@ -33,14 +34,6 @@ namespace {
 QColor alsQColor(int32_t farbe) {
     const RGBFarbe f = FarbeZerlegen(farbe);
     return QColor(f.Rot, f.Gruen, f.Blau);
-}
-
-// A swatch shows a colour as its back colour; the legacy value stays readable for whoever asks.
-void feldFaerben(QLabel* feld, int32_t farbe) {
-    feld->setProperty("BackColor", double(farbe));
-    QPalette p = feld->palette();
-    p.setColor(QPalette::Window, alsQColor(farbe));
-    feld->setPalette(p);
 }
 
 // A control built as "comes later" becomes usable.
@@ -430,9 +423,9 @@ void Kalenderpanel::TerminpaneAuffrischen() {
     const Tagwahl t = Terminwahl();
     if (w.TextTermin->text() != TermintextVon(t.Tag, t.Monat))
         w.TextTermin->setText(TermintextVon(t.Tag, t.Monat));
-    feldFaerben(w.PictureHintergrundfarbe,
-                Feldfarbe(TagesfarbeVon(Tagesfarbe::Terminhintergrund, t.Tag, t.Monat)));
-    feldFaerben(w.PictureTextfarbe, Feldfarbe(TagesfarbeVon(Tagesfarbe::Termintext, t.Tag, t.Monat)));
+    FarbfeldFaerben(w.PictureHintergrundfarbe,
+                    Feldfarbe(TagesfarbeVon(Tagesfarbe::Terminhintergrund, t.Tag, t.Monat)));
+    FarbfeldFaerben(w.PictureTextfarbe, Feldfarbe(TagesfarbeVon(Tagesfarbe::Termintext, t.Tag, t.Monat)));
 }
 
 void Kalenderpanel::FeiertagspaneAuffrischen() {
@@ -440,9 +433,10 @@ void Kalenderpanel::FeiertagspaneAuffrischen() {
     m_feiertag->FettAuffrischen();
     if (w.TextFeiertag->text() != FeiertagtextVon(f.Tag, f.Monat))
         w.TextFeiertag->setText(FeiertagtextVon(f.Tag, f.Monat));
-    feldFaerben(w.PictureFeiertagBack,
-                Feldfarbe(TagesfarbeVon(Tagesfarbe::Feiertaghintergrund, f.Tag, f.Monat)));
-    feldFaerben(w.PictureFeiertagSchrift, Feldfarbe(TagesfarbeVon(Tagesfarbe::Feiertagtext, f.Tag, f.Monat)));
+    FarbfeldFaerben(w.PictureFeiertagBack,
+                    Feldfarbe(TagesfarbeVon(Tagesfarbe::Feiertaghintergrund, f.Tag, f.Monat)));
+    FarbfeldFaerben(w.PictureFeiertagSchrift,
+                    Feldfarbe(TagesfarbeVon(Tagesfarbe::Feiertagtext, f.Tag, f.Monat)));
 }
 
 void Kalenderpanel::MonthView1_Click() {

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+class QEvent;
 class QLabel;
 
 void FarbfeldFaerben(QLabel* feld, int32_t farbe);
+
+// Whether an event on a swatch chooses it: a release of the left button, or Space or Enter.
+bool FarbfeldGewaehlt(const QEvent* e);

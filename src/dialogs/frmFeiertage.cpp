@@ -13,10 +13,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -223,13 +221,7 @@ bool frmFeiertage::event(QEvent* e) {
 }
 
 bool frmFeiertage::eventFilter(QObject* o, QEvent* e) {
-    bool klick = false;
-    if (e->type() == QEvent::MouseButtonRelease)
-        klick = static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
-    if (e->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(e)->key();
-        klick = taste == Qt::Key_Space || taste == Qt::Key_Return || taste == Qt::Key_Enter;
-    }
+    const bool klick = FarbfeldGewaehlt(e);
     if (klick) {
         const auto felder = Farbfelder();
         for (int i = 0; i < 4; ++i)

@@ -21,10 +21,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolBar>
 #include <cmath>
@@ -193,13 +191,7 @@ void Kalenderpanel::Verbinden() {
 }
 
 bool Kalenderpanel::eventFilter(QObject* o, QEvent* e) {
-    bool klick = false;
-    if (e->type() == QEvent::MouseButtonRelease)
-        klick = static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
-    if (e->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(e)->key();
-        klick = taste == Qt::Key_Space || taste == Qt::Key_Return || taste == Qt::Key_Enter;
-    }
+    const bool klick = FarbfeldGewaehlt(e);
     if (klick) {
         if (o == w.PictureTextfarbe) Farbfeld_Click(Tagesfarbe::Termintext);
         if (o == w.PictureHintergrundfarbe) Farbfeld_Click(Tagesfarbe::Terminhintergrund);

@@ -77,8 +77,9 @@ lauf() { # target
             zeilen=$(wc -l <lauf.log)
             "$bin" "${grenzen[@]}" -max_total_time=$((ende - SECONDS)) -artifact_prefix="$arbeit/funde/" \
                 "$arbeit/korpus" "$saat" >>lauf.log 2>&1 || true
-            # A kept input that fails would fail at every start again.
-            tail -n +$((zeilen + 1)) lauf.log | grep -q INITED || break
+            # A kept input that fails would fail at every start again. (grep reads to the end: with
+            # -q it would stop early, and the broken pipe would end the campaign under pipefail.)
+            tail -n +$((zeilen + 1)) lauf.log | grep INITED >/dev/null || break
         done
         return 0
     fi

@@ -226,8 +226,18 @@ void bogenLesen(Zeilenleser& l, ClassEtikett& e) {
     e.Schnittrahmen = l.Flag();
 }
 
+// The writer ends a document with the line "-1" (`endzeile`: still to come) and nothing after it.
+// A reading that leaves lines behind has taken lines of a text for the rest of the file: a text
+// may hold lines that look like images, sheet and records.
+bool dateiendeOk(Zeilenleser& l, bool endzeile) {
+    if (endzeile && l.Zeile() != QLatin1String("-1")) return false;
+    while (l.Rest() > 0)
+        if (!l.Zeile().isEmpty()) return false;
+    return true;
+}
+
 // Everything after the text section: images, lines and shapes, RTF names, sheet, records. The
-// section names are compared only in a strict reading (see TexteLesen).
+// section names and the end of the file are checked only in a strict reading (see TexteLesen).
 bool restLesen(Zeilenleser& l, const Leseart& art, Dokumentinhalt& d, bool streng) {
     const bool lang = d.Format > 799;
     auto abschnitt = [&](const char* name) {
@@ -255,7 +265,7 @@ bool restLesen(Zeilenleser& l, const Leseart& art, Dokumentinhalt& d, bool stren
 
     d.MitDatensaetzen =
         art.Etiketten || (art.Visitenkarten && d.Format > 703 && d.Marke != QLatin1String("Vorlage"));
-    if (!d.MitDatensaetzen) return true;
+    if (!d.MitDatensaetzen) return !streng || dateiendeOk(l, true);
     const int felder = lang ? 30 : 20;
     qsizetype nr = l.Pos();
     double anzahl = l.Double();
@@ -266,7 +276,7 @@ bool restLesen(Zeilenleser& l, const Leseart& art, Dokumentinhalt& d, bool stren
     if (anzahl == 0 || anzahl == -1) {
         d.Datensatzanzahl = 1;
         d.Datentabelle = Tabelle<Wert>(30, 1);
-        return true;
+        return !streng || dateiendeOk(l, anzahl == 0);
     }
     if (anzahl < 0 || anzahl != std::floor(anzahl)) {
         l.FehlerBei(nr, QStringLiteral("unmögliche Anzahl"));
@@ -282,7 +292,7 @@ bool restLesen(Zeilenleser& l, const Leseart& art, Dokumentinhalt& d, bool stren
     for (int r = 1; r <= saetze; ++r)
         for (int f = 1; f <= felder; ++f)
             d.Datentabelle(f, r) = Wert(l.Zeile());
-    return l.Ok();
+    return l.Ok() && (!streng || dateiendeOk(l, true));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
@@ -330,21 +331,68 @@ Bildlesung PcxLesen(const QString& pfad, const QByteArray& daten) {
     return {roh, {}};
 }
 
+qint16 S16(const QByteArray& b, qsizetype i) {
+    return qint16(U16(b, i));
+}
+
+// ImageMagick strokes a pen far wider than the drawing with work that grows with the width (a
+// few hundred bytes took seconds), and widens the drawing's bounds by it. A pen as wide as the
+// drawing's largest extent already covers the drawing; a wider one is drawn that wide. Extents:
+// the placeable header's box and every window extent, in the same logical units as the pens.
+QByteArray WmfStifteBegrenzen(QByteArray d) {
+    qsizetype pos = 0;
+    int ausdehnung = 0;
+    if (d.size() >= 22 && U32(d, 0) == 0x9AC6CDD7u) {
+        ausdehnung = std::max(std::abs(S16(d, 10) - S16(d, 6)), std::abs(S16(d, 12) - S16(d, 8)));
+        pos = 22;
+    }
+    if (pos + 18 > d.size() || U16(d, pos + 2) < 9) return d;
+    const qsizetype anfang = pos + 2 * qsizetype(U16(d, pos + 2));
+    // Each record: its length in 16-bit words (at least 3), its function, its parameters.
+    auto saetze = [&](auto&& tun) {
+        for (qsizetype p = anfang; p + 6 <= d.size();) {
+            const quint32 worte = U32(d, p);
+            const quint16 funktion = U16(d, p + 4);
+            if (worte < 3 || worte > quint32(d.size() - p) / 2 || funktion == 0) break;
+            tun(p, worte, funktion);
+            p += 2 * qsizetype(worte);
+        }
+    };
+    saetze([&](qsizetype p, quint32 worte, quint16 funktion) {
+        if (funktion == 0x020C && worte >= 5) // SETWINDOWEXT y, x
+            ausdehnung = std::max({ausdehnung, std::abs(int(S16(d, p + 6))), std::abs(int(S16(d, p + 8)))});
+    });
+    if (ausdehnung <= 0) return d;
+    saetze([&](qsizetype p, quint32 worte, quint16 funktion) {
+        if (funktion != 0x02FA || worte < 6) return; // CREATEPENINDIRECT style, width x, width y, colour
+        for (qsizetype i : {p + 8, p + 10}) {
+            if (U16(d, i) <= ausdehnung) continue;
+            d[i] = char(ausdehnung & 0xff);
+            d[i + 1] = char(ausdehnung >> 8);
+        }
+    });
+    return d;
+}
+
 // Rasterises a WMF at `dpi`; throws what ImageMagick throws.
-QImage WmfRastern(const QByteArray& daten, size_t dpi) {
+QImage WmfRastern(const QByteArray& daten, double dpi) {
     MagickStarten();
     CZahlenformat c;
     Magick::Blob blob(daten.constData(), size_t(daten.size()));
     Magick::Image m;
     m.quiet(true);
     m.magick("WMF");
-    m.density(Magick::Geometry(dpi, dpi));
+    // Magick++ sets whole dots per inch only, but a drawing of metres needs far less than one to
+    // fit its raster; the reader itself takes any density.
+    const QByteArray dichte = QByteArray::number(dpi, 'f', 6);
+    MagickCore::CloneString(&m.imageInfo()->density, (dichte + 'x' + dichte).constData());
     m.read(blob);
     return MagickNachQImage(m);
 }
 
-Bildlesung WmfLesen(const QString& pfad, const QByteArray& daten) {
+Bildlesung WmfLesen(const QString& pfad, const QByteArray& datei) {
     MagickStarten();
+    const QByteArray daten = WmfStifteBegrenzen(datei);
     QSize natur;
     try {
         CZahlenformat c;
@@ -364,10 +412,9 @@ Bildlesung WmfLesen(const QString& pfad, const QByteArray& daten) {
     roh->vektordaten = daten;
     // The natural size is 72 dpi. The raster made here checks the file and serves draws at its own
     // size; every other size is rasterised when it is drawn. A large drawing is held at most 1024
-    // pixels long (in whole dots per inch, at least 1): a few hundred bytes can describe a drawing
-    // of metres, whose 4000-pixel raster took a second on every load.
-    const double massstab =
-        std::min(1.0, std::floor(72.0 * 1024 / std::max(natur.width(), natur.height())) / 72.0);
+    // pixels long: a few hundred bytes can describe a drawing of hundreds of metres, whose raster
+    // even at one dot per inch took seconds on every load.
+    const double massstab = std::min(1.0, 1024.0 / std::max(natur.width(), natur.height()));
     QString fehler;
     roh->bild = VektorbildRastern(*roh, massstab, &fehler);
     if (roh->bild.isNull()) return Fehler(fehler);
@@ -385,15 +432,16 @@ qint64 BildGroesstePixelbytes() {
 QImage VektorbildRastern(const Rohbild& bild, double massstab, QString* fehler) {
     if (!bild.IstVektor()) return bild.bild;
 #ifdef QX_HAVE_MAGICK
-    // Density in whole dots per inch; kept where the raster stays inside the caps.
+    // The density asked for, kept where the raster stays inside the caps.
     const Grenzen g = AktuelleGrenzen();
     const double w = bild.groesse.width(), h = bild.groesse.height();
     double grenze =
         std::min({double(g.breite) / w, double(g.hoehe) / h, std::sqrt(double(g.flaeche) / (w * h)),
                   std::sqrt(double(g.bytes) / 4 / (w * h))});
-    // Rounded up, so the raster is not smaller than asked for, unless the caps forbid it.
-    const double hoechstens = std::max(1.0, std::floor(72.0 * grenze * 0.98));
-    const size_t dpi = size_t(std::clamp(std::ceil(72.0 * massstab - 1e-9), 1.0, hoechstens));
+    // A thousandth of a dot per inch still gives a drawing of the largest natural size a few
+    // dozen pixels; below it the reader would be asked for nothing at all.
+    const double hoechstens = std::max(0.001, 72.0 * grenze * 0.98);
+    const double dpi = std::clamp(72.0 * massstab, 0.001, hoechstens);
     try {
         return WmfRastern(bild.vektordaten, dpi);
     } catch (const Magick::Exception& e) {

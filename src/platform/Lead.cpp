@@ -179,8 +179,8 @@ QImage Lead::Berechnen(double massstab) const {
     QImage bild;
     if (q.IstVektor() && arbeitsgroesse != q.bild.size()) {
         bild = VektorbildRastern(q, massstab);
-        // The rasteriser works in whole dots per inch, at least one: a drawing of enormous natural
-        // size comes out far larger than asked for, and is brought down before any correction.
+        // Should the rasteriser's caps or rounding give far more pixels than asked for, they are
+        // brought down before any correction.
         if (double(bild.width()) * bild.height() > 4.0 * arbeitsgroesse.width() * arbeitsgroesse.height())
             bild = bild.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }

@@ -371,6 +371,40 @@ TEST(Dokumentdatei, VieleZahlenzeilenInAllenTexten) {
     EXPECT_EQ(G.Bildliste[1].File, "C:\\bild1.jpg");
 }
 
+// The last text may hold lines that read like the end of a document (pasted from one): a reading
+// that takes them for images, sheet and records leaves the file's real end behind and is not
+// taken. Saved by the program and opened again, the text is the same.
+TEST(Dokumentdatei, TextMitDemEndeEinesDokumentsBleibtGanz) {
+    for (const char* edition : {"DU Vodududez", "DE Vodezazedozi"}) {
+        SCOPED_TRACE(edition);
+        Programmumgebung u;
+        EditionStarten(edition);
+        Dokumentbauer muster;
+        muster.Edition = edition;
+        muster.Bilder = 1;
+        // Texts 21 to 30 of a card show the record's fields: the card's last text is one more.
+        if (G.Visitenkartenmodus != 0) muster.Datensaetze = 1, muster.Texte = 31;
+        const QStringList z = muster.Zeilen();
+        // From the last text's Top line on: the end of a text record, images, sheet and records.
+        const QStringList text = QStringList{"Kopie:"} + z.mid(z.lastIndexOf("Bild") - 6);
+        Dokumentbauer b = muster;
+        const int letzter = b.Texte;
+        b.Textzeilen[letzter] = text;
+        b.Textzeilen[20] = {"Nachbar"};
+        ZeilenSchreiben(u.Pfad("t.qxd"), b.Zeilen());
+        for (const char* name : {"t.qxd", "t2.qxd"}) {
+            SCOPED_TRACE(name);
+            G.AktuelleDatei = u.Pfad(name);
+            ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
+            EXPECT_EQ(G.Schriftliste[size_t(letzter)].Textstring, text.join("\r\n"));
+            EXPECT_EQ(G.Schriftliste[20].Textstring, "Nachbar");
+            EXPECT_EQ(G.AnzahlBild, 1);
+            G.AktuelleDatei = u.Pfad("t2.qxd");
+            ASSERT_TRUE(DateiSpeichern());
+        }
+    }
+}
+
 // A file whose section names differ from the program's own is read by position, as it always was.
 TEST(Dokumentdatei, AndereAbschnittsnamen) {
     Programmumgebung u;

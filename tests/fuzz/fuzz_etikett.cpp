@@ -3,6 +3,9 @@
 #include "Fuzzumgebung.h"
 
 #include "files/modDaten.h"
+#include "platform/Dateisystem.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -53,7 +56,13 @@ void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
     laden(eins);
     FUZZ_PRUEFEN(!G.EtikettVorgabenUnlesbar, QStringLiteral("Gespeicherte Vorgaben unvollständig gelesen"));
     const Vorgaben w = Vorgaben::Jetzt();
-    FUZZ_PRUEFEN(w.anzahl == v.anzahl && w.combo == v.combo && w.namen == v.namen,
+    // A character that Windows-1252 cannot hold is written as "?", and comes back so.
+    auto geschrieben = [](QString text) { return Dateisystem::AusAnsi(Dateisystem::NachAnsi(text)); };
+    QStringList combo = v.combo;
+    std::transform(combo.begin(), combo.end(), combo.begin(), geschrieben);
+    std::vector<QString> namen = v.namen;
+    std::transform(namen.begin(), namen.end(), namen.begin(), geschrieben);
+    FUZZ_PRUEFEN(w.anzahl == v.anzahl && w.combo == combo && w.namen == namen,
                  QStringLiteral("Hin und zurück: andere Vorgaben"));
     FUZZ_PRUEFEN(EtikettVorgabenSpeichern(&fehler), QStringLiteral("Speichern: ") + fehler);
     FUZZ_PRUEFEN(Fuzz::Lesen(QStringLiteral("etikett.ini")) == eins,

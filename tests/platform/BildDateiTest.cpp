@@ -154,6 +154,55 @@ TEST(BildDatei, RiesigeWmfWirdKleinerGehaltenUndInDerZielgroesseGerastert) {
     EXPECT_TRUE(Nahe(klein.pixel(klein.width() - 10, klein.height() / 2), qRgb(0, 0, 255), 2));
 }
 
+// A few hundred bytes can describe a drawing of hundreds of metres: even at one dot per inch its
+// raster is beyond the caps (or took seconds). It loads, is held small and is drawn at the size
+// asked for.
+TEST(BildDatei, WmfVonHundertenMeternWirdKleinGerastert) {
+    QTemporaryDir dir;
+    // 30000 x 15000 inches: at one dot per inch 30000 pixels, beyond 16000 a side.
+    ASSERT_TRUE(Schreiben(dir.filePath("meter.wmf"),
+                          WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255), 30000, 15000, 1)));
+    const Bildlesung l = BildLesen(dir.filePath("meter.wmf"));
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    EXPECT_EQ(l.bild->groesse, QSize(30000 * 72, 15000 * 72));
+    EXPECT_LE(l.bild->bild.width(), 1024);
+    EXPECT_LE(l.bild->bild.height(), 512);
+    EXPECT_GE(l.bild->bild.width(), 1000);
+
+    const QImage klein = VektorbildRastern(*l.bild, 200.0 / l.bild->groesse.width());
+    EXPECT_NEAR(klein.width(), 200, 2);
+    EXPECT_NEAR(klein.height(), 100, 2);
+    EXPECT_TRUE(Nahe(klein.pixel(10, 50), qRgb(255, 0, 0), 2));
+    EXPECT_TRUE(Nahe(klein.pixel(190, 50), qRgb(0, 0, 255), 2));
+}
+
+// A pen wider than the whole drawing (a few bytes of a damaged file) is drawn as wide as the
+// drawing: it covers the drawing, and neither its bounds nor the work of drawing it grow with it.
+TEST(BildDatei, WmfStiftBreiterAlsDieZeichnung) {
+    QTemporaryDir dir;
+    for (uint16_t stift : {uint16_t(4), uint16_t(200), uint16_t(60000), uint16_t(0xFFFF)}) {
+        SCOPED_TRACE(stift);
+        const QString name = dir.filePath(QStringLiteral("stift%1.wmf").arg(stift));
+        QByteArray wmf = WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255), 200, 100, 100, stift);
+        // A box without height in the placeable header: the bounds are taken from the drawing.
+        wmf[12] = wmf[13] = 0;
+        ASSERT_TRUE(Schreiben(name, wmf));
+        const Bildlesung l = BildLesen(name);
+        ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+        // About 100 x 50 pixels, widened by half the pen (at most 200 units) on each side; a pen
+        // of 60000 units made it 31208 x 31156.
+        EXPECT_LE(l.bild->groesse.width(), 300);
+        EXPECT_LE(l.bild->groesse.height(), 300);
+        const QImage klein = VektorbildRastern(*l.bild, 100.0 / l.bild->groesse.width());
+        ASSERT_FALSE(klein.isNull());
+        const QRgb mitte = klein.pixel(klein.width() / 4, klein.height() / 2);
+        if (stift <= 4)
+            EXPECT_TRUE(Nahe(mitte, qRgb(255, 0, 0), 2));
+        else
+            EXPECT_TRUE(Nahe(mitte, qRgb(0, 0, 0), 2)); // under the pen
+    }
+}
+
 TEST(BildDatei, PcxUeberDenGrenzenIstZuGross) {
     QTemporaryDir dir;
     QByteArray d = PcxKopf(1, 1, 17000, 2, 2126);

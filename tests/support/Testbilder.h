@@ -140,9 +140,10 @@ inline QByteArray Pcx24Bit(const QImage& bild) {
 }
 
 // A placeable WMF of `breite` x `hoehe` logical units at `proZoll` units per inch: the left half
-// a rectangle filled with `links`, the right half with `rechts`, no outlines.
+// a rectangle filled with `links`, the right half with `rechts`; outlined with a black pen of
+// `stift` units (0: no outlines).
 inline QByteArray WmfZweiFlaechen(QRgb links, QRgb rechts, int breite = 200, int hoehe = 100,
-                                  int proZoll = 100) {
+                                  int proZoll = 100, uint16_t stift = 0) {
     std::vector<uint16_t> rumpf;
     uint32_t groessterSatz = 0;
     auto satz = [&](uint16_t funktion, std::vector<uint16_t> werte) {
@@ -163,7 +164,10 @@ inline QByteArray WmfZweiFlaechen(QRgb links, QRgb rechts, int breite = 200, int
     const uint16_t b = uint16_t(breite), h = uint16_t(hoehe), m = uint16_t(breite / 2);
     satz(0x020B, {0, 0});          // SETWINDOWORG y, x
     satz(0x020C, {h, b});          // SETWINDOWEXT y, x
-    satz(0x02FA, {5, 0, 0, 0, 0}); // CREATEPENINDIRECT, null pen -> object 0
+    if (stift == 0)
+        satz(0x02FA, {5, 0, 0, 0, 0}); // CREATEPENINDIRECT, null pen -> object 0
+    else
+        satz(0x02FA, {0, stift, stift, 0, 0}); // solid black pen
     satz(0x012D, {0});             // SELECTOBJECT
     pinsel(links);                 // -> object 1
     satz(0x012D, {1});

@@ -136,44 +136,34 @@ TEST(BildDatei, WmfAusHandgeschriebenenSaetzen) {
     EXPECT_TRUE(Nahe(gross.pixel(gross.width() / 2 + 3, 100), qRgb(0, 0, 255), 2));
 }
 
+// A large drawing loads, is held at most 1024 pixels long and is rasterised at the size it is
+// drawn. A few hundred bytes can describe one of hundreds of metres: beyond the caps even at one
+// dot per inch (or seconds of work below them).
 TEST(BildDatei, RiesigeWmfWirdKleinerGehaltenUndInDerZielgroesseGerastert) {
-    QTemporaryDir dir;
-    // 300 x 150 inches: 21600 x 10800 pixels at 72 dpi, beyond what a raster may hold.
-    ASSERT_TRUE(Schreiben(dir.filePath("riesig.wmf"),
-                          WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255), 30000, 15000, 100)));
-    const Bildlesung l = BildLesen(dir.filePath("riesig.wmf"));
-    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
-    EXPECT_EQ(l.bild->groesse, QSize(21600, 10800));
-    // Loading makes a small raster only; the drawing is rasterised at the size it is drawn.
-    EXPECT_LE(l.bild->bild.width(), 1024);
-    EXPECT_LE(l.bild->bild.height(), 512);
-    const QImage klein = VektorbildRastern(*l.bild, 300.0 / 21600);
-    EXPECT_GE(klein.width(), 300);
-    EXPECT_LE(klein.width(), 600);
-    EXPECT_TRUE(Nahe(klein.pixel(10, klein.height() / 2), qRgb(255, 0, 0), 2));
-    EXPECT_TRUE(Nahe(klein.pixel(klein.width() - 10, klein.height() / 2), qRgb(0, 0, 255), 2));
-}
-
-// A few hundred bytes can describe a drawing of hundreds of metres: even at one dot per inch its
-// raster is beyond the caps (or took seconds). It loads, is held small and is drawn at the size
-// asked for.
-TEST(BildDatei, WmfVonHundertenMeternWirdKleinGerastert) {
-    QTemporaryDir dir;
-    // 30000 x 15000 inches: at one dot per inch 30000 pixels, beyond 16000 a side.
-    ASSERT_TRUE(Schreiben(dir.filePath("meter.wmf"),
-                          WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255), 30000, 15000, 1)));
-    const Bildlesung l = BildLesen(dir.filePath("meter.wmf"));
-    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
-    EXPECT_EQ(l.bild->groesse, QSize(30000 * 72, 15000 * 72));
-    EXPECT_LE(l.bild->bild.width(), 1024);
-    EXPECT_LE(l.bild->bild.height(), 512);
-    EXPECT_GE(l.bild->bild.width(), 1000);
-
-    const QImage klein = VektorbildRastern(*l.bild, 200.0 / l.bild->groesse.width());
-    EXPECT_NEAR(klein.width(), 200, 2);
-    EXPECT_NEAR(klein.height(), 100, 2);
-    EXPECT_TRUE(Nahe(klein.pixel(10, 50), qRgb(255, 0, 0), 2));
-    EXPECT_TRUE(Nahe(klein.pixel(190, 50), qRgb(0, 0, 255), 2));
+    const struct {
+        int proZoll;
+        QSize natur;
+    } faelle[] = {
+        {100, {21600, 10800}},         // 300 x 150 inches, beyond what a raster may hold at 72 dpi
+        {1, {30000 * 72, 15000 * 72}}, // 30000 x 15000 inches
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.proZoll);
+        QTemporaryDir dir;
+        ASSERT_TRUE(Schreiben(dir.filePath("riesig.wmf"),
+                              WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255), 30000, 15000, f.proZoll)));
+        const Bildlesung l = BildLesen(dir.filePath("riesig.wmf"));
+        ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+        EXPECT_EQ(l.bild->groesse, f.natur);
+        EXPECT_LE(l.bild->bild.width(), 1024);
+        EXPECT_GE(l.bild->bild.width(), 1000);
+        EXPECT_LE(l.bild->bild.height(), 512);
+        const QImage klein = VektorbildRastern(*l.bild, 300.0 / f.natur.width());
+        EXPECT_NEAR(klein.width(), 300, 2);
+        EXPECT_NEAR(klein.height(), 150, 2);
+        EXPECT_TRUE(Nahe(klein.pixel(10, klein.height() / 2), qRgb(255, 0, 0), 2));
+        EXPECT_TRUE(Nahe(klein.pixel(klein.width() - 10, klein.height() / 2), qRgb(0, 0, 255), 2));
+    }
 }
 
 // A pen wider than the whole drawing (a few bytes of a damaged file) is drawn as wide as the

@@ -382,8 +382,8 @@ QImage WmfRastern(const QByteArray& daten, double dpi) {
     Magick::Image m;
     m.quiet(true);
     m.magick("WMF");
-    // Magick++ sets whole dots per inch only, but a drawing of metres needs far less than one to
-    // fit its raster; the reader itself takes any density.
+    // Magick++ sets whole dots per inch only; the reader itself takes any density, and a raster
+    // of the size asked for needs a fraction.
     const QByteArray dichte = QByteArray::number(dpi, 'f', 6);
     MagickCore::CloneString(&m.imageInfo()->density, (dichte + 'x' + dichte).constData());
     m.read(blob);
@@ -406,14 +406,20 @@ Bildlesung WmfLesen(const QString& pfad, const QByteArray& datei) {
         return Fehler(IstGrenzfehler(e) ? ZuGross(pfad, 0, 0) : Beschaedigt(pfad));
     }
     if (natur.isEmpty()) return Fehler(Beschaedigt(pfad));
+    // The natural size is 72 dpi, and held to the caps of a raster picture (16000 pixels are more
+    // than five metres). A few hundred bytes can describe a drawing of hundreds of metres: drawn on
+    // a page it asks the rasteriser for scales far below one dot per inch, where it works for
+    // seconds or does not finish.
+    const Grenzen g = AktuelleGrenzen();
+    if (natur.width() > g.breite || natur.height() > g.hoehe)
+        return Fehler(ZuGross(pfad, natur.width(), natur.height()));
     auto roh = std::make_shared<Rohbild>();
     roh->pfad = pfad;
     roh->groesse = natur;
     roh->vektordaten = daten;
-    // The natural size is 72 dpi. The raster made here checks the file and serves draws at its own
-    // size; every other size is rasterised when it is drawn. A large drawing is held at most 1024
-    // pixels long: a few hundred bytes can describe a drawing of hundreds of metres, whose raster
-    // even at one dot per inch took seconds on every load.
+    // The raster made here checks the file and serves draws at its own size; every other size is
+    // rasterised when it is drawn. A large drawing is held at most 1024 pixels long: its full
+    // raster took a second on every load.
     const double massstab = std::min(1.0, 1024.0 / std::max(natur.width(), natur.height()));
     QString fehler;
     roh->bild = VektorbildRastern(*roh, massstab, &fehler);
@@ -438,10 +444,9 @@ QImage VektorbildRastern(const Rohbild& bild, double massstab, QString* fehler) 
     double grenze =
         std::min({double(g.breite) / w, double(g.hoehe) / h, std::sqrt(double(g.flaeche) / (w * h)),
                   std::sqrt(double(g.bytes) / 4 / (w * h))});
-    // A thousandth of a dot per inch still gives a drawing of the largest natural size a few
-    // dozen pixels; below it the reader would be asked for nothing at all.
-    const double hoechstens = std::max(0.001, 72.0 * grenze * 0.98);
-    const double dpi = std::clamp(72.0 * massstab, 0.001, hoechstens);
+    // At least one dot per inch: below it the rasteriser meets scales it is not made for.
+    const double hoechstens = std::max(1.0, 72.0 * grenze * 0.98);
+    const double dpi = std::clamp(72.0 * massstab, 1.0, hoechstens);
     try {
         return WmfRastern(bild.vektordaten, dpi);
     } catch (const Magick::Exception& e) {

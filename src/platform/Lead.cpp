@@ -179,8 +179,8 @@ QImage Lead::Berechnen(double massstab) const {
     QImage bild;
     if (q.IstVektor() && arbeitsgroesse != q.bild.size()) {
         bild = VektorbildRastern(q, massstab);
-        // Should the rasteriser's caps or rounding give far more pixels than asked for, they are
-        // brought down before any correction.
+        // The rasteriser works at one dot per inch at least: a large drawing drawn small comes out
+        // larger than asked for, and is brought down before any correction.
         if (double(bild.width()) * bild.height() > 4.0 * arbeitsgroesse.width() * arbeitsgroesse.height())
             bild = bild.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }

@@ -137,15 +137,35 @@ TEST(BildDatei, WmfAusHandgeschriebenenSaetzen) {
 }
 
 // A large drawing loads, is held at most 1024 pixels long and is rasterised at the size it is
-// drawn. A few hundred bytes can describe one of hundreds of metres: beyond the caps even at one
-// dot per inch (or seconds of work below them).
-TEST(BildDatei, RiesigeWmfWirdKleinerGehaltenUndInDerZielgroesseGerastert) {
+// drawn.
+TEST(BildDatei, GrosseWmfWirdKleinerGehaltenUndInDerZielgroesseGerastert) {
+    QTemporaryDir dir;
+    // 200 x 100 inches: 14400 x 7200 pixels at 72 dpi, beyond what a raster may hold by its area.
+    ASSERT_TRUE(Schreiben(dir.filePath("gross.wmf"),
+                          WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255), 20000, 10000, 100)));
+    const Bildlesung l = BildLesen(dir.filePath("gross.wmf"));
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    EXPECT_EQ(l.bild->groesse, QSize(14400, 7200));
+    EXPECT_LE(l.bild->bild.width(), 1024);
+    EXPECT_GE(l.bild->bild.width(), 1000);
+    EXPECT_LE(l.bild->bild.height(), 512);
+    const QImage klein = VektorbildRastern(*l.bild, 300.0 / 14400);
+    EXPECT_NEAR(klein.width(), 300, 2);
+    EXPECT_NEAR(klein.height(), 150, 2);
+    EXPECT_TRUE(Nahe(klein.pixel(10, klein.height() / 2), qRgb(255, 0, 0), 2));
+    EXPECT_TRUE(Nahe(klein.pixel(klein.width() - 10, klein.height() / 2), qRgb(0, 0, 255), 2));
+}
+
+// A few hundred bytes can describe a drawing of hundreds of metres; drawn on a page it asked the
+// rasteriser for scales where it worked for seconds or never finished. Beyond 16000 pixels a side
+// at 72 dpi (more than five metres) a drawing is too large, as a raster picture is.
+TEST(BildDatei, WmfUeberDenGrenzenIstZuGross) {
     const struct {
         int proZoll;
-        QSize natur;
+        const char* masse;
     } faelle[] = {
-        {100, {21600, 10800}},         // 300 x 150 inches, beyond what a raster may hold at 72 dpi
-        {1, {30000 * 72, 15000 * 72}}, // 30000 x 15000 inches
+        {100, "21600 × 10800"}, // 300 x 150 inches
+        {1, "2160000 × 1080000"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.proZoll);
@@ -153,16 +173,9 @@ TEST(BildDatei, RiesigeWmfWirdKleinerGehaltenUndInDerZielgroesseGerastert) {
         ASSERT_TRUE(Schreiben(dir.filePath("riesig.wmf"),
                               WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255), 30000, 15000, f.proZoll)));
         const Bildlesung l = BildLesen(dir.filePath("riesig.wmf"));
-        ASSERT_TRUE(l.bild) << l.fehler.toStdString();
-        EXPECT_EQ(l.bild->groesse, f.natur);
-        EXPECT_LE(l.bild->bild.width(), 1024);
-        EXPECT_GE(l.bild->bild.width(), 1000);
-        EXPECT_LE(l.bild->bild.height(), 512);
-        const QImage klein = VektorbildRastern(*l.bild, 300.0 / f.natur.width());
-        EXPECT_NEAR(klein.width(), 300, 2);
-        EXPECT_NEAR(klein.height(), 150, 2);
-        EXPECT_TRUE(Nahe(klein.pixel(10, klein.height() / 2), qRgb(255, 0, 0), 2));
-        EXPECT_TRUE(Nahe(klein.pixel(klein.width() - 10, klein.height() / 2), qRgb(0, 0, 255), 2));
+        EXPECT_FALSE(l.bild);
+        EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("zu groß"))) << l.fehler.toStdString();
+        EXPECT_TRUE(l.fehler.contains(QString::fromUtf8(f.masse))) << l.fehler.toStdString();
     }
 }
 

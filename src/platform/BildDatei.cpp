@@ -21,6 +21,7 @@
 #include <malloc.h>
 #endif
 #include <mutex>
+#include <optional>
 
 #ifdef QX_HAVE_MAGICK
 #include <Magick++.h>
@@ -335,15 +336,22 @@ qint16 S16(const QByteArray& b, qsizetype i) {
     return qint16(U16(b, i));
 }
 
-// ImageMagick strokes a pen far wider than the drawing with work that grows with the width (a
-// few hundred bytes took seconds), and widens the drawing's bounds by it. A pen as wide as the
-// drawing's largest extent already covers the drawing; a wider one is drawn that wide. Extents:
-// the placeable header's box and every window extent, in the same logical units as the pens.
-QByteArray WmfStifteBegrenzen(QByteArray d) {
+// Two kinds of drawing keep ImageMagick's WMF renderer busy for seconds, however small the raster,
+// and are mended or refused before it sees them (nullopt: damaged). Measures are the drawing's
+// logical units: its extent is the largest of the placeable header's box and the window extents,
+// its reach the largest origin (box corners, window origins) plus sixteen extents.
+// - A pen wider than the drawing: its stroke is traced at full width and widens the bounds. A pen
+//   as wide as the drawing's extent already covers the drawing; a wider one is drawn that wide.
+// - A curve (ellipse, arc, pie, chord, rounded rectangle) far outside the drawing: the renderer
+//   traces it with points in proportion to its radius in logical units. Nothing of it would be
+//   seen; a file that has one is damaged.
+std::optional<QByteArray> WmfVorbereiten(QByteArray d) {
     qsizetype pos = 0;
-    int ausdehnung = 0;
+    int ausdehnung = 0, ursprung = 0;
     if (d.size() >= 22 && U32(d, 0) == 0x9AC6CDD7u) {
         ausdehnung = std::max(std::abs(S16(d, 10) - S16(d, 6)), std::abs(S16(d, 12) - S16(d, 8)));
+        for (qsizetype i : {6, 8, 10, 12})
+            ursprung = std::max(ursprung, std::abs(int(S16(d, i))));
         pos = 22;
     }
     if (pos + 18 > d.size() || U16(d, pos + 2) < 9) return d;
@@ -359,18 +367,37 @@ QByteArray WmfStifteBegrenzen(QByteArray d) {
         }
     };
     saetze([&](qsizetype p, quint32 worte, quint16 funktion) {
-        if (funktion == 0x020C && worte >= 5) // SETWINDOWEXT y, x
-            ausdehnung = std::max({ausdehnung, std::abs(int(S16(d, p + 6))), std::abs(int(S16(d, p + 8)))});
+        if (worte < 5) return;
+        const int a = std::abs(int(S16(d, p + 6))), b = std::abs(int(S16(d, p + 8)));
+        if (funktion == 0x020C) ausdehnung = std::max({ausdehnung, a, b}); // SETWINDOWEXT y, x
+        if (funktion == 0x020B) ursprung = std::max({ursprung, a, b});     // SETWINDOWORG y, x
     });
     if (ausdehnung <= 0) return d;
+    const int reichweite = ursprung + 16 * ausdehnung;
+    bool weitDraussen = false;
     saetze([&](qsizetype p, quint32 worte, quint16 funktion) {
-        if (funktion != 0x02FA || worte < 6) return; // CREATEPENINDIRECT style, width x, width y, colour
-        for (qsizetype i : {p + 8, p + 10}) {
-            if (U16(d, i) <= ausdehnung) continue;
-            d[i] = char(ausdehnung & 0xff);
-            d[i + 1] = char(ausdehnung >> 8);
+        switch (funktion) {
+        case 0x02FA: // CREATEPENINDIRECT style, width x, width y, colour
+            if (worte < 6) return;
+            for (qsizetype i : {p + 8, p + 10}) {
+                if (U16(d, i) <= ausdehnung) continue;
+                d[i] = char(ausdehnung & 0xff);
+                d[i + 1] = char(ausdehnung >> 8);
+            }
+            return;
+        case 0x0418: // ELLIPSE
+        case 0x061C: // ROUNDRECT
+        case 0x0817: // ARC
+        case 0x081A: // PIE
+        case 0x0830: // CHORD
+            for (qsizetype i = p + 6; i + 2 <= p + 2 * qsizetype(worte); i += 2)
+                weitDraussen = weitDraussen || std::abs(int(S16(d, i))) > reichweite;
+            return;
+        default:
+            return;
         }
     });
+    if (weitDraussen) return std::nullopt;
     return d;
 }
 
@@ -392,7 +419,9 @@ QImage WmfRastern(const QByteArray& daten, double dpi) {
 
 Bildlesung WmfLesen(const QString& pfad, const QByteArray& datei) {
     MagickStarten();
-    const QByteArray daten = WmfStifteBegrenzen(datei);
+    const std::optional<QByteArray> vorbereitet = WmfVorbereiten(datei);
+    if (!vorbereitet) return Fehler(Beschaedigt(pfad));
+    const QByteArray& daten = *vorbereitet;
     QSize natur;
     try {
         CZahlenformat c;

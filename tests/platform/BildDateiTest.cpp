@@ -206,6 +206,26 @@ TEST(BildDatei, WmfStiftBreiterAlsDieZeichnung) {
     }
 }
 
+// A drawing 2 x 4 units large with an ellipse 27000 units wide: the renderer traced it with points
+// in proportion to its size, for seconds at any raster size. Nothing of it would be seen; the file
+// is damaged. The same ellipse inside the drawing is drawn.
+TEST(BildDatei, WmfKurveWeitAusserhalbIstBeschaedigt) {
+    const QByteArray weit = QByteArray::fromBase64(
+        "183GmgAAAAAAAAIABABKAP////////8iCQAAA0oAAAACAAgAAAAAAAcAAAAYBBRjbGkwAAEABwAAABsEFAAAFAAAAAADAAAAAAA=");
+    QByteArray innen = weit;
+    for (int i = 0x2E; i < 0x36; i += 2) // the ellipse's box: 0, 0, 2, 4
+        innen[i] = innen[i + 1] = 0;
+    innen[0x2E] = 4, innen[0x30] = 2;
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("weit.wmf"), weit));
+    ASSERT_TRUE(Schreiben(dir.filePath("innen.wmf"), innen));
+    const Bildlesung w = BildLesen(dir.filePath("weit.wmf"));
+    EXPECT_FALSE(w.bild);
+    EXPECT_TRUE(w.fehler.contains(QString::fromUtf8("beschädigt"))) << w.fehler.toStdString();
+    const Bildlesung i = BildLesen(dir.filePath("innen.wmf"));
+    EXPECT_TRUE(i.bild) << i.fehler.toStdString();
+}
+
 TEST(BildDatei, PcxUeberDenGrenzenIstZuGross) {
     QTemporaryDir dir;
     QByteArray d = PcxKopf(1, 1, 17000, 2, 2126);

@@ -23,7 +23,7 @@
 namespace {
 
 QString Werksordner(const QString& edition) {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/editionen/") +
+    return QStringLiteral(QX_QUELLORDNER "/data/editionen/") +
            edition + u'/';
 }
 

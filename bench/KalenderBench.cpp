@@ -19,8 +19,7 @@
 namespace {
 
 QString Werksordner() {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-           QStringLiteral("/../data/editionen/kalender/");
+    return QStringLiteral(QX_QUELLORDNER "/data/editionen/kalender/");
 }
 
 // The calendar edition with the shipped design of `typ` loaded, all 25 holidays of 2027 and 50

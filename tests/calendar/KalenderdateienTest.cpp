@@ -481,7 +481,7 @@ TEST_F(Kalenderdateien, ProgrammendeSchreibtAutoQxdUndZedazoriIni) {
 TEST_F(Kalenderdateien, WerksdateiSchaltetDieBundesweitenFeiertageEin) {
     // The factory file beside the sources, as the seeded program folder gets it.
     const QString werk =
-        QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../data/editionen/kalender/zedazori.ini";
+        QStringLiteral(QX_QUELLORDNER "/data/editionen/kalender/zedazori.ini");
     ASSERT_TRUE(QFile::copy(werk, u.Pfad("zedazori.ini")));
     ZedazoriIniLesen();
     EXPECT_TRUE(u.nachrichten.meldungen.empty());

@@ -182,8 +182,7 @@ TEST(Standarddesigns, JedeSeiteGehtAufDemBlattAuf) {
 }
 
 QString Werksordner() {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-           QStringLiteral("/../../data/editionen/kalender");
+    return QStringLiteral(QX_QUELLORDNER "/data/editionen/kalender");
 }
 
 QByteArray Inhalt(const QString& pfad) {

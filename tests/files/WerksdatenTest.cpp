@@ -13,7 +13,7 @@
 namespace {
 
 QString datenordner() {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data");
+    return QStringLiteral(QX_QUELLORDNER "/data");
 }
 
 // A program folder seeded like the run script does: the edition's files, then the common ones.

@@ -19,7 +19,7 @@
 namespace {
 
 QString datenordner() {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data");
+    return QStringLiteral(QX_QUELLORDNER "/data");
 }
 
 // The card edition in a program folder seeded with its factory files, the window shown.

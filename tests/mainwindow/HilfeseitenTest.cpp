@@ -14,7 +14,7 @@
 namespace {
 
 QString werksordner() {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data");
+    return QStringLiteral(QX_QUELLORDNER "/data");
 }
 
 TEST(Hilfeseiten, AlleVerweiseFuehrenZuDateien) {

@@ -14,7 +14,7 @@
 namespace {
 
 QString editionsordner(const char* edition) {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data/editionen/") +
+    return QStringLiteral(QX_QUELLORDNER "/data/editionen/") +
            QString::fromLatin1(edition);
 }
 

@@ -23,7 +23,7 @@
 namespace {
 
 QString Quelle(const QString& datei) {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/../../") + datei;
+    return QStringLiteral(QX_QUELLORDNER "/") + datei;
 }
 
 // The label edition as it starts: its settings file, its sheet presets and its template "neu".

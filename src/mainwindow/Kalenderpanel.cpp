@@ -355,16 +355,19 @@ void Kalenderpanel::Monatsbildvorschau() {
     }
     const Bildlesung lesung = BildLesen(pfad);
     w.LeadZedazori->show();
-    if (!lesung.bild || lesung.bild->bild.isNull()) {
+    const QSize platz = w.LeadZedazori->contentsRect().size().expandedTo(QSize(200, 140));
+    // A JPEG holds no pixels until it is decoded at the size it is shown.
+    QString fehler = lesung.fehler;
+    const QImage pixel = lesung.bild ? Rasterbild(*lesung.bild, platz, &fehler) : QImage();
+    if (pixel.isNull()) {
         w.LeadZedazori->setPixmap(QPixmap());
-        w.LeadZedazori->setText(
-            lesung.fehler.isEmpty() ? QStringLiteral("Das Bild kann nicht gelesen werden.") : lesung.fehler);
+        w.LeadZedazori->setText(fehler.isEmpty() ? QStringLiteral("Das Bild kann nicht gelesen werden.")
+                                                 : fehler);
         w.LeadZedazori->setWordWrap(true);
         return;
     }
-    const QSize platz = w.LeadZedazori->contentsRect().size().expandedTo(QSize(200, 140));
     w.LeadZedazori->setPixmap(
-        QPixmap::fromImage(lesung.bild->bild.scaled(platz, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        QPixmap::fromImage(pixel.scaled(platz, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void Kalenderpanel::CommandDurchsuchen_Click() {

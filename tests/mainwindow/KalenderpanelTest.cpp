@@ -311,6 +311,31 @@ TEST_F(Kalenderfenster, MonatsbildUndBeschreibung) {
     EXPECT_EQ(w().TextBildbeschreibung->text(), "Krokusse");
 }
 
+// The preview shows the picture's own pixels in every format the loader reads, a JPEG too (its
+// pixels are decoded only at the size they are shown).
+TEST_F(Kalenderfenster, MonatsbildvorschauZeigtJedesFormat) {
+    const char* formate[] = {"bmp", "png", "jpg"};
+    for (const char* format : formate) {
+        SCOPED_TRACE(format);
+        QImage bild(80, 60, QImage::Format_RGB32);
+        bild.fill(QColor(0, 0, 255));
+        const QString pfad = u.Pfad(QStringLiteral("april.") + format);
+        ASSERT_TRUE(bild.save(pfad, nullptr, 95));
+        w().ComboMonat->setCurrentIndex(3);
+        Leeren(w().Textbilddatei);
+        Tippen(w().Textbilddatei, pfad);
+        ASSERT_FALSE(w().LeadZedazori->isHidden());
+        EXPECT_TRUE(w().LeadZedazori->text().isEmpty()) << w().LeadZedazori->text().toStdString();
+        const QPixmap gezeigt = w().LeadZedazori->pixmap();
+        ASSERT_FALSE(gezeigt.isNull());
+        const QImage pixel = gezeigt.toImage();
+        const QColor mitte = pixel.pixelColor(pixel.width() / 2, pixel.height() / 2);
+        EXPECT_LT(mitte.red(), 20);
+        EXPECT_LT(mitte.green(), 20);
+        EXPECT_GT(mitte.blue(), 235);
+    }
+}
+
 TEST_F(Kalenderfenster, OptionenSchalterNamenUndSchliessen) {
     G.Feiertagsschalter.assign(31, 0);
     G.Feiertagsschalter[1] = G.Feiertagsschalter[8] = G.Feiertagsschalter[25] = 1;

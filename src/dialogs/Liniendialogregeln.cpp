@@ -2,14 +2,11 @@
 
 #include "dialogs/Schriftdialogregeln.h"
 
-#include <algorithm>
-
 ClassLinie LiniendialogNormalisieren(const ClassLinie& e) {
     ClassLinie a = e;
     a.Fuellung = e.Fuellung != 0 ? -1 : 0;
     a.ColorCircle = e.ColorCircle == 0 || e.ColorCircle == 1 ? e.ColorCircle : 2;
     a.ShadowAngle = GetippterSchattenwinkel(QString::number(WinkelAusDatei(e.ShadowAngle))).Wert;
-    a.ShadowDeep = std::clamp<int16_t>(e.ShadowDeep, 0, 100);
     return a;
 }
 

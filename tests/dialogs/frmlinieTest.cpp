@@ -62,7 +62,7 @@ TEST(Liniendialogregeln, NormalisierungBeimOeffnen) {
     EXPECT_EQ(a.Fuellung, -1);
     EXPECT_EQ(a.ColorCircle, 2);
     EXPECT_EQ(a.ShadowAngle, 0);
-    EXPECT_EQ(a.ShadowDeep, 0);
+    EXPECT_EQ(a.ShadowDeep, -3); // a length, kept as read
     e.ShadowAngle = -45;
     e.Staerke = 80;
     e.Form = 19;
@@ -89,6 +89,28 @@ TEST_F(Liniendialog, NeuesElementMitStaerkeEinsUndFormAusserhalb) {
     dialog->SliderHeight->setValue(50);
     dialog->Protokoll().Ok();
     EXPECT_EQ(Element().Staerke, 50);
+}
+
+// A shape's shadow depth is a length in tenths of a millimetre: a depth beyond the slider's range
+// comes back unchanged when the user leaves it alone, also after picking a shadow colour.
+TEST_F(Liniendialog, SchattentiefeAusserhalbDesReglersBleibt) {
+    for (int16_t tiefe : {int16_t(150), int16_t(-3), int16_t(100), int16_t(7)}) {
+        SCOPED_TRACE(tiefe);
+        Element().ShadowDeep = tiefe;
+        dialog->Oeffnen(1);
+        dialog->Protokoll().Ok();
+        EXPECT_EQ(Element().ShadowDeep, tiefe);
+        dialog->Oeffnen(1);
+        Dialogtest::Loslassen(dialog->Schatten->ImageFarbe[2], Zelle(0, 1));
+        dialog->Protokoll().Ok();
+        EXPECT_EQ(Element().ShadowDeep, tiefe == 0 ? 10 : tiefe);
+    }
+    // Moving the slider stores what it shows.
+    Element().ShadowDeep = 150;
+    dialog->Oeffnen(1);
+    dialog->Schatten->SliderSchatten->setValue(60);
+    dialog->Protokoll().Ok();
+    EXPECT_EQ(Element().ShadowDeep, 60);
 }
 
 TEST_F(Liniendialog, FormFuellungUndFarben) {

@@ -88,6 +88,13 @@ Textleiste::Textleiste(frmMain& fenster) : QObject(&fenster), w(fenster) {
     connect(w.Combo3, &QComboBox::activated, this, [this](int) { Combo3_Click(); });
     connect(w.Combo3->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& t) { Combo3_Change(t); });
+    // Enter adds nothing to the list: a size of the list is picked, any other text is taken as
+    // typed, with its minimum (the box would otherwise pick its own new entry, 0 or -5 as well).
+    w.Combo3->setInsertPolicy(QComboBox::NoInsert);
+    connect(w.Combo3->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        const QString text = w.Combo3->lineEdit()->text();
+        if (w.Combo3->findText(text) < 0) Combo3_Change(text);
+    });
     for (auto [name, text] : Platzhalterpunkte) {
         QAction* a = w.Menuepunkt(QString::fromLatin1(name));
         const QString platzhalter = QString::fromLatin1(text);

@@ -8,10 +8,19 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
+
+// A key as the window system sends it: pressed and released.
+void Taste(QWidget* ziel, int taste, QString text = QString()) {
+    QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(ziel, &druck);
+    QKeyEvent los(QEvent::KeyRelease, taste, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(ziel, &los);
+}
 
 struct Textleiste_ : ::testing::Test {
     Programmumgebung u;
@@ -117,6 +126,29 @@ TEST_F(Textleiste_, Groessen) {
         w->Combo1->setCurrentIndex(0);
         emit w->Combo1->activated(0);
         EXPECT_EQ(E().fontname, w->Combo1->itemText(0));
+    }
+}
+
+// Typed into the box and ended with Enter, as a user does: Enter stores what typing stored, a size
+// of the list is picked, and the list stays as it was.
+TEST_F(Textleiste_, GroesseMitEnter) {
+    struct Fall {
+        const char* eingabe;
+        double gespeichert;
+    };
+    const Fall faelle[] = {{"0", 4}, {"-5", 4}, {"abc", 4}, {"", 4}, {"3.5", 4}, {"11", 11}, {"10", 10}};
+    QLineEdit* feld = w->Combo3->lineEdit();
+    const int eintraege = w->Combo3->count();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        E().FontSize = Wert(20.0);
+        feld->selectAll();
+        Taste(feld, Qt::Key_Backspace);
+        for (QChar c : QString::fromUtf8(f.eingabe))
+            Taste(feld, 0, c);
+        Taste(feld, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(E().FontSize.Zahl(), f.gespeichert);
+        EXPECT_EQ(w->Combo3->count(), eintraege);
     }
 }
 

@@ -317,12 +317,29 @@ void frmBild::Speichern() {
     e->bilddaten = gebunden;
 
     if (!BilddateiVorhanden(e->File)) {
+        const ClassRahmen* r = Bildrahmen();
+        // A frame of the template or a data-bound one is never removed: it loses its picture.
+        const bool bleibt = !r || r->bilddaten != 0 || G.AktRahmen <= G.Vorlagenrahmen;
         QString eingabe;
         Dienste::Frage().Fragen(
             QStringLiteral("Hinweis"),
-            QString::fromUtf8("Diese Bilddatei existiert nicht. Der Rahmen wird gelöscht!"),
+            bleibt
+                ? QString::fromUtf8("Diese Bilddatei existiert nicht. Das Bild wird aus dem Rahmen entfernt!")
+                : QString::fromUtf8("Diese Bilddatei existiert nicht. Der Rahmen wird gelöscht!"),
             QStringLiteral("ok"), eingabe);
-        if (Eigenschaftsprotokoll::NeuenRahmenLoeschen()) Eigenschaftsprotokoll::NeuenRahmenLoeschen()();
+        if (!bleibt) {
+            if (Eigenschaftsprotokoll::NeuenRahmenLoeschen()) Eigenschaftsprotokoll::NeuenRahmenLoeschen()();
+            return;
+        }
+        e->File.clear();
+        e->File_Name.clear();
+        if (gebunden != 0 || (r && r->bilddaten > 0)) {
+            const int satz = int(RundenGerade(G.AktuellerDatensatz));
+            if (G.Datentabelle.Gueltig(21, satz)) G.Datentabelle(21, satz) = Wert(QString());
+            for (size_t i = 1; i < G.Bildliste.size() && double(i) <= G.AnzahlBild; ++i)
+                if (G.Bildliste[i].bilddaten == 1) G.Bildliste[i].File.clear();
+            DatensatzAnzeigen();
+        }
         return;
     }
 

@@ -259,6 +259,65 @@ TEST_F(Bilddialog, FehlendeDateiEntferntDenNeuenRahmen) {
     EXPECT_EQ(geloescht, 2);
 }
 
+// Ok with a picture file that is not there, with the real deletion: an inserted frame goes; a
+// template frame or a data-bound one stays and loses its picture, the record's field 21 too, and
+// the message says so.
+TEST_F(Bilddialog, FehlendeDateiLeertVorlageUndDatenbild) {
+    Eigenschaftsprotokoll::NeuenRahmenLoeschen() = vorherLoeschen;
+    const QString geht = QString::fromUtf8("Diese Bilddatei existiert nicht. Der Rahmen wird gelöscht!");
+    const QString leert =
+        QString::fromUtf8("Diese Bilddatei existiert nicht. Das Bild wird aus dem Rahmen entfernt!");
+    enum class Art { Eingefuegt, Vorlage, Datenbild };
+    struct Fall {
+        const char* name;
+        Art art;
+    };
+    const Fall faelle[] = {
+        {"eingefügt", Art::Eingefuegt}, {"Vorlage", Art::Vorlage}, {"Datenbild", Art::Datenbild}};
+    const double vorlagenrahmen = G.Vorlagenrahmen;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        G.Vorlagenrahmen = vorlagenrahmen;
+        u.fragebox.fragen.clear();
+        // A second data-bound element elsewhere, which follows field 21.
+        Bildrahmen();
+        Element().bilddaten = 1;
+        Element().File = QStringLiteral("C:\\Bilder\\fehlt.jpg");
+        const double anderes = G.AktBild;
+        ClassRahmen& r = Bildrahmen();
+        Element().File = QStringLiteral("C:\\Bilder\\fehlt.jpg");
+        Element().File_Name = QStringLiteral("fehlt.jpg");
+        if (f.art == Art::Vorlage) G.Vorlagenrahmen = G.AktRahmen;
+        if (f.art == Art::Datenbild) {
+            r.bilddaten = 1;
+            Element().bilddaten = 1;
+        }
+        G.AktuellerDatensatz = 1;
+        G.Datentabelle(21, 1) = Wert(QStringLiteral("C:\\Bilder\\fehlt.jpg"));
+        const double rahmen = G.AnzahlRahmen, bilder = G.AnzahlBild, akt = G.AktBild;
+
+        frmBild d;
+        d.Protokoll().Oeffnen();
+        d.Command3->click();
+        ASSERT_EQ(u.fragebox.fragen.size(), 1u);
+        EXPECT_EQ(u.fragebox.fragen[0].text.toStdString(),
+                  (f.art == Art::Eingefuegt ? geht : leert).toStdString());
+        if (f.art == Art::Eingefuegt) {
+            EXPECT_EQ(G.AnzahlRahmen, rahmen - 1);
+            EXPECT_EQ(G.AnzahlBild, bilder - 1);
+            EXPECT_EQ(G.Datentabelle(21, 1).Text(), QStringLiteral("C:\\Bilder\\fehlt.jpg"));
+            continue;
+        }
+        EXPECT_EQ(G.AnzahlRahmen, rahmen);
+        EXPECT_EQ(G.AnzahlBild, bilder);
+        EXPECT_TRUE(G.Bildliste[size_t(akt)].File.isEmpty());
+        EXPECT_TRUE(G.Bildliste[size_t(akt)].File_Name.isEmpty());
+        const bool gebunden = f.art == Art::Datenbild;
+        EXPECT_EQ(G.Datentabelle(21, 1).Text().isEmpty(), gebunden);
+        EXPECT_EQ(G.Bildliste[size_t(anderes)].File.isEmpty(), gebunden);
+    }
+}
+
 TEST_F(Bilddialog, AbbruchNachDemEinfuegenEntferntDenRahmen) {
     Bildrahmen();
     G.Bearbeitungsmodus = 2;

@@ -186,10 +186,12 @@ void frmZedazoridesign::Bearbeiten(const QString& objekttyp, int nummer) {
     else
         G.AktLinie = nummer;
     G.AktRahmen = rahmen;
+    const Dialogart art = objekttyp == QLatin1String("Schrift") ? Dialogart::Schrift : Dialogart::Linie;
+    // As every property dialog opens: the element edited shows on the page, also a hidden one.
+    if (Dialogoeffner::Vorhanden(art)) G.Rahmenliste[size_t(rahmen)].Sichtbar = -1;
     Dienste::Ansicht().RahmenMarkieren();
     // The property dialog brings this dialog back when it closes.
     G.AusZedazoridesign = true;
-    const Dialogart art = objekttyp == QLatin1String("Schrift") ? Dialogart::Schrift : Dialogart::Linie;
     if (!Dialogoeffner::Oeffnen(art, 0)) {
         G.AusZedazoridesign = false;
         Oeffnen();

@@ -467,4 +467,37 @@ TEST_F(Kalenderfenster, DesigndialogMitDemTextdialog) {
     EXPECT_TRUE(w().isEnabled());
 }
 
+// "ändern" shows a hidden element's frame before its dialog opens, as every property dialog does.
+TEST_F(Kalenderfenster, DesigndialogZeigtDenVerborgenenRahmen) {
+    struct Fall {
+        const char* typ;
+        int nummer;
+        const char* dialog;
+        const char* ok;
+    };
+    const Fall faelle[] = {{"Schrift", 3, "frmSchrift", "CommandOk"}, {"Linie", 3, "frmlinie", "Command3"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        const int rahmen = DesignelementRahmen(QString::fromLatin1(f.typ), f.nummer);
+        ASSERT_GT(rahmen, 0);
+        G.Rahmenliste[size_t(rahmen)].Sichtbar = 0;
+        ASSERT_TRUE(Dialogoeffner::Oeffnen(Dialogart::Kalenderdesign));
+        auto* d = w().findChild<frmZedazoridesign*>("frmZedazoridesign");
+        ASSERT_TRUE(d);
+        if (f.typ == QLatin1String("Schrift"))
+            d->Command1[size_t(f.nummer - 1)]->click();
+        else
+            d->Command2[size_t(f.nummer)]->click();
+        auto* dialog = w().findChild<QDialog*>(QString::fromLatin1(f.dialog));
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(G.AktRahmen, rahmen);
+        EXPECT_EQ(G.Rahmenliste[size_t(rahmen)].Sichtbar, -1);
+        dialog->findChild<QPushButton*>(QString::fromLatin1(f.ok))->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(G.Rahmenliste[size_t(rahmen)].Sichtbar, -1);
+        d->CommandOk->click();
+    }
+}
+
 } // namespace

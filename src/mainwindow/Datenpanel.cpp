@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -73,8 +75,17 @@ Datenpanel::Datenpanel(frmMain& fenster) : QObject(&fenster), w(fenster) {
     Freischalten(w.List1);
     Zugaenglich(w.List1, QStringLiteral("Beispielvisitenkarten"));
     // List1_Click: a row chosen by the user (click or arrow keys); filling the list chooses none.
-    connect(w.List1, &QListWidget::currentRowChanged, this, [this](int zeile) {
-        if (zeile >= 0) List1_Click(zeile);
+    // Every click loads its design, also on the row already chosen, whose press changes no row:
+    // a press loads unless the row change of that same press has loaded it a moment before.
+    auto gewechselt = std::make_shared<bool>(false);
+    connect(w.List1, &QListWidget::currentRowChanged, this, [this, gewechselt](int zeile) {
+        if (zeile < 0) return;
+        *gewechselt = true;
+        QTimer::singleShot(0, this, [gewechselt] { *gewechselt = false; });
+        List1_Click(zeile);
+    });
+    connect(w.List1, &QAbstractItemView::pressed, this, [this, gewechselt](const QModelIndex& zeile) {
+        if (zeile.isValid() && !*gewechselt) List1_Click(zeile.row());
     });
     for (const char* name : {"cmdzuruecksetzen", "cmdzuruecksetzen2"}) {
         QPushButton* b = Knopf(w, QString::fromLatin1(name));

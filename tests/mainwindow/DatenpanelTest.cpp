@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -188,6 +189,44 @@ TEST_F(Datenpanel_, BeispielkartenLaden) {
     EXPECT_EQ(G.Etikett, etikett);
     Klick("cmdzuruecksetzen2");
     EXPECT_EQ(G.Etikett.Design, 0);
+}
+
+// A click of the mouse on a row of the design list, as the window system sends it.
+void Anklicken(QListWidget* liste, int zeile) {
+    const QPoint punkt = liste->visualItemRect(liste->item(zeile)).center();
+    QWidget* flaeche = liste->viewport();
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(punkt), flaeche->mapToGlobal(QPointF(punkt)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(flaeche, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(punkt), flaeche->mapToGlobal(QPointF(punkt)),
+                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(flaeche, &los);
+    QCoreApplication::processEvents();
+}
+
+// Every click on a sample design loads it, the chosen one too; a new row loads once.
+TEST_F(Datenpanel_, JederKlickLaedtDieVorlage) {
+    w->Knopf(w->Toolbar4, "4")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_GE(w->List1->count(), 4);
+    Anklicken(w->List1, 3);
+    ASSERT_EQ(w->List1->currentRow(), 3);
+    const double design = G.Etikett.Design;
+    const ClassRahmen rahmen = G.Rahmenliste[22];
+    // The user moves a frame, then clicks the design already chosen: it comes back as it was.
+    for (int mal = 0; mal < 2; ++mal) {
+        SCOPED_TRACE(mal);
+        G.Rahmenliste[22].X = rahmen.X + 123;
+        G.Etikett.Design = 0;
+        Anklicken(w->List1, 3);
+        EXPECT_EQ(G.Etikett.Design, design);
+        EXPECT_EQ(G.Rahmenliste[22].X, rahmen.X);
+    }
+    // A new row is loaded once, not once for the row change and again for the press.
+    QFile::remove(u.Pfad("daten/design3.qxv"));
+    const long vorher = SeiteZeichnenZaehler();
+    Anklicken(w->List1, 2);
+    EXPECT_EQ(SeiteZeichnenZaehler(), vorher + 1);
 }
 
 TEST_F(Datenpanel_, PanelschalterWaehlenIhrenRahmen) {

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 
@@ -55,20 +56,27 @@ void Panelschalter::Vorn(int panel) {
     w.Frame1[size_t(panel)]->raise();
 }
 
-void Panelschalter::Fokus(QWidget* feld) {
-    // The focus moves only where it can go; its arrival selects the field's frame.
+void Panelschalter::Fokus(QWidget* feld, int rahmen) {
+    // The focus moves only where it can go; its arrival selects the field's frame, which must be
+    // one the user sees on the page.
+    if (rahmen > 0) {
+        const int n = std::min(int(G.AnzahlRahmen), int(G.Rahmenliste.size()) - 1);
+        if (rahmen > n || G.Rahmenliste[size_t(rahmen)].Sichtbar == 0) return;
+    }
     if (feld && feld->isVisible() && feld->isEnabled()) feld->setFocus(Qt::OtherFocusReason);
 }
 
 void Panelschalter::Toolbar4_ButtonClick(int position) {
+    // The letterhead edition has no card data: its "Daten" are the sender fields it starts with.
+    const int daten = G.Briefkopfmodus != 0 ? 1 : 21;
     switch (position) {
     case 1:
         Zeigen(1);
-        Fokus(w.Text1[1]);
+        Fokus(w.Text1[1], 1);
         break;
     case 2:
-        Zeigen(4);
-        Fokus(w.Text1[21]);
+        Zeigen(daten == 1 ? 1 : 4);
+        Fokus(w.Text1[size_t(daten)], daten);
         break;
     case 3:
         Zeigen(3);

@@ -21,7 +21,8 @@ public:
 private:
     void Zeigen(int panel);
     void Vorn(int panel);
-    void Fokus(class QWidget* feld);
+    // Moves the focus into a field; `rahmen`, the frame the field selects, must be visible.
+    void Fokus(class QWidget* feld, int rahmen = 0);
     frmMain& w;
     Datenpanel& m_daten;
 };

@@ -28,9 +28,11 @@ struct Datenpanel_ : ::testing::Test {
     Programmumgebung u;
     std::unique_ptr<Fensterumgebung> fu;
     frmMain* w = nullptr;
+    virtual const char* Edition() const { return "visitenkarten"; }
 
     void SetUp() override {
-        const QString edition = datenordner() + QStringLiteral("/editionen/visitenkarten");
+        const QString edition =
+            datenordner() + QStringLiteral("/editionen/") + QString::fromLatin1(Edition());
         const QStringList dateien = QDir(edition).entryList(QDir::Files);
         ASSERT_FALSE(dateien.isEmpty());
         for (const QString& n : dateien)
@@ -53,6 +55,37 @@ struct Datenpanel_ : ::testing::Test {
     QPushButton* Knopf(const QString& name) { return w->findChild<QPushButton*>(name); }
     void Klick(const char* name) { Knopf(QString::fromLatin1(name))->click(); }
 };
+
+// The letterhead edition starts with the sender fields under "Daten" ("Text" is not offered).
+struct Briefkopfpanel : Datenpanel_ {
+    const char* Edition() const override { return "briefkopf"; }
+};
+
+// "Daten" brings the sender fields back after any other panel, and no switcher makes a hidden
+// frame current, so a placeholder never lands in a frame the user cannot see.
+TEST_F(Briefkopfpanel, DatenZeigtDieAbsenderfelder) {
+    ASSERT_NE(G.Briefkopfmodus, 0);
+    EXPECT_TRUE(w->Frame1[1]->isVisible());
+    EXPECT_TRUE(w->Knopf(w->Toolbar4, "2")->isChecked());
+    const QString daten = G.Schriftliste.size() > 21 ? G.Schriftliste[21].Textstring : QString();
+    for (const char* knopf : {"2", "3", "2", "4", "2"}) {
+        SCOPED_TRACE(knopf);
+        w->Knopf(w->Toolbar4, QString::fromLatin1(knopf))->trigger();
+        QCoreApplication::processEvents();
+        const int akt = int(G.AktRahmen);
+        ASSERT_TRUE(akt >= 1 && akt < int(G.Rahmenliste.size()));
+        EXPECT_NE(G.Rahmenliste[size_t(akt)].Sichtbar, 0) << akt;
+        if (QString::fromLatin1(knopf) == "2") {
+            EXPECT_TRUE(w->Frame1[1]->isVisible());
+            EXPECT_FALSE(w->Frame1[4]->isVisible());
+        }
+    }
+    // "Datum einfügen" writes into the current, visible frame, never into the hidden data frame.
+    w->Menuepunkt(QStringLiteral("mnudatumeinfuegen"))->trigger();
+    if (G.Schriftliste.size() > 21) {
+        EXPECT_EQ(G.Schriftliste[21].Textstring, daten);
+    }
+}
 
 TEST_F(Datenpanel_, DatensaetzeBlaettern) {
     ASSERT_GE(G.Datensatzanzahl, 5);

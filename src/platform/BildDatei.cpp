@@ -592,6 +592,9 @@ QImage Rasterbild(const Rohbild& bild, QSize mindestens, QString* fehler) {
         return QImage();
     }
     ergebnis = Bildkorrektur::Undurchsichtig(ergebnis);
+    // In a print or export run a reduced decode is a step towards the corrected picture, which the
+    // imaging control keeps; not kept here, its block serves the next photo's decode at once.
+    if (teiler > 1 && Bilddurchlauf::Laeuft()) return ergebnis;
     Raster().insert(schluessel, new QImage(ergebnis), std::max<qint64>(1, ergebnis.sizeInBytes() / 1024));
     Bilddurchlauf::Vormerken([schluessel] { Raster().remove(schluessel); });
     return ergebnis;

@@ -1,6 +1,7 @@
 #include "platform/BildDatei.h"
 
 #include "platform/BildKorrekturen.h"
+#include "platform/Bilddurchlauf.h"
 #include "platform/Dateisystem.h"
 
 #include <QBuffer>
@@ -553,6 +554,7 @@ Bildlesung BildLesen(const QString& pfad) {
     const qint64 kosten = std::max<qint64>(
         1, roh->bild.sizeInBytes() / 1024 + roh->vektordaten.size() / 1024 + roh->dateidaten.size() / 1024);
     Speicher().insert(schluessel, new std::shared_ptr<const Rohbild>(roh), kosten);
+    Bilddurchlauf::Vormerken([schluessel] { Speicher().remove(schluessel); });
     return ergebnis;
 }
 
@@ -590,7 +592,11 @@ QImage Rasterbild(const Rohbild& bild, QSize mindestens, QString* fehler) {
         return QImage();
     }
     ergebnis = Bildkorrektur::Undurchsichtig(ergebnis);
+    // In a print or export run a reduced decode is a step towards the corrected picture, which the
+    // imaging control keeps; not kept here, its block serves the next photo's decode at once.
+    if (teiler > 1 && Bilddurchlauf::Laeuft()) return ergebnis;
     Raster().insert(schluessel, new QImage(ergebnis), std::max<qint64>(1, ergebnis.sizeInBytes() / 1024));
+    Bilddurchlauf::Vormerken([schluessel] { Raster().remove(schluessel); });
     return ergebnis;
 }
 

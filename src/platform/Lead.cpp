@@ -1,6 +1,7 @@
 #include "platform/Lead.h"
 
 #include "platform/BildDatei.h"
+#include "platform/Bilddurchlauf.h"
 #include "platform/BildKorrekturen.h"
 
 #include <QCache>
@@ -234,6 +235,7 @@ QImage Lead::Berechnen(double massstab) const {
         }
     }
     Ergebnisse().insert(schluessel, new QImage(bild), std::max<qint64>(1, bild.sizeInBytes() / 1024));
+    Bilddurchlauf::Vormerken([schluessel] { Ergebnisse().remove(schluessel); });
     return bild;
 }
 

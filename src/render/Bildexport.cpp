@@ -2,6 +2,7 @@
 
 #include "model/Dienste.h"
 #include "model/modinit.h"
+#include "platform/Bilddurchlauf.h"
 #include "platform/Dateisystem.h"
 #include "platform/Rasterflaeche.h"
 #include "render/ModDTP.h"
@@ -33,20 +34,29 @@ private:
 } // namespace
 
 Exportbild SeiteAlsBild() {
-    Rasterflaeche bild;
     Exportbild ergebnis;
-    ergebnis.Fehler = ExportbildPruefen(G, bild.TwipsPerPixelX());
-    if (!ergebnis.Fehler.isEmpty()) return ergebnis;
     {
-        Exportwache wache(&bild);
-        SeiteZeichnen();
+        // The pictures prepared at the export's size are forgotten, and the memory of the pass
+        // handed back, before the screen is drawn again.
+        Bilddurchlauf bilder;
+        Rasterflaeche bild;
+        ergebnis.Fehler = ExportbildPruefen(G, bild.TwipsPerPixelX());
+        if (!ergebnis.Fehler.isEmpty()) return ergebnis;
+        {
+            Exportwache wache(&bild);
+            SeiteZeichnen();
+        }
+        ergebnis.Bild = bild.Bild().copy();
     }
-    ergebnis.Bild = bild.Bild().copy();
     SeiteZeichnen();
     return ergebnis;
 }
 
 bool SeiteExportieren(const QString& datei) {
+    // The exported picture's memory goes back once the file is written.
+    struct Rueckgabe {
+        ~Rueckgabe() { Bilddurchlauf::SpeicherZurueckgeben(); }
+    } rueckgabe;
     const Exportbild e = SeiteAlsBild();
     if (!e.Fehler.isEmpty()) {
         Dienste::Meldung().MsgBox(e.Fehler, Nachrichten::NurOk, QStringLiteral("Warnung!"));

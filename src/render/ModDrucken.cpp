@@ -4,6 +4,7 @@
 #include "model/Dienste.h"
 #include "model/Fragebox.h"
 #include "model/modinit.h"
+#include "platform/Bilddurchlauf.h"
 #include "platform/Druckziel.h"
 #include "platform/Druckzielflaeche.h"
 #include "platform/Gdi.h"
@@ -416,6 +417,8 @@ void Drucken(const Druckauftrag& auftrag, Druckziel& ziel) {
     Laufzustand zustand(ziel);
     // One clock reading and one look for each picture file serve the whole run.
     Durchlaufgedaechtnis durchlauf;
+    // The pictures decoded for the printer are forgotten after the run, and their memory goes back.
+    Bilddurchlauf bilder;
     try {
         Lauf(auftrag, ziel, zustand);
     } catch (const Druckfehler& f) {

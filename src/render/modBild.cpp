@@ -106,15 +106,42 @@ Lead& LeadHauptfenster() {
     return lead;
 }
 
+namespace {
+
+// Finer detail than this is not seen on paper, and every further pixel is decoded, corrected and
+// written into the print file (a photo in a calendar frame came to 640 per inch).
+constexpr double DruckpunkteJeZoll = 300;
+
+// The pixels a picture is prepared at for a rectangle of the surface (twips): the device size of
+// the rectangle, rounded as the surface rounds; on a printer finer than 300 dots per inch, 300
+// pixels per inch of the rectangle on paper.
+QSize Bildpunkte(const Zeichenflaeche& Ziel, double Breite, double Hoehe) {
+    QSize pixel(int(AlsLong(Breite / Ziel.TwipsPerPixelX())), int(AlsLong(Hoehe / Ziel.TwipsPerPixelY())));
+    if (!Ziel.IstDrucker()) return pixel;
+    const double jeTwip = DruckpunkteJeZoll / 1440;
+    if (Ziel.AufloesungX() > DruckpunkteJeZoll)
+        pixel.setWidth(std::min(pixel.width(), std::max(1, int(AlsLong(Breite * jeTwip)))));
+    if (Ziel.AufloesungY() > DruckpunkteJeZoll)
+        pixel.setHeight(std::min(pixel.height(), std::max(1, int(AlsLong(Hoehe * jeTwip)))));
+    return pixel;
+}
+
+} // namespace
+
 void LeadZeichnen(Zeichenflaeche& Ziel, const Lead& Steuerung, double Links, double Oben, double Breite,
                   double Hoehe) {
     if (!Steuerung.HatBild() || !(Breite > 0) || !(Hoehe > 0)) return;
-    // The size the surface will stretch the picture to, rounded as it rounds.
-    const QSize pixel(int(AlsLong(Breite / Ziel.TwipsPerPixelX())),
-                      int(AlsLong(Hoehe / Ziel.TwipsPerPixelY())));
+    const QSize pixel = Bildpunkte(Ziel, Breite, Hoehe);
     if (pixel.width() <= 0 || pixel.height() <= 0) return;
-    const QImage bild = Steuerung.Bild(pixel);
-    if (!bild.isNull()) Ziel.BildZeichnen(Links, Oben, Breite, Hoehe, bild);
+    QImage bild = Steuerung.Bild(pixel);
+    if (bild.isNull()) return;
+    // The control keeps the picture's proportions; a frame that stretches it leaves one side finer
+    // than the printer is to get (a pixel more is rounding).
+    if (Ziel.IstDrucker() && (bild.width() > pixel.width() + 1 || bild.height() > pixel.height() + 1)) {
+        bild = bild.scaled(std::min(bild.width(), pixel.width()), std::min(bild.height(), pixel.height()),
+                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    Ziel.BildZeichnen(Links, Oben, Breite, Hoehe, bild);
 }
 
 void BildZeichnen(Zeichenflaeche& Ziel, const ClassBild& Bild, const Bildplatz& Platz) {

@@ -47,7 +47,8 @@ Lead& LeadHauptfenster();
 
 // Draws the control's picture, all corrections applied, stretched into the rectangle (twips of
 // the surface; the window origin applies). The picture is reduced to the rectangle's device size
-// before the expensive effects. No picture, or a rectangle without area, draws nothing.
+// before the expensive effects; a printer gets at most 300 pixels per inch of the rectangle on
+// paper. No picture, or a rectangle without area, draws nothing.
 void LeadZeichnen(Zeichenflaeche& Ziel, const Lead& Steuerung, double Links, double Oben, double Breite,
                   double Hoehe);
 

@@ -11,7 +11,11 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -418,6 +422,114 @@ TEST_F(Bildlader, LeadZeichnenAufDemDruckerInSeinenPunkten) {
     // 50 mm at 100 %: 500 x 5.67 twips, 2.4 twips per dot.
     LeadZeichnen(drucker, lead, 0, 0, 2835, 2835);
     EXPECT_EQ(drucker.Protokollzeilen(), QStringList{"BildZeichnen 0 0 1181 1181"});
+}
+
+// A surface (a printer unless said otherwise) that keeps the pictures handed to it.
+class Bilddrucker : public Protokollflaeche {
+public:
+    explicit Bilddrucker(int dpi, Art art = Art::Drucker) : Protokollflaeche(art, dpi, QSize(20000, 20000)) {}
+    std::vector<QImage> bilder;
+
+protected:
+    void MaleBild(const QRect& rechteck, const QImage& bild) override {
+        bilder.push_back(bild);
+        Protokollflaeche::MaleBild(rechteck, bild);
+    }
+};
+
+// A photo-like picture: gradients, waves and fine grain.
+QImage Foto(int breite, int hoehe) {
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    uint32_t zufall = 12345;
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x) {
+            zufall = zufall * 1103515245u + 12345u;
+            const int korn = int((zufall >> 16) % 21) - 10;
+            bild.setPixel(
+                x, y,
+                qRgb(std::clamp(40 + 150 * x / breite + int(20 * std::sin(x * 0.03)) + korn, 0, 255),
+                     std::clamp(60 + 120 * y / hoehe + int(20 * std::cos(y * 0.05)) + korn, 0, 255),
+                     std::clamp(200 - 100 * x * y / (breite * hoehe) + korn / 2, 0, 255)));
+        }
+    return bild;
+}
+
+double MittlereAbweichung(const QImage& a, const QImage& b) {
+    double summe = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            summe +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return summe / (3.0 * a.width() * a.height());
+}
+
+// A printer gets a picture at no more than 300 pixels per inch of its frame on paper, at its own
+// resolution where that is lower; the screen and picture surfaces get their pixels as before.
+TEST_F(Bildlader, DruckerBekommtHoechstens300BildpunkteJeZoll) {
+    Lead lead;
+    BildLaden(Element(Datei(Quadranten(1600, 1200), QStringLiteral("q.png"))), lead);
+    struct Fall {
+        int dpi;
+        double breite, hoehe; // twips
+        QSize bild;
+    };
+    // 50 x 37.5 mm is 1.97 x 1.48 inches: 591 x 443 pixels at 300 per inch.
+    const Fall faelle[] = {
+        {1200, 2835, 2126, {591, 443}},   {600, 2835, 2126, {591, 443}},  {300, 2835, 2126, {591, 443}},
+        {150, 2835, 2126, {295, 221}},    {1200, 2835, 2835, {591, 591}}, // a square frame: stretched
+        {1200, 8505, 6378, {1600, 1200}},                                 // 150 mm: the whole picture
+    };
+    for (const Fall& f : faelle) {
+        Bilddrucker drucker(f.dpi);
+        LeadZeichnen(drucker, lead, 0, 0, f.breite, f.hoehe);
+        ASSERT_EQ(drucker.bilder.size(), 1u) << f.dpi;
+        EXPECT_EQ(drucker.bilder[0].size(), f.bild) << f.dpi << " dpi, " << f.breite << " x " << f.hoehe;
+    }
+    // A picture surface of the same resolution gets as many pixels as it has.
+    Bilddrucker bildfeld(1200, Protokollflaeche::Art::Bildfeld);
+    LeadZeichnen(bildfeld, lead, 0, 0, 2835, 2126);
+    ASSERT_EQ(bildfeld.bilder.size(), 1u);
+    EXPECT_EQ(bildfeld.bilder[0].size(), QSize(1600, 1200));
+}
+
+// What the speed must not change: the print at 300 pixels per inch looks like the full-size picture
+// reduced to that size, with and without corrections (the pixel-sized effects keep their scale).
+TEST_F(Bildlader, DruckMit300BildpunktenGleichtDemVerkleinertenVollbild) {
+    const QString datei = umgebung.Pfad(QStringLiteral("foto.jpg"));
+    ASSERT_TRUE(Foto(1600, 1200).save(datei, "JPG", 90));
+    ClassBild schlicht = Element(datei);
+    ClassBild korrigiert = Element(datei);
+    korrigiert.Rotate = 1250;
+    korrigiert.Helligkeit = 150;
+    korrigiert.Kontrast = 200;
+    korrigiert.Farbintensitaet = 300;
+    korrigiert.Farbverschiebung = 450;
+    korrigiert.Schaerfe = 400;
+    korrigiert.EffektPixel = 50;
+    korrigiert.EffektMosaik = 8;
+    korrigiert.EffektTrapez = 1000;
+    korrigiert.Invert = -1;
+    struct Fall {
+        const ClassBild* bild;
+        double grenze; // mean difference in levels
+    };
+    // The noise is a different draw of the same strength at each scale.
+    const Fall faelle[] = {{&schlicht, 2.0}, {&korrigiert, 6.0}};
+    for (const Fall& f : faelle) {
+        Lead lead;
+        BildLaden(*f.bild, lead);
+        Bilddrucker drucker(1200);
+        LeadZeichnen(drucker, lead, 0, 0, 2835, 2835.0 * lead.BitmapHeight() / lead.BitmapWidth());
+        ASSERT_EQ(drucker.bilder.size(), 1u);
+        const QImage& gedruckt = drucker.bilder[0];
+        EXPECT_EQ(gedruckt.width(), 591);
+        const QImage voll =
+            lead.Bild().scaled(gedruckt.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LE(MittlereAbweichung(gedruckt, voll), f.grenze)
+            << (f.bild == &schlicht ? "plain" : "corrected");
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "calendar/Kalenderrechnung.h"
 #include "model/Zahlen.h"
 #include "model/modinit.h"
+#include "platform/BildDatei.h"
 #include "platform/DruckzielAufzeichnung.h"
 #include "platform/Lead.h"
 #include "platform/Protokollflaeche.h"
@@ -253,7 +254,7 @@ TEST_F(Drucklauf, BogenOhneKartenpositionDrucktNichtsUndSagtEs) {
 }
 
 TEST_F(Drucklauf, DruckzustandWaehrendUndNachDemLauf) {
-    Etiketten(1, 2);
+    Etiketten(1, 1);
     // The renderer's printer during the run is a printer surface at the target's resolution; a
     // printer registered before the run is back afterwards.
     Protokollflaeche vorher(Protokollflaeche::Art::Drucker);
@@ -657,6 +658,35 @@ TEST_F(Drucklauf, SchnittmarkenNurInKartenEtikettenUndTaschenkalender) {
         const int x = int(185 * 5.67 / 14.4), y = int(std::lround(200 * 5.67 / 14.4));
         EXPECT_EQ(qGray(b.pixel(x, y)) < 128, f.gezeichnet) << f.typ;
     }
+}
+
+// What a run reads and decodes for the printer serves its own pages: when the run is over, the
+// files it read are forgotten and the memory goes back, while what the screen read before stays.
+TEST_F(Drucklauf, BilderDesLaufsWerdenDanachVergessen) {
+    Etiketten(1, 1);
+    QImage foto(320, 240, QImage::Format_RGB32);
+    foto.fill(QColor(200, 120, 40));
+    const QString schirm = u.Pfad("schirm.jpg"), druck = u.Pfad("druck.jpg");
+    ASSERT_TRUE(foto.save(schirm));
+    ASSERT_TRUE(foto.save(druck));
+    BildspeicherLeeren();
+    Lead::SpeicherLeeren();
+    ASSERT_TRUE(BildLesen(schirm).bild);
+    beimZeichnen = [&] {
+        Lead lead;
+        ASSERT_EQ(lead.Load(druck), QString());
+        lead.Hue(300);
+        EXPECT_FALSE(lead.Bild(QSize(80, 60)).isNull());
+        ASSERT_EQ(lead.Load(schirm), QString());
+    };
+    const long vorher = BildDekodierZaehler();
+    Drucken(Druckauftrag{}, ziel);
+    ASSERT_FALSE(passes.empty());
+    EXPECT_EQ(BildDekodierZaehler(), vorher + 1);
+    ASSERT_TRUE(BildLesen(schirm).bild);
+    EXPECT_EQ(BildDekodierZaehler(), vorher + 1) << "the screen's picture stays";
+    ASSERT_TRUE(BildLesen(druck).bild);
+    EXPECT_EQ(BildDekodierZaehler(), vorher + 2) << "the run's picture is read anew";
 }
 
 } // namespace

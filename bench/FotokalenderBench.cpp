@@ -1,0 +1,138 @@
+// The photo calendar printed to PDF: the shipped month calendar with a 12-megapixel JPEG (4000 x 3000,
+// noise over gradients, about 4 MB as a file) as the picture of each of its twelve months:
+//   ninja -C build-rel qx_bench && build-rel/qx_bench --benchmark_filter=Druck_Fotokalender12
+// Each pass starts with no picture decoded, as the first print after opening does. Goals: a pass
+// in 0.8 s, a PDF of 12 MB at most (pictures reach the printer at 300 pixels per inch of their
+// frame), and the process back within 30 MB of its memory before the pass once the pass is over.
+// Counters: PDF_MB the PDF's size, RSS_MB the resident memory after the last pass, RSS_vorher_MB
+// before the first, Foto_MB the mean size of a photo file.
+
+#include "calendar/Feiertage.h"
+#include "files/modDaten.h"
+#include "model/modinit.h"
+#include "platform/BildDatei.h"
+#include "platform/Lead.h"
+#include "platform/QtDruckziel.h"
+#include "render/ModDrucken.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+double ResidentMB() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> felder = f.readAll().split(' ');
+    if (felder.size() < 2) return 0;
+    return felder[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A photo-like picture of 4000 x 3000: two gradients crossing, with noise of its own per picture,
+// so that JPEG finds as much to code as in a photo (about 4 MB a file).
+QImage Foto(int nummer) {
+    constexpr int Breite = 4000, Hoehe = 3000;
+    QImage bild(Breite, Hoehe, QImage::Format_RGB32);
+    uint32_t zufall = 2463534242u + uint32_t(nummer) * 7919u;
+    for (int y = 0; y < Hoehe; ++y) {
+        auto* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = 0; x < Breite; ++x) {
+            zufall ^= zufall << 13;
+            zufall ^= zufall >> 17;
+            zufall ^= zufall << 5;
+            const int rauschen = int(zufall % 41) - 20;
+            const int r = 30 + 180 * x / Breite + nummer * 5 + rauschen;
+            const int g = 40 + 160 * y / Hoehe + int((zufall >> 8) % 31) - 15;
+            const int b = 200 - 150 * (x + y) / (Breite + Hoehe) + int(zufall >> 27) - 16;
+            z[x] = qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+        }
+    }
+    return bild;
+}
+
+// The twelve photos, written once for the life of the program.
+const QStringList& Fotos() {
+    static QTemporaryDir ordner;
+    static QStringList dateien;
+    if (dateien.isEmpty()) {
+        for (int m = 1; m <= 12; ++m) {
+            const QString pfad = ordner.filePath(QStringLiteral("monat%1.jpg").arg(m));
+            if (!Foto(m).save(pfad, "JPG", 90)) return dateien;
+            dateien << pfad;
+        }
+    }
+    return dateien;
+}
+
+void Druck_Fotokalender12(benchmark::State& state) {
+    const QStringList fotos = Fotos();
+    if (fotos.size() != 12) {
+        state.SkipWithError("Fotos nicht geschrieben");
+        return;
+    }
+    QTemporaryDir ordner;
+    const QString alt = QDir::currentPath();
+    QDir::setCurrent(ordner.path());
+    ZustandZuruecksetzen();
+    StartwerteSetzen();
+    QtDruckziel ziel;
+    ziel.AktuellenSetzen(Druckziel::PdfName());
+    const QString pdf = ordner.filePath(QStringLiteral("kalender.pdf"));
+    ziel.AusgabedateiSetzen(pdf);
+    G.Programmname = QStringLiteral("DU Vuzavedo");
+    EditionWaehlen();
+    G.Zedazorijahr = 2027;
+    G.Zedazoriseite = 1;
+    KalendertageLeeren();
+    FeiertageBerechnen();
+    G.Zeichensperre = 255;
+    G.AktuelleDatei = QStringLiteral(QX_QUELLORDNER "/data/editionen/kalender/kal4.qxk");
+    const bool geladen = DateiLaden();
+    G.Zeichensperre = 0;
+    if (!geladen) {
+        state.SkipWithError("Standarddesign nicht geladen");
+        QDir::setCurrent(alt);
+        return;
+    }
+    for (int m = 1; m <= 12; ++m)
+        G.Monatsbild[size_t(m)] = fotos[m - 1];
+    G.Druckskalierung = 100;
+    G.DruckseiteVon = 1;
+    G.DruckseiteBis = 12;
+    BildspeicherLeeren();
+    Lead::SpeicherLeeren();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    const double vorher = ResidentMB();
+    for (auto _ : state) {
+        state.PauseTiming();
+        BildspeicherLeeren();
+        Lead::SpeicherLeeren();
+        state.ResumeTiming();
+        Drucken(Druckauftrag{}, ziel);
+    }
+    state.counters["PDF_MB"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
+    state.counters["RSS_MB"] = ResidentMB();
+    state.counters["RSS_vorher_MB"] = vorher;
+    double fotobytes = 0;
+    for (const QString& foto : fotos)
+        fotobytes += double(QFileInfo(foto).size());
+    state.counters["Foto_MB"] = fotobytes / 12 / (1024.0 * 1024.0);
+    QDir::setCurrent(alt);
+    ZustandZuruecksetzen();
+}
+BENCHMARK(Druck_Fotokalender12)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

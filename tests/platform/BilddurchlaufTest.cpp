@@ -1,0 +1,60 @@
+#include "platform/Bilddurchlauf.h"
+
+#include "platform/BildDatei.h"
+#include "platform/Lead.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a pass adds to the picture memory goes when the outermost pass ends; what was there before
+// stays, and a pass inside a pass forgets nothing of the outer one.
+TEST(Bilddurchlauf, VergisstWasDerDurchlaufHinzugefuegtHat) {
+    QTemporaryDir dir;
+    QImage foto(400, 300, QImage::Format_RGB32);
+    foto.fill(QColor(30, 140, 90));
+    const QString vorher = dir.filePath("vorher.jpg"), waehrend = dir.filePath("waehrend.jpg");
+    ASSERT_TRUE(foto.save(vorher));
+    ASSERT_TRUE(foto.save(waehrend));
+    BildspeicherLeeren();
+    Lead::SpeicherLeeren();
+
+    Lead schirm;
+    ASSERT_EQ(schirm.Load(vorher), QString());
+    schirm.Hue(300);
+    const QImage schirmbild = schirm.Bild(QSize(100, 75));
+    const long dekodiert = Rasterdekodierungen();
+
+    QImage druckbild;
+    EXPECT_FALSE(Bilddurchlauf::Laeuft());
+    {
+        Bilddurchlauf lauf;
+        EXPECT_TRUE(Bilddurchlauf::Laeuft());
+        Lead druck;
+        ASSERT_EQ(druck.Load(waehrend), QString());
+        druck.Hue(300);
+        druckbild = druck.Bild(QSize(100, 75));
+        { Bilddurchlauf innen; }
+        EXPECT_TRUE(Bilddurchlauf::Laeuft());
+        EXPECT_EQ(druck.Bild(QSize(100, 75)).constBits(), druckbild.constBits()) << "kept for the pass";
+        ASSERT_EQ(druck.Load(vorher), QString());
+        druck.Hue(300);
+        EXPECT_EQ(druck.Bild(QSize(100, 75)).constBits(), schirmbild.constBits()) << "the screen's, shared";
+    }
+    EXPECT_FALSE(Bilddurchlauf::Laeuft());
+    EXPECT_EQ(Rasterdekodierungen(), dekodiert + 1);
+
+    EXPECT_EQ(schirm.Bild(QSize(100, 75)).constBits(), schirmbild.constBits()) << "the screen's stays";
+    const long gelesen = BildDekodierZaehler();
+    ASSERT_TRUE(BildLesen(vorher).bild);
+    EXPECT_EQ(BildDekodierZaehler(), gelesen);
+    Lead danach;
+    ASSERT_EQ(danach.Load(waehrend), QString());
+    EXPECT_EQ(BildDekodierZaehler(), gelesen + 1) << "the pass's file is read anew";
+    danach.Hue(300);
+    EXPECT_NE(danach.Bild(QSize(100, 75)).constBits(), druckbild.constBits()) << "and corrected anew";
+}
+
+} // namespace

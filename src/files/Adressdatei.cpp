@@ -33,7 +33,9 @@ void DatenbankLaden() {
     Textleser leser;
     QString fehler;
     if (!leser.Oeffnen(pfad, &fehler)) return unlesbar(fehler);
-    QStringList zeilen;
+    // A file that does not start with the tag is refused before the rest of it is read.
+    QStringList zeilen{leser.ReadLine()};
+    if (zeilen[0] != Kennung) return unlesbar(QStringLiteral("falsche Kennung"));
     while (!leser.AtEndOfStream())
         zeilen << leser.ReadLine();
     leser.Close();

@@ -446,7 +446,10 @@ bool DateiLaden() {
         return abweisen(QStringLiteral("Die Datei kann nicht gelesen werden:\n") + datei + u'\n' + fehler,
                         fehler);
     }
-    QStringList zeilen;
+    // A file that does not start with the tag is refused before the rest of it is read.
+    QStringList zeilen{leser.ReadLine()};
+    if (zeilen[0] != Dokumentkennung)
+        return abweisen(QStringLiteral("Falsches Datenformat"), QStringLiteral("falsche Kennung"));
     while (!leser.AtEndOfStream())
         zeilen << leser.ReadLine();
     leser.Close();

@@ -2,7 +2,10 @@
 
 #include "platform/Dateisystem.h"
 
+#include <QIODevice>
 #include <QStringDecoder>
+
+#include <cstring>
 
 namespace {
 
@@ -10,72 +13,213 @@ constexpr qsizetype EtiTextzeile = 13; // lines before the texts
 constexpr qsizetype EtiTexte = 8;
 constexpr qsizetype EtiDatenzeile = 513; // lines before the first record
 
-bool allesLeer(const QStringList& felder) {
-    for (const QString& f : felder)
-        if (!f.isEmpty()) return false;
-    return true;
+// The bytes of a file through a window of 1 MiB: lines are found without being kept, and a line's
+// fields are then copied out of the window (read again from the file when the line was longer).
+class Bytefenster {
+public:
+    explicit Bytefenster(QIODevice& datei) : m_datei(datei) {}
+
+    // The bytes from `pos` on that the window holds (refilled when `pos` lies outside); empty at
+    // the end of the file.
+    std::pair<const char*, qint64> Ab(qint64 pos) {
+        if (pos < m_anfang || pos >= m_anfang + m_fenster.size()) {
+            m_fenster.clear();
+            m_anfang = pos;
+            if (m_datei.seek(pos)) m_fenster = m_datei.read(Groesse);
+        }
+        const qint64 i = pos - m_anfang;
+        if (i < 0 || i >= m_fenster.size()) return {nullptr, 0};
+        return {m_fenster.constData() + i, m_fenster.size() - i};
+    }
+
+    // The first of `a` or `b` in [von, bis), or -1.
+    qint64 Suchen(qint64 von, qint64 bis, char a, char b) {
+        while (von < bis) {
+            auto [d, n] = Ab(von);
+            if (n == 0) return -1;
+            n = std::min(n, bis - von);
+            for (qint64 i = 0; i < n; ++i)
+                if (d[i] == a || d[i] == b) return von + i;
+            von += n;
+        }
+        return -1;
+    }
+
+    QByteArray Stueck(qint64 von, qint64 bis) {
+        QByteArray s;
+        while (von < bis) {
+            auto [d, n] = Ab(von);
+            if (n == 0) break;
+            n = std::min(n, bis - von);
+            s.append(d, n);
+            von += n;
+        }
+        return s;
+    }
+
+private:
+    static constexpr qint64 Groesse = 1 << 20;
+    QIODevice& m_datei;
+    QByteArray m_fenster;
+    qint64 m_anfang = 0;
+};
+
+// One line of the file: its bytes lie in [anfang, ende); the next line starts at `weiter`.
+struct Zeile {
+    qint64 anfang = 0, ende = 0, weiter = 0;
+    bool mitTab = false;
+    bool Leer() const { return ende == anfang; }
+};
+
+class Zeilenquelle {
+public:
+    Zeilenquelle(QIODevice& datei, qint64 anfang) : m_fenster(datei), m_pos(anfang) {}
+
+    // The next line; false at the end of the file.
+    bool Naechste(Zeile& z) {
+        z = Zeile{m_pos, m_pos, m_pos, false};
+        auto [d, n] = m_fenster.Ab(m_pos);
+        if (n == 0) return false;
+        qint64 pos = m_pos;
+        while (n > 0) {
+            qint64 i = 0;
+            while (i < n && d[i] != '\n' && d[i] != '\r')
+                ++i;
+            z.mitTab = z.mitTab || std::memchr(d, '\t', size_t(i)) != nullptr;
+            pos += i;
+            if (i < n) {
+                z.ende = pos;
+                z.weiter = pos + 1;
+                if (d[i] == '\r') {
+                    auto [folge, m] = m_fenster.Ab(pos + 1);
+                    if (m > 0 && folge[0] == '\n') ++z.weiter;
+                }
+                m_pos = z.weiter;
+                return true;
+            }
+            const auto weiter = m_fenster.Ab(pos);
+            d = weiter.first;
+            n = weiter.second;
+        }
+        z.ende = z.weiter = m_pos = pos; // the last line, without an end
+        return true;
+    }
+
+    QByteArray Bytes(const Zeile& z) { return m_fenster.Stueck(z.anfang, z.ende); }
+    Bytefenster& Fenster() { return m_fenster; }
+
+private:
+    Bytefenster m_fenster;
+    qint64 m_pos;
+};
+
+QString Dekodieren(const QByteArray& bytes, bool utf8) {
+    return utf8 ? QString::fromUtf8(bytes) : Dateisystem::AusAnsi(bytes);
+}
+
+bool HatUtf8Marke(QIODevice& datei) {
+    return datei.seek(0) && datei.peek(3) == QByteArray("\xEF\xBB\xBF");
 }
 
 } // namespace
 
-QStringList Importzeilen(const QString& text) {
-    QStringList zeilen;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\n' && c != u'\r') continue;
-        zeilen << text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        start = i + 1;
+Importtext ImporttextPruefen(QIODevice& datei) {
+    Importtext t;
+    if (!datei.seek(0)) return t;
+    bool nurAscii = true, ohneAnsi = false, gueltigesUtf8 = true;
+    QByteArray rest; // a UTF-8 sequence cut by the end of a block
+    for (;;) {
+        const QByteArray block = datei.read(1 << 20);
+        for (char c : block) {
+            const uchar b = uchar(c);
+            if (b == 0) t.Text = false;
+            if (b >= 0x80) nurAscii = false;
+            // Windows-1252 has no character for these.
+            if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) ohneAnsi = true;
+        }
+        if (nurAscii || !gueltigesUtf8) {
+            if (block.isEmpty()) break;
+            continue;
+        }
+        QByteArray stueck = rest + block;
+        rest.clear();
+        if (!block.isEmpty()) {
+            // Each block is judged up to its last whole character; what follows goes with the next.
+            for (qsizetype i = stueck.size() - 1; i >= 0 && i >= stueck.size() - 3; --i) {
+                const uchar b = uchar(stueck[i]);
+                if ((b & 0xC0) == 0x80) continue;
+                const qsizetype laenge = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+                if (i + laenge > stueck.size()) {
+                    rest = stueck.mid(i);
+                    stueck.truncate(i);
+                }
+                break;
+            }
+        }
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString probe = utf8.decode(stueck);
+        gueltigesUtf8 = !utf8.hasError();
+        if (block.isEmpty()) break;
     }
-    if (start < text.size()) zeilen << text.mid(start);
-    return zeilen;
+    t.Utf8 = HatUtf8Marke(datei) || (!nurAscii && gueltigesUtf8);
+    if (!t.Utf8 && ohneAnsi) t.Text = false;
+    datei.seek(0);
+    return t;
 }
 
-QString AdresslisteDekodieren(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
-    bool nurAscii = true;
-    for (char c : bytes)
-        if (uchar(c) >= 0x80) {
-            nurAscii = false;
+Adressliste AdresslisteLesen(QIODevice& datei, const Importtext& text, int hoechstens) {
+    Adressliste liste;
+    Zeilenquelle quelle(datei, HatUtf8Marke(datei) ? 3 : 0);
+    Bytefenster& fenster = quelle.Fenster();
+    Zeile z;
+    while (quelle.Naechste(z) && !z.Leer()) {
+        if (int(liste.Datensaetze.size()) >= hoechstens) {
+            liste.Abgeschnitten = true;
             break;
         }
-    if (!nurAscii) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8.decode(bytes);
-        if (!utf8.hasError()) return text;
-    }
-    return Dateisystem::AusAnsi(bytes);
-}
-
-std::vector<QStringList> AdresslisteLesen(const QStringList& zeilen) {
-    std::vector<QStringList> saetze;
-    for (const QString& zeile : zeilen) {
-        if (zeile.isEmpty()) break;
-        const QChar trenner = zeile.contains(u'\t') ? QChar(u'\t') : QChar(u';');
+        const char trenner = z.mitTab ? '\t' : ';';
         QStringList felder;
-        QStringView rest(zeile);
-        qsizetype p;
-        while ((p = rest.indexOf(trenner)) >= 0 && felder.size() < Importfelder) {
-            felder << rest.left(p).toString();
-            rest = rest.mid(p + 1);
+        qint64 pos = z.anfang, p;
+        while (felder.size() < Importfelder && (p = fenster.Suchen(pos, z.ende, trenner, trenner)) >= 0) {
+            felder << Dekodieren(fenster.Stueck(pos, p), text.Utf8);
+            pos = p + 1;
         }
-        if (felder.size() < Importfelder) felder << rest.toString();
-        saetze.push_back(felder);
+        if (felder.size() < Importfelder) felder << Dekodieren(fenster.Stueck(pos, z.ende), text.Utf8);
+        liste.Datensaetze.push_back(std::move(felder));
     }
-    return saetze;
+    return liste;
 }
 
-Etikettdatei EtikettdateiLesen(const QStringList& zeilen) {
+Etikettdatei EtikettdateiLesen(QIODevice& datei, int hoechstens) {
     Etikettdatei e;
-    for (qsizetype i = EtiTextzeile; i < EtiTextzeile + EtiTexte && i < zeilen.size(); ++i)
-        e.Texte << zeilen[i];
-    for (qsizetype z = EtiDatenzeile; z < zeilen.size(); z += Importfelder) {
+    Zeilenquelle quelle(datei, 0);
+    Zeile z;
+    qsizetype nr = 0;
+    for (; nr < EtiDatenzeile && quelle.Naechste(z); ++nr) {
+        if (nr >= EtiTextzeile && nr < EtiTextzeile + EtiTexte)
+            e.Texte << Dateisystem::AusAnsi(quelle.Bytes(z));
+    }
+    e.Zeilen = nr;
+    if (nr < EtiDatenzeile) return e;
+    for (bool ende = false; !ende;) {
+        // Past the cap the next record is only looked at: does it hold any text?
+        const bool behalten = int(e.Datensaetze.size()) < hoechstens;
         QStringList felder;
-        for (qsizetype f = 0; f < Importfelder; ++f)
-            felder << (z + f < zeilen.size() ? zeilen[z + f] : QString());
-        if (allesLeer(felder)) break;
-        e.Datensaetze.push_back(felder);
+        bool leer = true;
+        for (qsizetype f = 0; f < Importfelder; ++f) {
+            if (!quelle.Naechste(z)) {
+                ende = true;
+                z = Zeile{};
+            }
+            leer = leer && z.Leer();
+            if (behalten) felder << (z.Leer() ? QString() : Dateisystem::AusAnsi(quelle.Bytes(z)));
+        }
+        if (leer) break;
+        if (!behalten) {
+            e.Abgeschnitten = true;
+            break;
+        }
+        e.Datensaetze.push_back(std::move(felder));
     }
     return e;
 }

@@ -178,11 +178,12 @@ void LayoutLaden() {
     }
     Textleser leser;
     QStringList zeilen;
-    if (leser.Oeffnen(datei)) {
+    // A file that does not start with the tag is refused before the rest of it is read.
+    if (leser.Oeffnen(datei) && (zeilen << leser.ReadLine()).constFirst() == Dokumentkennung) {
         while (!leser.AtEndOfStream())
             zeilen << leser.ReadLine();
-        leser.Close();
     }
+    leser.Close();
     Layout layout;
     QString grund;
     if (zeilen.value(0) != Dokumentkennung || !layoutLesen(zeilen, datei, layout, grund)) {

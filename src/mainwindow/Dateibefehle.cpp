@@ -130,16 +130,13 @@ void datensatzSchreiben(int r, const QStringList& felder) {
         G.Datentabelle(f, r) = Wert(felder[f - 1]);
 }
 
-// Keeps the records that fit into the table when they are written from record `erster` on.
-void kuerzen(std::vector<QStringList>& saetze, int erster) {
-    const size_t platz = size_t(std::max(0, HoechsteDatensaetze - erster));
-    if (saetze.size() <= platz) return;
-    saetze.resize(platz);
+// The records of a file beyond what the table holds were not read.
+void abgeschnitten(int uebernommen) {
     warnen(
         QStringLiteral("Die Datei enthält mehr Adressen, als die Datenbank aufnehmen kann (%1 Datensätze). "
                        "Es wurden nur die ersten %2 übernommen.")
             .arg(HoechsteDatensaetze)
-            .arg(platz));
+            .arg(uebernommen));
 }
 
 void etiImportieren(const Etikettdatei& e) {
@@ -147,6 +144,8 @@ void etiImportieren(const Etikettdatei& e) {
         if (i < int(G.Schriftliste.size())) G.Schriftliste[size_t(i)].Textstring = e.Texte[i - 1];
     for (int i = 1; i <= 20; ++i)
         Text1Setzen(i, i < int(G.Schriftliste.size()) ? G.Schriftliste[size_t(i)].Textstring : QString());
+    // The table changes only when a record was read: a file of texts alone keeps the addresses.
+    if (e.Datensaetze.empty()) return;
     // The empty record that ended the list stays as the last one of the table.
     const int anzahl = int(e.Datensaetze.size()) + 1;
     tabelleDimensionieren(anzahl);
@@ -309,24 +308,30 @@ bool AdressenImportieren(const QString& datei) {
                    .arg(f.fileName()));
         return false;
     }
-    const QByteArray bytes = f.readAll();
-    f.close();
+    // A binary file given a text ending would be taken apart into records of its bytes.
+    const Importtext text = ImporttextPruefen(f);
+    if (!text.Text) {
+        warnen(QStringLiteral("Die Datei\n%1\nist keine Textdatei: Sie enthält Zeichen, die in keinem Text "
+                              "vorkommen. Es wurde nichts übernommen.")
+                   .arg(f.fileName()));
+        return false;
+    }
     if (eti) {
-        const QStringList zeilen = Importzeilen(Dateisystem::AusAnsi(bytes));
+        const Etikettdatei e = EtikettdateiLesen(f, HoechsteDatensaetze - 1);
         // Too short to hold the eight texts: no label file of the earlier version, and the address
         // table it would replace stays.
-        if (zeilen.size() < 21) {
+        if (e.Zeilen < 21) {
             warnen(QStringLiteral("Falsches Datenformat\n%1\nist keine Etikettendatei der früheren Version.")
                        .arg(f.fileName()));
             return false;
         }
-        Etikettdatei e = EtikettdateiLesen(zeilen);
-        kuerzen(e.Datensaetze, 1);
         etiImportieren(e);
+        if (e.Abgeschnitten) abgeschnitten(int(e.Datensaetze.size()));
     } else {
-        std::vector<QStringList> saetze = AdresslisteLesen(Importzeilen(AdresslisteDekodieren(bytes)));
-        kuerzen(saetze, std::max(1, int(RundenGerade(G.AktuellerDatensatz))));
-        txtImportieren(saetze);
+        const int erster = std::max(1, int(RundenGerade(G.AktuellerDatensatz)));
+        const Adressliste liste = AdresslisteLesen(f, text, std::max(0, HoechsteDatensaetze - erster));
+        txtImportieren(liste.Datensaetze);
+        if (liste.Abgeschnitten) abgeschnitten(int(liste.Datensaetze.size()));
     }
     G.AktuellerDatensatz = 1;
     DatensatzAnzeigen();

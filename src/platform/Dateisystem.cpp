@@ -133,25 +133,108 @@ QStringList Textleser::Zeilen(const QString& text) {
     return zeilen;
 }
 
-bool Textleser::Oeffnen(const QString& pfad, QString* fehler) {
-    m_zeilen.clear();
+namespace {
+
+// Whether the bytes of a file are valid UTF-8 with a multi-byte sequence, read in blocks.
+bool IstUtf8(QIODevice& datei) {
+    bool mehrbytig = false;
+    QByteArray rest; // a sequence cut by the end of a block
+    for (;;) {
+        const QByteArray block = datei.read(1 << 20);
+        if (!mehrbytig) {
+            mehrbytig = std::any_of(block.begin(), block.end(), [](char b) { return uchar(b) >= 0x80; });
+            if (!mehrbytig) {
+                if (block.isEmpty()) return false;
+                continue;
+            }
+        }
+        QByteArray stueck = rest + block;
+        rest.clear();
+        if (!block.isEmpty()) {
+            // Each block is judged up to its last whole character; what follows goes with the next.
+            for (qsizetype i = stueck.size() - 1; i >= 0 && i >= stueck.size() - 3; --i) {
+                const uchar b = uchar(stueck[i]);
+                if ((b & 0xC0) == 0x80) continue;
+                const qsizetype laenge = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+                if (i + laenge > stueck.size()) {
+                    rest = stueck.mid(i);
+                    stueck.truncate(i);
+                }
+                break;
+            }
+        }
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString probe = utf8.decode(stueck);
+        if (utf8.hasError()) return false;
+        if (block.isEmpty()) return true;
+    }
+}
+
+} // namespace
+
+struct Textleser::Impl {
+    QFile datei;
+    enum class Kodierung { Offen, Utf8, Ansi } kodierung = Kodierung::Offen;
+};
+
+Textleser::Textleser() = default;
+Textleser::~Textleser() = default;
+
+bool Textleser::Oeffnen(const QString& pfad, QString* fehler, qint64 hoechstens) {
+    d = std::make_unique<Impl>();
     m_pos = 0;
     m_ueberEnde = false;
-    QFile f(Dateisystem::Aufloesen(pfad));
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (fehler) *fehler = f.errorString();
+    d->datei.setFileName(Dateisystem::Aufloesen(pfad));
+    if (!d->datei.open(QIODevice::ReadOnly)) {
+        if (fehler) *fehler = d->datei.errorString();
+        d.reset();
         return false;
     }
-    m_zeilen = Zeilen(Dateisystem::TextAusDatei(f.readAll()));
+    if (d->datei.size() > hoechstens) {
+        if (fehler) {
+            *fehler = QStringLiteral(
+                          "Die Datei ist %1 MB groß; Dateien dieses Programms sind höchstens %2 MB groß.")
+                          .arg((d->datei.size() + 1024 * 1024 - 1) / (1024 * 1024))
+                          .arg(hoechstens / (1024 * 1024));
+        }
+        d.reset();
+        return false;
+    }
     return true;
 }
 
+bool Textleser::AtEndOfStream() const {
+    return !d || d->datei.atEnd();
+}
+
+void Textleser::Close() {
+    d.reset();
+    m_pos = 0;
+}
+
 QString Textleser::ReadLine() {
-    if (m_pos >= m_zeilen.size()) {
+    if (AtEndOfStream()) {
         m_ueberEnde = true;
         return QString();
     }
-    return m_zeilen[m_pos++];
+    QByteArray zeile = d->datei.readLine();
+    if (zeile.endsWith('\n')) {
+        zeile.chop(1);
+        if (zeile.endsWith('\r')) zeile.chop(1);
+    }
+    ++m_pos;
+    const bool ascii = std::all_of(zeile.begin(), zeile.end(), [](char b) { return uchar(b) < 0x80; });
+    if (ascii) return QString::fromLatin1(zeile);
+    if (d->kodierung == Impl::Kodierung::Offen) {
+        // The first line beyond ASCII decides for the whole file, as reading it whole did.
+        QFile ganz(d->datei.fileName());
+        d->kodierung =
+            ganz.open(QIODevice::ReadOnly) && IstUtf8(ganz) ? Impl::Kodierung::Utf8 : Impl::Kodierung::Ansi;
+    }
+    if (d->kodierung == Impl::Kodierung::Ansi) return Dateisystem::AusAnsi(zeile);
+    // The UTF-8 mark at the start of the file is no character of the text.
+    if (m_pos == 1 && zeile.startsWith("\xEF\xBB\xBF")) zeile.remove(0, 3);
+    return QString::fromUtf8(zeile);
 }
 
 struct Textschreiber::Impl {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace Dateisystem {
 
 // Full path of a folder without a closing separator ("." gives the current directory).
@@ -32,22 +34,35 @@ QString TextAusDatei(const QByteArray& bytes);
 
 } // namespace Dateisystem
 
-// A text file opened for reading: the whole file is read at once and handed out line by line.
-// CR LF and LF end a line; a last line without an end counts as a line.
+// A text file opened for reading, handed out line by line as it is read: a reader that checks
+// the first line (a format tag) refuses a wrong file before the rest costs anything. CR LF and LF
+// end a line; a last line without an end counts as a line. The text is UTF-8 when the whole file
+// is valid UTF-8 with at least one multi-byte sequence, otherwise Windows-1252 (TextAusDatei);
+// the file is looked at as a whole only when the first line beyond ASCII is read.
 class Textleser {
 public:
-    bool Oeffnen(const QString& pfad, QString* fehler = nullptr);
-    QString ReadLine();                 // "" past the end, and UeberEnde() is then true
-    bool AtEndOfStream() const { return m_pos >= m_zeilen.size(); }
+    // No file of the program comes near this size; a larger one is refused by Oeffnen.
+    static constexpr qint64 Hoechstgroesse = qint64(128) * 1024 * 1024;
+
+    Textleser();
+    ~Textleser();
+    Textleser(const Textleser&) = delete;
+    Textleser& operator=(const Textleser&) = delete;
+
+    // False with a German reason when the file cannot be opened or is larger than `hoechstens`.
+    bool Oeffnen(const QString& pfad, QString* fehler = nullptr, qint64 hoechstens = Hoechstgroesse);
+    QString ReadLine(); // "" past the end, and UeberEnde() is then true
+    bool AtEndOfStream() const;
     bool UeberEnde() const { return m_ueberEnde; }
     qsizetype Zeilennummer() const { return m_pos; } // lines read so far
-    void Close() { m_zeilen.clear(); m_pos = 0; }
+    void Close();
 
     // Splits text into lines as Oeffnen does (used for text already in memory).
     static QStringList Zeilen(const QString& text);
 
 private:
-    QStringList m_zeilen;
+    struct Impl;
+    std::unique_ptr<Impl> d;
     qsizetype m_pos = 0;
     bool m_ueberEnde = false;
 };

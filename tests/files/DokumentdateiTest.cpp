@@ -2,7 +2,12 @@
 
 #include "files/Dokumentbauer.h"
 #include "files/modDaten.h"
+#include "files/Dokumentformat.h"
 #include "render/ModDTP.h"
+#include "platform/Dateisystem.h"
+#include "support/Speicherspitze.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -889,6 +894,44 @@ TEST(Dokumentdatei, BeschaedigteDateienWerdenAbgewiesen) {
     ZeilenSchreiben(u.Pfad("gut.qxv"), gut);
     G.AktuelleDatei = u.Pfad("gut.qxv");
     EXPECT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
+}
+
+// A large file that is no document costs nothing to refuse: its first line is read, not the rest;
+// and a file far larger than any document is refused by its size.
+TEST(Dokumentdatei, GrosseFremdeDateienWerdenOhneLesenAbgewiesen) {
+    Programmumgebung u;
+    EditionStarten("DE Vodezazedozi");
+    G.Zeichensperre = 0;
+    G.AktuelleDatei = G.AngezeigteDatei = u.Pfad("offen.qxv");
+    const Dokumentstand vorher = Dokumentstand::Jetzt();
+    {
+        QFile leer(u.Pfad("leerzeilen.qxv"));
+        ASSERT_TRUE(leer.open(QIODevice::WriteOnly));
+        const QByteArray block(1 << 20, '\n');
+        for (int i = 0; i < 64; ++i)
+            ASSERT_EQ(leer.write(block), block.size());
+        // Sparse: nothing of it is written to the disk.
+        QFile riesig(u.Pfad("riesig.qxv"));
+        ASSERT_TRUE(riesig.open(QIODevice::WriteOnly));
+        riesig.write(Dokumentkennung.toLatin1() + "\r\n");
+        ASSERT_TRUE(riesig.resize(Textleser::Hoechstgroesse + 1));
+    }
+    G.AktuelleDatei = u.Pfad("leerzeilen.qxv");
+    bool geladen = true;
+    const qint64 spitze = Speicherspitze::Messen([&] { geladen = DateiLaden(); });
+    EXPECT_FALSE(geladen);
+    EXPECT_LT(spitze, 4 * 1024 * 1024);
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(u.nachrichten.meldungen[0].text, "Falsches Datenformat");
+
+    G.AktuelleDatei = u.Pfad("riesig.qxv");
+    EXPECT_FALSE(DateiLaden());
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 2u);
+    EXPECT_TRUE(u.nachrichten.meldungen[1].text.contains(QStringLiteral("höchstens 128 MB")))
+        << u.nachrichten.meldungen[1].text.toStdString();
+    EXPECT_TRUE(u.nachrichten.meldungen[1].text.contains(u.Pfad("riesig.qxv")));
+    EXPECT_TRUE(Dokumentstand::Jetzt() == vorher);
+    EXPECT_EQ(G.AktuelleDatei, u.Pfad("offen.qxv"));
 }
 
 TEST(Dokumentdatei, ZuWenigeRahmenOderTexteFuerDieEdition) {

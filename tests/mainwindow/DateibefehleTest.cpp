@@ -9,8 +9,10 @@
 #include "platform/Dateisystem.h"
 #include "support/Dateifakes.h"
 #include "support/Fakes.h"
+#include "support/Speicherspitze.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -451,6 +453,108 @@ TEST_F(Import, AndereOderFehlendeDateienAendernNichts) {
     mnuimport_Click(); // cancelled
     EXPECT_EQ(G.Datentabelle, vorher);
     EXPECT_EQ(G.Datensatzanzahl, 5);
+}
+
+// A file that is no text (a program, a picture, a UTF-16 export named ".txt") is refused with a
+// word and changes nothing: its bytes would have become records.
+TEST_F(Import, BinaerdateiWirdAbgewiesen) {
+    const Tabelle<Wert> vorher = G.Datentabelle;
+    const QString text1 = G.Text1[1];
+    struct Fall {
+        const char* name;
+        QByteArray bytes;
+    } faelle[] = {
+        {"bild.txt", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)},
+        {"utf16.txt", QByteArray("\xFF\xFEM\0\xFC\0l\0", 8)},
+        {"unlesbar.txt", "M\xFCller\x81;Weg\r\n"},
+        {"alt.eti", QByteArray(600, '\n') + QByteArray("Meier\0", 6)},
+    };
+    size_t meldungen = 0;
+    for (const Fall& f : faelle) {
+        schreiben(u.Pfad(f.name), f.bytes);
+        G.AktuellerDatensatz = 2;
+        EXPECT_FALSE(AdressenImportieren(u.Pfad(f.name))) << f.name;
+        ASSERT_EQ(u.nachrichten.meldungen.size(), ++meldungen) << f.name;
+        EXPECT_TRUE(u.nachrichten.meldungen.back().text.contains("keine Textdatei")) << f.name;
+        EXPECT_TRUE(u.nachrichten.meldungen.back().text.contains(f.name)) << f.name;
+        EXPECT_EQ(G.Datentabelle, vorher) << f.name;
+        EXPECT_EQ(G.Datensatzanzahl, 5) << f.name;
+        EXPECT_EQ(G.AktuellerDatensatz, 2) << f.name;
+        EXPECT_EQ(G.Text1[1], text1) << f.name;
+    }
+}
+
+// An earlier label file with its texts and no record brings the texts and keeps the addresses.
+TEST_F(Import, EtikettdateiOhneDatensatzBehaeltDieAdressen) {
+    const Tabelle<Wert> vorher = G.Datentabelle;
+    QByteArray eti;
+    for (int i = 1; i <= 13; ++i)
+        eti += "kopf\r\n";
+    for (int i = 1; i <= 8; ++i)
+        eti += "Text " + QByteArray::number(i) + "\r\n";
+    for (const int leer : {0, 492, 492 + 40}) {
+        schreiben(u.Pfad("texte.eti"), eti + QByteArray(leer * 2, '\0').replace(QByteArray(2, '\0'), "\r\n"));
+        G.AktuellerDatensatz = 3;
+        ASSERT_TRUE(AdressenImportieren(u.Pfad("texte.eti"))) << leer;
+        EXPECT_EQ(G.Schriftliste[3].Textstring, "Text 3") << leer;
+        EXPECT_EQ(G.Datentabelle, vorher) << leer;
+        EXPECT_EQ(G.Datensatzanzahl, 5) << leer;
+        EXPECT_EQ(G.AktuellerDatensatz, 1) << leer;
+        EXPECT_EQ(G.Text1[21], "alt1.1") << leer;
+    }
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+}
+
+// Files of 64 MB, of any shape, are read line by line up to the table's cap of records: the
+// memory held at once stays within a few times what the imported records keep.
+TEST_F(Import, GrosseDateienBleibenImSpeicher) {
+    constexpr qint64 Groesse = 64 * 1024 * 1024 - 4096;
+    struct Fall {
+        const char* name;
+        QByteArray kopf, zeile;
+        int saetze; // records in the table afterwards
+        bool abgeschnitten;
+    };
+    QByteArray etiKopf;
+    for (int i = 1; i <= 513; ++i)
+        etiKopf += "k\r\n";
+    const std::vector<Fall> faelle = {
+        {"a.txt", {}, "a\r\n", 100000, true},
+        {"semikolon.txt", {}, ";\r\n", 100000, true},
+        {"eine_zeile.txt", {}, ";", 5, false},
+        {"kurz.eti", etiKopf, "x\r\n", 100000, true},
+        {"adressen.txt", {}, "Erika;Mustermann;Heidestra\xDF" "e 17;51147;K\xF6ln;0221 1234567;erika@example.de\r\n",
+         100000, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetUp();
+        G.AktuellerDatensatz = 1;
+        {
+            QFile datei(u.Pfad(f.name));
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write(f.kopf);
+            QByteArray block;
+            while (block.size() < (1 << 20))
+                block += f.zeile;
+            qint64 geschrieben = f.kopf.size();
+            while (geschrieben + block.size() <= Groesse)
+                geschrieben += datei.write(block);
+            while (geschrieben + f.zeile.size() <= Groesse)
+                geschrieben += datei.write(f.zeile);
+        }
+        const qint64 vorher = Speicherspitze::Belegt();
+        bool ok = false;
+        const qint64 spitze = Speicherspitze::Messen([&] { ok = AdressenImportieren(u.Pfad(f.name)); });
+        const qint64 behalten = Speicherspitze::Belegt() - vorher;
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(G.Datensatzanzahl, f.saetze);
+        EXPECT_EQ(u.nachrichten.meldungen.size(), f.abgeschnitten ? 1u : 0u);
+        EXPECT_LE(spitze, 3 * std::max<qint64>(behalten, 0) + 32 * 1024 * 1024)
+            << "Spitze " << spitze / 1048576 << " MB, behalten " << behalten / 1048576 << " MB";
+        QFile::remove(u.Pfad(f.name));
+        u.nachrichten.meldungen.clear();
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/Speicherspitze.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -109,6 +111,44 @@ TEST(Dateisystem, Zeilenenden) {
         while (!l.AtEndOfStream()) gelesen << l.ReadLine();
         EXPECT_EQ(gelesen, f.zeilen) << f.bytes.toStdString();
     }
+}
+
+// The reader hands out lines as it reads them: the first line of a large file costs one line, and
+// a file larger than the limit is refused with the reason.
+TEST(Dateisystem, TextleserLiestZeileFuerZeile) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("gross.txt");
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("erste\r\n");
+        const QByteArray block(1 << 20, '\n');
+        for (int i = 0; i < 16; ++i)
+            f.write(block);
+        f.write("M\xC3\xA4rz\r\nletzte");
+    }
+    Textleser l;
+    ASSERT_TRUE(l.Oeffnen(pfad));
+    QString erste;
+    EXPECT_LT(Speicherspitze::Messen([&] { erste = l.ReadLine(); }), 1024 * 1024);
+    EXPECT_EQ(erste, "erste");
+    EXPECT_EQ(l.Zeilennummer(), 1);
+    qsizetype zeilen = 1;
+    QString z;
+    while (!l.AtEndOfStream()) {
+        z = l.ReadLine();
+        if (++zeilen == 16 * 1024 * 1024 + 2) {
+            EXPECT_EQ(z, QString::fromUtf8("März")) << "UTF-8, judged over the whole file";
+        }
+    }
+    EXPECT_EQ(z, "letzte");
+    EXPECT_EQ(zeilen, 16 * 1024 * 1024 + 3);
+
+    QString fehler;
+    EXPECT_FALSE(l.Oeffnen(pfad, &fehler, 1024 * 1024));
+    EXPECT_EQ(fehler, QString::fromUtf8("Die Datei ist 17 MB groß; Dateien dieses Programms sind höchstens 1 MB groß."));
+    EXPECT_TRUE(l.AtEndOfStream());
+    EXPECT_EQ(l.ReadLine(), QString());
 }
 
 TEST(Dateisystem, PfadeMitRueckstrichUndGrossKleinschreibung) {

@@ -158,7 +158,7 @@ bool KalenderdesignSichern() {
     QString fehler;
     if (DateiSpeichern(&fehler)) return true;
     warnen(QStringLiteral("Das Zedazoridesign konnte nicht gespeichert werden:\n%1\n%2")
-               .arg(Dateisystem::Aufloesen(G.AktuelleDatei), fehler));
+               .arg(Dateisystem::Schreibpfad(G.AktuelleDatei), fehler));
     return false;
 }
 
@@ -181,7 +181,7 @@ bool StandarddesignWiederherstellen() {
     if (!Dateisystem::CopyFile(werk, pfad, &fehler)) {
         warnen(QStringLiteral("Das Standarddesign konnte nicht nach\n%1\nkopiert werden (%2).\nDas "
                               "Zedazoridesign bleibt unverändert.")
-                   .arg(Dateisystem::Aufloesen(pfad), fehler));
+                   .arg(Dateisystem::Schreibpfad(pfad), fehler));
         return false;
     }
     if (!alsDesignLaden(pfad, pfad)) return false;

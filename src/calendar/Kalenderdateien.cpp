@@ -194,11 +194,11 @@ bool TermineLaden() {
         if (!dateiZeilen(G.Datendatei, zeilen, fehler)) {
             warnen(QStringLiteral("Die Termindatei\n%1\nkonnte nicht gelesen werden (%2).\n"
                                   "Termine und Feiertage bleiben unverändert.")
-                       .arg(G.Datendatei, fehler));
+                       .arg(Dateisystem::Aufloesen(G.Datendatei), fehler));
         } else if (!TermindateiUebernehmen(zeilen, &fehler)) {
             warnen(QStringLiteral("Die Termindatei\n%1\nist unvollständig oder beschädigt: %2.\n"
                                   "Sie wurde nicht geladen; Termine und Feiertage bleiben unverändert.")
-                       .arg(G.Datendatei, fehler));
+                       .arg(Dateisystem::Aufloesen(G.Datendatei), fehler));
         } else {
             gelesen = true;
         }
@@ -289,12 +289,12 @@ bool KalImportieren() {
         QStringList zeilen;
         QString fehler;
         if (!dateiZeilen(G.Datendatei, zeilen, fehler)) {
-            warnen(
-                QStringLiteral("Die Datei\n%1\nkonnte nicht gelesen werden (%2).").arg(G.Datendatei, fehler));
+            warnen(QStringLiteral("Die Datei\n%1\nkonnte nicht gelesen werden (%2).")
+                       .arg(Dateisystem::Aufloesen(G.Datendatei), fehler));
         } else if (zeilen.size() < 31) {
             warnen(QStringLiteral("Die Datei\n%1\nenthält keine Termine einer früheren Version (die "
                                   "Terminzeile 31 fehlt).\nEs wurden keine Termine übernommen.")
-                       .arg(G.Datendatei));
+                       .arg(Dateisystem::Aufloesen(G.Datendatei)));
         } else {
             for (const KalTermin& t : KalTermineLesen(zeilen[30]))
                 G.Termintexte(t.Tag, t.Monat) = Wert(t.Text);

@@ -443,7 +443,8 @@ bool DateiLaden() {
     Textleser leser;
     QString fehler;
     if (!leser.Oeffnen(datei, &fehler)) {
-        return abweisen(QStringLiteral("Die Datei kann nicht gelesen werden:\n") + datei + u'\n' + fehler,
+        return abweisen(QStringLiteral("Die Datei kann nicht gelesen werden:\n") +
+                            Dateisystem::Aufloesen(datei) + u'\n' + fehler,
                         fehler);
     }
     // A file that does not start with the tag is refused before the rest of it is read.

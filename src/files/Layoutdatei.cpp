@@ -172,7 +172,8 @@ void LayoutLaden() {
     const QString datei = G.LadeDatei;
     if (!Dateisystem::FileExists(datei)) {
         G.LadeDatei.clear();
-        Dienste::Meldung().MsgBox(QStringLiteral("Die Layoutdatei ist nicht vorhanden:\n") + datei,
+        Dienste::Meldung().MsgBox(QStringLiteral("Die Layoutdatei ist nicht vorhanden:\n") +
+                                      Dateisystem::Aufloesen(datei),
                                   Nachrichten::NurOk, QStringLiteral("Hinweis"));
         return;
     }

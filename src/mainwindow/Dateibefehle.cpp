@@ -27,11 +27,11 @@ void warnen(const QString& text) {
     Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, Warnung);
 }
 
+// The file as it was to be written, and the reason the file service gave.
 void nichtGespeichert(const QString& datei, const QString& grund) {
     warnen(QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden:\n%2\n"
                           "Bitte wählen Sie mit „Speichern unter...“ einen anderen Ort.")
-               .arg(Dateisystem::Aufloesen(datei),
-                    grund.isEmpty() ? QStringLiteral("unbekannter Fehler") : grund));
+               .arg(Dateisystem::Schreibpfad(datei), grund));
 }
 
 void neuZeichnen() {

@@ -51,7 +51,7 @@ QCache<QByteArray, QImage>& Raster() {
 }
 
 QString Anzeige(const QString& pfad) {
-    return QString::fromUtf8("\u201E") + pfad + QString::fromUtf8("\u201C");
+    return QString::fromUtf8("\u201E") + Dateisystem::Aufloesen(pfad) + QString::fromUtf8("\u201C");
 }
 
 QString NichtGefunden(const QString& pfad) {

@@ -1,13 +1,17 @@
 #include "platform/Dateisystem.h"
 
+#include "platform/Ersatzzeichen.h"
+#include "platform/Schreibdatei.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
+#include <memory>
 
 namespace Dateisystem {
 
@@ -44,6 +48,65 @@ QString Aufloesen(const QString& pfad) {
     return aktuell;
 }
 
+QString Schreibpfad(const QString& pfad) {
+    QString p = pfad;
+    p.replace(u'\\', u'/');
+    const qsizetype schnitt = p.lastIndexOf(u'/');
+    if (schnitt < 0) return p;
+    const QString ordner = Aufloesen(schnitt == 0 ? QStringLiteral("/") : p.left(schnitt));
+    return (ordner.endsWith(u'/') ? ordner : ordner + u'/') + p.mid(schnitt + 1);
+}
+
+QString Fehlergrund(int fehlernummer) {
+    switch (fehlernummer) {
+    case ENOSPC:
+        return QStringLiteral("Kein Speicherplatz mehr auf dem Datenträger");
+    case EDQUOT:
+        return QStringLiteral("Der zugeteilte Speicherplatz auf dem Datenträger ist aufgebraucht");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Zugriff verweigert");
+    case EROFS:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt");
+    case EFBIG:
+        return QStringLiteral("Die Datei ist zu groß für den Datenträger");
+    case EIO:
+        return QStringLiteral("Ein- oder Ausgabefehler des Datenträgers");
+    case ENOENT:
+        return QStringLiteral("Der Ordner oder die Datei ist nicht vorhanden");
+    case ENOTDIR:
+        return QStringLiteral("Ein Teil des Pfades ist kein Ordner");
+    case EISDIR:
+        return QStringLiteral("Der Name gehört zu einem Ordner");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Name ist zu lang");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Zu viele Dateien sind geöffnet");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("Die Datei wird gerade benutzt");
+    case ENOMEM:
+        return QStringLiteral("Nicht genügend Arbeitsspeicher");
+    case ELOOP:
+        return QStringLiteral("Zu viele Verweise im Pfad");
+    default:
+        return QStringLiteral("Fehler des Betriebssystems Nr. %1").arg(fehlernummer);
+    }
+}
+
+QString Oeffnungsgrund(const QString& pfad, int fehlernummer) {
+    const QFileInfo ziel(pfad);
+    if (ziel.isDir()) return Fehlergrund(EISDIR);
+    const QFileInfo ordner(ziel.absolutePath());
+    if (!ordner.exists()) return QStringLiteral("Der Ordner ist nicht vorhanden");
+    if (!ordner.isDir()) return Fehlergrund(ENOTDIR);
+    if (ziel.exists() && !ziel.isWritable()) return Fehlergrund(EACCES);
+    if (fehlernummer != 0 && fehlernummer != ENOENT) return Fehlergrund(fehlernummer);
+    if (!ordner.isWritable()) return Fehlergrund(EACCES);
+    return QStringLiteral("Die Datei kann nicht angelegt werden");
+}
+
 bool FileExists(const QString& pfad) {
     if (pfad.isEmpty()) return false;
     QFileInfo info(Aufloesen(pfad));
@@ -52,13 +115,19 @@ bool FileExists(const QString& pfad) {
 
 bool CopyFile(const QString& quelle, const QString& ziel, QString* fehler) {
     QFile ein(Aufloesen(quelle));
+    errno = 0;
     if (!ein.open(QIODevice::ReadOnly)) {
-        if (fehler) *fehler = ein.errorString();
+        if (fehler) *fehler = Fehlergrund(errno != 0 ? errno : ENOENT);
         return false;
     }
-    QSaveFile aus(Aufloesen(ziel));
-    if (!aus.open(QIODevice::WriteOnly) || aus.write(ein.readAll()) < 0 || !aus.commit()) {
-        if (fehler) *fehler = aus.errorString();
+    const QByteArray inhalt = ein.readAll();
+    if (ein.error() != QFileDevice::NoError) {
+        if (fehler) *fehler = Fehlergrund(EIO);
+        return false;
+    }
+    Schreibdatei aus(ziel);
+    if (!aus.Oeffnen() || aus.write(inhalt) != inhalt.size() || !aus.Fertig()) {
+        if (fehler) *fehler = aus.Fehler();
         return false;
     }
     return true;
@@ -79,7 +148,7 @@ QString AusAnsi(const QByteArray& bytes) {
     return dec.decode(bytes);
 }
 
-QByteArray NachAnsi(const QString& text) {
+QByteArray NachAnsi(const QString& text, QString* ersetzt) {
     // The characters of 0x80 to 0x9F; 0x81, 0x8D, 0x8F, 0x90 and 0x9D hold none and are read as the
     // control characters of the same number, which go back to their byte.
     static const char16_t mitte[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -100,7 +169,13 @@ QByteArray NachAnsi(const QString& text) {
             continue;
         }
         // One "?" for a character outside the code page, also for one written as a surrogate pair.
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        const qsizetype laenge =
+            QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        if (ersetzt) {
+            const QStringView zeichen = QStringView(text).mid(i, laenge);
+            if (!ersetzt->contains(zeichen)) ersetzt->append(zeichen);
+        }
+        i += laenge - 1;
         bytes += '?';
     }
     return bytes;
@@ -238,41 +313,43 @@ QString Textleser::ReadLine() {
 }
 
 struct Textschreiber::Impl {
-    QSaveFile datei;
+    std::unique_ptr<Schreibdatei> datei;
     QByteArray puffer;
-    bool offen = false;
+    QString ersetzt; // characters written as "?"
 };
 
 Textschreiber::Textschreiber() : d(new Impl) {}
 Textschreiber::~Textschreiber() {
-    if (d->offen) d->datei.cancelWriting();
-    delete d;
+    delete d; // a file not closed is dropped with its Schreibdatei
 }
 
 bool Textschreiber::Erstellen(const QString& pfad, QString* fehler) {
-    d->datei.setFileName(Dateisystem::Aufloesen(pfad));
     d->puffer.clear();
-    d->offen = d->datei.open(QIODevice::WriteOnly);
-    if (!d->offen && fehler) *fehler = d->datei.errorString();
-    return d->offen;
+    d->ersetzt.clear();
+    d->datei = std::make_unique<Schreibdatei>(pfad);
+    if (d->datei->Oeffnen()) return true;
+    if (fehler) *fehler = d->datei->Fehler();
+    return false;
 }
 
 void Textschreiber::WriteLine(const QString& text) {
-    d->puffer += Dateisystem::NachAnsi(text);
+    d->puffer += Dateisystem::NachAnsi(text, &d->ersetzt);
     d->puffer += "\r\n";
 }
 
 bool Textschreiber::Close(QString* fehler) {
-    if (!d->offen) {
-        if (fehler && fehler->isEmpty()) *fehler = d->datei.errorString();
+    const std::unique_ptr<Schreibdatei> datei = std::move(d->datei);
+    if (!datei || !datei->isOpen()) {
+        if (fehler && fehler->isEmpty())
+            *fehler = datei ? datei->Fehler() : QStringLiteral("Die Datei wurde nicht geöffnet");
         return false;
     }
-    d->offen = false;
-    bool ok = d->datei.write(d->puffer) == d->puffer.size();
-    ok = ok && d->datei.commit();
-    if (!ok) {
-        if (fehler) *fehler = d->datei.errorString();
-        d->datei.cancelWriting();
+    if (datei->write(d->puffer) != d->puffer.size() || !datei->Fertig()) {
+        if (fehler) *fehler = datei->Fehler();
+        datei->Abbrechen();
+        return false;
     }
-    return ok;
+    d->puffer.clear();
+    if (!d->ersetzt.isEmpty()) Ersatzzeichen::Melden(datei->Pfad(), d->ersetzt);
+    return true;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The program's file service: Windows-1252 text files with CR LF line ends, file existence,
 // copy and delete. Paths may be built with "\" as the program always did; they are mapped to
-// "/", and a name that does not exist exactly is looked up without regard to case.
+// "/". A file that is read and does not exist exactly is looked up without regard to case (the
+// program's files name each other in any case); a file that is written gets the name exactly as
+// chosen. Every write goes through Schreibdatei, which replaces a file only when it was written
+// whole, and every failure gives its reason in German.
 
 #include <QByteArray>
 #include <QString>
@@ -18,14 +21,25 @@ QString GetFolderPath(const QString& pfad);
 // folder without regard to case. A path that is not found comes back with "/" only.
 QString Aufloesen(const QString& pfad);
 
+// The path a file is written to: "\" to "/", the folders found as Aufloesen finds them, the file
+// name exactly as given (a name that differs from an existing file in case is another file).
+QString Schreibpfad(const QString& pfad);
+
+// The reason of a failed file operation in German, from the system's error number ("Kein
+// Speicherplatz mehr auf dem Datenträger", "Zugriff verweigert", ...).
+QString Fehlergrund(int fehlernummer);
+// Why `pfad` cannot be opened for writing: what the folders and the file show, else the error
+// number of the failed open.
+QString Oeffnungsgrund(const QString& pfad, int fehlernummer);
+
 bool FileExists(const QString& pfad); // false for ""
 bool CopyFile(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
 bool DeleteFile(const QString& pfad, QString* fehler = nullptr);
 
 // Windows-1252 text to and from Unicode; bytes 0x80 to 0x9F keep their printed characters. A
-// character that Windows-1252 cannot hold is written as "?".
+// character that Windows-1252 cannot hold is written as "?"; `ersetzt` then gets it, once.
 QString AusAnsi(const QByteArray& bytes);
-QByteArray NachAnsi(const QString& text);
+QByteArray NachAnsi(const QString& text, QString* ersetzt = nullptr);
 
 // The text of a file as the program reads it: UTF-8 when the bytes are valid UTF-8 and hold at
 // least one multi-byte sequence (a file saved by a Linux editor), otherwise Windows-1252. A UTF-8
@@ -68,14 +82,15 @@ private:
 };
 
 // A text file being written: lines go to a temporary file beside the target, which replaces the
-// target only when Close succeeds, so a failed write never leaves a half-written file.
+// target only when Close succeeds, so a failed write never leaves a half-written file. The
+// characters the file could not hold go to the Ersatzzeichen gathering at the time.
 class Textschreiber {
 public:
     Textschreiber();
     ~Textschreiber();
     bool Erstellen(const QString& pfad, QString* fehler = nullptr);
     void WriteLine(const QString& text); // the text unchanged, then CR LF
-    bool Close(QString* fehler = nullptr);
+    bool Close(QString* fehler = nullptr); // fehler: the reason in German
 
 private:
     struct Impl;

@@ -1,8 +1,10 @@
 #include "platform/QtDruckziel.h"
 
-#include <QFile>
+#include "platform/Schreibdatei.h"
+
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -11,6 +13,13 @@ QtDruckziel::QtDruckziel() = default;
 
 QtDruckziel::~QtDruckziel() {
     if (m_maler.isActive()) m_maler.end();
+    dateiVerwerfen();
+}
+
+void QtDruckziel::dateiVerwerfen() {
+    m_pdf.reset();
+    if (m_ausgabe) m_ausgabe->Abbrechen();
+    m_ausgabe.reset();
 }
 
 QPrinter& QtDruckziel::Drucker() {
@@ -79,6 +88,7 @@ void QtDruckziel::PapierSetzen(double breite, double hoehe) {
 
 bool QtDruckziel::DokumentBeginnen(int nummer) {
     m_fehler.clear();
+    dateiVerwerfen();
     QPrinter& drucker = Drucker();
     AktuellAnwenden();
     if (AusgabeInDatei()) {
@@ -87,7 +97,17 @@ bool QtDruckziel::DokumentBeginnen(int nummer) {
             return false;
         }
         m_dokumentDatei = DokumentDatei(m_datei, nummer);
-        drucker.setOutputFileName(m_dokumentDatei);
+        m_ausgabe = std::make_unique<Schreibdatei>(m_dokumentDatei);
+        if (!m_ausgabe->Oeffnen()) {
+            m_fehler = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden:\n%2")
+                           .arg(m_ausgabe->Pfad(), m_ausgabe->Fehler());
+            dateiVerwerfen();
+            return false;
+        }
+        m_pdf = std::make_unique<QPdfWriter>(m_ausgabe.get());
+        m_pdf->setResolution(drucker.resolution());
+        m_pdf->setCreator(drucker.creator());
+        m_pdf->setTitle(drucker.docName());
         // A PDF gets the page of the document; the size is exact, never rounded to a named one.
         QSizeF mm(m_papierBreite / 10.0, m_papierHoehe / 10.0);
         QPageLayout::Orientation lage = QPageLayout::Portrait;
@@ -95,19 +115,22 @@ bool QtDruckziel::DokumentBeginnen(int nummer) {
             mm.transpose();
             lage = QPageLayout::Landscape;
         }
-        drucker.setPageLayout(
-            QPageLayout(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch), lage,
-                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        const QPageLayout seite(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch), lage,
+                                QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        drucker.setPageLayout(seite);
+        m_pdf->setPageLayout(seite);
+        if (!m_maler.begin(m_pdf.get())) {
+            m_fehler = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(m_ausgabe->Pfad());
+            dateiVerwerfen();
+            return false;
+        }
     } else {
         m_dokumentDatei.clear();
         drucker.setOutputFileName(QString());
-    }
-    if (!m_maler.begin(&drucker)) {
-        m_fehler = AusgabeInDatei()
-                       ? QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.")
-                             .arg(DokumentDatei(m_datei, nummer))
-                       : QStringLiteral("Der Drucker \"%1\" kann nicht benutzt werden.").arg(m_aktuell);
-        return false;
+        if (!m_maler.begin(&drucker)) {
+            m_fehler = QStringLiteral("Der Drucker \"%1\" kann nicht benutzt werden.").arg(m_aktuell);
+            return false;
+        }
     }
     m_maler.setBackgroundMode(Qt::TransparentMode);
     return true;
@@ -115,7 +138,7 @@ bool QtDruckziel::DokumentBeginnen(int nummer) {
 
 bool QtDruckziel::NeueSeite() {
     if (!m_maler.isActive()) return false;
-    if (!m_drucker->newPage()) {
+    if (!(m_pdf ? m_pdf->newPage() : m_drucker->newPage())) {
         m_fehler = QStringLiteral("Der Drucker hat keine neue Seite begonnen.");
         return false;
     }
@@ -124,15 +147,28 @@ bool QtDruckziel::NeueSeite() {
 
 bool QtDruckziel::DokumentBeenden() {
     if (!m_maler.isActive()) return false;
-    return m_maler.end();
+    if (!m_maler.end()) {
+        dateiVerwerfen();
+        return false;
+    }
+    if (!m_ausgabe) return true;
+    // The PDF replaces the old file only when every byte of it reached the disk.
+    m_pdf.reset();
+    const bool ok = m_ausgabe->Fertig();
+    if (!ok)
+        m_fehler = QStringLiteral(
+                       "Die Datei „%1“ konnte nicht geschrieben werden:\n%2\nDie Datei bleibt, wie sie war.")
+                       .arg(m_ausgabe->Pfad(), m_ausgabe->Fehler());
+    m_ausgabe.reset();
+    return ok;
 }
 
 void QtDruckziel::DokumentAbbrechen() {
     if (!m_maler.isActive()) return;
-    // A printer job is withdrawn; a half-written PDF file is removed.
-    if (m_dokumentDatei.isEmpty()) m_drucker->abort();
+    // A printer job is withdrawn; a PDF file being written is dropped, the old one stays.
+    if (!m_pdf) m_drucker->abort();
     m_maler.end();
-    if (!m_dokumentDatei.isEmpty()) QFile::remove(m_dokumentDatei);
+    dateiVerwerfen();
 }
 
 double QtDruckziel::TwipsProPixelX() {

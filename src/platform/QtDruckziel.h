@@ -1,13 +1,16 @@
 #pragma once
 // The system's printers through QPrinter in full-page mode: the painter's origin is the paper's
-// corner, so no printable-area offset enters the card positions.
+// corner, so no printable-area offset enters the card positions. A PDF file is written through the
+// file service (QPdfWriter on a Schreibdatei): the old file is replaced only by a whole new one.
 
 #include "platform/Druckziel.h"
 
 #include <QPainter>
 #include <memory>
 
+class QPdfWriter;
 class QPrinter;
+class Schreibdatei;
 
 class QtDruckziel : public Druckziel {
 public:
@@ -44,8 +47,12 @@ public:
 
 private:
     void AktuellAnwenden();
+    void dateiVerwerfen();
 
     std::unique_ptr<QPrinter> m_drucker;
+    // The PDF document being written, when the output is a file; the painter works on m_pdf.
+    std::unique_ptr<Schreibdatei> m_ausgabe;
+    std::unique_ptr<QPdfWriter> m_pdf;
     QPainter m_maler;
     QString m_aktuell;
     bool m_gewaehlt = false;

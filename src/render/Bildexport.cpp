@@ -5,11 +5,11 @@
 #include "platform/Bilddurchlauf.h"
 #include "platform/Dateisystem.h"
 #include "platform/Rasterflaeche.h"
+#include "platform/Schreibdatei.h"
 #include "render/ModDTP.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -62,24 +62,24 @@ bool SeiteExportieren(const QString& datei) {
         Dienste::Meldung().MsgBox(e.Fehler, Nachrichten::NurOk, QStringLiteral("Warnung!"));
         return false;
     }
-    const QString pfad = Dateisystem::Aufloesen(datei);
+    const QString pfad = Dateisystem::Schreibpfad(datei);
     QByteArray format = QFileInfo(pfad).suffix().toLower().toLatin1();
     if (!QImageWriter::supportedImageFormats().contains(format)) format = "bmp";
-    QSaveFile datei_(pfad);
+    Schreibdatei datei_(pfad);
     QString grund;
-    if (!datei_.open(QIODevice::WriteOnly)) {
-        grund = datei_.errorString();
-    } else {
+    if (datei_.Oeffnen()) {
         QImageWriter schreiber(&datei_, format);
-        if (!schreiber.write(e.Bild)) {
-            grund = schreiber.errorString();
-            datei_.cancelWriting();
-        } else if (!datei_.commit()) {
-            grund = datei_.errorString();
+        // The file service knows why a write failed (the disk); the picture writer only that it did.
+        if (!schreiber.write(e.Bild) || !datei_.Fertig()) {
+            grund = !datei_.Fehler().isEmpty() ? datei_.Fehler()
+                                               : QStringLiteral("Das Bild konnte nicht umgewandelt werden");
+            datei_.Abbrechen();
         }
+    } else {
+        grund = datei_.Fehler();
     }
     if (grund.isEmpty()) return true;
-    Dienste::Meldung().MsgBox(QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") + datei +
+    Dienste::Meldung().MsgBox(QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") + pfad +
                                   QStringLiteral("\n") + grund,
                               Nachrichten::NurOk, QStringLiteral("Warnung!"));
     return false;

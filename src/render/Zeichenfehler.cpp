@@ -29,7 +29,7 @@ QString Schluessel(const QString& datei, const QString& text) {
 // A text that does not name its file gets the path in front.
 QString Meldungstext(const Zeichenfehlersammlung::Fehler& f) {
     if (f.Datei.isEmpty() || f.Text.contains(QFileInfo(f.Datei).fileName())) return f.Text;
-    return f.Datei + QStringLiteral(":\n") + f.Text;
+    return Dateisystem::Aufloesen(f.Datei) + QStringLiteral(":\n") + f.Text;
 }
 
 void Zeigen(const Zeichenfehlersammlung::Fehler& f) {

@@ -343,6 +343,26 @@ TEST_F(Dateibefehle, SchreibfehlerWirdGemeldetUndNamenBleiben) {
     EXPECT_TRUE(QFile::exists(u.Pfad("kal1.qxk")));
 }
 
+// A name that differs from an existing file only in case is another file on this system: "Speichern
+// unter..." as brief.qxb beside Brief.qxb makes brief.qxb, and Brief.qxb stays as it was; the next
+// "Speichern" goes to brief.qxb as well.
+TEST_F(Dateibefehle, SpeichernUnterMitAndererSchreibweiseLegtNeueDateiAn) {
+    Starten("DU Vodududez");
+    schreiben(u.Pfad("Brief.qxb"), "alter Brief\r\n");
+    G.Schriftliste[1].Textstring = "neuer Brief";
+    dateiwahl.antworten = {u.Pfad("brief.qxb")};
+    ASSERT_TRUE(mnuFileSaveAs_Click());
+    EXPECT_EQ(lesen(u.Pfad("Brief.qxb")), QByteArray("alter Brief\r\n"));
+    EXPECT_TRUE(lesen(u.Pfad("brief.qxb")).contains("neuer Brief"));
+    EXPECT_EQ(G.AktuelleDatei, u.Pfad("brief.qxb"));
+
+    G.Schriftliste[1].Textstring = "noch einmal";
+    ASSERT_TRUE(mnuFileSave_Click());
+    EXPECT_EQ(lesen(u.Pfad("Brief.qxb")), QByteArray("alter Brief\r\n"));
+    EXPECT_TRUE(lesen(u.Pfad("brief.qxb")).contains("noch einmal"));
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+}
+
 // ---- Import ----------------------------------------------------------------------------------
 
 class Import : public Dateibefehle {

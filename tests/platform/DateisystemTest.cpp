@@ -160,12 +160,21 @@ TEST(Dateisystem, PfadeMitRueckstrichUndGrossKleinschreibung) {
     EXPECT_FALSE(Dateisystem::FileExists(dir.path() + "\\daten\\must2.jpg"));
     EXPECT_FALSE(Dateisystem::FileExists(""));
     EXPECT_FALSE(Dateisystem::FileExists(dir.path())); // a folder is no file
-    // Writing to a name that exists in another case replaces that file instead of adding one.
+    // A write finds the folder as a read does, but the file gets its name exactly as given: a
+    // name that differs from an existing file in case is a new file beside it.
+    EXPECT_EQ(Dateisystem::Schreibpfad(dir.path() + "\\daten\\MUST1.jpg"), dir.filePath("Daten/MUST1.jpg"));
+    EXPECT_EQ(Dateisystem::Schreibpfad(dir.path() + "\\daten\\Must1.JPG"), dir.filePath("Daten/Must1.JPG"));
+    EXPECT_EQ(Dateisystem::Schreibpfad("neu.qxb"), "neu.qxb");
     Textschreiber s;
     ASSERT_TRUE(s.Erstellen(dir.path() + "\\daten\\MUST1.jpg"));
     s.WriteLine("neu");
     ASSERT_TRUE(s.Close());
-    EXPECT_EQ(lesen(dir.filePath("Daten/Must1.JPG")), QByteArray("neu\r\n"));
+    EXPECT_EQ(lesen(dir.filePath("Daten/Must1.JPG")), QByteArray("x"));
+    EXPECT_EQ(lesen(dir.filePath("Daten/MUST1.jpg")), QByteArray("neu\r\n"));
+    // The copy of a file as well.
+    ASSERT_TRUE(Dateisystem::CopyFile(dir.filePath("Daten/MUST1.jpg"), dir.path() + "\\daten\\must1.JPG"));
+    EXPECT_EQ(QDir(dir.filePath("Daten")).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(lesen(dir.filePath("Daten/Must1.JPG")), QByteArray("x"));
 }
 
 TEST(Dateisystem, FehlgeschlagenesSchreibenLaesstAlteDateiStehen) {

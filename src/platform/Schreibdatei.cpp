@@ -1,0 +1,116 @@
+#include "platform/Schreibdatei.h"
+
+#include "platform/Dateisystem.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<qint64> grenzeFuerTests{-1};
+
+// Bytes gathered before they go to the disk: the picture and PDF writers hand over many small
+// pieces, and one system call each would slow a large export down.
+constexpr qsizetype Pufferschwelle = 64 * 1024;
+
+} // namespace
+
+void Schreibdatei::GrenzeSetzen(qint64 bytes) {
+    grenzeFuerTests = bytes;
+}
+
+Schreibdatei::Schreibdatei(const QString& pfad) : m_pfad(Dateisystem::Schreibpfad(pfad)) {}
+
+Schreibdatei::~Schreibdatei() {
+    Abbrechen();
+}
+
+bool Schreibdatei::Oeffnen() {
+    m_fehler.clear();
+    m_puffer.clear();
+    m_geschrieben = 0;
+    m_grenze = grenzeFuerTests;
+    m_datei.setFileName(m_pfad);
+    errno = 0;
+    // Unbuffered: the bytes go to the descriptor here, where every short write is seen, and not
+    // through Qt's buffer, whose last flush QSaveFile::commit() does not check.
+    if (!m_datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_fehler = Dateisystem::Oeffnungsgrund(m_pfad, errno);
+        return false;
+    }
+    return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 Schreibdatei::writeData(const char* daten, qint64 laenge) {
+    if (!m_fehler.isEmpty() || !m_datei.isOpen()) return -1;
+    m_puffer.append(daten, laenge);
+    if (m_puffer.size() >= Pufferschwelle && !leeren()) return -1;
+    return laenge;
+}
+
+bool Schreibdatei::leeren() {
+    if (!m_fehler.isEmpty()) return false;
+    qint64 erlaubt = m_puffer.size();
+    if (m_grenze >= 0) erlaubt = std::clamp<qint64>(m_grenze - m_geschrieben, 0, erlaubt);
+    const int fd = m_datei.handle();
+    const char* p = m_puffer.constData();
+    qint64 rest = erlaubt;
+    while (rest > 0) {
+        const ssize_t n = ::write(fd, p, size_t(rest));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            scheitern(errno);
+            return false;
+        }
+        // A write that takes nothing has no reason of its own: the disk had no room.
+        if (n == 0) {
+            scheitern(ENOSPC);
+            return false;
+        }
+        p += n;
+        rest -= n;
+        m_geschrieben += n;
+    }
+    if (erlaubt < m_puffer.size()) {
+        scheitern(ENOSPC);
+        return false;
+    }
+    m_puffer.clear();
+    return true;
+}
+
+void Schreibdatei::scheitern(int fehlernummer) {
+    if (m_fehler.isEmpty()) m_fehler = Dateisystem::Fehlergrund(fehlernummer);
+}
+
+bool Schreibdatei::Fertig() {
+    if (!m_datei.isOpen()) {
+        if (m_fehler.isEmpty()) m_fehler = QStringLiteral("Die Datei wurde nicht geöffnet");
+        return false;
+    }
+    if (leeren() && ::fsync(m_datei.handle()) != 0 && errno != EINVAL && errno != EROFS) scheitern(errno);
+    if (!m_fehler.isEmpty()) {
+        Abbrechen();
+        return false;
+    }
+    errno = 0;
+    const bool ok = m_datei.commit();
+    const int nr = errno;
+    QIODevice::close();
+    if (!ok)
+        m_fehler = nr != 0 ? Dateisystem::Fehlergrund(nr)
+                           : QStringLiteral("Die Datei konnte nicht an ihren Platz gebracht werden");
+    return ok;
+}
+
+void Schreibdatei::Abbrechen() {
+    m_puffer.clear();
+    if (m_datei.isOpen()) {
+        // commit() after cancelWriting() removes the temporary file and leaves the target alone.
+        m_datei.cancelWriting();
+        m_datei.commit();
+    }
+    if (isOpen()) QIODevice::close();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A file being written through the program's file service. The bytes go to a temporary file beside
+// the target, through the descriptor itself, so that every short write is seen; Fertig() writes
+// the rest, syncs it and only then puts it in the target's place. Any failure on the way (a full
+// disk, no rights, a short write) leaves the target as it was and gives the reason in German.
+// QImageWriter and QPdfWriter write into it as into any device.
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QSaveFile>
+#include <QString>
+
+class Schreibdatei : public QIODevice {
+public:
+    // `pfad` as the user or the program chose it; Dateisystem::Schreibpfad maps it to the disk.
+    explicit Schreibdatei(const QString& pfad);
+    ~Schreibdatei() override; // a file not finished is dropped
+
+    bool Oeffnen();   // false with Fehler()
+    bool Fertig();    // everything written and synced, target replaced; false with Fehler()
+    void Abbrechen(); // drops what was written; the target stays
+    QString Fehler() const { return m_fehler; }
+    QString Pfad() const { return m_pfad; } // the target on the disk
+
+    // For tests: every file opened after this call fails as on a full disk once `bytes` bytes
+    // were written to it; a negative value ends this.
+    static void GrenzeSetzen(qint64 bytes);
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* daten, qint64 laenge) override;
+
+private:
+    bool leeren(); // the gathered bytes to the disk
+    void scheitern(int fehlernummer);
+
+    QString m_pfad;
+    QSaveFile m_datei;
+    QString m_fehler;
+    QByteArray m_puffer;
+    qint64 m_geschrieben = 0;
+    qint64 m_grenze = -1;
+};

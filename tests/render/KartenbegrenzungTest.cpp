@@ -5,12 +5,15 @@
 
 #include "support/Fakes.h"
 
+#include "files/modDaten.h"
 #include "model/modinit.h"
 #include "platform/DruckzielAufzeichnung.h"
 #include "platform/Protokollflaeche.h"
 #include "render/ModDTP.h"
 #include "render/ModDrucken.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -132,6 +135,50 @@ TEST_F(Kartenbegrenzung, SchnittmarkenAusserhalbDerKarte) {
     ASSERT_FALSE(bild.isNull());
     // A cut mark runs left from the card's top left corner, in the margin.
     EXPECT_FALSE(Weiss(bild, QRect(0, 95, 95, 10)));
+}
+
+// The factory card template keeps the category field beside the card: it selects records for
+// printing and, filled, shows on no card. Every other field filled to the brim stays on its card.
+TEST(Kartenvorlage, KategorieUndLangeTexteBleibenAufDerKarte) {
+    Programmumgebung u;
+    const QString quelle = QStringLiteral(QX_QUELLORDNER "/data/editionen/visitenkarten");
+    for (const QString& n : QDir(quelle).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(quelle + u'/' + n, u.Pfad(n)));
+    StartwerteSetzen();
+    IniLesen();
+    EditionWaehlen();
+    G.LadeDatei = QStringLiteral("neu");
+    ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
+    G.Etikett.Schnittmarken = 0;
+    G.Datensatzanzahl = 2;
+    G.Datentabelle = Tabelle<Wert>(30, 2);
+    for (int f = 1; f <= 10; ++f) {
+        G.Datentabelle(f, 1) = Wert(QStringLiteral("Feld %1 mit einem sehr, sehr langen Text darin").arg(f));
+        G.Datentabelle(f, 2) = G.Datentabelle(f, 1);
+    }
+    G.Datentabelle(10, 2) = Wert(QString());
+    auto drucken = [&](double satz) {
+        DruckzielAufzeichnung ziel(Dpi, Dpi);
+        ziel.bilderZeichnen = true;
+        G.AktuellerDatensatz = satz;
+        Druckauftrag a;
+        a.Adressoption = 1;
+        ::Drucken(a, ziel);
+        EXPECT_TRUE(u.nachrichten.meldungen.empty());
+        return ziel.seiten.empty() ? QImage() : ziel.seiten[0].bild;
+    };
+    const QImage mitKategorie = drucken(1);
+    const QImage ohneKategorie = drucken(2);
+    ASSERT_FALSE(mitKategorie.isNull());
+    EXPECT_EQ(mitKategorie, ohneKategorie);
+    // The first card of the sheet, one pixel per tenth of a millimetre; nothing beside it.
+    const QRect karte(G.Seite.Randlinks, G.Seite.Randoben, G.Etikett.Breite, G.Etikett.Hoehe);
+    EXPECT_FALSE(Weiss(mitKategorie, karte));
+    QImage rest = mitKategorie.convertToFormat(QImage::Format_RGB32);
+    for (int y = karte.top(); y <= karte.bottom(); ++y)
+        for (int x = karte.left(); x <= karte.right(); ++x)
+            rest.setPixel(x, y, qRgb(255, 255, 255));
+    EXPECT_TRUE(Weiss(rest, rest.rect()));
 }
 
 // On the recording surface: a drawer's own clip is cut to the bound, and lifting the bound leaves

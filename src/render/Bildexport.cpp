@@ -46,6 +46,15 @@ Exportbild SeiteAlsBild() {
     return ergebnis;
 }
 
+Exportbild SeiteAlsBild(double faktor) {
+    struct Faktorwache {
+        double alt = G.Exportfaktor;
+        ~Faktorwache() { G.Exportfaktor = alt; }
+    } wache;
+    G.Exportfaktor = faktor;
+    return SeiteAlsBild();
+}
+
 bool SeiteExportieren(const QString& datei) {
     const Exportbild e = SeiteAlsBild();
     if (!e.Fehler.isEmpty()) {

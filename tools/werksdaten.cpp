@@ -1,6 +1,8 @@
 // Writes the factory files of the program folder through the program's own writers:
-// the templates neu.lay, the five layouts of the card and label editions, the sample address
-// table daten.dat and the label sheet presets etikett.ini.
+// the templates neu.lay, the five layouts of the card, label and letterhead editions, the 19 sample
+// designs of the list "Vorlage" (business cards and letters), the sample address table daten.dat,
+// the label sheet presets etikett.ini and the calendar's dates file auto.qxd with the holidays of
+// its year.
 // Usage: werksdaten [folder]   (default "data"; the files go below folder/editionen/<edition>/)
 
 #include "calendar/Feiertage.h"

@@ -1,16 +1,23 @@
 // Writes the factory files of the program folder through the program's own writers:
-// the templates neu.lay, the five layouts of the card and label editions, the sample address
-// table daten.dat and the label sheet presets etikett.ini.
+// the templates neu.lay, the five layouts of the card, label and letterhead editions, the 19 sample
+// designs of the list "Vorlage" (business cards and letters), the sample address table daten.dat,
+// the label sheet presets etikett.ini and the calendar's dates file auto.qxd with the holidays of
+// its year.
 // Usage: werksdaten [folder]   (default "data"; the files go below folder/editionen/<edition>/)
 
+#include "calendar/Feiertage.h"
+#include "calendar/modZedazori.h"
+#include "files/Einstellungen.h"
 #include "files/modDaten.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -84,7 +91,9 @@ void leeren(double breite) {
 
 // A data field 21 to 30 and its fixed text 1 to 10 at the same place: the user fills one of the
 // two, the fixed text for the same words on every card, the data field from the address table.
-void paar(const Feld& daten, bool festSichtbar = true) {
+// The fixed text stays hidden until the user types into it (the panel shows it then), so that an
+// empty one never lies over its data field on the canvas or takes its clicks.
+void paar(const Feld& daten, bool festSichtbar = false) {
     setzen(daten);
     Feld fest = daten;
     fest.nr = daten.nr - 20;
@@ -145,8 +154,9 @@ void adressenEintragen(int felder = 10) {
             G.Datentabelle(f, r) = Wert(QString::fromUtf8(Adressen[r - 1][f - 1]));
 }
 
-void briefkopf(const QString& basis) {
-    starten("DU Vodududez", "briefkopf", basis);
+// The letterhead's texts as the template arranges them: the sender block on the right (texts 1 to
+// 8), the sender line over the address field (9), the footer (10); the RTF frame holds the letter.
+void briefkopfTexte() {
     leeren(2100);
     const QString absender = QString::fromUtf8("Muster GmbH · Heidestraße 17 · 51147 Köln");
     // Letterhead after DIN 5008, form B: address field from 45 mm, information block on the right.
@@ -168,7 +178,81 @@ void briefkopf(const QString& basis) {
     rtf.Y = 1000;
     rtf.Breite = 1650;
     rtf.Hoehe = 1650;
+}
+
+void layoutdateiSpeichern(int n);
+
+// The bank lines 11 to 20 (hidden until typed) in small lines at the foot, and the footer (10)
+// under them.
+void bankUndFusszeile(double x, double breite, int ausrichtung) {
+    for (int i = 11; i <= 20; ++i)
+        setzen({i, x, 2640 + (i - 11) * 27.0, breite, 27, 6, ausrichtung, false});
+    setzen({10, x, 2910, breite, 40, 7, ausrichtung, true});
+}
+
+// The five letterhead layouts arrange texts 1 to 20 (the program leaves the rest). The program
+// fits the widths to the sheet record, which the letterhead's settings make the A4 page (2100):
+// 650 for texts 1 to 10 and 1400 for 11 to 20 in layouts 1 and 2, the page width in 3 and 5,
+// 2000 in 4.
+void briefkopfLayouts() {
+    // 1: sender block at the top right, the sender line over the address field.
+    leeren(2100);
+    setzen({1, 1250, 180, 650, 110, 20, 2, true, QString(), true});
+    for (int k = 0; k < 3; ++k)
+        setzen({2 + k, 1250, 300.0 + k * 50, 650, 50, 10, 2, true});
+    for (int k = 0; k < 4; ++k)
+        setzen({5 + k, 1250, 480.0 + k * 45, 650, 45, 9, 2, true});
+    setzen({9, 250, 460, 650, 40, 7, 0, true, QString(), false, false, true});
+    bankUndFusszeile(250, 1400, 0);
+    layoutdateiSpeichern(1);
+    // 2: firm and address at the top left, the contacts at the top right.
+    leeren(2100);
+    setzen({1, 250, 150, 650, 110, 20, 0, true, QString(), true});
+    for (int k = 0; k < 3; ++k)
+        setzen({2 + k, 250, 270.0 + k * 50, 650, 50, 10, 0, true});
+    for (int k = 0; k < 4; ++k)
+        setzen({5 + k, 1250, 270.0 + k * 45, 650, 45, 9, 2, true});
+    setzen({9, 250, 460, 650, 40, 7, 0, true, QString(), false, false, true});
+    bankUndFusszeile(250, 1400, 0);
+    layoutdateiSpeichern(2);
+    // 3: everything centred over the page.
+    leeren(2100);
+    setzen({1, 0, 100, 2100, 100, 20, 1, true, QString(), true});
+    for (int k = 0; k < 3; ++k)
+        setzen({2 + k, 0, 210.0 + k * 45, 2100, 45, 10, 1, true});
+    for (int k = 0; k < 4; ++k)
+        setzen({5 + k, 0, 360.0 + k * 40, 2100, 40, 9, 1, true});
+    setzen({9, 0, 540, 2100, 35, 7, 1, true, QString(), false, false, true});
+    bankUndFusszeile(0, 2100, 1);
+    layoutdateiSpeichern(3);
+    // 4: everything left-aligned one under the other.
+    leeren(2100);
+    setzen({1, 100, 150, 2000, 110, 20, 0, true, QString(), true});
+    for (int k = 0; k < 3; ++k)
+        setzen({2 + k, 100, 270.0 + k * 50, 2000, 50, 10, 0, true});
+    for (int k = 0; k < 4; ++k)
+        setzen({5 + k, 100, 420.0 + k * 40, 2000, 40, 9, 0, true});
+    setzen({9, 100, 600, 2000, 40, 7, 0, true, QString(), false, false, true});
+    bankUndFusszeile(100, 2000, 0);
+    layoutdateiSpeichern(4);
+    // 5: the firm large, the rest small, centred.
+    leeren(2100);
+    setzen({1, 0, 80, 2100, 130, 28, 1, true, QString(), true});
+    for (int k = 0; k < 7; ++k)
+        setzen({2 + k, 0, 220.0 + k * 36, 2100, 36, 8, 1, true});
+    setzen({9, 0, 500, 2100, 32, 7, 1, true, QString(), false, false, true});
+    bankUndFusszeile(0, 2100, 1);
+    layoutdateiSpeichern(5);
+}
+
+void briefvorlagen();
+
+void briefkopf(const QString& basis) {
+    starten("DU Vodududez", "briefkopf", basis);
+    briefkopfTexte();
     speichern(QStringLiteral("neu.lay"));
+    briefkopfLayouts();
+    briefvorlagen();
 }
 
 void visitenkartenBogen() {
@@ -235,8 +319,8 @@ void anordnen(const Kartenanordnung& k) {
     // Street, town, phone, mobile, e-mail, web.
     const int felder[6] = {23, 24, 25, 26, 27, 28};
     for (int i = 0; i < 6; ++i)
-        paar({felder[i], k.x, k.yKontakt + i * k.abstand, k.breite, zeilenhoehe(k.groesseKontakt),
-              k.groesseKontakt, k.ausrichtung});
+        paar({felder[i], k.x, k.yKontakt + i * k.abstand, k.breite,
+              std::min(zeilenhoehe(k.groesseKontakt), k.abstand), k.groesseKontakt, k.ausrichtung});
     // The category only selects cards for printing: its frame lies beside the card.
     paar({30, 900, 480, 400, 40, k.groesseKontakt, k.ausrichtung, false});
 }
@@ -265,40 +349,54 @@ void visitenkartenLayouts() {
     layoutdateiSpeichern(5);
 }
 
-// The program fits the widths to the label: a third and two thirds for layouts 1 and 2, the
-// label width for 3 and 5, 600 and 350 for layout 4.
+// The program fits the widths to the label (a third and two thirds for layouts 1 and 2, with the
+// data fields at x 233 and, for layout 2, the fixed texts at x 0; the label width for 3 and 5; 600
+// and 350 for layout 4) and keeps every frame's top at 340 or above. Every data field gets a place
+// of its own, as it shows as soon as its field holds a text: the six beyond the address in small
+// lines where the address leaves room.
 void etikettenLayouts() {
     leeren(700);
-    adresse(233, 466, 0, 90, 55, 9); // sender block on the left, address on the right
+    // Sender block on the left, the address on the right with the further fields under it.
     for (int k = 0; k < 4; ++k)
-        setzen({1 + k, 20, 90.0 + k * 40, 183, 35, 6, 0, true});
+        setzen({1 + k, 20, 20.0 + k * 40, 183, 35, 6, 0, true});
+    for (int k = 0; k < 4; ++k)
+        paar({21 + k, 233, 20.0 + k * 45, 466, 45, 9});
+    for (int k = 0; k < 6; ++k)
+        paar({25 + k, 233, 200.0 + k * 27, 466, 27, 6, 0, false});
     layoutdateiSpeichern(1);
     leeren(700);
-    adresse(233, 466, 0, 150, 50, 9); // address at the bottom right, sender line on top
+    // A sender line on top, the further fields on the right, the address at the bottom right.
     setzen({1, 0, 20, 183, 35, 6, 0, true, QString(), false, false, true});
+    for (int k = 0; k < 6; ++k)
+        paar({25 + k, 233, 20.0 + k * 27, 466, 27, 6, 0, false});
+    for (int k = 0; k < 4; ++k)
+        paar({21 + k, 233, 190.0 + k * 45, 466, 45, 9});
     layoutdateiSpeichern(2);
     leeren(700);
-    adresse(0, 700, 1, 80, 55, 10); // centred
-    setzen({1, 0, 20, 700, 35, 6, 1, true, QString(), false, false, true});
+    // Everything centred.
+    setzen({1, 0, 10, 700, 27, 6, 1, true, QString(), false, false, true});
+    for (int k = 0; k < 4; ++k)
+        paar({21 + k, 0, 40.0 + k * 41, 700, 41, 9, 1});
+    for (int k = 0; k < 6; ++k)
+        paar({25 + k, 0, 204.0 + k * 27, 700, 27, 6, 1, false});
     layoutdateiSpeichern(3);
     leeren(700);
-    paar({21, 50, 40, 600, 55, 10, 0, true, QString(), true}); // firm on top, two columns
+    paar({21, 50, 20, 600, 55, 10, 0, true, QString(), true}); // firm on top, two columns
     const int links[4] = {22, 23, 24, 29};
     const int rechts[4] = {25, 26, 27, 28};
     for (int k = 0; k < 4; ++k) {
-        paar({links[k], 20, 120.0 + k * 55, 350, 45, 8});
-        paar({rechts[k], 350, 120.0 + k * 55, 350, 45, 8, 2});
+        paar({links[k], 0, 80.0 + k * 55, 350, 45, 8});
+        paar({rechts[k], 350, 80.0 + k * 55, 350, 45, 8, 2});
     }
-    paar({30, 20, 300, 350, 40, 8, 0, false});
-    festVerschieben(5, 8, 20); // fixed texts keep the width 600 of frames up to 21
+    paar({30, 0, 300, 350, 40, 8, 0, false});
     layoutdateiSpeichern(4);
     leeren(700);
-    paar({22, 0, 50, 700, 80, 14, 1, true, QString(), true}); // large name, centred
-    paar({23, 0, 150, 700, 60, 11, 1});
-    paar({24, 0, 210, 700, 60, 11, 1});
-    paar({21, 0, 290, 700, 45, 8, 1});
-    for (int i = 25; i <= 30; ++i)
-        paar({i, 0, 300, 700, 40, 8, 1, false});
+    paar({22, 0, 5, 700, 63, 14, 1, true, QString(), true}); // large name, centred
+    paar({23, 0, 68, 700, 50, 11, 1});
+    paar({24, 0, 118, 700, 50, 11, 1});
+    paar({21, 0, 168, 700, 36, 8, 1});
+    for (int k = 0; k < 6; ++k)
+        paar({25 + k, 0, 204.0 + k * 27, 700, 27, 6, 1, false});
     layoutdateiSpeichern(5);
 }
 
@@ -560,6 +658,104 @@ void beispielkarten() {
     designSpeichern(19);
 }
 
+// A fresh letter: the letterhead's texts as the template has them, no shapes, no background.
+void neuerBrief() {
+    G.AnzahlRahmen = 31;
+    G.Rahmenliste.resize(32);
+    G.AnzahlLinie = 0;
+    G.Linienliste.resize(1);
+    briefkopfTexte();
+    for (int i = 1; i <= 31; ++i)
+        G.Rahmenliste[size_t(i)].z = int16_t(i);
+    ClassEtikett& e = G.Etikett;
+    e.Farbueberlauf = 0;
+    e.Muster = 0;
+    e.Design = 0;
+    e.Designbreite = 0;
+    e.Bilddatei.clear();
+    for (int i = 1; i <= 30; ++i) {
+        G.Schriftliste[size_t(i)].Color1 = 0;
+        G.Schriftliste[size_t(i)].fontname = QStringLiteral("Arial");
+    }
+}
+
+// The 19 sample designs of the list "Vorlage" for an A4 letter, in the order and after the motifs
+// of the sample business cards' names; the ornaments keep to the page's edges, away from the
+// texts and the letter.
+void briefvorlagen() {
+    QDir().mkpath(ziel + QStringLiteral("daten"));
+    const int32_t schwarz = rgb(30, 30, 30);
+    struct Vorlage {
+        std::function<void()> formen;
+        int32_t firma;
+    };
+    const int32_t blau = rgb(30, 80, 170), gruen = rgb(40, 120, 60), rot = rgb(200, 30, 40);
+    const int32_t gelb = rgb(250, 210, 40), lila = rgb(120, 60, 160);
+    const Vorlage vorlagen[19] = {
+        {[] { form(0, 0, 150, 2970, 16, rgb(190, 140, 90), rgb(140, 95, 55), 1); }, rgb(120, 80, 40)},
+        {[=] {
+             form(0, 780, 1950, 25, 16, blau);
+             form(1950, 755, 120, 75, 13, blau);
+         },
+         blau},
+        {[] {
+             form(0, 0, 60, 2970, 16, rgb(40, 120, 60));
+             form(80, 0, 30, 2970, 16, rgb(90, 170, 90));
+             form(130, 0, 15, 2970, 16, rgb(160, 210, 150));
+         },
+         gruen},
+        {[] { form(0, 0, 180, 2970, 13, rgb(120, 190, 110), rgb(40, 120, 60), 2); }, gruen},
+        {[] {
+             const int32_t balken[5] = {rgb(230, 60, 50), rgb(245, 160, 30), rgb(250, 210, 40),
+                                        rgb(70, 170, 80), rgb(40, 110, 200)};
+             for (int i = 0; i < 5; ++i)
+                 form(i * 420, 2900, 420, 70, 16, balken[i]);
+         },
+         rgb(40, 110, 200)},
+        {[] {
+             form(0, 0, 500, 500, 15, rgb(40, 90, 180), rgb(120, 170, 230), 2);
+             form(0, 0, 220, 220, 15, rgb(20, 50, 120));
+         },
+         rgb(40, 90, 180)},
+        {[] { form(0, 2870, 2100, 100, 16, rgb(120, 170, 230), rgb(20, 70, 140), 2); }, rgb(20, 70, 140)},
+        {[=] { form(0, 0, 2100, 130, 16, rot, rgb(140, 10, 20), 2); }, rot},
+        {[=] { form(0, 0, 2100, 130, 16, gruen, rgb(80, 170, 90), 2); }, gruen},
+        {[=] { form(250, 150, 220, 220, 16, gelb); }, rgb(180, 130, 0)},
+        {[=] { form(1500, 2370, 600, 600, 15, lila, rgb(180, 130, 210), 1); }, lila},
+        {[=] {
+             form(1950, 0, 150, 150, 16, schwarz);
+             form(0, 2820, 150, 150, 16, schwarz);
+         },
+         schwarz},
+        {[=] { form(0, 0, 2100, 140, 16, rgb(20, 70, 150), rgb(60, 130, 210), 1); }, rgb(20, 70, 150)},
+        {[=] { form(1800, 1300, 300, 300, 18, gelb); }, rgb(200, 140, 0)},
+        {[] {
+             form(40, 30, 150, 110, 16, rgb(240, 90, 70));
+             form(120, 90, 150, 110, 16, rgb(60, 160, 220));
+             form(70, 160, 120, 100, 16, rgb(250, 200, 50));
+         },
+         rgb(60, 160, 220)},
+        {[=] {
+             const int32_t rahmen = rgb(30, 70, 160);
+             form(0, 0, 2100, 40, 16, rahmen);
+             form(0, 2930, 2100, 40, 16, rahmen);
+             form(0, 0, 40, 2970, 16, rahmen);
+             form(2060, 0, 40, 2970, 16, rahmen);
+             form(300, 100, 200, 200, 18, gelb);
+         },
+         rgb(30, 70, 160)},
+        {[=] { form(0, 2880, 2100, 90, 16, rot); }, rot},
+        {[] { form(0, 0, 200, 2970, 13, rgb(50, 140, 70), rgb(120, 200, 120), 2); }, rgb(50, 140, 70)},
+        {[] { form(0, 0, 2100, 160, 12, rgb(190, 30, 30)); }, rgb(190, 30, 30)},
+    };
+    for (int n = 1; n <= 19; ++n) {
+        neuerBrief();
+        vorlagen[n - 1].formen();
+        textfarbe(1, 1, vorlagen[n - 1].firma);
+        designSpeichern(n);
+    }
+}
+
 void visitenkarten(const QString& basis) {
     starten("DE Vodezazedozi", "visitenkarten", basis);
     visitenkartenBogen();
@@ -598,17 +794,24 @@ void etikettenBogen() {
 void adresse(double x, double breite, int ausrichtung, double y, double abstand, double groesse) {
     for (int k = 0; k < 4; ++k)
         paar({21 + k, x, y + k * abstand, breite, 50, groesse, ausrichtung, true});
-    for (int i = 25; i <= 30; ++i)
-        paar({i, x, 300, breite, 40, 8, ausrichtung, false});
 }
 
 void etiketten(const QString& basis) {
     starten("QX Etikett", "etiketten", basis);
     etikettenBogen();
     leeren(700);
-    // The template: an address label with a sender line on top (fixed text 1).
-    adresse(60, 580, 0, 70, 55, 10);
+    // The template: an address label with a sender line on top (fixed text 1). Under the address
+    // a band of small places, five across and three down: the further data fields 25 to 30, then
+    // the fixed texts 2 to 10 (an earlier label file brings texts 1 to 8), each on its own.
+    adresse(60, 580, 0, 70, 53, 10);
     setzen({1, 60, 20, 580, 35, 6, 0, true, QString(), false, false, true});
+    for (int k = 0; k < 15; ++k) {
+        const double x = 60 + (k % 5) * 116.0, y = 283 + (k / 5) * 28.0;
+        if (k < 6)
+            paar({25 + k, x, y, 116, 28, 6, 0, false});
+        else
+            setzen({2 + k - 6, x, y, 116, 28, 6, 0, true});
+    }
     adressenEintragen(4);
     speichern(QStringLiteral("neu.lay"));
 
@@ -675,6 +878,19 @@ void etiketten(const QString& basis) {
     pruefen(EtikettVorgabenSpeichern(), QStringLiteral("etikett.ini"));
 }
 
+// The calendar edition starts with the dates file of the last run: the factory one holds the
+// holidays of the settings' year that the shipped switches (zedazori.ini) turn on, computed as the
+// program computes them.
+void kalender(const QString& basis) {
+    starten("DU Vuzavedo", "kalender", basis);
+    IniLesen();
+    ZedazoriIniLesen();
+    KalendertageLeeren();
+    FeiertageBerechnen();
+    G.Datendatei = ziel + QStringLiteral("auto.qxd");
+    pruefen(TermineSpeichern(), QStringLiteral("auto.qxd"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -683,5 +899,6 @@ int main(int argc, char** argv) {
     briefkopf(basis);
     visitenkarten(basis);
     etiketten(basis);
+    kalender(basis);
     return fehlerfrei ? 0 : 1;
 }

@@ -34,6 +34,12 @@ QString Layoutbeschreibung(int n) {
                                "Alles zentriert", "Firma oben, zwei Spalten", "Name groß in der Mitte"};
         return QStringLiteral("Layout %1: %2").arg(n).arg(QString::fromUtf8(texte[n - 1]));
     }
+    if (G.Briefkopfmodus != 0) {
+        const char* texte[] = {"Absender rechts oben", "Absender links, Kontakt rechts oben",
+                               "Alles zentriert", "Alles linksbündig untereinander",
+                               "Firma groß, alles zentriert"};
+        return QStringLiteral("Layout %1: %2").arg(n).arg(QString::fromUtf8(texte[n - 1]));
+    }
     const char* texte[] = {"Alles linksbündig", "Alles zentriert", "Name groß in der Mitte",
                            "Firma oben, Kontakt in der rechten Hälfte", "Alles rechtsbündig"};
     return QStringLiteral("Layout %1: %2").arg(n).arg(QString::fromUtf8(texte[n - 1]));

@@ -9,7 +9,10 @@
 #include "render/ModDTP.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -22,21 +25,54 @@ namespace {
 constexpr int Schreibfehler = 75;
 constexpr int KeinProgramm = 429;
 
+// The page goes into the letter at print resolution: 300 dots per inch on the 96 of the picture
+// export's scale 1 (an A4 page 2481 x 3508 pixels).
+constexpr double Wordfaktor = 300.0 / 96.0;
+
+// Qt's PNG quality 80 is zlib's fastest level: a white page with a letterhead packs as small as
+// with the default level, in less time.
+constexpr int PngQualitaet = 80;
+
+// The export folders of earlier runs are removed at start once they are a day old: the word
+// processor has long read its document by then.
+constexpr qint64 OrdnerAlterSekunden = 24 * 60 * 60;
+
 void keineVerbindung(int code, const QString& grund) {
     Dienste::Meldung().MsgBox(QStringLiteral("Keine Wordverbindung möglich:  ") + QString::number(code),
                               Nachrichten::NurOk, grund);
 }
 
+// One folder per program run, made at the first export.
+std::unique_ptr<QTemporaryDir> eigenerExportordner;
+
 } // namespace
 
 QString Exportordner() {
-    static std::unique_ptr<QTemporaryDir> ordner;
+    std::unique_ptr<QTemporaryDir>& ordner = eigenerExportordner;
     if (!ordner || !ordner->isValid() || !QDir(ordner->path()).exists()) {
         ordner = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qx-XXXXXX"));
         // The office program reads the document after this program may have ended.
         ordner->setAutoRemove(false);
     }
     return ordner->isValid() ? ordner->path() : QString();
+}
+
+int AlteExportordnerEntfernen(const QString& temp, const QDateTime& jetzt) {
+    int entfernt = 0;
+    const QString eigener =
+        eigenerExportordner ? QFileInfo(eigenerExportordner->path()).fileName() : QString();
+    static const QRegularExpression muster(QStringLiteral("^qx-[A-Za-z0-9]{6}$"));
+    const QFileInfoList ordner = QDir(temp).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo& o : ordner) {
+        if (!muster.match(o.fileName()).hasMatch() || o.fileName() == eigener || o.isSymLink()) continue;
+        if (o.lastModified().secsTo(jetzt) < OrdnerAlterSekunden) continue;
+        // Only what the export writes is removed; a folder holding anything else stays.
+        QDir d(o.absoluteFilePath());
+        for (const QString& f : d.entryList({QStringLiteral("Briefbogen-*.odt")}, QDir::Files | QDir::Hidden))
+            d.remove(f);
+        if (QDir(temp).rmdir(o.fileName())) ++entfernt;
+    }
+    return entfernt;
 }
 
 bool mnuBildSpeichern_Click() {
@@ -48,7 +84,7 @@ bool mnuBildSpeichern_Click() {
 }
 
 bool mnuWord_Click(QString* datei) {
-    const Exportbild e = SeiteAlsBild();
+    const Exportbild e = SeiteAlsBild(Wordfaktor);
     if (!e.Fehler.isEmpty()) {
         Dienste::Meldung().MsgBox(e.Fehler, Nachrichten::NurOk, QStringLiteral("Warnung!"));
         return false;
@@ -56,7 +92,9 @@ bool mnuWord_Click(QString* datei) {
     Briefbogen b;
     QBuffer puffer(&b.Bild);
     puffer.open(QIODevice::WriteOnly);
-    if (!e.Bild.save(&puffer, "PNG")) {
+    // Without an alpha channel: smaller, and the page is opaque anyway. A mostly white A4 page
+    // at 300 dpi compresses to a few hundred kilobytes.
+    if (!e.Bild.convertToFormat(QImage::Format_RGB888).save(&puffer, "PNG", PngQualitaet)) {
         keineVerbindung(Schreibfehler, QStringLiteral("Das Seitenbild konnte nicht umgewandelt werden."));
         return false;
     }

@@ -3,6 +3,7 @@
 // and the page as a letter sheet for the word processor ("in Word exportieren"). No widgets: the
 // file dialog and the opening of the document go through their services.
 
+#include <QDateTime>
 #include <QString>
 
 // Save dialog "Bild speichern" proposing "QX.bmp", then the export pass into that file. True when
@@ -18,3 +19,8 @@ bool mnuWord_Click(QString* datei = nullptr);
 // The folder the word-processor export writes into: made once per program run under the system's
 // temporary folder, readable by the user only.
 QString Exportordner();
+
+// Removes the export folders ("qx-" and six characters) of earlier runs from `temp` whose last
+// change is a day or more before `jetzt`, with the documents in them; a folder holding anything
+// else, and this run's own folder, stay. Returns how many were removed. Called at start.
+int AlteExportordnerEntfernen(const QString& temp, const QDateTime& jetzt);

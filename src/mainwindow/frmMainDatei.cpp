@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,8 @@ void frmMain::DateibefehleVerbinden() {
     befehl(punkt("mnuimport"), [] { mnuimport_Click(); });
     befehl(punkt("mnuBildSpeichern"), [] { mnuBildSpeichern_Click(); });
     befehl(punkt("mnuWord"), [] { mnuWord_Click(); });
+    // The word-processor export keeps its folder per run: the earlier runs' old ones go at start.
+    AlteExportordnerEntfernen(QDir::tempPath(), QDateTime::currentDateTime());
     for (QAction* a : {punkt("mnuHelpContents"), knopf(QStringLiteral("Hilfe"))})
         befehl(a, [this] { mnuHelpContents_Click(this); });
     befehl(punkt("mnuHelpQX"), [] { mnuHelpQX_Click(); });

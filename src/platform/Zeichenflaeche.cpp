@@ -335,22 +335,49 @@ int Zeichenflaeche::CreatePolygonRgn(const std::vector<QPoint>& punkte, int fuel
 int Zeichenflaeche::SelectClipRgn(int region) {
     Vermerk("SelectClipRgn", {double(region)});
     if (region == 0) {
-        Z.Clip = false;
-        Z.Clipbereich = QRegion();
+        m_gewaehlt = false;
+        m_gewaehlterBereich = QRegion();
+        ClipAbgleichen();
         return Gdi::SIMPLEREGION;
     }
     auto it = m_regionen.find(region);
     if (it == m_regionen.end()) return Gdi::REGIONFEHLER;
-    Z.Clip = true;
-    Z.Clipbereich = it->second; // a copy: deleting the region later leaves the clip
-    return RegionArt(Z.Clipbereich);
+    m_gewaehlt = true;
+    m_gewaehlterBereich = it->second; // a copy: deleting the region later leaves the clip
+    ClipAbgleichen();
+    return RegionArt(m_gewaehlterBereich);
 }
 
 int Zeichenflaeche::OffsetClipRgn(int dx, int dy) {
     Vermerk("OffsetClipRgn", {double(dx), double(dy)});
-    if (!Z.Clip) return Gdi::SIMPLEREGION;
-    Z.Clipbereich.translate(dx, dy);
-    return RegionArt(Z.Clipbereich);
+    if (!m_gewaehlt) return Gdi::SIMPLEREGION;
+    m_gewaehlterBereich.translate(dx, dy);
+    ClipAbgleichen();
+    return RegionArt(m_gewaehlterBereich);
+}
+
+void Zeichenflaeche::Begrenzen(double links, double oben, double breite, double hoehe) {
+    Vermerk("Begrenzen", {links, oben, breite, hoehe});
+    const QPoint a = Geraetepunkt(links, oben) - Z.Fensterursprung;
+    const QPoint b = Geraetepunkt(links + breite, oben + hoehe) - Z.Fensterursprung;
+    m_begrenzt = true;
+    m_begrenzung = QRegion(QRect(a, b - QPoint(1, 1)).normalized());
+    ClipAbgleichen();
+}
+
+void Zeichenflaeche::BegrenzungAufheben() {
+    Vermerk("BegrenzungAufheben", {});
+    m_begrenzt = false;
+    m_begrenzung = QRegion();
+    ClipAbgleichen();
+}
+
+void Zeichenflaeche::ClipAbgleichen() {
+    Z.Clip = m_gewaehlt || m_begrenzt;
+    if (!m_begrenzt)
+        Z.Clipbereich = m_gewaehlterBereich;
+    else
+        Z.Clipbereich = m_gewaehlt ? m_gewaehlterBereich & m_begrenzung : m_begrenzung;
 }
 
 QPoint Zeichenflaeche::SetWindowOrgEx(int x, int y) {

@@ -188,6 +188,11 @@ public:
     int CreatePolygonRgn(const std::vector<QPoint>& punkte, int fuellmodus = Gdi::ALTERNATE);
     int SelectClipRgn(int region); // 0 removes the clip; returns the region kind, 0 on failure
     int OffsetClipRgn(int dx, int dy);
+    // Keeps everything drawn inside the rectangle (twips, logical coordinates at the current window
+    // origin) until lifted, whatever clip a drawer selects meanwhile: a card of a sheet stays on its
+    // own rectangle as the canvas shows it. The state's clip is the drawer's clip within it.
+    void Begrenzen(double links, double oben, double breite, double hoehe);
+    void BegrenzungAufheben();
     QPoint SetWindowOrgEx(int x, int y);      // returns the previous origin
     QPoint OffsetWindowOrgEx(int dx, int dy); // returns the previous origin
     int GetDeviceCaps(int index) const;
@@ -239,6 +244,12 @@ private:
     void Vermerk(const char* name, std::initializer_list<double> zahlen, const QString& text = {});
     void VermerkPunkte(const char* name, const std::vector<QPoint>& punkte, double zusatz);
     int RegionArt(const QRegion& region) const;
+    void ClipAbgleichen(); // the state's clip from the drawer's clip and the bound
+
+    bool m_gewaehlt = false; // the drawer's clip, device pixels
+    QRegion m_gewaehlterBereich;
+    bool m_begrenzt = false; // the bound, device pixels
+    QRegion m_begrenzung;
 
     int m_dpiX;
     int m_dpiY;

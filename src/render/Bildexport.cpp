@@ -52,6 +52,15 @@ Exportbild SeiteAlsBild() {
     return ergebnis;
 }
 
+Exportbild SeiteAlsBild(double faktor) {
+    struct Faktorwache {
+        double alt = G.Exportfaktor;
+        ~Faktorwache() { G.Exportfaktor = alt; }
+    } wache;
+    G.Exportfaktor = faktor;
+    return SeiteAlsBild();
+}
+
 bool SeiteExportieren(const QString& datei) {
     // The exported picture's memory goes back once the file is written.
     struct Rueckgabe {

@@ -16,6 +16,9 @@ struct Exportbild {
 // picture would have no size or be too large. The export pass marks the frame outlines on the
 // canvas at the export scale, so a screen pass follows it.
 Exportbild SeiteAlsBild();
+// The same at the scale `faktor` in place of Exportfaktor (the word-processor export, which needs
+// a print resolution whatever the picture export is set to).
+Exportbild SeiteAlsBild(double faktor);
 
 // SeiteAlsBild saved to `datei` in the format its suffix names when Qt writes it, else as BMP. The
 // file is written beside and renamed, so a failure leaves no half-written file. A refusal or a

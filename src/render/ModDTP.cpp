@@ -60,6 +60,28 @@ public:
     Laufwache& operator=(const Laufwache&) = delete;
 };
 
+// The page or card's own rectangle as the bound of the target, from the pass's origin and scale
+// until lifted, on every way out.
+class Begrenzungswache {
+public:
+    Begrenzungswache(Zeichenflaeche& ziel, bool an) : m_ziel(an ? &ziel : nullptr) {
+        if (!m_ziel) return;
+        const QSizeF seite = Exportgroesse(G);
+        const double faktor = G.Einheitenfaktor * G.Zoomfaktor;
+        m_ziel->Begrenzen(0, 0, seite.width() * faktor, seite.height() * faktor);
+    }
+    ~Begrenzungswache() { Aufheben(); }
+    void Aufheben() {
+        if (m_ziel) m_ziel->BegrenzungAufheben();
+        m_ziel = nullptr;
+    }
+    Begrenzungswache(const Begrenzungswache&) = delete;
+    Begrenzungswache& operator=(const Begrenzungswache&) = delete;
+
+private:
+    Zeichenflaeche* m_ziel;
+};
+
 void Seitenpass() {
     Zeigerwache zeiger;
     ++zaehler;
@@ -96,6 +118,9 @@ void Seitenpass() {
                                      AlsLong(-(G.DruckversatzY * G.Einheitenfaktor) / G.TwipsProPixelY));
     }
 
+    // On paper and in a picture the page or card shows what the canvas shows and no more: a frame
+    // beyond its edge, or a text longer than its frame, must not reach the neighbouring card.
+    Begrenzungswache begrenzung(ziel, !bildschirm);
     if (G.Etikett.Farbueberlauf > 0) SeitenhintergrundZeichnen(ziel);
     if (bildschirm && leinwand) {
         HilfsbereicheZeichnen(*leinwand);
@@ -104,6 +129,8 @@ void Seitenpass() {
     DatenfelderUebernehmen();
     if (G.Zedazorimodus != 0) KalenderseiteVorbereiten();
     RahmenZeichnen(ziel);
+    // The cut marks lie beside the card.
+    begrenzung.Aufheben();
     if (G.Druckmodus != 0 && G.Drucker) SchnittzeichenZeichnen(*G.Drucker);
     if (G.Druckmodus == 0 && leinwand) {
         RundesEtikettZeichnen(*leinwand);

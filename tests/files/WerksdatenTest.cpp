@@ -1,5 +1,8 @@
 #include "support/Fakes.h"
 
+#include "calendar/Feiertage.h"
+#include "calendar/Kalenderbedienung.h"
+#include "calendar/modZedazori.h"
 #include "files/Dokumentbauer.h"
 #include "files/modDaten.h"
 
@@ -291,8 +294,8 @@ TEST(Werksdaten, DateienWieFormatUndEditionSieVerlangen) {
         EXPECT_EQ(G.Seite.Hoehe, 2970);
         EXPECT_TRUE(KalendertypGueltig(G.Zedazorityp));
 
-        // Documents: tag, format 800 (layouts 799 or less), and in line 4 the calendar type: 0 outside the calendar
-        // edition (the reader takes 1 or more into the settings), the design's own type in it.
+        // Documents: tag, format 800 (layouts 799 or less), and in line 4 the calendar type: 0 outside the
+        // calendar edition (the reader takes 1 or more into the settings), the design's own type in it.
         QStringList dokumente = QDir(ordner).entryList({"*.lay", "*.qxk"}, QDir::Files);
         for (const QString& n : QDir(ordner + "/daten").entryList({"*.qxk", "*.qxv"}, QDir::Files))
             dokumente << "daten/" + n;
@@ -336,6 +339,28 @@ TEST(Werksdaten, VorlageLaesstDenKalendertypStehen) {
         ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
         EXPECT_EQ(G.Zedazorityp, 3);
     }
+}
+
+// The calendar edition's first start shows the holidays of its year: the factory dates file holds
+// exactly what the program computes for that year with the shipped switches.
+TEST(Werksdaten, KalenderFeiertageBeimErstenStart) {
+    Programmumgebung u;
+    einrichten(u, "kalender", "DU Vuzavedo");
+    ASSERT_TRUE(QFile::exists(u.Pfad("auto.qxd")));
+    EXPECT_EQ(G.Zedazorijahr, 2027);
+    ZedazoriIniLesen();
+    KalendertageLeeren();
+    FeiertageBerechnen();
+    const QStringList berechnet = TermindateiZeilen();
+
+    KalendertageLeeren();
+    LetzteTermineLaden();
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+    EXPECT_EQ(TermindateiZeilen(), berechnet);
+    EXPECT_EQ(G.Feiertagtext(1, 1), "Neujahr");
+    EXPECT_FALSE(G.Feiertagtext(25, 12).isEmpty());
+    // Easter Monday 2027 is 29 March.
+    EXPECT_FALSE(G.Feiertagtext(29, 3).isEmpty());
 }
 
 } // namespace

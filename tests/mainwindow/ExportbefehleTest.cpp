@@ -3,17 +3,23 @@
 
 #include "mainwindow/Exportbefehle.h"
 
+#include "files/Einstellungen.h"
 #include "files/Textdokument.h"
+#include "files/modDaten.h"
 #include "render/ModDTP.h"
 #include "support/Dateifakes.h"
 #include "support/Fakes.h"
 #include "support/Zipdatei.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QUrl>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,7 +43,9 @@ protected:
             G.Rahmenliste[i].Sichtbar = 0;
     }
     // The export picture's pixels for a length in tenths of a millimetre (15 twips a pixel).
-    static int Pixel(double laenge) { return int(std::lround(laenge * 5.67 * G.Exportfaktor / 15)); }
+    static int Pixel(double laenge) { return Pixel(laenge, G.Exportfaktor); }
+    static int Pixel(double laenge, double faktor) { return int(std::lround(laenge * 5.67 * faktor / 15)); }
+    static constexpr double Wordfaktor = 300.0 / 96.0;
 
     Programmumgebung u;
     FakeDateiwahl dateiwahl;
@@ -114,7 +122,8 @@ TEST_F(Exportbefehle, WordexportOeffnetEinTextdokument) {
     ASSERT_TRUE(zip.Lesen(pfad));
     QImage bild;
     ASSERT_TRUE(bild.loadFromData(zip.Inhalt(BriefbogenBildname), "PNG"));
-    EXPECT_EQ(bild.size(), QSize(Pixel(2100), Pixel(2800)));
+    // At print resolution, 300 dots per inch, whatever the picture export's scale.
+    EXPECT_EQ(bild.size(), QSize(Pixel(2100, Wordfaktor), Pixel(2800, Wordfaktor)));
     // The picture covers the page it was drawn for.
     const QByteArray inhalt = zip.Inhalt("content.xml");
     EXPECT_TRUE(inhalt.contains("svg:width=\"21.000cm\"")) << inhalt.constData();
@@ -135,12 +144,84 @@ TEST_F(Exportbefehle, WordexportOhneProgramm) {
     // Nothing is left behind.
     EXPECT_EQ(QDir(Exportordner()).entryList(QDir::Files), vorher);
     EXPECT_EQ(G.Exportmodus, 0);
-    // A refused export scale is told as the picture export tells it.
+    // The letter has its own resolution: a picture export scale of 0 does not stand in its way.
     G.Exportfaktor = 0;
+    adressen.gelingt = true;
+    QString pfad;
+    EXPECT_TRUE(mnuWord_Click(&pfad));
+    EXPECT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(G.Exportfaktor, 0);
+    QFile::remove(pfad);
+    // A page without size is refused as the picture export refuses it.
+    G.Seite.Breite = 0;
     EXPECT_FALSE(mnuWord_Click());
     ASSERT_EQ(u.nachrichten.meldungen.size(), 2u);
-    EXPECT_TRUE(u.nachrichten.meldungen[1].text.contains("Exportfaktor"));
-    EXPECT_EQ(adressen.geoeffnet.size(), 1u);
+    EXPECT_TRUE(u.nachrichten.meldungen[1].text.contains("Seite hat keine Größe"));
+}
+
+// The shipped letterhead as the edition starts with it: a sharp page (A4 at 300 dpi) in a document
+// of a few hundred kilobytes.
+TEST_F(Exportbefehle, WordexportDesBriefkopfsScharfUndKlein) {
+    const QString edition = QStringLiteral(QX_QUELLORDNER "/data/editionen/briefkopf");
+    for (const QString& n : QDir(edition).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(edition + u'/' + n, u.Pfad(n)));
+    ZustandZuruecksetzen();
+    StartwerteSetzen();
+    IniLesen();
+    EditionWaehlen();
+    G.LadeDatei = QStringLiteral("neu");
+    ASSERT_TRUE(DateiLaden());
+    QString pfad;
+    ASSERT_TRUE(mnuWord_Click(&pfad));
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+    Zipdatei zip;
+    ASSERT_TRUE(zip.Lesen(pfad));
+    QImage bild;
+    ASSERT_TRUE(bild.loadFromData(zip.Inhalt(BriefbogenBildname), "PNG"));
+    EXPECT_GE(bild.width(), 2480);
+    EXPECT_GE(bild.height(), 3508);
+    EXPECT_LT(QFileInfo(pfad).size(), 3 * 1024 * 1024);
+    // The firm's name is drawn, dark on white, in the upper right of the page.
+    bool dunkel = false;
+    for (int y = 0; y < bild.height() / 4 && !dunkel; ++y)
+        for (int x = bild.width() / 2; x < bild.width() && !dunkel; ++x)
+            dunkel = qGray(bild.pixel(x, y)) < 100;
+    EXPECT_TRUE(dunkel);
+    QFile::remove(pfad);
+}
+
+// One folder per run: at start the folders of earlier runs go once they are a day old, with the
+// documents in them; anything else stays.
+TEST(Exportordner, AlteOrdnerFrueherLaeufeEntfernt) {
+    QTemporaryDir temp;
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    struct Fall {
+        const char* name;
+        int alterStunden;
+        const char* datei;
+        bool entfernt;
+    };
+    const Fall faelle[] = {
+        {"qx-abc123", 48, "Briefbogen-x1y2z3.odt", true},
+        {"qx-leer12", 25, nullptr, true},
+        {"qx-neu123", 2, "Briefbogen-a1b2c3.odt", false},
+        {"qx-fremd1", 48, "notizen.txt", false},
+        {"qx-langername", 48, nullptr, false},
+        {"andere-abc123", 48, nullptr, false},
+    };
+    for (const Fall& f : faelle) {
+        const QString ordner = temp.filePath(QString::fromLatin1(f.name));
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        if (f.datei) {
+            QFile d(ordner + u'/' + QString::fromLatin1(f.datei));
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        }
+        std::filesystem::last_write_time(ordner.toStdString(), std::filesystem::file_time_type::clock::now() -
+                                                                   std::chrono::hours(f.alterStunden));
+    }
+    EXPECT_EQ(AlteExportordnerEntfernen(temp.path(), jetzt), 2);
+    for (const Fall& f : faelle)
+        EXPECT_EQ(QFileInfo::exists(temp.filePath(QString::fromLatin1(f.name))), !f.entfernt) << f.name;
 }
 
 } // namespace

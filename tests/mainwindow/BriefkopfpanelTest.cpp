@@ -1,0 +1,80 @@
+// The letterhead edition's "Layout" buttons and "Vorlage" list on the factory files: each layout
+// arranges the sender block on the A4 page, each sample design loads a letter with its ornaments.
+
+#include "FensterTestHilfe.h"
+
+#include "files/modDaten.h"
+#include "mainwindow/Dialogoeffner.h"
+
+#include <QAction>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRectF>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+struct Briefkopfpanel : ::testing::Test {
+    Programmumgebung u;
+    std::unique_ptr<Fensterumgebung> fu;
+    frmMain* w = nullptr;
+
+    void SetUp() override {
+        const QString edition = QStringLiteral(QX_QUELLORDNER "/data/editionen/briefkopf");
+        for (const QString& n : QDir(edition).entryList(QDir::Files))
+            QFile::copy(edition + u'/' + n, u.Pfad(n));
+        QDir().mkpath(u.Pfad("daten"));
+        for (const QString& n : QDir(edition + "/daten").entryList(QDir::Files))
+            QFile::copy(edition + "/daten/" + n, u.Pfad("daten/" + n));
+        StartwerteSetzen();
+        IniLesen();
+        EditionWaehlen();
+        ASSERT_NE(G.Briefkopfmodus, 0);
+        fu = std::make_unique<Fensterumgebung>(u);
+        w = fu->fenster;
+        w->Zeigen();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        Dialogoeffner::Zuruecksetzen();
+        fu.reset();
+    }
+};
+
+TEST_F(Briefkopfpanel, LayoutsOrdnenDenAbsenderAufDerSeite) {
+    const QRectF seite(0, 0, G.Seite.Breite, G.Seite.Hoehe);
+    const QString firma = G.Text1[1];
+    ASSERT_FALSE(firma.isEmpty());
+    std::set<std::pair<double, double>> lagen;
+    for (int n = 1; n <= 5; ++n) {
+        w->findChild<QPushButton*>(QStringLiteral("Command4_%1").arg(n))->click();
+        ASSERT_TRUE(u.nachrichten.meldungen.empty())
+            << n << " " << u.nachrichten.meldungen[0].text.toStdString();
+        for (int i = 1; i <= 10; ++i) {
+            const ClassRahmen& r = G.Rahmenliste[size_t(i)];
+            EXPECT_NE(r.Sichtbar, 0) << n << " " << i;
+            EXPECT_GT(r.Breite, 0) << n << " " << i;
+            EXPECT_TRUE(seite.contains(QRectF(r.X, r.Y, r.Breite, r.Hoehe))) << n << " " << i;
+        }
+        lagen.insert({G.Rahmenliste[1].X, G.Rahmenliste[1].Y});
+        EXPECT_EQ(G.Text1[1], firma); // a layout moves, it never changes the texts
+    }
+    EXPECT_GE(lagen.size(), 4u); // the firm stands elsewhere in (nearly) every layout
+}
+
+TEST_F(Briefkopfpanel, VorlagenLadenEinenBrief) {
+    w->Knopf(w->Toolbar4, "4")->trigger();
+    ASSERT_EQ(w->List1->count(), 19);
+    const QString datei = G.AktuelleDatei;
+    for (int p = 0; p < 19; ++p) {
+        w->List1->setCurrentRow(p);
+        ASSERT_TRUE(u.nachrichten.meldungen.empty()) << p;
+        EXPECT_GT(G.AnzahlLinie, 0) << p; // the design's ornaments
+        EXPECT_EQ(G.Text1[1], "Muster GmbH") << p;
+        EXPECT_EQ(G.AktuelleDatei, datei) << p;
+    }
+}
+
+} // namespace

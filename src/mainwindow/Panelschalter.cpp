@@ -3,12 +3,14 @@
 #include "mainwindow/Datenpanel.h"
 #include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Freischalten.h"
+#include "mainwindow/Schalterzugang.h"
 #include "mainwindow/frmMain.h"
 #include "model/modinit.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 
 namespace {
@@ -24,7 +26,10 @@ Panelschalter::Panelschalter(frmMain& fenster, Datenpanel& daten)
         for (int p = 1; p <= 5; ++p) {
             QAction* a = w.Knopf(leiste, QString::number(p));
             if (!a) continue;
-            if (QWidget* knopf = leiste->widgetForAction(a)) Zugaenglich(knopf, a->text());
+            if (QWidget* knopf = leiste->widgetForAction(a)) {
+                Zugaenglich(knopf, a->text());
+                SchalterZugaenglichMachen(qobject_cast<QToolButton*>(knopf));
+            }
             Freischalten(a);
             const bool karten = leiste == w.Toolbar4;
             // Toolbar4_ButtonClick / Toolbar5_ButtonClick by position: "triggered" is the user's.

@@ -151,8 +151,12 @@ void Textleiste::Toolbar3_ButtonClick(const QString& schluessel) {
             knopf("gesperrt")->setChecked(f->Verankert == -1);
         }
     } else if (f && Dialogziel(schluessel, f->Objekttyp, art, tab)) {
+        // The page is drawn before the dialog opens: while an element dialog is open the drawers
+        // serve its preview, and a page pass then would show the element alone on a blank page.
+        Zeichnen();
         // The element dialogs disable the window themselves; the position dialog leaves it enabled.
         Dialogoeffner::Oeffnen(art, tab);
+        return;
     }
     // Every click ends with a redraw, whatever the lock.
     Zeichnen();

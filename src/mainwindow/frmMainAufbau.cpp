@@ -623,9 +623,10 @@ void frmMain::PanelsAufbauen() {
     // The data fields are the card and label panel's working controls.
     for (int i = 1; i <= 30; ++i) {
         QLineEdit* feld = Text1[size_t(i)];
-        // textEdited fires only on the user's typing; the core's own changes arrive through
-        // DatenfeldAnzeigen and must not run the change handler a second time.
-        connect(feld, &QLineEdit::textEdited, this, [i](const QString& text) { Text1Setzen(i, text); });
+        // Text1_Change: textChanged, so that a screen reader's set is stored as typing is; the
+        // core's own changes arrive through DatenfeldAnzeigen with the text already stored, and
+        // Text1Setzen does nothing for a text it holds.
+        connect(feld, &QLineEdit::textChanged, this, [i](const QString& text) { Text1Setzen(i, text); });
         // Text1_KeyUp: Enter redraws the page; typing alone never does.
         connect(feld, &QLineEdit::returnPressed, this, [this] { LeinwandZeichnen(); });
         feld->installEventFilter(this);

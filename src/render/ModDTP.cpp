@@ -146,6 +146,13 @@ void SeiteZeichnen() {
         return;
     }
     Laufwache lauf;
+    // A page pass draws the page, also while a property dialog keeps the drawers on its preview
+    // (each element would otherwise clear the page and stand alone in the middle of it).
+    struct Vorschauwache {
+        float modus = G.Vorschaumodus;
+        Vorschauwache() { G.Vorschaumodus = 0; }
+        ~Vorschauwache() { G.Vorschaumodus = modus; }
+    } vorschau;
     // One queued request is served at once; one that arrives during that second pass waits for
     // the next screen pass, so that nothing can keep the renderer busy for ever.
     for (int durchgang = 0; durchgang < 2; ++durchgang) {

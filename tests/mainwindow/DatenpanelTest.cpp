@@ -7,6 +7,7 @@
 #include "platform/Dateisystem.h"
 #include "render/ModDTP.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -292,6 +293,58 @@ TEST_F(Datenpanel_, PanelschalterWaehlenIhrenRahmen) {
     w->Knopf(w->Toolbar4, "5")->trigger();
     EXPECT_EQ(reiter, std::vector<int>{2});
     EXPECT_TRUE(w->Frame1[4]->isVisible()); // the panel stays
+}
+
+// A screen reader's press or toggle (the action a pressed-looking button offers) on a switcher
+// button acts as a click: the panel changes.
+TEST_F(Datenpanel_, PanelschalterFuerDenBildschirmleser) {
+    struct Fall {
+        const char* knopf;
+        int panel;
+        QString aktion;
+    };
+    const Fall faelle[] = {{"3", 3, QAccessibleActionInterface::pressAction()},
+                           {"2", 4, QAccessibleActionInterface::pressAction()},
+                           {"4", 5, QAccessibleActionInterface::toggleAction()},
+                           {"3", 3, QAccessibleActionInterface::toggleAction()},
+                           {"2", 4, QAccessibleActionInterface::toggleAction()}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.knopf) + " " + f.aktion.toStdString());
+        QAction* a = w->Knopf(w->Toolbar4, QString::fromLatin1(f.knopf));
+        QAccessibleInterface* knopf = QAccessible::queryAccessibleInterface(w->Toolbar4->widgetForAction(a));
+        ASSERT_TRUE(knopf && knopf->actionInterface());
+        ASSERT_TRUE(knopf->actionInterface()->actionNames().contains(f.aktion));
+        knopf->actionInterface()->doAction(f.aktion);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(a->isChecked());
+        for (int p : {3, 4, 5})
+            EXPECT_EQ(w->Frame1[size_t(p)]->isVisible(), p == f.panel) << p;
+    }
+}
+
+// A value set through the screen reader's text interfaces is stored as typing stores it.
+TEST_F(Datenpanel_, DatenfeldFuerDenBildschirmleser) {
+    w->Knopf(w->Toolbar4, "2")->trigger();
+    QCoreApplication::processEvents();
+    const int satz = int(G.AktuellerDatensatz);
+    auto strasse = [satz] { return G.Datentabelle(3, satz).Text().toStdString(); };
+    QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(w->Text1[23]);
+    ASSERT_TRUE(feld);
+    feld->setText(QAccessible::Value, QString::fromUtf8("Lindenallee 4"));
+    EXPECT_EQ(strasse(), "Lindenallee 4");
+    EXPECT_EQ(G.Text1[23].toStdString(), "Lindenallee 4");
+    ASSERT_TRUE(feld->editableTextInterface());
+    feld->editableTextInterface()->insertText(0, QStringLiteral("An der "));
+    EXPECT_EQ(strasse(), "An der Lindenallee 4");
+    feld->editableTextInterface()->deleteText(0, 7);
+    EXPECT_EQ(strasse(), "Lindenallee 4");
+    feld->editableTextInterface()->replaceText(12, 13, QStringLiteral("5"));
+    EXPECT_EQ(strasse(), "Lindenallee 5");
+    // A record shown from the table is not an input: showing the next one writes nothing back.
+    const std::string naechste = G.Datentabelle(3, satz + 1).Text().toStdString();
+    Klick("Comdata3");
+    EXPECT_EQ(G.Datentabelle(3, satz + 1).Text().toStdString(), naechste);
+    EXPECT_EQ(strasse(), "Lindenallee 5");
 }
 
 TEST_F(Datenpanel_, JedesBedienelementHatSeinenNamen) {

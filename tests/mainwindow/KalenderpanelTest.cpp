@@ -11,6 +11,8 @@
 #include "mainwindow/Monatsansicht.h"
 #include "support/FakeFarbwahl.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -313,6 +316,28 @@ TEST_F(Kalenderfenster, MonatsbildUndBeschreibung) {
 
 // The preview shows the picture's own pixels in every format the loader reads, a JPEG too (its
 // pixels are decoded only at the size they are shown).
+// A screen reader's press or toggle on a calendar switcher button brings its panel to the front,
+// as a click does.
+TEST_F(Kalenderfenster, PanelschalterFuerDenBildschirmleser) {
+    const std::pair<const char*, int> faelle[] = {{"2", 6}, {"3", 7}, {"4", 9}, {"1", 8}};
+    for (const QString& aktion :
+         {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
+        for (auto [knopf, panel] : faelle) {
+            SCOPED_TRACE(std::string(knopf) + " " + aktion.toStdString());
+            QAction* a = w().Knopf(w().Toolbar5, QString::fromLatin1(knopf));
+            QAccessibleInterface* schalter =
+                QAccessible::queryAccessibleInterface(w().Toolbar5->widgetForAction(a));
+            ASSERT_TRUE(schalter && schalter->actionInterface());
+            schalter->actionInterface()->doAction(aktion);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(a->isChecked());
+            // The panel brought to the front is the last of its siblings.
+            QWidget* vorn = w().Frame1[size_t(panel)];
+            EXPECT_EQ(vorn->parentWidget()->children().last(), vorn);
+        }
+    }
+}
+
 TEST_F(Kalenderfenster, MonatsbildvorschauZeigtJedesFormat) {
     const char* formate[] = {"bmp", "png", "jpg"};
     for (const char* format : formate) {

@@ -3,11 +3,14 @@
 #include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Rahmenbefehle.h"
 #include "mainwindow/Textleiste.h"
+#include "render/Leinwand.h"
 #include "render/ModDTP.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -149,6 +152,45 @@ TEST_F(Textleiste_, GroesseMitEnter) {
         Taste(feld, Qt::Key_Return);
         EXPECT_DOUBLE_EQ(E().FontSize.Zahl(), f.gespeichert);
         EXPECT_EQ(w->Combo3->count(), eintraege);
+    }
+}
+
+// The colour, shadow and angle buttons open the real text dialog and leave the page behind it as it
+// was, as "Schriftart" does: its preview drawing never reaches the window's page.
+TEST_F(Textleiste_, DialogknoepfeLassenDieSeiteStehen) {
+    ASSERT_TRUE(Dialogoeffner::Vorhanden(Dialogart::Schrift));
+    // A card with two texts: the current one and another that the page must keep showing.
+    G.Etikett.Breite = 850;
+    G.Etikett.Hoehe = 540;
+    G.Zoom = 100;
+    for (int i : {4, 5}) {
+        G.Rahmenliste[size_t(i)].Sichtbar = -1;
+        G.Schriftliste[size_t(i)].Sichtbar = -1;
+        G.Schriftliste[size_t(i)].Textstring = QStringLiteral("Muster %1").arg(i);
+    }
+    G.Zeichensperre = 0;
+    w->ZoomAnwenden();
+    for (const char* s : {"farbe", "schatten", "winkel"}) {
+        SCOPED_TRACE(s);
+        G.Zeichensperre = 0;
+        QCoreApplication::processEvents();
+        SeiteZeichnen();
+        const QImage vorher = Bildschirmleinwand().Seitenbild();
+        ASSERT_FALSE(vorher.isNull());
+        Knopf(s)->trigger();
+        QCoreApplication::processEvents();
+        auto* d = w->findChild<QDialog*>("frmSchrift");
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(Bildschirmleinwand().Seitenbild() == vorher);
+        // Any other page pass while the dialog is open (a scroll, another window) keeps the page
+        // too, and leaves the dialog's preview mode on.
+        const float modus = G.Vorschaumodus;
+        SeiteZeichnen();
+        EXPECT_TRUE(Bildschirmleinwand().Seitenbild() == vorher);
+        EXPECT_EQ(G.Vorschaumodus, modus);
+        d->findChild<QPushButton*>("CommandAbbruch")->click();
+        QCoreApplication::processEvents();
     }
 }
 

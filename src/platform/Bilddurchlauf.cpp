@@ -1,6 +1,9 @@
 #include "platform/Bilddurchlauf.h"
 
+#include <cstdio>
 #include <vector>
+
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -9,6 +12,27 @@
 namespace {
 
 int tiefe = 0;
+size_t residentAnfang = 0; // the process's resident memory when the outermost pass began
+
+// Trimming walks the heap, and the next run faults in again what was given back: worth it only
+// for a few megabytes and more, not after every sheet of labels.
+constexpr size_t Schwelle = size_t(16) * 1024 * 1024;
+
+// The process's resident memory in bytes; 0 where the system does not tell.
+size_t Resident() {
+    size_t seiten = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%zu %zu", &seiten, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * size_t(sysconf(_SC_PAGESIZE));
+}
+
+void Zurueckgeben() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 std::vector<std::function<void()>>& Vorgemerkt() {
     static std::vector<std::function<void()>> liste;
@@ -18,7 +42,7 @@ std::vector<std::function<void()>>& Vorgemerkt() {
 } // namespace
 
 Bilddurchlauf::Bilddurchlauf() {
-    ++tiefe;
+    if (tiefe++ == 0) residentAnfang = Resident();
 }
 
 Bilddurchlauf::~Bilddurchlauf() {
@@ -30,7 +54,7 @@ Bilddurchlauf::~Bilddurchlauf() {
     for (const auto& vergessen : liste)
         vergessen();
     liste.clear();
-    SpeicherZurueckgeben();
+    if (Resident() > residentAnfang + Schwelle) Zurueckgeben();
 }
 
 bool Bilddurchlauf::Laeuft() {
@@ -43,6 +67,6 @@ void Bilddurchlauf::Vormerken(std::function<void()> vergessen) {
 
 void Bilddurchlauf::SpeicherZurueckgeben() {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    if (mallinfo2().fordblks > Schwelle) Zurueckgeben();
 #endif
 }

@@ -2,9 +2,10 @@
 // A print or picture-export pass. The pictures it reads and prepares at the printer's or the
 // export's size serve its own pages and cards, not the screen: what a pass adds to the picture
 // memory (files read, decoded scales, corrected pictures) is forgotten when the outermost pass
-// ends, and the freed blocks go back to the system. Without that the C library keeps them (large
-// blocks stay on the heap for the next decode, see BildDatei.cpp) and a print of a dozen photos
-// leaves the program hundreds of megabytes larger.
+// ends, and when the process grew by more than a few megabytes in the pass, the freed blocks go
+// back to the system. Without that the C library keeps them (large blocks stay on the heap for the
+// next decode, see BildDatei.cpp) and a print of a dozen photos leaves the program hundreds of
+// megabytes larger.
 
 #include <functional>
 
@@ -19,6 +20,7 @@ public:
     static bool Laeuft();
     // A picture memory notes how to forget an entry it has just added; nothing while no pass runs.
     static void Vormerken(std::function<void()> vergessen);
-    // Hands freed memory back to the system (the end of a pass does it by itself).
+    // Hands freed memory back to the system when more than a few megabytes lie free (the end of a
+    // pass does it by itself).
     static void SpeicherZurueckgeben();
 };

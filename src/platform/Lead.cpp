@@ -31,6 +31,7 @@ uint32_t Saat(const QString& pfad) {
 }
 
 long ladevorgaenge = 0;
+long speicherstand = 0; // counts SpeicherLeeren: an instance's last picture is void after it
 
 } // namespace
 
@@ -43,6 +44,7 @@ QString Lead::Load(const QString& datei) {
     m_quelle = lesung.bild; // null after an error: the frame then shows nothing, not the last picture
     m_schritte.clear();
     m_ladevermerk.clear();
+    LetztesVergessen();
     if (m_geaendert) m_geaendert();
     return lesung.fehler;
 }
@@ -51,6 +53,7 @@ void Lead::Leeren() {
     m_quelle.reset();
     m_schritte.clear();
     m_ladevermerk.clear();
+    LetztesVergessen();
     if (m_geaendert) m_geaendert();
 }
 
@@ -58,6 +61,7 @@ void Lead::Hinzufuegen(const Schritt& schritt) {
     if (!m_quelle) return;
     m_schritte.push_back(schritt);
     m_ladevermerk.clear();
+    LetztesVergessen();
     if (m_geaendert) m_geaendert();
 }
 
@@ -175,7 +179,13 @@ QImage Lead::Berechnen(double massstab) const {
         schluessel.append(QByteArray::number(s.wert)).append(',').append(s.schalter ? '1' : '0');
         schluessel.append(',').append(QByteArray::number(s.farbe, 16));
     }
-    if (const QImage* fertig = Ergebnisse().object(schluessel)) return *fertig;
+    if (schluessel == m_letzterSchluessel && m_letzterSpeicherstand == speicherstand) return m_letztesBild;
+    if (const QImage* fertig = Ergebnisse().object(schluessel)) {
+        m_letzterSchluessel = schluessel;
+        m_letztesBild = *fertig;
+        m_letzterSpeicherstand = speicherstand;
+        return *fertig;
+    }
 
     QImage bild;
     if (q.IstVektor() && arbeitsgroesse != q.bild.size()) {
@@ -236,6 +246,9 @@ QImage Lead::Berechnen(double massstab) const {
     }
     Ergebnisse().insert(schluessel, new QImage(bild), std::max<qint64>(1, bild.sizeInBytes() / 1024));
     Bilddurchlauf::Vormerken([schluessel] { Ergebnisse().remove(schluessel); });
+    m_letzterSchluessel = schluessel;
+    m_letztesBild = bild;
+    m_letzterSpeicherstand = speicherstand;
     return bild;
 }
 
@@ -258,6 +271,12 @@ void Lead::Render(QPainter& maler, const QRectF& ziel) const {
 
 void Lead::SpeicherLeeren() {
     Ergebnisse().clear();
+    ++speicherstand;
+}
+
+void Lead::LetztesVergessen() const {
+    m_letzterSchluessel.clear();
+    m_letztesBild = QImage();
 }
 
 long Lead::Ladezaehler() {

@@ -121,4 +121,10 @@ private:
     std::vector<Schritt> m_schritte;
     std::function<void()> m_geaendert;
     QByteArray m_ladevermerk;
+    // The picture asked for last, also when the shared memory has let it go (a print run gives its
+    // pictures back at its end; the next run of the same sheet asks for this one again).
+    void LetztesVergessen() const;
+    mutable QByteArray m_letzterSchluessel;
+    mutable QImage m_letztesBild;
+    mutable long m_letzterSpeicherstand = -1;
 };

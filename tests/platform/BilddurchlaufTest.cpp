@@ -28,6 +28,7 @@ TEST(Bilddurchlauf, VergisstWasDerDurchlaufHinzugefuegtHat) {
     const long dekodiert = Rasterdekodierungen();
 
     QImage druckbild;
+    Lead etikett; // the control a sheet of labels prints through, run after run
     EXPECT_FALSE(Bilddurchlauf::Laeuft());
     {
         Bilddurchlauf lauf;
@@ -36,6 +37,9 @@ TEST(Bilddurchlauf, VergisstWasDerDurchlaufHinzugefuegtHat) {
         ASSERT_EQ(druck.Load(waehrend), QString());
         druck.Hue(300);
         druckbild = druck.Bild(QSize(100, 75));
+        ASSERT_EQ(etikett.Load(waehrend), QString());
+        etikett.Hue(300);
+        EXPECT_EQ(etikett.Bild(QSize(100, 75)).constBits(), druckbild.constBits());
         { Bilddurchlauf innen; }
         EXPECT_TRUE(Bilddurchlauf::Laeuft());
         EXPECT_EQ(druck.Bild(QSize(100, 75)).constBits(), druckbild.constBits()) << "kept for the pass";
@@ -55,6 +59,10 @@ TEST(Bilddurchlauf, VergisstWasDerDurchlaufHinzugefuegtHat) {
     EXPECT_EQ(BildDekodierZaehler(), gelesen + 1) << "the pass's file is read anew";
     danach.Hue(300);
     EXPECT_NE(danach.Bild(QSize(100, 75)).constBits(), druckbild.constBits()) << "and corrected anew";
+    // A control keeps the picture it gave last: the next run of the sheet computes nothing.
+    EXPECT_EQ(etikett.Bild(QSize(100, 75)).constBits(), druckbild.constBits());
+    Lead::SpeicherLeeren();
+    EXPECT_NE(etikett.Bild(QSize(100, 75)).constBits(), druckbild.constBits()) << "unless all is forgotten";
 }
 
 } // namespace

@@ -113,8 +113,11 @@ void LeadZeichnen(Zeichenflaeche& Ziel, const Lead& Steuerung, double Links, dou
     const QSize pixel(int(AlsLong(Breite / Ziel.TwipsPerPixelX())),
                       int(AlsLong(Hoehe / Ziel.TwipsPerPixelY())));
     if (pixel.width() <= 0 || pixel.height() <= 0) return;
-    const QImage bild = Steuerung.Bild(pixel);
+    QString fehler;
+    const QImage bild = Steuerung.Bild(pixel, &fehler);
     if (!bild.isNull()) Ziel.BildZeichnen(Links, Oben, Breite, Hoehe, bild);
+    // A picture that only fails when decoded at this size says so, as a failed load does.
+    if (bild.isNull() && !fehler.isEmpty()) Zeichenfehler(Steuerung.Datei(), fehler);
 }
 
 void BildZeichnen(Zeichenflaeche& Ziel, const ClassBild& Bild, const Bildplatz& Platz) {

@@ -5,6 +5,7 @@
 #include "model/Dienste.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
+#include "render/Zeichenfehler.h"
 #include "render/modBild.h"
 
 #include <QCheckBox>
@@ -32,7 +33,7 @@ namespace {
 
 // The picture types of the file list; the model compares without regard to case.
 const QStringList Bildmuster{QStringLiteral("*.bmp"), QStringLiteral("*.cmp"), QStringLiteral("*.jpg"),
-                             QStringLiteral("*.pcx"), QStringLiteral("*.wmf")};
+                             QStringLiteral("*.pcx"), QStringLiteral("*.png"), QStringLiteral("*.wmf")};
 
 QSlider* Regler(QWidget* eltern, const QString& name, const QString& beschriftung, int min, int max) {
     auto* s = new QSlider(Qt::Horizontal, eltern);
@@ -158,7 +159,7 @@ QWidget* frmBild::Dateiseite() {
     File1->setAccessibleName(QStringLiteral("Dateien"));
     File1->setModel(m_dateimodell);
 
-    LabelFormate = new QLabel(QString::fromUtf8("Unterstützte Formate: *.bmp, *.jpg, *.wmf, *.pcx"), seite);
+    LabelFormate = new QLabel(QString::fromUtf8("Unterstützte Formate: *.bmp, *.jpg, *.png, *.wmf, *.pcx"), seite);
     Lead1[1] = new LeadAnzeige(seite);
     Lead1[1]->setObjectName(QStringLiteral("Lead1_1"));
 
@@ -419,6 +420,8 @@ void frmBild::File1_Click(const QString& name) {
     b.File = QDir::toNativeSeparators(QDir(ordner).filePath(name));
     const QStorageInfo laufwerk(ordner);
     b.File_Dir = laufwerk.isValid() ? laufwerk.rootPath() : QDir::rootPath();
+    // A file chosen is a new attempt: one that cannot be read says why, every time it is chosen.
+    ZeichenfehlerVergessen(b.File);
     Vorschauen();
     // The proportions are taken from the picture as the imaging control reports it; they reach
     // the frame only on OK. A picture that could not be read has no size.

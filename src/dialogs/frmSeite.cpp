@@ -15,6 +15,7 @@
 #include "render/Kartenhintergrund.h"
 #include "render/Seitenformat.h"
 #include "render/Seitenhintergrund.h"
+#include "render/Zeichenfehler.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -154,7 +155,7 @@ frmSeite::frmSeite(QWidget* parent) : QDialog(parent) {
     BilddateiFragen = [this] {
         return QFileDialog::getOpenFileName(
             this, QString::fromUtf8("Bilddatei wählen"), QString(),
-            QStringLiteral("Formate *.BMP, *.jpg, *.PCX (*.jpg *.bmp *.PCX)"));
+            QStringLiteral("Formate *.BMP, *.jpg, *.PNG, *.PCX, *.WMF (*.jpg *.bmp *.png *.PCX *.wmf)"));
     };
 
     // The edition's captions and hidden controls, before the dialog is first shown.
@@ -689,6 +690,7 @@ void frmSeite::Command4_Click() {
     const QString datei = BilddateiFragen ? BilddateiFragen() : QString();
     if (datei.isEmpty()) return;
     if (Dateisystem::FileExists(datei)) G.Arbeitsetikett.Bilddatei = datei;
+    ZeichenfehlerVergessen(datei); // a new attempt: a file that cannot be read says why again
     Hintergrundvorschau();
 }
 

@@ -6,6 +6,7 @@
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 #include "render/ModDTP.h"
+#include "render/Zeichenfehler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -464,5 +465,7 @@ bool DateiLaden() {
         return abweisen(QStringLiteral("Falsches Datenformat"), grund);
     uebernehmen(d, vorlage);
     G.AngezeigteDatei = G.AktuelleDatei;
+    // A document opened is a new attempt at its pictures: one that cannot be read says so again.
+    ZeichenfehlerVergessen();
     return true;
 }

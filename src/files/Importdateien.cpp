@@ -162,6 +162,7 @@ Importtext ImporttextPruefen(QIODevice& datei) {
         if (block.isEmpty()) break;
     }
     t.Utf8 = HatUtf8Marke(datei) || (!nurAscii && gueltigesUtf8);
+    t.Ansi = !ohneAnsi;
     if (!t.Utf8 && ohneAnsi) t.Text = false;
     datei.seek(0);
     return t;

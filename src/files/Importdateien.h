@@ -21,6 +21,7 @@ inline constexpr int Importfelder = 20;
 struct Importtext {
     bool Text = true;  // false: NUL bytes, or bytes that neither UTF-8 nor Windows-1252 can read
     bool Utf8 = false; // UTF-8 (the UTF-8 mark, or valid UTF-8 beyond ASCII), else Windows-1252
+    bool Ansi = true;  // every byte has a character in Windows-1252
 };
 
 // An address list's bytes: UTF-8 when it starts with the UTF-8 mark or is valid UTF-8 beyond ASCII

@@ -310,7 +310,8 @@ bool AdressenImportieren(const QString& datei) {
     }
     // A binary file given a text ending would be taken apart into records of its bytes.
     const Importtext text = ImporttextPruefen(f);
-    if (!text.Text) {
+    // An earlier label file is Windows-1252 whatever its bytes look like.
+    if (!text.Text || (eti && !text.Ansi)) {
         warnen(QStringLiteral("Die Datei\n%1\nist keine Textdatei: Sie enthält Zeichen, die in keinem Text "
                               "vorkommen. Es wurde nichts übernommen.")
                    .arg(f.fileName()));

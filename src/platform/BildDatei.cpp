@@ -141,6 +141,12 @@ QString ZuGross(const QString& pfad, qint64 breite, qint64 hoehe) {
         .arg(g.bytes / (1024 * 1024));
 }
 
+// The largest picture file read: an uncompressed picture at the byte cap, with room for its header
+// and palette (a compressed one is smaller; a PCX whose runs fail to compress is twice as large).
+qint64 GroessteBilddatei() {
+    return 2 * AktuelleGrenzen().bytes + 1024 * 1024;
+}
+
 bool Passt(qint64 breite, qint64 hoehe) {
     const Grenzen g = AktuelleGrenzen();
     return breite <= g.breite && hoehe <= g.hoehe && breite * hoehe <= g.flaeche &&
@@ -167,12 +173,14 @@ bool IstWmf(const QByteArray& b) {
 }
 
 // Qt's JPEG reader fills a cut-off file with grey and calls it a success; a JPEG is complete only
-// when its markers lead up to the end-of-image marker.
+// when its markers lead up to the end-of-image marker, and its scans find the quantisation tables
+// their frame names (without them the decoder fails when the picture is drawn).
 bool JpegVollstaendig(const QByteArray& b) {
     const auto* d = reinterpret_cast<const uchar*>(b.constData());
     const qsizetype n = b.size();
     if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) return false;
     qsizetype i = 2;
+    unsigned tabellen = 0, noetig = 0; // quantisation tables defined, and named by the frame
     while (true) {
         while (i < n && d[i] != 0xFF)
             ++i; // stray bytes between segments are tolerated
@@ -185,6 +193,22 @@ bool JpegVollstaendig(const QByteArray& b) {
         if (i + 2 > n) return false;
         const qsizetype laenge = qsizetype(d[i]) << 8 | d[i + 1];
         if (laenge < 2 || i + laenge > n) return false;
+        if (marke == 0xDB) {
+            // Quantisation tables: each a byte of precision and number, then 64 or 128 bytes.
+            for (qsizetype t = i + 2; t < i + laenge;) {
+                tabellen |= 1u << (d[t] & 0x03);
+                t += 1 + ((d[t] >> 4) ? 128 : 64);
+            }
+        }
+        const bool rahmen = marke >= 0xC0 && marke <= 0xCF && marke != 0xC4 && marke != 0xC8 && marke != 0xCC;
+        if (rahmen && laenge >= 8) {
+            // The frame names the quantisation table of each component.
+            const qsizetype komponenten = d[i + 7];
+            for (qsizetype k = 0; k < komponenten && i + 8 + 3 * k + 2 < i + laenge; ++k)
+                noetig |= 1u << (d[i + 8 + 3 * k + 2] & 0x03);
+        }
+        // Without the tables its frame names, no scan can be decoded.
+        if (marke == 0xDA && (noetig & ~tabellen) != 0) return false;
         i += laenge;
         if (marke == 0xDA) {
             // Entropy-coded data runs to the next marker that is neither a stuffed 0 nor a restart.
@@ -402,6 +426,48 @@ std::optional<QByteArray> WmfVorbereiten(QByteArray d) {
     return d;
 }
 
+// What a drawing's curves cost the rasteriser: it traces an ellipse, arc, pie, chord or rounded
+// rectangle with points in proportion to its size in logical units, wherever it lies, and fills
+// each point's edge along every row of the raster. The sum of the larger side of every curve's
+// box, in logical units.
+qint64 Kurvenlast(const QByteArray& d) {
+    qsizetype pos = d.size() >= 22 && U32(d, 0) == 0x9AC6CDD7u ? 22 : 0;
+    if (pos + 18 > d.size() || U16(d, pos + 2) < 9) return 0;
+    qint64 last = 0;
+    for (qsizetype p = pos + 2 * qsizetype(U16(d, pos + 2)); p + 6 <= d.size();) {
+        const quint32 worte = U32(d, p);
+        const quint16 funktion = U16(d, p + 4);
+        if (worte < 3 || worte > quint32(d.size() - p) / 2 || funktion == 0) break;
+        const bool kurve = funktion == 0x0418 || funktion == 0x061C || funktion == 0x0817 ||
+                           funktion == 0x081A || funktion == 0x0830;
+        if (kurve && worte >= 7) {
+            // The box is the last four parameters: bottom, right, top, left.
+            const qsizetype box = p + 2 * qsizetype(worte) - 8;
+            const qint64 unten = S16(d, box), rechts = S16(d, box + 2), oben = S16(d, box + 4),
+                         links = S16(d, box + 6);
+            last += std::max(std::abs(rechts - links), std::abs(unten - oben));
+        }
+        p += 2 * qsizetype(worte);
+    }
+    return last;
+}
+
+// Seconds of processor time per logical unit of curves and pixel of the raster's longer side, as
+// measured with ImageMagick 6 (a 10,000-unit ellipse on a raster of 406 pixels: 0.6 s), and the
+// time a drawing may take. A drawing is rasterised smaller than asked (and stretched when drawn)
+// where its curves would take longer; one that would take longer still at a raster of 128
+// pixels is refused.
+constexpr double SekundenJeEinheitUndPunkt = 1.5e-7;
+constexpr double ZeitFuerEineZeichnung = 0.2;
+constexpr double KleinsterRaster = 128;
+
+QString ZuAufwendig(const QString& pfad) {
+    return QString::fromUtf8(
+               "Die Bilddatei %1 enthält Kurven, deren Zeichnen zu lange dauern würde, und kann "
+               "nicht angezeigt werden.")
+        .arg(Anzeige(pfad));
+}
+
 // Rasterises a WMF at `dpi`; throws what ImageMagick throws.
 QImage WmfRastern(const QByteArray& daten, double dpi) {
     MagickStarten();
@@ -476,7 +542,16 @@ QImage VektorbildRastern(const Rohbild& bild, double massstab, QString* fehler) 
                   std::sqrt(double(g.bytes) / 4 / (w * h))});
     // At least one dot per inch: below it the rasteriser meets scales it is not made for.
     const double hoechstens = std::max(1.0, 72.0 * grenze * 0.98);
-    const double dpi = std::clamp(72.0 * massstab, 1.0, hoechstens);
+    double dpi = std::clamp(72.0 * massstab, 1.0, hoechstens);
+    if (const qint64 last = Kurvenlast(bild.vektordaten); last > 0) {
+        const double laengste = std::max(w, h) * dpi / 72.0;
+        const double erlaubt = ZeitFuerEineZeichnung / (SekundenJeEinheitUndPunkt * double(last));
+        if (erlaubt < KleinsterRaster) {
+            if (fehler) *fehler = ZuAufwendig(bild.pfad);
+            return QImage();
+        }
+        if (laengste > erlaubt) dpi = std::max(1.0, dpi * erlaubt / laengste);
+    }
     try {
         return WmfRastern(bild.vektordaten, dpi);
     } catch (const Magick::Exception& e) {
@@ -501,6 +576,16 @@ Bildlesung BildLesen(const QString& pfad) {
 
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) return Fehler(NichtLesbar(pfad));
+    // Size and header first: a file larger than any picture the program holds, or whose header
+    // promises more pixels than that, is refused before its bytes are read.
+    if (f.size() > GroessteBilddatei()) return Fehler(ZuGross(pfad, 0, 0));
+    {
+        QImageReader kopf(&f);
+        const QSize groesse = kopf.canRead() ? kopf.size() : QSize();
+        if (groesse.isValid() && !Passt(groesse.width(), groesse.height()))
+            return Fehler(ZuGross(pfad, groesse.width(), groesse.height()));
+    }
+    if (!f.seek(0)) return Fehler(NichtLesbar(pfad));
     const QByteArray daten = f.readAll();
     f.close();
     ++dekodiert;

@@ -141,9 +141,9 @@ QImage Lead::Bild() const {
     return m_quelle ? Berechnen(1.0) : QImage();
 }
 
-QImage Lead::Bild(const QSize& zielpixel) const {
+QImage Lead::Bild(const QSize& zielpixel, QString* fehler) const {
     if (!m_quelle) return QImage();
-    if (zielpixel.width() <= 0 || zielpixel.height() <= 0) return Berechnen(1.0);
+    if (zielpixel.width() <= 0 || zielpixel.height() <= 0) return Berechnen(1.0, fehler);
     const QSize ende = Endgroesse(m_quelle->groesse);
     // Large enough that the stretch onto the device only ever enlarges or keeps.
     double massstab =
@@ -154,10 +154,10 @@ QImage Lead::Bild(const QSize& zielpixel) const {
     // picture grows beyond four times the place's longer side.
     const double laengste = 4.0 * std::max(zielpixel.width(), zielpixel.height());
     massstab = std::min(massstab, laengste / std::max(ende.width(), ende.height()));
-    return Berechnen(massstab);
+    return Berechnen(massstab, fehler);
 }
 
-QImage Lead::Berechnen(double massstab) const {
+QImage Lead::Berechnen(double massstab, QString* fehler) const {
     const Rohbild& q = *m_quelle;
     const QSize natur = q.groesse;
     QSize arbeitsgroesse = natur;
@@ -166,7 +166,7 @@ QImage Lead::Berechnen(double massstab) const {
                                std::max(1, int(std::lround(natur.height() * massstab))));
     }
     if (m_schritte.empty()) {
-        if (q.IstAufAbruf() && arbeitsgroesse == natur) return Rasterbild(q);
+        if (q.IstAufAbruf() && arbeitsgroesse == natur) return Rasterbild(q, {}, fehler);
         if (!q.IstAufAbruf() && arbeitsgroesse == q.bild.size()) return q.bild;
     }
 
@@ -189,14 +189,14 @@ QImage Lead::Berechnen(double massstab) const {
 
     QImage bild;
     if (q.IstVektor() && arbeitsgroesse != q.bild.size()) {
-        bild = VektorbildRastern(q, massstab);
+        bild = VektorbildRastern(q, massstab, fehler);
         // The rasteriser works at one dot per inch at least: a large drawing drawn small comes out
         // larger than asked for, and is brought down before any correction.
         if (double(bild.width()) * bild.height() > 4.0 * arbeitsgroesse.width() * arbeitsgroesse.height())
             bild = bild.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     if (bild.isNull()) {
-        const QImage quelle = Rasterbild(q, arbeitsgroesse);
+        const QImage quelle = Rasterbild(q, arbeitsgroesse, fehler);
         if (quelle.isNull()) return QImage();
         bild = quelle.size() == arbeitsgroesse
                    ? quelle

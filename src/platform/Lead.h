@@ -65,8 +65,9 @@ public:
 
     // The corrected picture at full size, or for drawing into `zielpixel` device pixels (then
     // possibly smaller, never smaller than needed there). Null without a picture.
+    // A picture that cannot be decoded at that size gives a null picture and `fehler`.
     QImage Bild() const;
-    QImage Bild(const QSize& zielpixel) const;
+    QImage Bild(const QSize& zielpixel, QString* fehler = nullptr) const;
 
     // Drawing: hands the corrected picture and the destination rectangle (in the caller's units,
     // passed through) to `zeichnen`, which stretches the picture into it. `zielpixel` is the size
@@ -115,7 +116,7 @@ private:
 
     void Hinzufuegen(const Schritt& schritt);
     QSize Endgroesse(QSize quelle) const;
-    QImage Berechnen(double massstab) const;
+    QImage Berechnen(double massstab, QString* fehler = nullptr) const;
 
     std::shared_ptr<const Rohbild> m_quelle;
     std::vector<Schritt> m_schritte;

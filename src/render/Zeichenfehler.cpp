@@ -51,6 +51,11 @@ void ZeichenfehlerVergessen() {
     Gemeldet().clear();
 }
 
+void ZeichenfehlerVergessen(const QString& datei) {
+    const QString anfang = QFileInfo(Dateisystem::Aufloesen(datei)).absoluteFilePath() + u'|';
+    std::erase_if(Gemeldet(), [&](const QString& s) { return s.startsWith(anfang); });
+}
+
 Zeichenfehlersammlung::Zeichenfehlersammlung()
     : m_aussen(aktuelleSammlung), m_ausnahmen(std::uncaught_exceptions()) {
     aktuelleSammlung = this;

@@ -15,9 +15,11 @@
 // Reports `text` about `datei` (the path as the program knows it, or empty).
 void Zeichenfehler(const QString& datei, const QString& text);
 
-// Forgets which failures were told: the next report of each is shown again (a user who chooses a
-// damaged file anew is told again).
+// Forgets which failures were told: the next report of each is shown again. Every new attempt of
+// the user's forgets: a document opened (all files), a picture file chosen (that file), so each
+// attempt that fails says why, while the redraws of one attempt stay quiet.
 void ZeichenfehlerVergessen();
+void ZeichenfehlerVergessen(const QString& datei);
 
 class Zeichenfehlersammlung {
 public:

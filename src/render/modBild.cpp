@@ -133,8 +133,13 @@ void LeadZeichnen(Zeichenflaeche& Ziel, const Lead& Steuerung, double Links, dou
     if (!Steuerung.HatBild() || !(Breite > 0) || !(Hoehe > 0)) return;
     const QSize pixel = Bildpunkte(Ziel, Breite, Hoehe);
     if (pixel.width() <= 0 || pixel.height() <= 0) return;
-    QImage bild = Steuerung.Bild(pixel);
-    if (bild.isNull()) return;
+    QString fehler;
+    QImage bild = Steuerung.Bild(pixel, &fehler);
+    if (bild.isNull()) {
+        // A picture that only fails when decoded at this size says so, as a failed load does.
+        if (!fehler.isEmpty()) Zeichenfehler(Steuerung.Datei(), fehler);
+        return;
+    }
     // The control keeps the picture's proportions; a frame that stretches it leaves one side finer
     // than the printer is to get (a pixel more is rounding).
     if (Ziel.IstDrucker() && (bild.width() > pixel.width() + 1 || bild.height() > pixel.height() + 1)) {

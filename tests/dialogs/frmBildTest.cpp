@@ -2,6 +2,7 @@
 
 #include "dialogs/LeadAnzeige.h"
 #include "model/modinit.h"
+#include "render/Zeichenfehler.h"
 #include "support/Fakes.h"
 #include "support/Testbilder.h"
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -379,6 +381,38 @@ TEST_F(Bilddialog, UnlesbaresBildBehaeltDieHoehe) {
     d.Command3->click();
     EXPECT_EQ(r.Hoehe, 250);
     EXPECT_EQ(geloescht, 0);
+}
+
+// Each choice of a picture that cannot be read says why, in this dialog and the next one; the
+// previews' redraws in between stay quiet. PNG files are listed with the formats the loader reads.
+TEST_F(Bilddialog, JedeWahlEinesUnlesbarenBildesSagtWarum) {
+    ZeichenfehlerVergessen();
+    ASSERT_TRUE(Schreiben(u.Pfad("kaputt.jpg"), "kein Bild"));
+    ASSERT_TRUE(Quadranten(40, 30).save(u.Pfad("gut.png")));
+    Bildrahmen(800, 250);
+    {
+        frmBild d;
+        d.Protokoll().Oeffnen();
+        EXPECT_TRUE(d.LabelFormate->text().contains(QStringLiteral("*.png")));
+        ASSERT_TRUE(Anklicken(d, QStringLiteral("kaputt.jpg")));
+        ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+        EXPECT_TRUE(u.nachrichten.meldungen[0].text.contains(QStringLiteral("kaputt.jpg")));
+        // The loader's list of formats is what the dialog lists.
+        EXPECT_TRUE(u.nachrichten.meldungen[0].text.contains(QStringLiteral("BMP, JPG, PNG, PCX und WMF")));
+        d.TabStripSchrift->setCurrentIndex(1); // another preview of the same choice
+        EXPECT_EQ(u.nachrichten.meldungen.size(), 1u);
+        d.TabStripSchrift->setCurrentIndex(0);
+        ASSERT_TRUE(Anklicken(d, QStringLiteral("gut.png")));
+        EXPECT_TRUE(d.Vorschau(1)->Steuerung().HatBild());
+        ASSERT_TRUE(Anklicken(d, QStringLiteral("kaputt.jpg")));
+        EXPECT_EQ(u.nachrichten.meldungen.size(), 2u);
+        d.Command1->click();
+    }
+    frmBild d;
+    d.Protokoll().Oeffnen();
+    ASSERT_TRUE(Anklicken(d, QStringLiteral("kaputt.jpg")));
+    EXPECT_EQ(u.nachrichten.meldungen.size(), 3u);
+    d.Command1->click();
 }
 
 TEST_F(Bilddialog, JedesBedienelementTraegtSeinenNamen) {

@@ -7,9 +7,16 @@
 #include "platform/Lead.h"
 
 void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
+    // The last byte chooses the file's name and the size it is drawn at, so that every input can
+    // reach every decoder at the sizes of a frame on the page (the whole input is the file: a
+    // picture kept as a regression input stays a picture).
     static const QString namen[] = {QStringLiteral("bild.bmp"), QStringLiteral("bild.pcx"),
-                                    QStringLiteral("bild.wmf"), QStringLiteral("bild.cmp")};
-    const QString name = namen[groesse % 4];
+                                    QStringLiteral("bild.wmf"), QStringLiteral("bild.cmp"),
+                                    QStringLiteral("bild.jpg"), QStringLiteral("bild.png")};
+    static const QSize rahmen[] = {QSize(64, 64), QSize(190, 190), QSize(600, 400), QSize(1191, 842)};
+    const uint8_t wahl = groesse > 0 ? daten[groesse - 1] : 0;
+    const QString name = namen[wahl % 6];
+    const QSize rahmengroesse = rahmen[(wahl / 6) % 4];
     Fuzz::Neustart(QString());
     BildspeicherLeeren();
     Lead::SpeicherLeeren();
@@ -37,11 +44,17 @@ void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
     const qint64 rb = lesung.bild->IstVektor() ? gb : b, rh = lesung.bild->IstVektor() ? gh : h;
     FUZZ_PRUEFEN(rb <= 16000 && rh <= 16000 && rb * rh * 4 <= BildGroesstePixelbytes(),
                  QStringLiteral("Bild %1 × %2 über der Grenze").arg(rb).arg(rh));
-    const QImage voll = lead.Bild(QSize(64, 64));
-    FUZZ_PRUEFEN(!voll.isNull() && voll.format() == QImage::Format_RGB32, QStringLiteral("Kein RGB32-Bild"));
-    // The corrections of an image element on it, drawn small.
+    // Drawn into a frame: the picture, or (for one that fails only when decoded at that size) the
+    // reason.
+    QString zeichenfehler;
+    const QImage gezeichnet = lead.Bild(rahmengroesse, &zeichenfehler);
+    FUZZ_PRUEFEN(!gezeichnet.isNull() || !zeichenfehler.isEmpty(),
+                 QStringLiteral("Kein Bild und kein Fehler beim Zeichnen"));
+    if (gezeichnet.isNull()) return;
+    FUZZ_PRUEFEN(gezeichnet.format() == QImage::Format_RGB32, QStringLiteral("Kein RGB32-Bild"));
+    // The corrections of an image element on it.
     lead.Rotate(4500);
     lead.Intensity(200);
     lead.Mosaic(3);
-    FUZZ_PRUEFEN(!lead.Bild(QSize(48, 48)).isNull(), QStringLiteral("Korrigiertes Bild fehlt"));
+    FUZZ_PRUEFEN(!lead.Bild(rahmengroesse).isNull(), QStringLiteral("Korrigiertes Bild fehlt"));
 }

@@ -543,8 +543,12 @@ TEST_F(Import, GrosseDateienBleibenImSpeicher) {
         {"semikolon.txt", {}, ";\r\n", 100000, true},
         {"eine_zeile.txt", {}, ";", 5, false},
         {"kurz.eti", etiKopf, "x\r\n", 100000, true},
-        {"adressen.txt", {}, "Erika;Mustermann;Heidestra\xDF" "e 17;51147;K\xF6ln;0221 1234567;erika@example.de\r\n",
-         100000, true},
+        {"adressen.txt",
+         {},
+         "Erika;Mustermann;Heidestra\xDF"
+         "e 17;51147;K\xF6ln;0221 1234567;erika@example.de\r\n",
+         100000,
+         true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

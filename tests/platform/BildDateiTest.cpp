@@ -3,6 +3,7 @@
 #include "support/Testbilder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -210,8 +211,9 @@ TEST(BildDatei, WmfStiftBreiterAlsDieZeichnung) {
 // in proportion to its size, for seconds at any raster size. Nothing of it would be seen; the file
 // is damaged. The same ellipse inside the drawing is drawn.
 TEST(BildDatei, WmfKurveWeitAusserhalbIstBeschaedigt) {
-    const QByteArray weit = QByteArray::fromBase64(
-        "183GmgAAAAAAAAIABABKAP////////8iCQAAA0oAAAACAAgAAAAAAAcAAAAYBBRjbGkwAAEABwAAABsEFAAAFAAAAAADAAAAAAA=");
+    const QByteArray weit =
+        QByteArray::fromBase64("183GmgAAAAAAAAIABABKAP////////"
+                               "8iCQAAA0oAAAACAAgAAAAAAAcAAAAYBBRjbGkwAAEABwAAABsEFAAAFAAAAAADAAAAAAA=");
     QByteArray innen = weit;
     for (int i = 0x2E; i < 0x36; i += 2) // the ellipse's box: 0, 0, 2, 4
         innen[i] = innen[i + 1] = 0;
@@ -224,6 +226,64 @@ TEST(BildDatei, WmfKurveWeitAusserhalbIstBeschaedigt) {
     EXPECT_TRUE(w.fehler.contains(QString::fromUtf8("beschädigt"))) << w.fehler.toStdString();
     const Bildlesung i = BildLesen(dir.filePath("innen.wmf"));
     EXPECT_TRUE(i.bild) << i.fehler.toStdString();
+}
+
+// The rasteriser traces a curve with points in proportion to its size in logical units, wherever
+// it lies: 60 bytes with one ellipse of 27,000 by 54,000 units took seconds per draw. A drawing
+// whose curves would take longer than a fraction of a second is refused; small curves are drawn.
+TEST(BildDatei, WmfMitTeurenKurvenWirdAbgewiesen) {
+    const QByteArray ellipse = QByteArray::fromHex("d7cdc69a0000000000000200041"
+                                                   "04a00ffffffffffffff220900000"
+                                                   "34a000000020008000000000007000000"
+                                                   "18041463"
+                                                   "6c697390"
+                                                   "0100"
+                                                   "030000000000");
+    ASSERT_EQ(ellipse.size(), 60);
+    // The same ellipse eight times, and a drawing whose ellipse is small.
+    QByteArray acht = ellipse.left(40);
+    for (int i = 0; i < 8; ++i)
+        acht += ellipse.mid(40, 14);
+    acht += ellipse.right(6);
+    QByteArray klein = ellipse;
+    const char box[] = {4, 0, 2, 0, 0, 0, 0, 0}; // bottom 4, right 2, top 0, left 0
+    for (int i = 0; i < 8; ++i)
+        klein[0x2E + i] = box[i];
+    QTemporaryDir dir;
+    for (const auto& [name, daten] : {std::pair{"ellipse.wmf", ellipse}, std::pair{"acht.wmf", acht}}) {
+        ASSERT_TRUE(Schreiben(dir.filePath(name), daten));
+        const Bildlesung l = BildLesen(dir.filePath(name));
+        EXPECT_FALSE(l.bild) << name;
+        EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("zu lange dauern"))) << l.fehler.toStdString();
+        EXPECT_TRUE(l.fehler.contains(dir.filePath(name))) << l.fehler.toStdString();
+    }
+    ASSERT_TRUE(Schreiben(dir.filePath("klein.wmf"), klein));
+    const Bildlesung l = BildLesen(dir.filePath("klein.wmf"));
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    EXPECT_FALSE(VektorbildRastern(*l.bild, 2.0).isNull());
+}
+
+// Curves of a moderate size are drawn, at a raster that keeps their cost within the budget when
+// the frame is larger (the drawing is then stretched into it).
+TEST(BildDatei, WmfKurvenWerdenHoechstensSoFeinGerastertWieDieZeitErlaubt) {
+    // 2,000 units square at 1,000 per inch, with one ellipse over the whole drawing.
+    const QByteArray d =
+        QByteArray::fromHex("d7cdc69a000000000000d007d007e80300000000000001000900000313000000"
+                            "00000700000000000700000018"
+                            "04d007d00700000000030000000000");
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("kreis.wmf"), d));
+    const Bildlesung l = BildLesen(dir.filePath("kreis.wmf"));
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    EXPECT_EQ(l.bild->groesse, QSize(144, 144));
+    QString fehler;
+    const QImage klein = VektorbildRastern(*l.bild, 1.0, &fehler);
+    EXPECT_EQ(klein.size(), QSize(144, 144)) << fehler.toStdString();
+    // 20 times as large would be 2,880 pixels: held where 2,000 units of curves take 0.2 s.
+    const QImage gross = VektorbildRastern(*l.bild, 20.0, &fehler);
+    ASSERT_FALSE(gross.isNull()) << fehler.toStdString();
+    EXPECT_LT(gross.width(), 1000);
+    EXPECT_GT(gross.width(), 144);
 }
 
 TEST(BildDatei, PcxUeberDenGrenzenIstZuGross) {
@@ -277,6 +337,43 @@ TEST(BildDatei, FehlerMitDeutscherMeldung) {
     EXPECT_FALSE(fehlt.bild);
     EXPECT_TRUE(fehlt.fehler.contains(QStringLiteral("nicht gefunden")));
     EXPECT_FALSE(BildLesen(QString()).bild);
+}
+
+// A JPEG whose frame names quantisation tables the file does not hold cannot be decoded: it is
+// damaged at load, not a picture that later draws nothing.
+TEST(BildDatei, JpegOhneQuantisierungstabelleIstBeschaedigt) {
+    const QByteArray ohne =
+        QByteArray::fromHex("ffd8ffc000110800100010030122000211010311f8ffda000c03010002110"
+                            "3def6ec7fffd9");
+    ASSERT_EQ(ohne.size(), 37);
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("ohne.jpg"), ohne));
+    const Bildlesung l = BildLesen(dir.filePath("ohne.jpg"));
+    EXPECT_FALSE(l.bild);
+    EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("beschädigt"))) << l.fehler.toStdString();
+    // Every JPEG Qt writes, in colour and grey, keeps loading.
+    for (const auto format : {QImage::Format_RGB32, QImage::Format_Grayscale8}) {
+        ASSERT_TRUE(Quadranten(40, 30).convertToFormat(format).save(dir.filePath("gut.jpg"), "JPG", 90));
+        const Bildlesung g = BildLesen(dir.filePath("gut.jpg"));
+        EXPECT_TRUE(g.bild) << g.fehler.toStdString();
+        BildspeicherLeeren();
+    }
+}
+
+// A file far larger than any picture is refused by its size before anything is read (a sparse
+// file: nothing of it is written to the disk).
+TEST(BildDatei, RiesigeDateiWirdVorDemLesenAbgewiesen) {
+    QTemporaryDir dir;
+    {
+        QFile f(dir.filePath("riesig.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(3) * 1024 * 1024 * 1024));
+    }
+    const long gelesen = BildDekodierZaehler();
+    const Bildlesung l = BildLesen(dir.filePath("riesig.jpg"));
+    EXPECT_FALSE(l.bild);
+    EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("zu groß"))) << l.fehler.toStdString();
+    EXPECT_EQ(BildDekodierZaehler(), gelesen);
 }
 
 TEST(BildDatei, JpegMitDatenHinterDemEndeIstVollstaendig) {

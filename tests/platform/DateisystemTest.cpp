@@ -146,7 +146,8 @@ TEST(Dateisystem, TextleserLiestZeileFuerZeile) {
 
     QString fehler;
     EXPECT_FALSE(l.Oeffnen(pfad, &fehler, 1024 * 1024));
-    EXPECT_EQ(fehler, QString::fromUtf8("Die Datei ist 17 MB groß; Dateien dieses Programms sind höchstens 1 MB groß."));
+    EXPECT_EQ(fehler, QString::fromUtf8(
+                          "Die Datei ist 17 MB groß; Dateien dieses Programms sind höchstens 1 MB groß."));
     EXPECT_TRUE(l.AtEndOfStream());
     EXPECT_EQ(l.ReadLine(), QString());
 }

@@ -414,6 +414,36 @@ TEST_F(Bildlader, LeadZeichnenInTwipsAufDieFlaeche) {
     EXPECT_EQ(p.pixel(100, 135), qRgb(255, 255, 255));
 }
 
+// A JPEG whose header is sound but whose scan names a Huffman table the file lacks loads and fails
+// when it is decoded for drawing: the first draw says why (once for the redraws of this attempt),
+// and draws nothing.
+TEST_F(Bildlader, JpegDasErstBeimZeichnenScheitertWirdGemeldet) {
+    const QString gut = Datei(Quadranten(64, 48), QStringLiteral("gut.jpg"));
+    QByteArray jpeg = Lesen(gut);
+    const qsizetype scan = jpeg.indexOf("\xFF\xDA");
+    ASSERT_GT(scan, 0);
+    jpeg[scan + 6] = char(0x22); // the first component's tables: Huffman table 2, defined nowhere
+    const QString pfad = umgebung.Pfad(QStringLiteral("tabelle.jpg"));
+    ASSERT_TRUE(Schreiben(pfad, jpeg));
+    Lead lead;
+    ClassBild b = Element(pfad);
+    BildLaden(b, lead);
+    ASSERT_TRUE(lead.HatBild()) << "the header is sound";
+    EXPECT_TRUE(umgebung.nachrichten.meldungen.empty());
+    Protokollflaeche ziel;
+    LeadZeichnen(ziel, lead, 0, 0, 1500, 1500);
+    EXPECT_TRUE(ziel.Aufrufe().empty());
+    ASSERT_EQ(umgebung.nachrichten.meldungen.size(), 1u);
+    EXPECT_TRUE(umgebung.nachrichten.meldungen[0].text.contains(QString::fromUtf8("beschädigt")));
+    EXPECT_TRUE(umgebung.nachrichten.meldungen[0].text.contains(QStringLiteral("tabelle.jpg")));
+    LeadZeichnen(ziel, lead, 0, 0, 1500, 1500);
+    EXPECT_EQ(umgebung.nachrichten.meldungen.size(), 1u) << "a redraw of the same attempt stays quiet";
+    // The user chooses the file again: a new attempt, told again.
+    ZeichenfehlerVergessen(pfad);
+    LeadZeichnen(ziel, lead, 0, 0, 1500, 1500);
+    EXPECT_EQ(umgebung.nachrichten.meldungen.size(), 2u);
+}
+
 TEST_F(Bildlader, LeadZeichnenAufDemDruckerInSeinenPunkten) {
     Lead lead;
     ClassBild b = Element(Datei(Quadranten(400, 300), QStringLiteral("q.png")));

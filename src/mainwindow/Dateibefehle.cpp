@@ -7,6 +7,7 @@
 #include "model/Dienste.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
+#include "platform/Ersatzzeichen.h"
 #include "render/ModDTP.h"
 
 #include <QFile>
@@ -32,6 +33,12 @@ void nichtGespeichert(const QString& datei, const QString& grund) {
     warnen(QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden:\n%2\n"
                           "Bitte wählen Sie mit „Speichern unter...“ einen anderen Ort.")
                .arg(Dateisystem::Schreibpfad(datei), grund));
+}
+
+// Once per save: the characters the files just written could not hold.
+void ersatzMelden(const Ersatzzeichen& ersatz) {
+    const QString hinweis = ersatz.Hinweis();
+    if (!hinweis.isEmpty()) Dienste::Meldung().MsgBox(hinweis, Nachrichten::NurOk, QStringLiteral("Hinweis"));
 }
 
 void neuZeichnen() {
@@ -94,9 +101,12 @@ bool termineSpeichernUnter(const QString& datei) {
 bool speichernUnter(Dateidialog dialog) {
     const QString name = Dienste::Datei().Speichern(Dateititel(dialog), Dateifilter(dialog), QString());
     if (name.isEmpty()) return false;
-    if (G.Zedazorimodus != 0 && KalenderdateiZumSpeichern(name) == Kalenderdatei::Termine)
-        return termineSpeichernUnter(name);
-    return dokumentSpeichernUnter(name);
+    Ersatzzeichen ersatz;
+    const bool ok = G.Zedazorimodus != 0 && KalenderdateiZumSpeichern(name) == Kalenderdatei::Termine
+                        ? termineSpeichernUnter(name)
+                        : dokumentSpeichernUnter(name);
+    ersatzMelden(ersatz);
+    return ok;
 }
 
 // The calendar's dates file or earlier appointments at `datei`; a file that is refused leaves
@@ -264,16 +274,17 @@ void mnuFileOpen_Click() {
 }
 
 bool mnuFileSave_Click() {
+    Ersatzzeichen ersatz;
     QString grund;
-    if (!DateiSpeichern(&grund)) {
+    bool ok = DateiSpeichern(&grund);
+    if (!ok) {
         nichtGespeichert(G.AktuelleDatei, grund);
-        return false;
-    }
-    if (G.Zedazorimodus != 0 && !TermineSpeichern(&grund)) {
+    } else if (G.Zedazorimodus != 0 && !TermineSpeichern(&grund)) {
         nichtGespeichert(G.Datendatei, grund);
-        return false;
+        ok = false;
     }
-    return true;
+    ersatzMelden(ersatz);
+    return ok;
 }
 
 bool mnuFileSaveAs_Click() {

@@ -4,6 +4,7 @@
 #include "files/modDaten.h"
 #include "model/Dienste.h"
 #include "platform/Dateisystem.h"
+#include "platform/Ersatzzeichen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -233,6 +234,7 @@ void ProgrammBeenden() {
 
     // Each save that fails is collected and reported once; the others still run.
     QStringList fehlgeschlagen;
+    Ersatzzeichen ersatz;
     auto sichern = [&](const QString& datei, bool ok, const QString& fehler) {
         if (!ok) fehlgeschlagen << (fehler.isEmpty() ? datei : datei + QStringLiteral(" (") + fehler + u')');
     };
@@ -261,6 +263,8 @@ void ProgrammBeenden() {
                                       fehlgeschlagen.join(u'\n'),
                                   Nachrichten::NurOk, QStringLiteral("Warnung!"));
     }
+    if (!ersatz.Hinweis().isEmpty())
+        Dienste::Meldung().MsgBox(ersatz.Hinweis(), Nachrichten::NurOk, QStringLiteral("Hinweis"));
     Dienste::Ansicht().Entladen();
     Dienste::Ansicht().ProzessBeenden();
 }

@@ -241,7 +241,9 @@ TEST_F(Kalenderdateien, BeschaedigteTermindateiWirdGanzAbgewiesen) {
         const Meldung& m = u.nachrichten.meldungen[0];
         EXPECT_EQ(m.titel, "Warnung!");
         EXPECT_EQ(m.knoepfe, Nachrichten::NurOk);
-        EXPECT_TRUE(m.text.contains(G.Datendatei));
+        // The real path, not the one the program built with a backslash.
+        EXPECT_TRUE(m.text.contains(Dateisystem::Aufloesen(G.Datendatei)));
+        EXPECT_FALSE(m.text.contains(u'\\'));
         EXPECT_TRUE(m.text.contains(QString::fromUtf16(u"unvollständig oder beschädigt")))
             << m.text.toStdString();
         EXPECT_TRUE(m.text.contains(QString::fromUtf8(f.grund))) << m.text.toStdString();

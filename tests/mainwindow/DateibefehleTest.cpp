@@ -417,6 +417,39 @@ TEST_F(Import, TextlisteUeberDasEndeHinaus) {
     EXPECT_EQ(G.Datentabelle.Obergrenze1(), 30);
 }
 
+// A UTF-8 list with Polish and Czech names imports whole; the label document is Windows-1252, so
+// each save tells once which characters became "?" (ó and š the code page holds).
+TEST_F(Import, ZeichenAusserhalbDerCodepageWerdenBeimSpeichernGenannt) {
+    // Names the file can hold: no word.
+    G.Datentabelle(1, 1) = Wert(QString::fromUtf8("Šárka Müller"));
+    dateiwahl.antworten = {u.Pfad("vorher.qxe")};
+    ASSERT_TRUE(mnuFileSaveAs_Click());
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+
+    schreiben(u.Pfad("liste.txt"), QString::fromUtf8("Łukasz Wójcik;Kraków\r\nJiří Dvořák;Brno-Černá\r\n"
+                                                     "Šárka Łódź\r\n")
+                                       .toUtf8());
+    G.AktuellerDatensatz = 1;
+    ASSERT_TRUE(AdressenImportieren(u.Pfad("liste.txt")));
+    EXPECT_EQ(Feld(1, 2), QString::fromUtf8("Jiří Dvořák"));
+    u.nachrichten.meldungen.clear();
+
+    dateiwahl.antworten = {u.Pfad("liste.qxe")};
+    ASSERT_TRUE(mnuFileSaveAs_Click());
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    const Meldung m = u.nachrichten.meldungen[0];
+    EXPECT_EQ(m.titel, "Hinweis");
+    EXPECT_EQ(m.knoepfe, Nachrichten::NurOk);
+    EXPECT_EQ(m.text, QString::fromUtf8("Die Datei\n%1\nkann diese Zeichen nicht aufnehmen:\nŁ ř Č ź\n"
+                                        "Sie wurden als „?“ gespeichert.")
+                          .arg(u.Pfad("liste.qxe")));
+    EXPECT_TRUE(lesen(u.Pfad("liste.qxe")).contains("Ji?\xED Dvo?\xE1k"));
+
+    // Every save says it again, once.
+    ASSERT_TRUE(mnuFileSave_Click());
+    EXPECT_EQ(u.nachrichten.meldungen.size(), 2u);
+}
+
 TEST_F(Import, EtikettdateiMitZweiSaetzen) {
     QByteArray eti;
     for (int i = 1; i <= 13; ++i)

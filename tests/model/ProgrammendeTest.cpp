@@ -25,6 +25,23 @@ TEST(Programmende, SpeichertEinmalUndBeendet) {
     EXPECT_TRUE(u.nachrichten.meldungen.empty());
 }
 
+// An address the Windows-1252 file cannot hold whole: saved with "?", and said once at the end.
+TEST(Programmende, NenntZeichenDieDieAdressdateiNichtHaelt) {
+    Programmumgebung u;
+    StartwerteSetzen();
+    G.Programmname = "DE Vodezazedozi";
+    EditionWaehlen();
+    G.Datentabelle(1, 1) = Wert(QString::fromUtf8("Małgorzata Dąbrowska"));
+    ProgrammBeenden();
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(u.nachrichten.meldungen[0].titel, "Hinweis");
+    EXPECT_EQ(u.nachrichten.meldungen[0].text,
+              QString::fromUtf8("Die Datei\n%1\nkann diese Zeichen nicht aufnehmen:\nł ą\n"
+                                "Sie wurden als „?“ gespeichert.")
+                  .arg(u.Pfad("daten.dat")));
+    EXPECT_EQ(u.ansicht.beendet, 1);
+}
+
 TEST(Programmende, FehlgeschlageneSicherungWirdEinmalGemeldet) {
     Programmumgebung u;
     StartwerteSetzen();

@@ -1,4 +1,5 @@
 #include "platform/Dateisystem.h"
+#include "platform/Ersatzzeichen.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,40 @@ TEST(Dateisystem, AnsiSchreibtFragezeichenFuerFremdeZeichen) {
     s.WriteLine(QString::fromUtf8("Łódź"));
     ASSERT_TRUE(s.Close());
     EXPECT_EQ(lesen(dir.filePath("f.txt")), QByteArray("?\xF3" "d?\r\n"));
+}
+
+// What the text writer wrote as "?" reaches every gathering open at the time, each character once
+// (one outside the basic plane whole), with the files; a file that failed adds nothing.
+TEST(Dateisystem, ErsatzzeichenWerdenGesammelt) {
+    QTemporaryDir dir;
+    QString ersetzt;
+    EXPECT_EQ(Dateisystem::NachAnsi(QString::fromUtf8("ąaą\U0001F600€"), &ersetzt), QByteArray("?a??\x80"));
+    EXPECT_EQ(ersetzt, QString::fromUtf8("ą\U0001F600"));
+
+    auto schreibe = [&](const QString& name, const QString& text) {
+        Textschreiber s;
+        if (!s.Erstellen(dir.filePath(name))) return false;
+        s.WriteLine(text);
+        return s.Close();
+    };
+    Ersatzzeichen aussen;
+    ASSERT_TRUE(schreibe("a.txt", QString::fromUtf8("Łódź")));
+    {
+        Ersatzzeichen innen;
+        ASSERT_TRUE(schreibe("b.txt", QString::fromUtf8("Ła\U0001F600ń")));
+        ASSERT_TRUE(schreibe("c.txt", QString::fromUtf8("Müller")));
+        EXPECT_FALSE(schreibe("fehlt/d.txt", QString::fromUtf8("č")));
+        EXPECT_EQ(innen.Zeichen(), QString::fromUtf8("Ł\U0001F600ń"));
+        EXPECT_EQ(innen.Dateien(), QStringList{dir.filePath("b.txt")});
+        EXPECT_EQ(innen.Hinweis(), QString::fromUtf8("Die Datei\n%1\nkann diese Zeichen nicht aufnehmen:\n"
+                                                     "Ł \U0001F600 ń\nSie wurden als „?“ gespeichert.")
+                                       .arg(dir.filePath("b.txt")));
+    }
+    EXPECT_EQ(aussen.Zeichen(), QString::fromUtf8("Łź\U0001F600ń"));
+    EXPECT_EQ(aussen.Dateien(), (QStringList{dir.filePath("a.txt"), dir.filePath("b.txt")}));
+    EXPECT_TRUE(aussen.Hinweis().startsWith("Die Dateien\n"));
+    Ersatzzeichen leer;
+    EXPECT_EQ(leer.Hinweis(), QString());
 }
 
 // A file in UTF-8 (as a Linux editor saves it) is read as UTF-8 when its bytes are valid UTF-8

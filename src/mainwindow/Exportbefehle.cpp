@@ -92,9 +92,10 @@ bool mnuWord_Click(QString* datei) {
     Briefbogen b;
     QBuffer puffer(&b.Bild);
     puffer.open(QIODevice::WriteOnly);
-    // Without an alpha channel: smaller, and the page is opaque anyway. A mostly white A4 page
-    // at 300 dpi compresses to a few hundred kilobytes.
-    if (!e.Bild.convertToFormat(QImage::Format_RGB888).save(&puffer, "PNG", PngQualitaet)) {
+    // Without an alpha channel (the page is opaque), and in grey when the page has no colour: a
+    // third of the pixels to pack. A mostly white A4 page at 300 dpi packs to a few hundred kB.
+    const QImage::Format format = e.Bild.allGray() ? QImage::Format_Grayscale8 : QImage::Format_RGB888;
+    if (!e.Bild.convertToFormat(format).save(&puffer, "PNG", PngQualitaet)) {
         keineVerbindung(Schreibfehler, QStringLiteral("Das Seitenbild konnte nicht umgewandelt werden."));
         return false;
     }

@@ -46,7 +46,8 @@ Exportbild SeiteAlsBild() {
             Exportwache wache(&bild);
             SeiteZeichnen();
         }
-        ergebnis.Bild = bild.Bild().copy();
+        // The picture's pixels pass to the result: the surface draws nothing more before it goes.
+        ergebnis.Bild = bild.Bild();
     }
     SeiteZeichnen();
     return ergebnis;

@@ -188,6 +188,20 @@ TEST_F(Exportbefehle, WordexportDesBriefkopfsScharfUndKlein) {
             dunkel = qGray(bild.pixel(x, y)) < 100;
     EXPECT_TRUE(dunkel);
     QFile::remove(pfad);
+
+    // A letter in colour keeps its colours: the blue band along the top of sample letter 13.
+    QDir().mkpath(u.Pfad("daten"));
+    ASSERT_TRUE(QFile::copy(edition + "/daten/design13.qxv", u.Pfad("daten/design13.qxv")));
+    G.LadeDatei.clear();
+    G.AktuelleDatei = G.Programmordner + "daten/design13.qxv";
+    ASSERT_TRUE(DateiLaden());
+    ASSERT_TRUE(mnuWord_Click(&pfad));
+    Zipdatei farbig;
+    ASSERT_TRUE(farbig.Lesen(pfad));
+    ASSERT_TRUE(bild.loadFromData(farbig.Inhalt(BriefbogenBildname), "PNG"));
+    const QRgb band = bild.pixel(20, 20);
+    EXPECT_GT(qBlue(band), qRed(band) + 50) << qRed(band) << " " << qGreen(band) << " " << qBlue(band);
+    QFile::remove(pfad);
 }
 
 // One folder per run: at start the folders of earlier runs go once they are a day old, with the

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <cmath>
 
@@ -185,9 +186,11 @@ void Kalenderpanel::Verbinden() {
     connect(m_termin, &QCalendarWidget::selectionChanged, this, [this] { MonthView1_DateClick(); });
     connect(m_feiertag, &QCalendarWidget::selectionChanged, this, [this] { MonthView2_DateClick(); });
     connect(m_feiertag, &QCalendarWidget::clicked, this, [this](QDate) { w.TextFeiertag->setFocus(); });
-    // TextTermin_Change, TextFeiertag_Change: the user's typing; the program's sets equal the table.
-    connect(w.TextTermin, &QLineEdit::textEdited, this, [this] { TextTermin_Change(); });
-    connect(w.TextFeiertag, &QLineEdit::textEdited, this, [this] { TextFeiertag_Change(); });
+    // TextTermin_Change, TextFeiertag_Change: "textChanged", so that a screen reader's set is
+    // stored as typing is; the panes show a day's entry under a signal blocker, which never writes
+    // it into the other days of a range.
+    connect(w.TextTermin, &QLineEdit::textChanged, this, [this] { TextTermin_Change(); });
+    connect(w.TextFeiertag, &QLineEdit::textChanged, this, [this] { TextFeiertag_Change(); });
 }
 
 bool Kalenderpanel::eventFilter(QObject* o, QEvent* e) {
@@ -416,8 +419,10 @@ Tagwahl Kalenderpanel::Feiertagwahl() const {
 
 void Kalenderpanel::TerminpaneAuffrischen() {
     const Tagwahl t = Terminwahl();
-    if (w.TextTermin->text() != TermintextVon(t.Tag, t.Monat))
+    if (w.TextTermin->text() != TermintextVon(t.Tag, t.Monat)) {
+        const QSignalBlocker sperre(w.TextTermin);
         w.TextTermin->setText(TermintextVon(t.Tag, t.Monat));
+    }
     FarbfeldFaerben(w.PictureHintergrundfarbe,
                     Feldfarbe(TagesfarbeVon(Tagesfarbe::Terminhintergrund, t.Tag, t.Monat)));
     FarbfeldFaerben(w.PictureTextfarbe, Feldfarbe(TagesfarbeVon(Tagesfarbe::Termintext, t.Tag, t.Monat)));
@@ -426,8 +431,10 @@ void Kalenderpanel::TerminpaneAuffrischen() {
 void Kalenderpanel::FeiertagspaneAuffrischen() {
     const Tagwahl f = Feiertagwahl();
     m_feiertag->FettAuffrischen();
-    if (w.TextFeiertag->text() != FeiertagtextVon(f.Tag, f.Monat))
+    if (w.TextFeiertag->text() != FeiertagtextVon(f.Tag, f.Monat)) {
+        const QSignalBlocker sperre(w.TextFeiertag);
         w.TextFeiertag->setText(FeiertagtextVon(f.Tag, f.Monat));
+    }
     FarbfeldFaerben(w.PictureFeiertagBack,
                     Feldfarbe(TagesfarbeVon(Tagesfarbe::Feiertaghintergrund, f.Tag, f.Monat)));
     FarbfeldFaerben(w.PictureFeiertagSchrift,

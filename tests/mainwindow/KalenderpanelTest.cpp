@@ -338,6 +338,32 @@ TEST_F(Kalenderfenster, PanelschalterFuerDenBildschirmleser) {
     }
 }
 
+// An appointment or holiday set through the screen reader's text interface is stored as typing
+// stores it; a day shown afterwards writes nothing into the others.
+TEST_F(Kalenderfenster, TermintextFuerDenBildschirmleser) {
+    termin()->TagWaehlen(QDate(2002, 3, 3));
+    termin()->BereichBis(QDate(2002, 3, 5));
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(w().TextTermin);
+    ASSERT_TRUE(text);
+    text->setText(QAccessible::Value, QStringLiteral("Urlaub"));
+    for (int t = 3; t <= 5; ++t)
+        EXPECT_EQ(TermintextVon(t, 3).toStdString(), "Urlaub") << t;
+    termin()->TagWaehlen(QDate(2002, 3, 4));
+    ASSERT_TRUE(text->editableTextInterface());
+    text->editableTextInterface()->insertText(0, QStringLiteral("Kein "));
+    EXPECT_EQ(TermintextVon(4, 3).toStdString(), "Kein Urlaub");
+    termin()->TagWaehlen(QDate(2002, 3, 3));
+    termin()->BereichBis(QDate(2002, 3, 6));
+    EXPECT_EQ(TermintextVon(4, 3).toStdString(), "Kein Urlaub");
+    EXPECT_EQ(TermintextVon(6, 3).toStdString(), "");
+
+    feiertag()->TagWaehlen(QDate(2002, 3, 8));
+    QAccessibleInterface* fest = QAccessible::queryAccessibleInterface(w().TextFeiertag);
+    ASSERT_TRUE(fest);
+    fest->setText(QAccessible::Value, QStringLiteral("Frauentag"));
+    EXPECT_EQ(FeiertagtextVon(8, 3).toStdString(), "Frauentag");
+}
+
 TEST_F(Kalenderfenster, MonatsbildvorschauZeigtJedesFormat) {
     const char* formate[] = {"bmp", "png", "jpg"};
     for (const char* format : formate) {

@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -25,7 +26,9 @@ public:
         if (pos < m_anfang || pos >= m_anfang + m_fenster.size()) {
             m_fenster.clear();
             m_anfang = pos;
-            if (m_datei.seek(pos)) m_fenster = m_datei.read(Groesse);
+            // No more than the file holds: a block is allocated at the size asked for.
+            const qint64 n = std::min(Groesse, m_datei.size() - pos);
+            if (n > 0 && m_datei.seek(pos)) m_fenster = m_datei.read(n);
         }
         const qint64 i = pos - m_anfang;
         if (i < 0 || i >= m_fenster.size()) return {nullptr, 0};
@@ -129,7 +132,7 @@ Importtext ImporttextPruefen(QIODevice& datei) {
     bool nurAscii = true, ohneAnsi = false, gueltigesUtf8 = true;
     QByteArray rest; // a UTF-8 sequence cut by the end of a block
     for (;;) {
-        const QByteArray block = datei.read(1 << 20);
+        const QByteArray block = datei.read(std::clamp<qint64>(datei.size() - datei.pos(), 0, 1 << 20));
         for (char c : block) {
             const uchar b = uchar(c);
             if (b == 0) t.Text = false;

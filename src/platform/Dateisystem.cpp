@@ -215,7 +215,7 @@ bool IstUtf8(QIODevice& datei) {
     bool mehrbytig = false;
     QByteArray rest; // a sequence cut by the end of a block
     for (;;) {
-        const QByteArray block = datei.read(1 << 20);
+        const QByteArray block = datei.read(std::clamp<qint64>(datei.size() - datei.pos(), 0, 1 << 20));
         if (!mehrbytig) {
             mehrbytig = std::any_of(block.begin(), block.end(), [](char b) { return uchar(b) >= 0x80; });
             if (!mehrbytig) {

@@ -10,6 +10,7 @@
 #include "platform/Gdi.h"
 #include "render/Durchlaufgedaechtnis.h"
 #include "render/ModDTP.h"
+#include "render/Zeichenfehler.h"
 
 #include <algorithm>
 #include <exception>
@@ -414,6 +415,8 @@ void Lauf(const Druckauftrag& auftrag, Druckziel& ziel, Laufzustand& zustand) {
 
 void Drucken(const Druckauftrag& auftrag, Druckziel& ziel) {
     if (G.Drucklauf) return;
+    // A print run is a new attempt: a picture that cannot be read says so again.
+    ZeichenfehlerVergessen();
     Laufzustand zustand(ziel);
     // One clock reading and one look for each picture file serve the whole run.
     Durchlaufgedaechtnis durchlauf;

@@ -914,7 +914,7 @@ TEST(Dokumentdatei, GrosseFremdeDateienWerdenOhneLesenAbgewiesen) {
         QFile riesig(u.Pfad("riesig.qxv"));
         ASSERT_TRUE(riesig.open(QIODevice::WriteOnly));
         riesig.write(Dokumentkennung.toLatin1() + "\r\n");
-        ASSERT_TRUE(riesig.resize(Textleser::Hoechstgroesse + 1));
+        ASSERT_TRUE(riesig.resize(qint64(128) * 1024 * 1024 + 1));
     }
     G.AktuelleDatei = u.Pfad("leerzeilen.qxv");
     bool geladen = true;

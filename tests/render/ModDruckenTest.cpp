@@ -13,6 +13,7 @@
 #include "platform/Protokollflaeche.h"
 #include "platform/Zeichenflaeche.h"
 #include "render/ModDrucken.h"
+#include "render/Zeichenfehler.h"
 #include "render/ModDTP.h"
 #include "render/modBild.h"
 
@@ -531,6 +532,24 @@ TEST_F(Drucklauf, MeldungenDesLaufsEinmalDanach) {
     EXPECT_EQ(u.nachrichten.meldungen[0].text, "Die Bilddatei fehlt.");
     EXPECT_EQ(u.nachrichten.meldungen[0].titel, "Bild");
     EXPECT_EQ(SeiteZeichnenZaehler(), vorher + 8); // one pass of the renderer per label
+}
+
+// A picture that cannot be read, already told on the screen, is told again after each print run
+// (a new attempt), once for all its cards.
+TEST_F(Drucklauf, UnlesbaresBildJedenLaufEinmalGemeldet) {
+    Etiketten(2, 2);
+    const QString datei = u.Pfad("kaputt.jpg");
+    Zeichenfehler(datei, "Die Bilddatei ist beschädigt.");
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    beimZeichnen = [&] { Zeichenfehler(datei, "Die Bilddatei ist beschädigt."); };
+    Druckauftrag a;
+    a.Text1 = "4";
+    for (size_t lauf = 1; lauf <= 2; ++lauf) {
+        Drucken(a, ziel);
+        ASSERT_EQ(u.nachrichten.meldungen.size(), 1u + lauf);
+        EXPECT_TRUE(u.nachrichten.meldungen.back().text.endsWith("Die Bilddatei ist beschädigt."));
+    }
+    ZeichenfehlerVergessen();
 }
 
 // Cut marks land on the paper within a pixel of their place, for every card of the sheet.

@@ -76,6 +76,15 @@ int Meldungsfenster::MsgBox(const QString& text, int knoepfe, const QString& tit
     if (knoepfe == JaNein) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setIcon(QMessageBox::Question);
+    } else if (knoepfe == JaNeinAbbrechen) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        box.setIcon(QMessageBox::Question);
+        // German whether or not Qt's translations are installed.
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     } else if (knoepfe == OkAbbrechen) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setIcon(QMessageBox::Warning);

@@ -41,7 +41,7 @@ template <class T> const T& eintrag(const std::vector<T>& liste, int i) {
     return i >= 0 && size_t(i) < liste.size() ? liste[size_t(i)] : leer;
 }
 
-void rahmenSchreiben(Textschreiber& s, const ClassRahmen& r) {
+template <class Schreiber> void rahmenSchreiben(Schreiber& s, const ClassRahmen& r) {
     s.WriteLine(ganzText(r.Breite));
     s.WriteLine(ganzText(r.Hoehe));
     s.WriteLine(r.Objektnummer.Text());
@@ -55,7 +55,7 @@ void rahmenSchreiben(Textschreiber& s, const ClassRahmen& r) {
     s.WriteLine(zahlText(r.bilddaten));
 }
 
-void schriftSchreiben(Textschreiber& s, const ClassSchrift& t) {
+template <class Schreiber> void schriftSchreiben(Schreiber& s, const ClassSchrift& t) {
     s.WriteLine(zahlText(t.Angle));
     s.WriteLine(zahlText(t.AusrichtungH));
     s.WriteLine(zahlText(t.AusrichtungV));
@@ -85,7 +85,7 @@ void schriftSchreiben(Textschreiber& s, const ClassSchrift& t) {
     s.WriteLine(FlagText(t.Sichtbar));
 }
 
-void bildSchreiben(Textschreiber& s, const ClassBild& b) {
+template <class Schreiber> void bildSchreiben(Schreiber& s, const ClassBild& b) {
     s.WriteLine(b.Effekt);
     s.WriteLine(zahlText(b.EffektMosaik));
     s.WriteLine(zahlText(b.EffektPixel));
@@ -105,7 +105,7 @@ void bildSchreiben(Textschreiber& s, const ClassBild& b) {
     s.WriteLine(zahlText(b.bilddaten));
 }
 
-void linieSchreiben(Textschreiber& s, const ClassLinie& n) {
+template <class Schreiber> void linieSchreiben(Schreiber& s, const ClassLinie& n) {
     s.WriteLine(zahlText(n.Angle));
     s.WriteLine(zahlText(n.Color1));
     s.WriteLine(zahlText(n.Color2));
@@ -125,7 +125,7 @@ void linieSchreiben(Textschreiber& s, const ClassLinie& n) {
     s.WriteLine(singleText(n.Y));
 }
 
-void bogenSchreiben(Textschreiber& s, const ClassEtikett& e) {
+template <class Schreiber> void bogenSchreiben(Schreiber& s, const ClassEtikett& e) {
     s.WriteLine(e.Bilddatei);
     for (int32_t w :
          {e.Design, e.Designbreite, e.Drehung, e.Farbe1, e.Farbe2, e.Farbe3, e.Farbueberlauf, e.Form})
@@ -144,11 +144,10 @@ int bis(double anzahl) {
     return anzahl >= 1 ? int(std::floor(std::min(anzahl, 1e9))) : 0;
 }
 
-} // namespace
-
-bool DateiSpeichern(QString* fehler) {
-    Textschreiber s;
-    if (!s.Erstellen(G.AktuelleDatei, fehler)) return false;
+// The lines of the document file. For the comparison of DokumentAbbild what follows the current
+// record is left out: the data fields' texts (21 to 30) and whether their frames show; in the
+// business-card edition also the records (daten.dat keeps them).
+template <class Schreiber> void dokumentSchreiben(Schreiber& s, bool vergleich) {
     s.WriteLine(Dokumentkennung);
     s.WriteLine(G.Programmname);
     s.WriteLine(QStringLiteral("800"));
@@ -160,12 +159,28 @@ bool DateiSpeichern(QString* fehler) {
 
     s.WriteLine(QStringLiteral("Rahmen"));
     s.WriteLine(zahlText(G.AnzahlRahmen));
-    for (int i = 1; i <= bis(G.AnzahlRahmen); ++i)
-        rahmenSchreiben(s, eintrag(G.Rahmenliste, i));
+    const bool karten = G.Visitenkartenmodus != 0 || G.Etikettmodus != 0;
+    for (int i = 1; i <= bis(G.AnzahlRahmen); ++i) {
+        if (vergleich && karten && i >= 21 && i <= 30) {
+            // The page shows a data field's frame whenever the record gives it a text.
+            ClassRahmen r = eintrag(G.Rahmenliste, i);
+            r.Sichtbar = -1;
+            rahmenSchreiben(s, r);
+        } else {
+            rahmenSchreiben(s, eintrag(G.Rahmenliste, i));
+        }
+    }
     s.WriteLine(QStringLiteral("Schrift"));
     s.WriteLine(zahlText(G.AnzahlSchrift));
-    for (int i = 1; i <= bis(G.AnzahlSchrift); ++i)
-        schriftSchreiben(s, eintrag(G.Schriftliste, i));
+    for (int i = 1; i <= bis(G.AnzahlSchrift); ++i) {
+        if (vergleich && karten && i >= 21 && i <= 30) {
+            ClassSchrift t = eintrag(G.Schriftliste, i);
+            t.Textstring.clear();
+            schriftSchreiben(s, t);
+        } else {
+            schriftSchreiben(s, eintrag(G.Schriftliste, i));
+        }
+    }
     s.WriteLine(QStringLiteral("Bild"));
     s.WriteLine(zahlText(G.AnzahlBild));
     for (int i = 1; i <= bis(G.AnzahlBild); ++i)
@@ -180,16 +195,46 @@ bool DateiSpeichern(QString* fehler) {
         s.WriteLine(eintrag(G.RTFListe, i));
     bogenSchreiben(s, G.Etikett);
 
-    if (G.Visitenkartenmodus != 0 || G.Etikettmodus != 0) {
+    if ((G.Visitenkartenmodus != 0 && !vergleich) || G.Etikettmodus != 0) {
         s.WriteLine(zahlText(G.Datensatzanzahl));
         for (int r = 1; r <= bis(G.Datensatzanzahl); ++r)
             for (int f = 1; f <= 30; ++f)
                 s.WriteLine(G.Datentabelle.Gueltig(f, r) ? G.Datentabelle(f, r).Text() : QString());
     }
     s.WriteLine(QStringLiteral("-1"));
+}
+
+struct Speicherschreiber {
+    QString text;
+    void WriteLine(const QString& zeile) {
+        text += zeile;
+        text += QLatin1String("\r\n");
+    }
+};
+
+} // namespace
+
+bool DateiSpeichern(QString* fehler) {
+    Textschreiber s;
+    if (!s.Erstellen(G.AktuelleDatei, fehler)) return false;
+    dokumentSchreiben(s, false);
     if (!s.Close(fehler)) return false;
     G.AngezeigteDatei = G.AktuelleDatei;
     return true;
+}
+
+QString DokumentAbbild() {
+    Speicherschreiber s;
+    dokumentSchreiben(s, true);
+    return s.text;
+}
+
+void DokumentstandMerken() {
+    G.Dokumentstand = DokumentAbbild();
+}
+
+bool DokumentGeaendert() {
+    return !G.Dokumentstand.isEmpty() && DokumentAbbild() != G.Dokumentstand;
 }
 
 namespace {

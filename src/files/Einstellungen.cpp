@@ -1,9 +1,13 @@
 #include "files/Einstellungen.h"
 
+#include "calendar/Kalenderbedienung.h"
+#include "model/Dienste.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 #include "platform/Druckerliste.h"
 
+#include <QFileInfo>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -100,7 +104,12 @@ std::vector<Schluessel> schluesseltabelle() {
         const Umwandlung<double> u = NachDouble(w);
         if (u.ok() && KalendertypGueltig(u.Wert)) G.Zedazorityp = u.Wert;
     };
-    auto jahr = [](const QString& w) { G.Zedazorijahr = FuehrendeZahl(w); };
+    // Only a year the year box takes: the month views and the holiday computation know no other.
+    auto jahr = [](const QString& w) {
+        const double j = FuehrendeZahl(w);
+        if (j >= KleinstesZedazorijahr && j <= GroesstesZedazorijahr && j == std::floor(j))
+            G.Zedazorijahr = j;
+    };
     t.push_back({"kalendertyp", typ});
     t.push_back({"zedazorityp", typ});
     t.push_back({"kalenderjahr", jahr});
@@ -140,13 +149,45 @@ bool IniZeileLesen(Textleser& strom, QString& Zeile, QString& IniSchluessel, QSt
     return true;
 }
 
+QString Einstellungsdatei() {
+    return G.EinstellungenUnlesbar ? QStringLiteral("qx_neu.ini") : QStringLiteral("qx.ini");
+}
+
+namespace {
+
+// A qx.ini that is there but cannot be read: the program starts as without one, says so, and never
+// writes over it.
+void einstellungenUnlesbar(const QString& pfad, const QString& grund) {
+    G.EinstellungenUnlesbar = true;
+    Dienste::Meldung().MsgBox(
+        QStringLiteral("Die Einstellungsdatei\n%1\nkann nicht gelesen werden (%2).\n"
+                       "Das Programm startet mit den Grundeinstellungen und ohne Edition. Die Datei bleibt "
+                       "unverändert; die Einstellungen werden beim Beenden in qx_neu.ini gespeichert.")
+            .arg(pfad, grund),
+        Nachrichten::NurOk, QStringLiteral("Warnung!"));
+}
+
+} // namespace
+
 void IniLesen() {
     // The name tables must exist before their lines can be read.
     if (G.Monatsnamen.size() < 13) G.Monatsnamen.resize(13);
     if (G.Wochentagsnamen.size() < 9) G.Wochentagsnamen.resize(9);
     Textleser strom;
     QString pfad = G.Programmordner + QStringLiteral("qx.ini");
-    if (Dateisystem::FileExists(pfad) && strom.Oeffnen(pfad)) {
+    const QFileInfo info(Dateisystem::Aufloesen(pfad));
+    bool lesbar = false;
+    if (info.exists() && !info.isFile()) {
+        einstellungenUnlesbar(info.filePath(), info.isDir() ? QStringLiteral("sie ist ein Ordner")
+                                                            : QStringLiteral("sie ist keine Datei"));
+    } else if (info.exists()) {
+        QString fehler;
+        lesbar = strom.Oeffnen(pfad, &fehler);
+        if (!lesbar)
+            einstellungenUnlesbar(info.filePath(),
+                                  info.isReadable() ? fehler : QStringLiteral("Zugriff verweigert"));
+    }
+    if (lesbar) {
         const auto tabelle = schluesseltabelle();
         QString zeile, schluessel, wert;
         while (!strom.AtEndOfStream()) {
@@ -167,7 +208,7 @@ void IniLesen() {
 bool IniSpeichern(QString* fehler) {
     G.Erststart = 0;
     Textschreiber s;
-    if (!s.Erstellen(G.Programmordner + QStringLiteral("qx.ini"), fehler)) return false;
+    if (!s.Erstellen(G.Programmordner + Einstellungsdatei(), fehler)) return false;
     auto zeile = [&](const char* vor, const QString& wert) { s.WriteLine(QString::fromUtf8(vor) + wert); };
     zeile("Version = ", G.Programmversion);
     zeile("Startdatei = ", G.Startdatei);

@@ -82,6 +82,7 @@ bool dokumentSpeichernUnter(const QString& datei) {
         nichtGespeichert(datei, grund);
         return false;
     }
+    DokumentstandMerken();
     if (G.Zedazorimodus == 0) statuszeile(G.AktuelleDatei);
     return true;
 }
@@ -240,7 +241,9 @@ bool mnuFileNew_Click() {
         return false;
     }
     G.LadeDatei = QStringLiteral("neu");
-    return DateiLaden();
+    if (!DateiLaden()) return false;
+    DokumentstandMerken();
+    return true;
 }
 
 void mnuFileOpen_Click() {
@@ -251,7 +254,7 @@ void mnuFileOpen_Click() {
         G.Zeichensperre = 255;
         if (G.Zedazorimodus == 0) {
             G.AktuelleDatei = name;
-            DateiLaden();
+            if (DateiLaden()) DokumentstandMerken();
         } else {
             switch (KalenderdateiZumOeffnen(name)) {
             case Kalenderdatei::Design:
@@ -279,12 +282,31 @@ bool mnuFileSave_Click() {
     bool ok = DateiSpeichern(&grund);
     if (!ok) {
         nichtGespeichert(G.AktuelleDatei, grund);
-    } else if (G.Zedazorimodus != 0 && !TermineSpeichern(&grund)) {
-        nichtGespeichert(G.Datendatei, grund);
-        ok = false;
+    } else {
+        DokumentstandMerken();
+        if (G.Zedazorimodus != 0 && !TermineSpeichern(&grund)) {
+            nichtGespeichert(G.Datendatei, grund);
+            ok = false;
+        }
     }
     ersatzMelden(ersatz);
     return ok;
+}
+
+bool AenderungenVorDemEnde() {
+    // The calendar's design and dates are saved by the end itself; without an edition there is no
+    // document of the user's.
+    if (G.Briefkopfmodus == 0 && G.Visitenkartenmodus == 0 && G.Etikettmodus == 0) return true;
+    if (!DokumentGeaendert()) return true;
+    QString name = G.AktuelleDatei;
+    name = name.mid(std::max(name.lastIndexOf(u'\\'), name.lastIndexOf(u'/')) + 1);
+    const int antwort = Dienste::Meldung().MsgBox(QString::fromUtf8("Änderungen an %1 speichern?").arg(name),
+                                                  Nachrichten::JaNeinAbbrechen, QStringLiteral("Beenden"));
+    // A signal or the desktop may have ended the program while the box was open.
+    if (G.EndeLaeuft) return false;
+    if (antwort == Nachrichten::Nein) return true;
+    if (antwort == Nachrichten::Ja) return mnuFileSave_Click();
+    return false;
 }
 
 bool mnuFileSaveAs_Click() {

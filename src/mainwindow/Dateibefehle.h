@@ -37,6 +37,12 @@ void mnuFileOpen_Click();
 // "&Speichern": the document or design to AktuelleDatei, in the calendar edition then the dates to
 // Datendatei; no dialog. A write error is reported and the names stay. True when all was written.
 bool mnuFileSave_Click();
+// Before an end the user asked for (the close box, "&Beenden", "S&chließen") in the letterhead,
+// business-card and label editions: when the open document changed since it was opened, made new
+// or saved, asks "Änderungen an <name> speichern?" with "Ja", "Nein" and "Abbrechen"; "Ja" saves as
+// "&Speichern" does. True when the end may go on: nothing changed, "Nein", or "Ja" and the document
+// was written; false for "Abbrechen" and for a save that failed.
+bool AenderungenVorDemEnde();
 // "Speichern unter..." and "Daten speichern unter...": save dialog, then the design or document,
 // or in the calendar edition the dates for a name ending in "qxd". True when a file was written.
 bool mnuFileSaveAs_Click();

@@ -7,6 +7,7 @@
 #include "files/modDaten.h"
 #include "mainwindow/Ansichtsbefehle.h"
 #include "mainwindow/Ansichtsrechnung.h"
+#include "mainwindow/Dateibefehle.h"
 #include "mainwindow/Datenpanel.h"
 #include "mainwindow/Panelschalter.h"
 #include "mainwindow/Textleiste.h"
@@ -117,6 +118,8 @@ void frmMain::Freigeben(QObject* o, bool an) {
 
 void frmMain::Zeigen() {
     Form_Load();
+    // What the load left on the page is the document as opened: closing compares with it.
+    DokumentstandMerken();
     show();
     raise();
     activateWindow();
@@ -363,6 +366,11 @@ void frmMain::Form_Resize() {
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
+    // The close box asks about a changed document; the unload of a running end does not.
+    if (!m_entladen && !G.EndeLaeuft && !AenderungenVorDemEnde()) {
+        e->ignore();
+        return;
+    }
     Form_Unload();
     e->accept();
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "mainwindow/AufAb.h"
+#include "mainwindow/Dateibefehle.h"
 #include "mainwindow/Lineal.h"
 #include "mainwindow/Monatsansicht.h"
 #include "mainwindow/Seitenleinwand.h"
@@ -168,8 +169,11 @@ void frmMain::MenuesAufbauen() {
     for (QAction* a : {schliessen, beenden}) {
         a->setProperty("spaeter", false);
         a->setEnabled(true);
-        // mnuFileExit_Click, mnuFileClose_Click: the end procedure, which unloads this window.
-        connect(a, &QAction::triggered, this, [] { ProgrammBeenden(); });
+        // mnuFileExit_Click, mnuFileClose_Click: the end procedure, which unloads this window,
+        // once the user has said what becomes of a changed document.
+        connect(a, &QAction::triggered, this, [] {
+            if (AenderungenVorDemEnde()) ProgrammBeenden();
+        });
     }
 
     QMenu* bearbeiten = Menue(leiste, "mnuEdit", QStringLiteral("&Bearbeiten"));

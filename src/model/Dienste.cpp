@@ -6,7 +6,8 @@ namespace {
 
 Hauptansicht keineAnsicht;
 
-// Without a window a notice is acknowledged and a question answered "Ja".
+// Without a window a notice is acknowledged and a question answered "Ja"; a question that may be
+// cancelled (saving before the end) is answered "Nein", since nobody could look at the document.
 class OhneFragebox : public Fragebox {
 public:
     int Fragen(const QString&, const QString&, const QString& art, QString&) override {
@@ -16,7 +17,9 @@ public:
 
 class OhneNachrichten : public Nachrichten {
 public:
-    int MsgBox(const QString&, int knoepfe, const QString&) override { return knoepfe == JaNein ? Ja : Ok; }
+    int MsgBox(const QString&, int knoepfe, const QString&) override {
+        return knoepfe == JaNein ? Ja : knoepfe == JaNeinAbbrechen ? Nein : Ok;
+    }
 } ohneNachrichten;
 
 Hauptansicht* ansicht = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/Ersatzzeichen.h"
 
 #include <QGuiApplication>
+#include <QDebug>
 #include <QScreen>
 #include <cmath>
 
@@ -224,7 +225,7 @@ bool KalendertypGueltig(double typ) {
 
 void Erhoehen(double& Wert) { Wert = Wert + 1; }
 
-void ProgrammBeenden() {
+void ProgrammBeenden(Endeanlass anlass) {
     // A second call during the end (the unload handler) saves nothing.
     if (G.EndeLaeuft) {
         Dienste::Ansicht().ProzessBeenden();
@@ -244,7 +245,7 @@ void ProgrammBeenden() {
         sichern(datei, ok, fehler);
     };
     if (G.Visitenkartenmodus != 0) speichern(Datenbankdatei(), &DatenbankSpeichern);
-    speichern(QStringLiteral("qx.ini"), &IniSpeichern);
+    speichern(Einstellungsdatei(), &IniSpeichern);
     if (G.Zedazorimodus != 0) {
         speichern(QStringLiteral("zedazori.ini"), &ZedazoriIniSpeichern);
         G.Datendatei = G.Programmordner + QStringLiteral("auto.qxd");
@@ -258,7 +259,10 @@ void ProgrammBeenden() {
         }
     }
     if (G.Etikettmodus != 0) speichern(Vorgabendatei(), &EtikettVorgabenSpeichern);
-    if (!fehlgeschlagen.isEmpty()) {
+    if (!fehlgeschlagen.isEmpty() && anlass == Endeanlass::System) {
+        qWarning("%s", qUtf8Printable(QStringLiteral("Folgende Dateien konnten nicht gespeichert werden: ") +
+                                      fehlgeschlagen.join(QStringLiteral(", "))));
+    } else if (!fehlgeschlagen.isEmpty()) {
         Dienste::Meldung().MsgBox(QStringLiteral("Folgende Dateien konnten nicht gespeichert werden:\n") +
                                       fehlgeschlagen.join(u'\n'),
                                   Nachrichten::NurOk, QStringLiteral("Warnung!"));

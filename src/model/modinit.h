@@ -214,6 +214,11 @@ struct Programmzustand {
     // writes the table beside it.
     bool DatenbankUnlesbar = false;
     bool EtikettVorgabenUnlesbar = false;
+    // qx.ini existed but could not be read: the end writes qx_neu.ini beside it.
+    bool EinstellungenUnlesbar = false;
+    // The open document as the last open, new or save left it (DokumentAbbild), so that closing
+    // can tell whether it changed since; empty while nothing is known.
+    QString Dokumentstand;
 };
 
 extern Programmzustand G;
@@ -244,8 +249,16 @@ bool KalendertypGueltig(double typ);
 // Adds 1 to the counter passed.
 void Erhoehen(double& Wert);
 
+// Who asked for the end.
+enum class Endeanlass {
+    Benutzer, // the close box, "&Beenden", "S&chließen": a save that fails is shown in a message box
+    System,   // a signal, the desktop's logout, a lost display: nobody is there to answer a box, so a
+              // save that fails goes to the error output
+};
+
 // Program end: saves what the edition keeps (once), unloads the main window, ends the process.
-void ProgrammBeenden();
+// Asks nothing: whoever lets the user end asks about the open document first.
+void ProgrammBeenden(Endeanlass anlass = Endeanlass::Benutzer);
 
 // The change handler of data field Text1(index): setting a different text runs it, the same
 // text runs nothing.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,6 +165,15 @@ TEST_F(Einstellungen, ZeilenformenUndFehlerhafteZeilen) {
         {"Zedazorityp = sechs", [] { return G.Zedazorityp == 1; }},
         {"Kalenderjahr = 2031", [] { return G.Zedazorijahr == 2031; }},
         {"Zedazorijahr = 2030", [] { return G.Zedazorijahr == 2030; }},
+        // A year the year box would refuse keeps the start year.
+        {"Zedazorijahr = 99999", [] { return G.Zedazorijahr == 2002; }},
+        {"Zedazorijahr = 0", [] { return G.Zedazorijahr == 2002; }},
+        {"Zedazorijahr = -5", [] { return G.Zedazorijahr == 2002; }},
+        {"Zedazorijahr = 1582", [] { return G.Zedazorijahr == 2002; }},
+        {"Kalenderjahr = 10000", [] { return G.Zedazorijahr == 2002; }},
+        {"Zedazorijahr = 2024.5", [] { return G.Zedazorijahr == 2002; }},
+        {"Zedazorijahr = 1583", [] { return G.Zedazorijahr == 1583; }},
+        {"Zedazorijahr = 9999", [] { return G.Zedazorijahr == 9999; }},
         {"Monat13 = Extra", [] { return G.Monatsnamen.size() == 13 && G.Monatsnamen[12] == "Dezember"; }},
         {"Vorlage", [] { return G.Etikett.Vorlage == 0; }},
         {"Monat1 = Jan   ", [] { return G.Monatsnamen[1] == "Jan"; }},
@@ -178,6 +188,53 @@ TEST_F(Einstellungen, ZeilenformenUndFehlerhafteZeilen) {
         EXPECT_TRUE(f.pruefen()) << f.zeile;
         EXPECT_EQ(G.Programmname, "DU Vuzavedo") << f.zeile; // later lines still read
     }
+}
+
+// A qx.ini that is a folder or cannot be read: the start says why, runs as without the file (no
+// edition, start values) and the end leaves it alone, writing qx_neu.ini beside it.
+void unlesbareEinstellungenPruefen(Programmumgebung& v, const QString& pfad, const char* grund) {
+    IniLesen();
+    EditionWaehlen();
+    ASSERT_EQ(v.nachrichten.meldungen.size(), 1u);
+    EXPECT_TRUE(v.nachrichten.meldungen[0].text.contains(pfad));
+    EXPECT_TRUE(v.nachrichten.meldungen[0].text.contains(QString::fromUtf8(grund)));
+    EXPECT_EQ(G.Programmname, "");
+    EXPECT_EQ(G.Zedazorimodus, 0);
+    EXPECT_EQ(G.Zedazorijahr, 2002);
+    EXPECT_EQ(G.MagnetschrittY, 100);
+    ProgrammBeenden();
+    EXPECT_EQ(v.nachrichten.meldungen.size(), 1u);
+    EXPECT_TRUE(QFile::exists(v.Pfad("qx_neu.ini")));
+}
+
+TEST(EinstellungenUnlesbar, OrdnerStattDatei) {
+    Programmumgebung v;
+    StartwerteSetzen();
+    ASSERT_TRUE(QDir(v.Ordner()).mkdir("qx.ini"));
+    unlesbareEinstellungenPruefen(v, v.Pfad("qx.ini"), "Ordner");
+    EXPECT_TRUE(QFileInfo(v.Pfad("qx.ini")).isDir());
+}
+
+TEST(EinstellungenUnlesbar, OhneLeserecht) {
+    Programmumgebung v;
+    StartwerteSetzen();
+    const QString pfad = v.Pfad("qx.ini");
+    const QByteArray inhalt = "Programmname = DU Vuzavedo\r\nZedazorijahr = 2030\r\n";
+    {
+        QFile d(pfad);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(inhalt);
+    }
+    QFile::setPermissions(pfad, QFileDevice::WriteOwner);
+    if (QFile d(pfad); d.open(QIODevice::ReadOnly)) {
+        QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        GTEST_SKIP() << "Der Benutzer der Tests liest auch Dateien ohne Leserecht (Verwalter)";
+    }
+    unlesbareEinstellungenPruefen(v, pfad, "Zugriff verweigert");
+    QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile d(pfad);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    EXPECT_EQ(d.readAll(), inhalt);
 }
 
 TEST_F(Einstellungen, LeereDateiUndDruckerwahl) {

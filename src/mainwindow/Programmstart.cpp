@@ -1,0 +1,103 @@
+#include "mainwindow/Programmstart.h"
+
+#include "dialogs/frmMsg.h"
+#include "mainwindow/Dateidialoge.h"
+#include "mainwindow/Desktopadressen.h"
+#include "mainwindow/frmMain.h"
+#include "model/Adressoeffner.h"
+#include "model/Dateiwahl.h"
+#include "model/Dienste.h"
+#include "model/Zahlen.h"
+#include "model/modinit.h"
+#include "platform/Endesignale.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QLockFile>
+#include <QSessionManager>
+#include <QThread>
+#include <QTranslator>
+
+namespace {
+
+QtMessageHandler bisherigeAusgabe = nullptr;
+
+// Qt's display connection (xcb) reports a broken connection with this warning and then ends the
+// process with exit(1) from inside the event loop; nothing else of it can be hooked. The warning
+// comes first, on the main thread: the end's saves run here, without any window.
+void Ausgabe(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+    if (bisherigeAusgabe) bisherigeAusgabe(art, ort, text);
+    if (art != QtWarningMsg || !text.startsWith(QLatin1String("The X11 connection broke"))) return;
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    Dienste::AnsichtSetzen(nullptr);
+    Dienste::FrageSetzen(nullptr);
+    Dienste::MeldungSetzen(nullptr);
+    ProgrammBeenden(Endeanlass::System);
+}
+
+} // namespace
+
+QString ZweiterStartText(const QString& ordner) {
+    return QStringLiteral("Das Programm läuft bereits in diesem Programmordner:\n%1\n"
+                          "Ein zweites Programm im selben Ordner würde beim Beenden die Änderungen des "
+                          "ersten überschreiben. Bitte arbeiten Sie im schon geöffneten Fenster weiter.")
+        .arg(QDir::toNativeSeparators(ordner));
+}
+
+int ProgrammAusfuehren(QApplication& app, Nachrichten* meldungen,
+                       const std::function<void(frmMain&)>& gestartet) {
+    app.setApplicationName(QStringLiteral("QX"));
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTexte);
+    ZahlenformatSetzen(Zahlenformat::System());
+
+    // Two programs in one folder would each write their whole tables at the end, the later one over
+    // the earlier one's. The lock holds the process number: a lock left by a crash is taken over.
+    // A folder that cannot hold a lock (read-only) still starts; its end cannot write anyway.
+    const QString ordner = QDir::currentPath();
+    QLockFile sperre(QDir(ordner).filePath(QString::fromLatin1(Sperrdateiname)));
+    sperre.setStaleLockTime(0);
+    if (!sperre.tryLock(0) && sperre.error() == QLockFile::LockFailedError) {
+        Meldungsfenster fenster;
+        (meldungen ? *meldungen : static_cast<Nachrichten&>(fenster))
+            .MsgBox(ZweiterStartText(ordner), Nachrichten::NurOk, QStringLiteral("Warnung!"));
+        return 1;
+    }
+
+    frmMain hauptfenster;
+    frmMsg fragebox(&hauptfenster);
+    Meldungsfenster meldungsfenster(&hauptfenster);
+    Dienste::AnsichtSetzen(&hauptfenster);
+    Dienste::FrageSetzen(&fragebox);
+    Dienste::MeldungSetzen(meldungen ? meldungen : &meldungsfenster);
+    Dateidialoge dateidialoge(&hauptfenster);
+    Desktopadressen adressen;
+    Dienste::DateiwahlSetzen(&dateidialoge);
+    Dienste::AdressoeffnerSetzen(&adressen);
+
+    // A logout, a shutdown or Ctrl+C: the same end as the close box, with its saves, asking nothing.
+    Endesignale signale([](int) { ProgrammBeenden(Endeanlass::System); });
+    // The desktop's session asks to save before it ends: the end's saves, and then the end, since
+    // the session gives no time for a question.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [](QSessionManager&) { ProgrammBeenden(Endeanlass::System); });
+    bisherigeAusgabe = qInstallMessageHandler(Ausgabe);
+
+    Main();
+    if (gestartet) gestartet(hauptfenster);
+    const int rc = app.exec();
+
+    qInstallMessageHandler(bisherigeAusgabe);
+    bisherigeAusgabe = nullptr;
+    Dienste::AnsichtSetzen(nullptr);
+    Dienste::FrageSetzen(nullptr);
+    Dienste::MeldungSetzen(nullptr);
+    Dienste::DateiwahlSetzen(nullptr);
+    Dienste::AdressoeffnerSetzen(nullptr);
+    return rc;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The program's run around the main window: Qt's own texts in German, the lock on the program
+// folder, the services, start-up, the requests to end that come from outside the window (signals,
+// the desktop's logout, a lost display) and the event loop. main() is only this call.
+
+#include <QString>
+#include <functional>
+
+class QApplication;
+class Nachrichten;
+class frmMain;
+
+// The name of the lock file in the program folder.
+inline constexpr const char* Sperrdateiname = "qx.lock";
+
+// Runs the program in the current directory, its program folder, and returns the exit code.
+// `meldungen` replaces the platform's message box (nullptr: the real one); `gestartet` runs once
+// the main window stands, before the event loop.
+int ProgrammAusfuehren(QApplication& app, Nachrichten* meldungen = nullptr,
+                       const std::function<void(frmMain&)>& gestartet = {});
+
+// The text a second start in the same program folder shows before it ends.
+QString ZweiterStartText(const QString& ordner);

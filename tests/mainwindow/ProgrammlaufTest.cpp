@@ -1,0 +1,200 @@
+#include "mainwindow/Programmstart.h"
+#include "support/Kindprozess.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <map>
+
+// The program as the desktop runs it: a process of its own in its program folder, ended by a signal
+// or started a second time.
+
+namespace {
+
+QString editionsordner(const char* edition) {
+    return QStringLiteral(QX_QUELLORDNER "/data/editionen/") + QString::fromLatin1(edition);
+}
+
+QByteArray bytes(const QString& pfad) {
+    QFile f(pfad);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// A program folder of the business-card edition, seeded as a new user gets it, without addresses.
+class Programmordner {
+public:
+    Programmordner() {
+        const QString quelle = editionsordner("visitenkarten");
+        for (const char* n : {"qx.ini", "neu.lay"})
+            QFile::copy(quelle + u'/' + QString::fromLatin1(n), m_ordner.filePath(QString::fromLatin1(n)));
+        QDir(m_ordner.path()).mkdir(QStringLiteral("einstellungen"));
+    }
+    QString Pfad(const QString& name) const { return m_ordner.filePath(name); }
+    QString Ordner() const { return m_ordner.path(); }
+
+    // Every file with its size and time, to see that a run wrote nothing.
+    std::map<QString, QString> Stand() const {
+        std::map<QString, QString> s;
+        for (const QFileInfo& i : QDir(m_ordner.path()).entryInfoList(QDir::Files | QDir::Hidden))
+            s[i.fileName()] =
+                QString::number(i.size()) + u' ' + QString::number(i.lastModified().toMSecsSinceEpoch());
+        return s;
+    }
+
+private:
+    QTemporaryDir m_ordner;
+};
+
+// The program started in `ordner`; typing as Kindprozess.h describes.
+class Programm {
+public:
+    Programm(const Programmordner& ordner, const QStringList& tippen = {}, const QString& anzeige = {}) {
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (!anzeige.isEmpty()) {
+            umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
+        }
+        // The window rectangle goes to the user's settings: here into the test's folder.
+        umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), ordner.Pfad(QStringLiteral("einstellungen")));
+        p.setProcessEnvironment(umgebung);
+        p.setWorkingDirectory(ordner.Ordner());
+        p.start(QCoreApplication::applicationFilePath(),
+                QStringList{QString::fromLatin1(KindprozessSchalter)} + tippen);
+    }
+    ~Programm() {
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+    }
+    // Waits until the window stands (true) or the program ended (false).
+    bool Bereit() {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!ausgabe.contains("bereit\n") && uhr.elapsed() < 30000) {
+            if (p.state() == QProcess::NotRunning) break;
+            p.waitForReadyRead(200);
+            ausgabe += p.readAllStandardOutput();
+        }
+        return ausgabe.contains("bereit\n");
+    }
+    bool Beendet(int ms = 30000) {
+        const bool ok = p.state() == QProcess::NotRunning || p.waitForFinished(ms);
+        ausgabe += p.readAllStandardOutput();
+        return ok;
+    }
+    void Signal(int nummer) { ::kill(pid_t(p.processId()), nummer); }
+
+    QProcess p;
+    QByteArray ausgabe;
+};
+
+// A logout, a shutdown or Ctrl+C ends the program as its close box does: what the user typed into
+// the data fields is in daten.dat, settings in qx.ini, and nobody was asked.
+TEST(Programmlauf, SignalBeendetMitDenSicherungenDesEndes) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        // A signal this process ignores stays ignored in the program it starts (nohup, a job in
+        // the background), and the program rightly leaves it so.
+        struct sigaction jetzt {};
+        if (::sigaction(signal, nullptr, &jetzt) == 0 && jetzt.sa_handler == SIG_IGN) continue;
+        Programmordner ordner;
+        const QByteArray ini = bytes(ordner.Pfad("qx.ini"));
+        Programm programm(ordner, {"21", "Erika Mustermann", "22", "Heidestraße 17"});
+        ASSERT_TRUE(programm.Bereit()) << programm.ausgabe.constData();
+        programm.Signal(signal);
+        ASSERT_TRUE(programm.Beendet());
+        EXPECT_EQ(programm.p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(programm.p.exitCode(), 0);
+        const QString daten = QString::fromLatin1(bytes(ordner.Pfad("daten.dat")));
+        EXPECT_TRUE(daten.contains("Erika Mustermann")) << daten.toStdString();
+        EXPECT_TRUE(daten.contains(QString::fromUtf8("Heidestraße 17"))) << daten.toStdString();
+        // qx.ini was written by the end (the factory file has no "Version" line).
+        EXPECT_NE(bytes(ordner.Pfad("qx.ini")), ini);
+        EXPECT_TRUE(bytes(ordner.Pfad("qx.ini")).startsWith("Version = 8.02\r\n"));
+        EXPECT_FALSE(programm.ausgabe.contains("MELDUNG")) << programm.ausgabe.constData();
+        // The lock went with the program.
+        EXPECT_FALSE(QFile::exists(ordner.Pfad(QString::fromLatin1(Sperrdateiname))));
+    }
+}
+
+// A second start in the same folder says so and ends without writing anything; the first one runs
+// on and ends with its saves. A lock left by a program that crashed is taken over.
+TEST(Programmlauf, ZweiterStartImSelbenOrdner) {
+    Programmordner ordner;
+    Programm erstes(ordner, {"21", "Erika Mustermann"});
+    ASSERT_TRUE(erstes.Bereit()) << erstes.ausgabe.constData();
+    const auto vorher = ordner.Stand();
+    ASSERT_EQ(vorher.count(QString::fromLatin1(Sperrdateiname)), 1u);
+
+    Programm zweites(ordner, {"21", "Max Muster"});
+    EXPECT_FALSE(zweites.Bereit()) << "Der zweite Start lief";
+    ASSERT_TRUE(zweites.Beendet(5000));
+    EXPECT_EQ(zweites.p.exitCode(), 1);
+    const QString erwartet =
+        QStringLiteral("MELDUNG Warnung!: ") + ZweiterStartText(ordner.Ordner()).replace(u'\n', u' ');
+    EXPECT_TRUE(QString::fromUtf8(zweites.ausgabe).contains(erwartet)) << zweites.ausgabe.constData();
+    EXPECT_EQ(ordner.Stand(), vorher);
+
+    erstes.Signal(SIGTERM);
+    ASSERT_TRUE(erstes.Beendet());
+    EXPECT_TRUE(bytes(ordner.Pfad("daten.dat")).contains("Erika Mustermann"));
+
+    // A crash leaves the lock file behind; the next start takes it over.
+    {
+        Programm abgestuerzt(ordner);
+        ASSERT_TRUE(abgestuerzt.Bereit());
+        abgestuerzt.Signal(SIGKILL);
+        ASSERT_TRUE(abgestuerzt.Beendet());
+    }
+    ASSERT_TRUE(QFile::exists(ordner.Pfad(QString::fromLatin1(Sperrdateiname))));
+    Programm danach(ordner, {"21", "Max Muster"});
+    ASSERT_TRUE(danach.Bereit()) << danach.ausgabe.constData();
+    danach.Signal(SIGTERM);
+    ASSERT_TRUE(danach.Beendet());
+    EXPECT_TRUE(bytes(ordner.Pfad("daten.dat")).contains("Max Muster"));
+}
+
+// The display goes away under the running program (the X server ends with the session, or a
+// remote connection breaks): Qt reports it and ends the process itself; the end's saves run first.
+TEST(Programmlauf, AnzeigeVerlorenSichertVorDemEnde) {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "Kein Xvfb: der Verlust einer X-Anzeige lässt sich hier nicht nachstellen";
+    QProcess server;
+    // Xvfb picks a free display itself and writes its number to the given descriptor (its output).
+    server.start(QStringLiteral("Xvfb"),
+                 {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+    ASSERT_TRUE(server.waitForStarted(10000));
+    QByteArray nummer;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!nummer.contains('\n') && uhr.elapsed() < 20000 && server.state() == QProcess::Running) {
+        server.waitForReadyRead(200);
+        nummer += server.readAllStandardOutput();
+    }
+    if (!nummer.contains('\n')) GTEST_SKIP() << "Xvfb startete nicht";
+
+    Programmordner ordner;
+    Programm programm(ordner, {"21", "Erika Mustermann"},
+                      QStringLiteral(":") + QString::fromLatin1(nummer.trimmed()));
+    ASSERT_TRUE(programm.Bereit()) << programm.ausgabe.constData();
+    server.terminate();
+    ASSERT_TRUE(server.waitForFinished(10000));
+    ASSERT_TRUE(programm.Beendet());
+    EXPECT_EQ(programm.p.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(bytes(ordner.Pfad("daten.dat")).contains("Erika Mustermann"))
+        << programm.p.readAllStandardError().constData();
+    EXPECT_TRUE(bytes(ordner.Pfad("qx.ini")).startsWith("Version = 8.02\r\n"));
+}
+
+} // namespace

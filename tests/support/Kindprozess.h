@@ -1,0 +1,9 @@
+#pragma once
+// The real program run as a child process of a test: `qx_tests --programm [FELD TEXT]...` runs the
+// program's own start in the current directory. Its messages go to the standard output as
+// "MELDUNG <title>: <text>" lines (answered "Ok" or "Ja"); once the window stands, each data field
+// FELD (1 to 30) gets TEXT as if the user had typed it, and the line "bereit" follows.
+
+inline constexpr const char* KindprozessSchalter = "--programm";
+
+int KindprozessAusfuehren(int argc, char** argv);

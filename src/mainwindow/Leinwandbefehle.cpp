@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace {
 
@@ -87,11 +88,12 @@ void LeinwandbefehleEinrichten(frmMain& f) {
         Freigeben(*w, "Positionieren", Dialogoeffner::Vorhanden(Dialogart::Position));
         Dienste::Menues().Aufklappen(w->PopSchrift, global);
     };
-    leinwand->Position = [w](long x, long y) {
-        if (auto* l = w->findChild<QLabel*>(QStringLiteral("StatusBar_2")))
-            l->setText(QStringLiteral("x = %1").arg(x));
-        if (auto* l = w->findChild<QLabel*>(QStringLiteral("StatusBar_3")))
-            l->setText(QStringLiteral("y = %1").arg(y));
+    // The status fields are looked up once: a drag sets them on every mouse step.
+    QPointer<QLabel> feldX = w->findChild<QLabel*>(QStringLiteral("StatusBar_2"));
+    QPointer<QLabel> feldY = w->findChild<QLabel*>(QStringLiteral("StatusBar_3"));
+    leinwand->Position = [feldX, feldY](long x, long y) {
+        if (feldX) feldX->setText(QStringLiteral("x = %1").arg(x));
+        if (feldY) feldY->setText(QStringLiteral("y = %1").arg(y));
     };
 
     // Bearbeiten: the three insert commands, in every edition.

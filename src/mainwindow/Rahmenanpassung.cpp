@@ -35,8 +35,8 @@ Anpassung RahmenAnpassenRechnen(const Markerrechteck& m, const ClassRahmen& r, c
 
     double x = modell(m.Left);
     double y = modell(m.Top);
-    const double breite = modell(m.Width);
-    const double hoehe = modell(m.Height);
+    const double breite = v.Verschiebung ? r.Breite : modell(m.Width);
+    const double hoehe = v.Verschiebung ? r.Hoehe : modell(m.Height);
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(breite) || !std::isfinite(hoehe)) return a;
 
     if (x < 0) x = 0;
@@ -47,6 +47,10 @@ Anpassung RahmenAnpassenRechnen(const Markerrechteck& m, const ClassRahmen& r, c
     a.Y = y;
     a.Breite = breite;
     a.Hoehe = hoehe;
+    if (v.Verschiebung) {
+        a.Marker.Width = twips(breite);
+        a.Marker.Height = twips(hoehe);
+    }
 
     if (v.Rastermagnet == -1) {
         const int32_t sx = AlsLong(v.MagnetschrittX);
@@ -60,7 +64,7 @@ Anpassung RahmenAnpassenRechnen(const Markerrechteck& m, const ClassRahmen& r, c
             a.Marker.Top = twips(a.Y);
         }
         // A proportional frame keeps the exact size the marker gives.
-        if (r.Proportional == 0) {
+        if (r.Proportional == 0 && !v.Verschiebung) {
             if (sx != 0) {
                 a.Breite = Mindestens(a.Breite, v.MagnetschrittX, sx);
                 a.Marker.Width = twips(a.Breite);
@@ -75,10 +79,12 @@ Anpassung RahmenAnpassenRechnen(const Markerrechteck& m, const ClassRahmen& r, c
         a.Marker.Left = twips(a.X);
         a.Y = Einrasten(a.Y, 10, 10);
         a.Marker.Top = twips(a.Y);
-        a.Breite = Mindestens(a.Breite, 10, 10);
-        a.Marker.Width = twips(a.Breite);
-        a.Hoehe = Mindestens(a.Hoehe, 10, 10);
-        a.Marker.Height = twips(a.Hoehe);
+        if (!v.Verschiebung) {
+            a.Breite = Mindestens(a.Breite, 10, 10);
+            a.Marker.Width = twips(a.Breite);
+            a.Hoehe = Mindestens(a.Hoehe, 10, 10);
+            a.Marker.Height = twips(a.Hoehe);
+        }
     }
     return a;
 }
@@ -96,12 +102,14 @@ Anpassungsvorgaben AnpassungsvorgabenAusZustand() {
     return v;
 }
 
-void RahmenAnpassen() {
+void RahmenAnpassen(bool verschiebung) {
     const int k = Slot(G.Rahmenliste, G.AktRahmen);
     if (k < 0) return;
     ClassRahmen& r = G.Rahmenliste[size_t(k)];
     Markerrechteck& marker = Bildschirmleinwand().Rahmen;
-    Anpassung a = RahmenAnpassenRechnen(marker, r, AnpassungsvorgabenAusZustand());
+    Anpassungsvorgaben v = AnpassungsvorgabenAusZustand();
+    v.Verschiebung = verschiebung;
+    Anpassung a = RahmenAnpassenRechnen(marker, r, v);
     r.X = a.X;
     r.Y = a.Y;
     r.Breite = a.Breite;

@@ -14,7 +14,8 @@ struct Anpassungsvorgaben {
     float Rastermagnet = 0;    // only -1 counts as on
     double MagnetschrittX = 0; // 0.1 mm
     double MagnetschrittY = 0;
-    float Ganzmm = 0; // only -1 counts as on
+    float Ganzmm = 0;          // only -1 counts as on
+    bool Verschiebung = false; // a move: the frame keeps its size, whatever the marker's says
 };
 
 struct Anpassung {
@@ -33,5 +34,6 @@ Anpassung RahmenAnpassenRechnen(const Markerrechteck& m, const ClassRahmen& rahm
 Anpassungsvorgaben AnpassungsvorgabenAusZustand();
 
 // RahmenAnpassen: the screen canvas's marker into the current frame; the marker is re-placed and
-// the page redrawn unless the redraw lock Zeichensperre is set.
-void RahmenAnpassen();
+// the page redrawn unless the redraw lock Zeichensperre is set. After a move (`verschiebung`) the
+// frame keeps its size: the marker's size in twips need not give it back exactly.
+void RahmenAnpassen(bool verschiebung = false);

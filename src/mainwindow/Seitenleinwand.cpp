@@ -215,7 +215,13 @@ void Seitenleinwand::PictureSeite_MouseMove(int Button, float X, float Y) {
 void Seitenleinwand::PictureSeite_MouseUp(int Button, float X, float Y) {
     Markerrechteck& marker = Bildschirmleinwand().Rahmen;
     if (Button == 2) {
-        // The right button never changes the selection and commits no drag.
+        // The right button never changes the selection and commits no drag: a drag whose left
+        // button went up while the right one was held ends here, its band taken away.
+        if (m_ziehaktiv) {
+            m_ziehaktiv = false;
+            BandZeigen(std::nullopt);
+            Dienste::Ansicht().Mauszeiger(0);
+        }
         G.Zeichensperre = 0;
         if (Kontextmenue)
             Kontextmenue(mapToGlobal(QPoint(int(X / TwipsProPixel()), int(Y / TwipsProPixel()))));
@@ -249,7 +255,7 @@ void Seitenleinwand::PictureSeite_MouseUp(int Button, float X, float Y) {
         const ClassRahmen* r = AktuellerRahmen();
         const bool proportional = r && r->Proportional == -1 && m_verhaeltnisGueltig;
         marker = BandAblegen(m_band, proportional, m_seitenverhaeltnis);
-        RahmenAnpassen();
+        RahmenAnpassen(m_ziehmodus == 10);
         Dienste::Ansicht().RahmenMarkieren();
         G.Zeichensperre = 0;
         SeiteZeichnen();

@@ -463,7 +463,8 @@ void frmMain::RahmenAuswaehlen(float x, float y) {
         if (!feld->isHidden() && feld->isVisible() && feld->isEnabled()) feld->setFocus(Qt::OtherFocusReason);
     }
     RahmenMarkieren();
-    LeinwandZeichnen();
+    // Only the selection changed: the kept page picture gets the marks at their new place.
+    if (!G.Drucklauf && !AuswahlmarkenVersetzen()) LeinwandZeichnen();
 }
 
 bool frmMain::eventFilter(QObject* o, QEvent* e) {

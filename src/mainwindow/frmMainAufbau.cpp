@@ -387,7 +387,10 @@ void frmMain::LeistenAufbauen() {
         if (i == 1)
             status->addWidget(m_panel[i], 1);
         else {
-            m_panel[i]->setMinimumWidth(90);
+            // The pointer position changes on every mouse step: fixed-size opaque fields repaint
+            // only themselves and never lay the bar or the window out again.
+            m_panel[i]->setFixedSize(90, m_panel[i]->sizeHint().height());
+            m_panel[i]->setAutoFillBackground(true);
             status->addPermanentWidget(m_panel[i]);
         }
     }

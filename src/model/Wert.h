@@ -3,26 +3,35 @@
 #include "model/Zahlen.h"
 
 #include <QString>
-#include <variant>
+#include <cstdint>
 
 // A field that holds either a number or a text, as the program's "value" fields do: a factory or
 // a dialog stores a number, a document load stores the text of the file line. Every user that
 // needs a number converts it.
+//
+// The address table holds millions of them, mostly short or empty: a value takes 16 bytes, a text
+// of up to 14 Latin-1 characters lives inside it, a longer one in one block of one byte per
+// character (two when it holds characters beyond Latin-1).
 class Wert {
 public:
     Wert() = default;
-    Wert(double zahl) : m_wert(zahl) {}
-    Wert(int zahl) : m_wert(double(zahl)) {}
-    Wert(const QString& text) : m_wert(text) {}
-    Wert(const char16_t* text) : m_wert(QString::fromUtf16(text)) {}
+    Wert(double zahl);
+    Wert(int zahl) : Wert(double(zahl)) {}
+    Wert(const QString& text);
+    Wert(const char16_t* text) : Wert(QString::fromUtf16(text)) {}
+    Wert(const Wert& w);
+    Wert(Wert&& w) noexcept;
+    Wert& operator=(const Wert& w);
+    Wert& operator=(Wert&& w) noexcept;
+    ~Wert() { Freigeben(); }
 
-    bool IstText() const { return std::holds_alternative<QString>(m_wert); }
-    bool IstLeer() const { return IstText() && std::get<QString>(m_wert).isEmpty(); }
+    bool IstText() const { return m_art != Art::Zahl; }
+    bool IstLeer() const { return m_art == Art::Kurz && m_kurz == 0; }
 
     // The number: a number as it is, a text by strict conversion (locale-aware).
     Umwandlung<double> AlsZahl() const {
-        if (!IstText()) return {std::get<double>(m_wert), Umwandlungsfehler::Keiner};
-        return NachDouble(std::get<QString>(m_wert));
+        if (!IstText()) return {Zahlwert(), Umwandlungsfehler::Keiner};
+        return NachDouble(Text());
     }
     // The number, or `ersatz` when the text is no number.
     double Zahl(double ersatz = 0) const {
@@ -30,13 +39,25 @@ public:
         return u.ok() ? u.Wert : ersatz;
     }
     // The text as files store it: a number as locale number text, a text unchanged.
-    QString Text() const {
-        if (IstText()) return std::get<QString>(m_wert);
-        return LocaleZahlText(std::get<double>(m_wert));
-    }
+    QString Text() const;
 
-    bool operator==(const Wert&) const = default;
+    // Same kind and same content; numbers compare as numbers.
+    bool operator==(const Wert& w) const;
 
 private:
-    std::variant<QString, double> m_wert;
+    // Kurz: Latin-1 inside the value; Latin1 / Utf16: a block of `Laenge` characters.
+    enum class Art : uint8_t { Kurz, Latin1, Utf16, Zahl };
+    static constexpr int Kurzlaenge = 14;
+
+    void Freigeben();
+    void* Block() const;
+    uint32_t Laenge() const;
+    void BlockSetzen(void* block, uint32_t laenge);
+    double Zahlwert() const;
+    size_t Bytes() const { return size_t(Laenge()) * (m_art == Art::Utf16 ? 2 : 1); }
+
+    // A block pointer and its length, a double, or the characters of a short text.
+    alignas(8) unsigned char m_daten[Kurzlaenge] = {};
+    uint8_t m_kurz = 0; // characters of a short text
+    Art m_art = Art::Kurz;
 };

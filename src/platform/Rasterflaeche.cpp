@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -44,6 +45,22 @@ private:
 Rasterflaeche::~Rasterflaeche() {
     Abschliessen();
     if (m_maler) m_maler->end();
+}
+
+QImage Rasterflaeche::Kopie(const QRect& teil) const {
+    return Bild().copy(teil.translated(-m_versatz));
+}
+
+void Rasterflaeche::Zuruecklegen(const QPoint& ecke, const QImage& kopie) {
+    Bild();
+    const QPoint links = ecke - m_versatz;
+    const QRect ziel = QRect(links, kopie.size()) & m_bild.rect();
+    if (ziel.isEmpty() || kopie.format() != m_bild.format()) return;
+    const int tiefe = m_bild.depth() / 8;
+    const QPoint quelle = ziel.topLeft() - links;
+    for (int y = 0; y < ziel.height(); ++y)
+        std::memcpy(m_bild.scanLine(ziel.top() + y) + ziel.left() * tiefe,
+                    kopie.constScanLine(quelle.y() + y) + quelle.x() * tiefe, size_t(ziel.width() * tiefe));
 }
 
 const QImage& Rasterflaeche::Bild() const {

@@ -28,6 +28,11 @@ public:
     void Ausschnitt(const QRect& teil);
     QRect Ausschnitt() const { return QRect(m_versatz, m_bild.size()); }
 
+    // A copy of `teil` (pixels of the surface) as drawn so far, and such a copy put back at its
+    // corner `ecke`; what lies outside the part held is left out.
+    QImage Kopie(const QRect& teil) const;
+    void Zuruecklegen(const QPoint& ecke, const QImage& kopie);
+
 protected:
     QSize Geraetegroesse() const override { return m_bild.size(); }
     QPainter* Maler() override;

@@ -51,6 +51,43 @@ QRect Zeichenausschnitt(const QSize& seite, const QRect& sichtbar) {
     return teil;
 }
 
+std::vector<QRect> Leinwand::Auswahlbereich(const QRectF& marke) {
+    // The outline lies just outside the marker (two pixels), the handles inside its corners
+    // (80 twips, six pixels with their pen): a band from 4 pixels outside to 10 inside holds both.
+    constexpr double tpp = 15;
+    const QRect r(QPoint(int(std::floor(marke.left() / tpp)), int(std::floor(marke.top() / tpp))),
+                  QPoint(int(std::ceil(marke.right() / tpp)), int(std::ceil(marke.bottom() / tpp))));
+    const QRect aussen = r.adjusted(-4, -4, 4, 4);
+    const QRect innen = r.adjusted(10, 10, -10, -10);
+    if (innen.width() <= 0 || innen.height() <= 0) return {aussen};
+    return {QRect(QPoint(aussen.left(), aussen.top()), QPoint(aussen.right(), innen.top() - 1)),
+            QRect(QPoint(aussen.left(), innen.bottom() + 1), QPoint(aussen.right(), aussen.bottom())),
+            QRect(QPoint(aussen.left(), innen.top()), QPoint(innen.left() - 1, innen.bottom())),
+            QRect(QPoint(innen.right() + 1, innen.top()), QPoint(aussen.right(), innen.bottom()))};
+}
+
+void Leinwand::AuswahlUnterlageMerken(const QRectF& marke) {
+    m_unterlage.clear();
+    m_unterlageTeil = Ausschnitt();
+    m_unterlageSeite = Pixelgroesse();
+    for (const QRect& r : Auswahlbereich(marke)) {
+        // Marks far off the page would make a huge copy of nothing.
+        const QRect teil = r & m_unterlageTeil;
+        if (!teil.isEmpty()) m_unterlage.push_back({teil.topLeft(), Flaeche.Kopie(teil)});
+    }
+    if (m_unterlage.empty()) m_unterlage.push_back({QPoint(), QImage()});
+}
+
+bool Leinwand::AuswahlUnterlageZurueck() {
+    if (m_unterlage.empty()) return false;
+    const bool gleich = m_unterlageTeil == Ausschnitt() && m_unterlageSeite == Pixelgroesse();
+    if (gleich)
+        for (const Stueck& s : m_unterlage)
+            if (!s.Bild.isNull()) Flaeche.Zuruecklegen(s.Ecke, s.Bild);
+    m_unterlage.clear();
+    return gleich;
+}
+
 Leinwand& Bildschirmleinwand() {
     static Leinwand leinwand;
     return leinwand;

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <vector>
 
 // The marker's rectangle in canvas twips, single precision like the shape control it stands for.
 struct Markerrechteck {
@@ -42,9 +43,26 @@ public:
     // part, still white, and the answer is true: the page must be drawn.
     bool SichtbarSetzen(const QRect& sichtbar, bool folgen = true);
 
+    // The pixels under the selection marks around `marke` (canvas twips), kept before a screen
+    // pass draws the marks, so that a new selection can take the old marks away without drawing
+    // the page again. Zurueck puts them back and forgets them; false when none are kept or the
+    // page picture has changed its size or part since.
+    void AuswahlUnterlageMerken(const QRectF& marke);
+    bool AuswahlUnterlageZurueck();
+    void AuswahlUnterlageVerwerfen() { m_unterlage.clear(); }
+    // The pixels of the page the marks around `marke` may cover.
+    static std::vector<QRect> Auswahlbereich(const QRectF& marke);
+
 private:
     void AusschnittWaehlen();
     QRect m_sichtbar;
+    struct Stueck {
+        QPoint Ecke;
+        QImage Bild;
+    };
+    std::vector<Stueck> m_unterlage;
+    QRect m_unterlageTeil; // the part held when they were kept
+    QSize m_unterlageSeite;
 };
 
 // The part of a page of `seite` pixels to draw when the window shows `sichtbar` of it: the

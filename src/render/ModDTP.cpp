@@ -5,6 +5,7 @@
 #include "model/Zahlen.h"
 #include "platform/Zeichenflaeche.h"
 #include "render/Durchlaufgedaechtnis.h"
+#include "render/Leinwand.h"
 #include "render/Rahmendurchlauf.h"
 #include "render/Seitenhintergrund.h"
 #include "render/Seitenwoche.h"
@@ -94,6 +95,10 @@ void Seitenpass() {
     Zeichenflaeche* leinwand = G.PictureSeite;
     const bool bildschirm = G.Druckmodus == 0 && G.Exportmodus == 0;
 
+    // A screen pass clears the canvas; an export pass marks it: the pixels kept under the
+    // selection marks no longer hold.
+    if (G.Druckmodus == 0 && leinwand == &Bildschirmleinwand().Flaeche)
+        Bildschirmleinwand().AuswahlUnterlageVerwerfen();
     if (bildschirm && leinwand) {
         leinwand->DrawWidth(1);
         leinwand->DrawStyle(0);
@@ -134,7 +139,11 @@ void Seitenpass() {
     if (G.Druckmodus != 0 && G.Drucker) SchnittzeichenZeichnen(*G.Drucker);
     if (G.Druckmodus == 0 && leinwand) {
         RundesEtikettZeichnen(*leinwand);
-        if (G.Bearbeitungsmodus == 0) AnfasserZeichnen(*leinwand);
+        if (G.Bearbeitungsmodus == 0) {
+            if (bildschirm && leinwand == &Bildschirmleinwand().Flaeche)
+                Bildschirmleinwand().AuswahlUnterlageMerken(Dienste::Ansicht().Auswahlrahmen());
+            AnfasserZeichnen(*leinwand);
+        }
     }
 }
 
@@ -166,6 +175,16 @@ void SeiteZeichnen() {
         }
         if (!ausstehend || G.Druckmodus != 0 || G.Exportmodus != 0) break;
     }
+}
+
+bool AuswahlmarkenVersetzen() {
+    if (laeuft || G.Druckmodus != 0 || G.Exportmodus != 0 || G.Bearbeitungsmodus != 0) return false;
+    Leinwand& schirm = Bildschirmleinwand();
+    if (G.PictureSeite != &schirm.Flaeche || !schirm.AuswahlUnterlageZurueck()) return false;
+    schirm.AuswahlUnterlageMerken(Dienste::Ansicht().Auswahlrahmen());
+    AnfasserZeichnen(schirm.Flaeche);
+    Dienste::Ansicht().Neuzeichnen();
+    return true;
 }
 
 long SeiteZeichnenZaehler() {

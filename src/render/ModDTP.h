@@ -25,6 +25,13 @@
 // put back on every way out.
 void SeiteZeichnen();
 
+// A new selection on the screen canvas without a page pass: the old selection marks are taken
+// away (the pixels the last screen pass left under them put back) and the marks drawn around the
+// current marker, then the main view shows the canvas. False when that cannot be done (no screen
+// pass since the page last changed size or part, an export pass since, a pass running, an
+// insertion under way): the caller draws the page.
+bool AuswahlmarkenVersetzen();
+
 // How many passes have run since start (lets tests see whether a command redrew).
 long SeiteZeichnenZaehler();
 

@@ -7,7 +7,10 @@
 #include "render/Ueberlagerungen.h"
 #include "render/modBild.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -76,6 +79,24 @@ void RahmenZeichnen(Zeichenflaeche& Ziel) {
     // z is a 16-bit number: no frame lies on a level above 32767.
     const int ebenen = Schleifenende(G.AnzahlRahmen, 32767);
     const int rahmen = Schleifenende(G.AnzahlRahmen, int(G.Rahmenliste.size()) - 1);
+    if (!G.PictureSeite || G.Druckmodus != 0 || AlsLong(G.Rahmenanzeige) == 0) {
+        // Without outlines the levels only order the frames: each frame is looked at once, in
+        // the same order (by z, then by list place), and a page of thousands of frames is not
+        // walked once per level.
+        std::vector<std::pair<int, int>> folge;
+        folge.reserve(size_t(std::max(rahmen, 0)));
+        for (int i = 1; i <= rahmen; ++i) {
+            const int z = G.Rahmenliste[size_t(i)].z;
+            if (z >= 1 && z <= ebenen) folge.emplace_back(z, i);
+        }
+        std::sort(folge.begin(), folge.end());
+        for (const auto& [z, i] : folge) {
+            if (size_t(i) >= G.Rahmenliste.size()) continue;
+            const ClassRahmen& r = G.Rahmenliste[size_t(i)];
+            if (r.z == z && r.Sichtbar != 0) Rahmeninhalt(Ziel, i);
+        }
+        return;
+    }
     for (int k = 1; k <= ebenen; ++k) {
         // A drawer never changes the list; the bound is checked again all the same.
         for (int i = 1; i <= rahmen && size_t(i) < G.Rahmenliste.size(); ++i) {

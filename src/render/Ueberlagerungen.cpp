@@ -113,7 +113,10 @@ void AnfasserZeichnen(Zeichenflaeche& Leinwand) {
     Leinwand.Line(r.left(), r.top() + r.height() - 80, r.left() + 80, r.top() + r.height(), farbe,
                   Linienart::GefuellterKasten);
     r = marke();
-    Leinwand.Line(r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), FarbeBilden(50, 0, 0),
-                  Linienart::Kasten);
+    // The outline goes one pixel outside the marker, so that its two pixels lie beside the frame
+    // and leave the frame's first row (the dots of a capital's umlaut) visible.
+    const double px = Leinwand.TwipsPerPixelX(), py = Leinwand.TwipsPerPixelY();
+    Leinwand.Line(r.left() - px, r.top() - py, r.left() + r.width() + px, r.top() + r.height() + py,
+                  FarbeBilden(50, 0, 0), Linienart::Kasten);
     Leinwand.DrawWidth(1);
 }

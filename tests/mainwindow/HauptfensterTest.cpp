@@ -250,7 +250,8 @@ TEST(Hauptfenster, RahmenAuswaehlenMitFokusNurFuerDenGeklicktenRahmen) {
     EXPECT_EQ(G.AktRahmen, 5);
     EXPECT_EQ(G.AktSchrift, 5);
     EXPECT_EQ(w.focusWidget(), w.Text1[5]);
-    EXPECT_EQ(SeiteZeichnenZaehler(), vorher + 1);
+    // Only the selection changed: the marks move on the page picture, the page is not drawn.
+    EXPECT_EQ(SeiteZeichnenZaehler(), vorher);
     EXPECT_FLOAT_EQ(Bildschirmleinwand().Rahmen.Left, float(G.Rahmenliste[5].X * 5.67));
     // The next click picks frame 32: its text 6 has another frame, so the focus stays.
     w.PictureSeite->setFocus();
@@ -333,6 +334,13 @@ TEST(Hauptfenster, StatuszeileUndMauszeiger) {
     frmMain& w = *fu.fenster;
     w.Statuszeile("Aktuelle Datei: /home/a\\neu.qxb");
     EXPECT_EQ(w.findChild<QLabel*>("StatusBar_1")->text(), "Aktuelle Datei: /home/a/neu.qxb");
+    // The pointer position fields change on every mouse step: fixed in size and opaque, they
+    // repaint only themselves and never lay the bar out again.
+    for (const char* name : {"StatusBar_2", "StatusBar_3"}) {
+        const QLabel* feld = w.findChild<QLabel*>(name);
+        EXPECT_EQ(feld->minimumSize(), feld->maximumSize()) << name;
+        EXPECT_TRUE(feld->autoFillBackground()) << name;
+    }
     const std::pair<int, Qt::CursorShape> zeiger[] = {
         {1, Qt::ArrowCursor},     {2, Qt::CrossCursor},   {6, Qt::SizeBDiagCursor}, {7, Qt::SizeVerCursor},
         {8, Qt::SizeFDiagCursor}, {9, Qt::SizeHorCursor}, {11, Qt::WaitCursor},     {15, Qt::SizeAllCursor}};

@@ -186,6 +186,123 @@ TEST_F(Leinwandtest, ProportionalerRahmenBehaeltSeinSeitenverhaeltnis) {
     EXPECT_NEAR(G.Rahmenliste[5].Breite / G.Rahmenliste[5].Hoehe, 2.5, 1e-4);
 }
 
+// With "1/10 mm genau" (and with whole millimetres) a move takes the frame to the new place and
+// keeps its size exactly, whatever the marker's size in twips gives back at that zoom.
+TEST_F(Leinwandtest, VerschiebenAendertDieGroesseNie) {
+    struct Fall {
+        double zoom;
+        float ganzmm;
+        QPointF weg; // pixels
+    };
+    const Fall faelle[] = {{100, 0, {7, 3}},   {150, 0, {13, 5}}, {75, 0, {-9, 4}},
+                           {200, 0, {21, -6}}, {133, 0, {5, 11}}, {100, -1, {17, 9}}};
+    for (const Fall& f : faelle) {
+        G.Ganzmm = f.ganzmm;
+        G.Zoom = f.zoom;
+        w->ZoomAnwenden();
+        G.Rahmenliste[5].X = 305;
+        G.Rahmenliste[5].Y = 303;
+        G.Rahmenliste[5].Breite = 580;
+        G.Rahmenliste[5].Hoehe = 40;
+        Waehlen(5);
+        const QPointF start = Px(305 + 290, 303 + 20);
+        Schweben(start);
+        ASSERT_EQ(c->Ziehmodus(), 10) << f.zoom;
+        Druecken(start);
+        Ziehen(start + f.weg / 2);
+        Ziehen(start + f.weg);
+        Loslassen(start + f.weg);
+        EXPECT_NE(G.Rahmenliste[5].X, 305) << f.zoom;
+        EXPECT_EQ(G.Rahmenliste[5].Breite, 580) << f.zoom << " " << f.ganzmm;
+        EXPECT_EQ(G.Rahmenliste[5].Hoehe, 40) << f.zoom << " " << f.ganzmm;
+    }
+}
+
+// Left drag, right button pressed as well, left released, then right: the menu comes, and the drag
+// ends there without being committed; the next left click only selects.
+TEST_F(Leinwandtest, RechterKnopfBeendetEinZiehenOhneEsAbzulegen) {
+    Waehlen(5); // 300, 300, 500 x 200
+    const QPointF start = Px(550, 400);
+    Schweben(start);
+    Druecken(start);
+    Ziehen(start + QPointF(10, 5));
+    Ziehen(start + QPointF(20, 10));
+    ASSERT_TRUE(c->Ziehaktiv());
+    ASSERT_TRUE(c->Band().has_value());
+    const QPointF p = start + QPointF(20, 10);
+    Maus(QEvent::MouseButtonPress, p, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    Maus(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::RightButton);
+    const long zuvor = SeiteZeichnenZaehler();
+    Maus(QEvent::MouseButtonRelease, p, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(menues.gezeigt, QStringList{QStringLiteral("PopSchrift")});
+    EXPECT_FALSE(c->Ziehaktiv());
+    EXPECT_FALSE(c->Band().has_value());
+    EXPECT_EQ(G.Zeichensperre, 0);
+    EXPECT_EQ(SeiteZeichnenZaehler(), zuvor);
+    EXPECT_EQ(G.Rahmenliste[5].X, 300);
+    EXPECT_EQ(G.Rahmenliste[5].Y, 300);
+    // A plain click elsewhere selects and moves nothing.
+    Klicken(Px(320, 260));
+    EXPECT_NE(G.AktRahmen, 5);
+    EXPECT_EQ(G.Rahmenliste[5].X, 300);
+    EXPECT_EQ(G.Rahmenliste[5].Y, 300);
+    EXPECT_FALSE(c->Band().has_value());
+}
+
+// The selection outline lies outside the frame: the frame's first pixel row and column (where the
+// dots of an umlaut on a capital touch the top edge) keep what the page draws there.
+TEST_F(Leinwandtest, AuswahlumrissLiegtAusserhalbDesRahmens) {
+    const QColor umriss(50, 0, 0);
+    Waehlen(4);
+    Klicken(Px(550, 400)); // selects the next frame there, 5: 300, 300, 500 x 200
+    ASSERT_EQ(G.AktRahmen, 5);
+    const Markerrechteck m = Bildschirmleinwand().Rahmen;
+    const QImage& bild = Bildschirmleinwand().Seitenbild();
+    const int links = Leinwand::Pixel(m.Left), oben = Leinwand::Pixel(m.Top);
+    const int rechts = Leinwand::Pixel(m.Left + m.Width), unten = Leinwand::Pixel(m.Top + m.Height);
+    const int mx = (links + rechts) / 2, my = (oben + unten) / 2;
+    // Inside the frame along its edges: no outline.
+    EXPECT_NE(bild.pixelColor(mx, oben), umriss);
+    EXPECT_NE(bild.pixelColor(links, my), umriss);
+    EXPECT_NE(bild.pixelColor(mx, unten - 1), umriss);
+    EXPECT_NE(bild.pixelColor(rechts - 1, my), umriss);
+    // The outline itself, just outside.
+    EXPECT_EQ(bild.pixelColor(mx, oben - 1), umriss);
+    EXPECT_EQ(bild.pixelColor(links - 1, my), umriss);
+    EXPECT_EQ(bild.pixelColor(mx, unten), umriss);
+    EXPECT_EQ(bild.pixelColor(rechts, my), umriss);
+}
+
+// A click that only changes the selection draws no page pass: the marks move on the kept page
+// picture, which is then what a full pass would draw, with and without frame outlines.
+TEST_F(Leinwandtest, AuswahlklickZeichntNurDieMarken) {
+    for (float umrisse : {0.0F, -1.0F}) {
+        G.Rahmenanzeige = umrisse;
+        Waehlen(1);
+        SeiteZeichnen();
+        const QPointF punkte[] = {Px(320, 260), Px(320, 260), Px(550, 400), Px(320, 260), Px(320, 260)};
+        int vorher = int(G.AktRahmen);
+        for (const QPointF& p : punkte) {
+            const long zuvor = SeiteZeichnenZaehler();
+            Klicken(p);
+            ASSERT_NE(int(G.AktRahmen), vorher);
+            vorher = int(G.AktRahmen);
+            EXPECT_EQ(SeiteZeichnenZaehler(), zuvor) << umrisse;
+            const QImage nachKlick = Bildschirmleinwand().Seitenbild().copy();
+            SeiteZeichnen();
+            EXPECT_TRUE(nachKlick == Bildschirmleinwand().Seitenbild()) << umrisse << " " << vorher;
+        }
+    }
+    // After a zoom the kept pixels belong to another picture: the click draws the page.
+    Waehlen(1);
+    SeiteZeichnen();
+    G.Zoom = 150;
+    Bildschirmleinwand().GroesseSetzen(G.Seite.Breite * 5.67 * 1.5, G.Seite.Hoehe * 5.67 * 1.5);
+    const long zuvor = SeiteZeichnenZaehler();
+    Klicken(Px(320, 260));
+    EXPECT_EQ(SeiteZeichnenZaehler(), zuvor + 1);
+}
+
 TEST_F(Leinwandtest, RechterKnopfOeffnetDasKontextmenueOhneDieAuswahlZuAendern) {
     Waehlen(5);
     G.Rahmenliste[5].Verankert = -1;

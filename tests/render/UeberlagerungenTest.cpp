@@ -139,7 +139,9 @@ TEST_F(Marken, Anfasser) {
                            kasten(L + W - 80, T, L + W, T + 80, c, 2),
                            kasten(L + W - 80, T + H - 80, L + W, T + H, c, 2),
                            kasten(L, T + H - 80, L + 80, T + H, c, 2),
-                           kasten(L, T, L + W, T + H, FarbeBilden(50, 0, 0), 1), "DrawWidth 1"}));
+                           // the outline one pixel (15 twips) outside the marker
+                           kasten(L - 15, T - 15, L + W + 15, T + H + 15, FarbeBilden(50, 0, 0), 1),
+                           "DrawWidth 1"}));
 
     // An anchored frame shows light grey handles; they keep 80 twips at every zoom.
     leinwand.Leeren();
@@ -171,6 +173,6 @@ TEST_F(Marken, AnfasserAmMarker) {
     const auto boxen = leinwand.Aufrufe("Line");
     ASSERT_EQ(boxen.size(), 5u);
     EXPECT_EQ(boxen[2].Zahlen, (std::vector<double>{1220, 1020, 1300, 1100, double(Grau92()), 2}));
-    EXPECT_EQ(boxen[4].Zahlen, (std::vector<double>{300, 600, 1300, 1100, double(FarbeBilden(50, 0, 0)), 1}));
+    EXPECT_EQ(boxen[4].Zahlen, (std::vector<double>{285, 585, 1315, 1115, double(FarbeBilden(50, 0, 0)), 1}));
     Dienste::AnsichtSetzen(&ansicht);
 }

@@ -1,0 +1,76 @@
+// The value cell: a number or a text, kept small for the address table, giving back exactly what
+// it was given.
+
+#include "model/Wert.h"
+
+#include "model/Tabelle.h"
+
+#include <cstddef>
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace {
+
+TEST(Wert, TexteKommenUnveraendertZurueck) {
+    const QString texte[] = {
+        QString(),
+        QStringLiteral("a"),
+        QStringLiteral("Müller & Söhne"),  // 14 Latin-1 characters: inside the value
+        QStringLiteral("Müller & Söhne!"), // 15: in a block
+        QStringLiteral("Hauptstraße 12, 50667 Köln, Hinterhaus, 3. Stock links"),
+        QStringLiteral("5 €"),                         // beyond Latin-1, short
+        QStringLiteral("Preis 5 € je Stück und mehr"), // beyond Latin-1, long
+        QString(QChar(0xD800)) + QStringLiteral("x"),  // a lone surrogate stays as it is
+        QString::fromUtf16(u"a\0b", 3),
+    };
+    for (const QString& t : texte) {
+        const Wert w(t);
+        EXPECT_TRUE(w.IstText()) << t.toStdString();
+        EXPECT_EQ(w.IstLeer(), t.isEmpty()) << t.toStdString();
+        EXPECT_EQ(w.Text(), t) << t.toStdString();
+        // Copies and moves keep the text; the moved-from value is empty.
+        Wert kopie = w;
+        EXPECT_EQ(kopie.Text(), t);
+        EXPECT_TRUE(kopie == w);
+        Wert ziel(QStringLiteral("vorher ein langer Text, der ersetzt wird"));
+        ziel = kopie;
+        EXPECT_EQ(ziel.Text(), t);
+        Wert bewegt = std::move(kopie);
+        EXPECT_EQ(bewegt.Text(), t);
+        EXPECT_TRUE(kopie.IstLeer()); // NOLINT(bugprone-use-after-move): empty by contract
+        ziel = std::move(bewegt);
+        EXPECT_EQ(ziel.Text(), t);
+    }
+    EXPECT_EQ(sizeof(Wert), 16u);
+}
+
+TEST(Wert, ZahlenUndVergleich) {
+    const Wert zahl(2.5);
+    EXPECT_FALSE(zahl.IstText());
+    EXPECT_FALSE(zahl.IstLeer());
+    EXPECT_EQ(zahl.Zahl(), 2.5);
+    EXPECT_EQ(Wert(7).Zahl(), 7);
+    EXPECT_EQ(Wert(QStringLiteral("12")).Zahl(), 12);
+    EXPECT_EQ(Wert(QStringLiteral("zwölf")).Zahl(-1), -1);
+    EXPECT_TRUE(Wert() == Wert(QString()));
+    EXPECT_TRUE(Wert(u"abc") == Wert(QStringLiteral("abc")));
+    EXPECT_FALSE(Wert(QStringLiteral("abc")) == Wert(QStringLiteral("abd")));
+    EXPECT_FALSE(Wert(QStringLiteral("Müller & Söhne!")) == Wert(QStringLiteral("Müller & Söhne?")));
+    // A number and its text are different values, as they always were.
+    EXPECT_FALSE(Wert(3) == Wert(QStringLiteral("3")));
+    EXPECT_TRUE(Wert(3) == Wert(3.0));
+}
+
+TEST(Wert, TabelleBehaeltIhreZellenBeimVergroessern) {
+    Tabelle<Wert> t(2, 2);
+    t(1, 1) = Wert(QStringLiteral("eine Zelle mit einem längeren Text"));
+    t(2, 2) = Wert(4.5);
+    t.Dimensionieren(30, 1000);
+    EXPECT_EQ(t(1, 1).Text(), QStringLiteral("eine Zelle mit einem längeren Text"));
+    EXPECT_EQ(t(2, 2).Zahl(), 4.5);
+    EXPECT_TRUE(t(30, 1000).IstLeer());
+    const Tabelle<Wert> kopie = t;
+    EXPECT_TRUE(kopie == t);
+}
+
+} // namespace

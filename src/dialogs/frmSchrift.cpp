@@ -77,6 +77,8 @@ frmSchrift::frmSchrift(QWidget* parent) : QDialog(parent), m_protokoll(this, thi
     Label13->setObjectName(QStringLiteral("Label13"));
     Schrifttext = Benannt(new QPlainTextEdit, "Schrifttext", QStringLiteral("Textanzeige"));
     Schrifttext->setMaximumHeight(70);
+    // Tab goes on to the next control as in every other field: a tab in a text is not drawn.
+    Schrifttext->setTabChangesFocus(true);
     Label13->setBuddy(Schrifttext);
     seite1->addWidget(Label13, 0, 0, 1, 2);
     seite1->addWidget(Schrifttext, 1, 0, 1, 2);

@@ -3,9 +3,10 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFontMetrics>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -27,15 +28,23 @@ QString Aufgeloest(const QString& name) {
     return OhneHersteller(QFontInfo(f).family());
 }
 
+// Whether a family is of fixed pitch, from what the font database already holds for it (the
+// spacing fontconfig keeps in its cache) and from its name: a family called "... Mono" is set in
+// one width even where a few wide signs keep fontconfig from marking it (Noto Sans Mono).
+bool Festbreit(const QString& familie) {
+    return QFontDatabase::isFixedPitch(familie) || FesteBreiteNachName(familie);
+}
+
+// The record of one family from its name and the font database's properties alone: no face file
+// is opened, so the start does not grow with the number of installed families. The metrics are
+// those of a 12-point face at 96 dpi as far as they follow without measuring (nothing reads the
+// measured ones).
 void Beschreiben(const QString& name, const QString& familie, LogFont& lf, TextMetric& tm, int& art) {
-    const bool fest = QFontDatabase::isFixedPitch(familie);
+    const bool fest = Festbreit(familie) || FesteBreiteNachName(name);
     const bool skalierbar = QFontDatabase::isScalable(familie);
     const auto schriften = QFontDatabase::writingSystems(familie);
     const bool symbol = schriften.size() == 1 && schriften.front() == QFontDatabase::Symbol;
 
-    QFont f(familie);
-    f.setPixelSize(16); // 12 points at 96 dpi
-    QFontMetrics m(f);
     lf = LogFont{};
     lf.Hoehe = -16;
     lf.Gewicht = 400;
@@ -43,11 +52,6 @@ void Beschreiben(const QString& name, const QString& familie, LogFont& lf, TextM
     lf.PitchUndFamilie = fest ? 1 : 2;
     lf.Name = name;
     tm = TextMetric{};
-    tm.Oberlaenge = m.ascent();
-    tm.Unterlaenge = m.descent();
-    tm.Hoehe = m.ascent() + m.descent();
-    tm.MittlereBreite = m.averageCharWidth();
-    tm.MaximaleBreite = m.maxWidth();
     tm.Gewicht = 400;
     tm.PitchUndFamilie = uint8_t((fest ? 1 : 0) | (skalierbar ? 4 : 0));
     tm.Zeichensatz = lf.Zeichensatz;
@@ -55,6 +59,16 @@ void Beschreiben(const QString& name, const QString& familie, LogFont& lf, TextM
 }
 
 } // namespace
+
+bool FesteBreiteNachName(const QString& familie) {
+    static const QRegularExpression wort(QStringLiteral("(^|\\s)Mono(space|spaced)?(\\s|$)"));
+    return wort.match(familie).hasMatch();
+}
+
+bool SchriftnameVor(const QString& a, const QString& b) {
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
 
 int EnumFontFamilies(const Schriftrueckruf& rueckruf, intptr_t lParam) {
     int ergebnis = 1;
@@ -73,6 +87,8 @@ int EnumFontFamilies(const Schriftrueckruf& rueckruf, intptr_t lParam) {
         if (ziel.isEmpty() || ziel == ersatz || !installiert.contains(ziel)) continue;
         namen << name;
     }
+    // One alphabetical list, the Windows names among the installed families.
+    std::sort(namen.begin(), namen.end(), SchriftnameVor);
     for (const QString& name : namen) {
         LogFont lf;
         TextMetric tm;

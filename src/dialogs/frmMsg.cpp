@@ -26,6 +26,7 @@ frmMsg::frmMsg(QWidget* parent) : QDialog(parent) {
     LabelFrage->setWordWrap(true);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral("Eingabe"));
     CommandJa = new QPushButton(QStringLiteral("Ja"), this);
     CommandJa->setObjectName(QStringLiteral("CommandJa"));
     CommandNein = new QPushButton(QStringLiteral("Nein"), this);

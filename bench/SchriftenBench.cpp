@@ -9,13 +9,15 @@
 // database as application fonts, as an installed family is: fontconfig reads its names and
 // properties, and a face is opened only when something asks for its glyphs or metrics. Each
 // iteration starts from a font database without the N families and adds them again outside the
-// timing, so that no face opened in an earlier iteration is still in Qt's font cache; the timing
-// then covers what the start does: the database reads the families' names, and the font list is
-// built from them.
+// timing, so that no face opened in an earlier iteration is still in Qt's font cache. The timing
+// covers what the program does on top of the font database's reading of the names: the
+// enumeration into the font list and the names the boxes offer. The reading of the names is shown
+// apart as the counter Namen_ms.
 
 #include "render/modFonts.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -64,6 +66,7 @@ void Start_Schriften(benchmark::State& state) {
         return;
     }
     qsizetype angeboten = 0;
+    double namenMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QFontDatabase::removeAllApplicationFonts();
@@ -74,6 +77,13 @@ void Start_Schriften(benchmark::State& state) {
             state.SkipWithError("Nicht jede Schrift wurde aufgenommen");
             break;
         }
+        // The font database reads the families' names here, as fontconfig's cache gives them at
+        // start (for application fonts Qt parses their data again, which an installed family's
+        // cache entry spares): counted apart, as "Namen_ms".
+        QElapsedTimer namen;
+        namen.start();
+        benchmark::DoNotOptimize(QFontDatabase::families().size());
+        namenMs += double(namen.nsecsElapsed()) / 1e6;
         SchriftenlisteLeeren();
         state.ResumeTiming();
         SchriftenAufzaehlen();
@@ -84,8 +94,17 @@ void Start_Schriften(benchmark::State& state) {
     SchriftenlisteLeeren();
     state.counters["Familien"] = double(QFontDatabase::families().size());
     state.counters["angeboten"] = double(angeboten);
+    state.counters["Namen_ms"] = benchmark::Counter(namenMs, benchmark::Counter::kAvgIterations);
 }
 
 } // namespace
 
-BENCHMARK(Start_Schriften)->Arg(25)->Arg(300)->Unit(benchmark::kMillisecond);
+// Adding the families again before every iteration takes far longer than the timed part: a few
+// iterations, three times, give the medians.
+BENCHMARK(Start_Schriften)
+    ->Arg(25)
+    ->Arg(300)
+    ->Iterations(5)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);

@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <algorithm>
 
+#ifdef QX_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace {
 
 // Face names that documents of the program commonly carry; fontconfig maps most of them to
@@ -23,9 +27,32 @@ QString OhneHersteller(const QString& familie) {
     return klammer < 0 ? familie : familie.left(klammer);
 }
 
-QString Aufgeloest(const QString& name) {
+// The installed family that stands for `name`: with fontconfig the first installed family of the
+// name's substitution list (its own rules, e.g. Arial -> Liberation Sans), which is read without
+// looking at any font; else Qt's match, which sorts every installed font once per name.
+QString Aufgeloest(const QString& name, const QSet<QString>& installiert) {
+#ifdef QX_HAVE_FONTCONFIG
+    FcPattern* muster = FcPatternCreate();
+    const QByteArray utf8 = name.toUtf8();
+    FcPatternAddString(muster, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.constData()));
+    FcConfigSubstitute(nullptr, muster, FcMatchPattern);
+    FcDefaultSubstitute(muster);
+    QString gefunden;
+    FcChar8* familie = nullptr;
+    for (int i = 0; FcPatternGetString(muster, FC_FAMILY, i, &familie) == FcResultMatch; ++i) {
+        const QString kandidat = QString::fromUtf8(reinterpret_cast<const char*>(familie));
+        if (installiert.contains(kandidat)) {
+            gefunden = kandidat;
+            break;
+        }
+    }
+    FcPatternDestroy(muster);
+    return gefunden;
+#else
+    (void)installiert;
     QFont f(name);
     return OhneHersteller(QFontInfo(f).family());
+#endif
 }
 
 // Whether a family is of fixed pitch, from what the font database already holds for it (the
@@ -41,7 +68,11 @@ bool Festbreit(const QString& familie) {
 // measured ones).
 void Beschreiben(const QString& name, const QString& familie, LogFont& lf, TextMetric& tm, int& art) {
     const bool fest = Festbreit(familie) || FesteBreiteNachName(name);
-    const bool skalierbar = QFontDatabase::isScalable(familie);
+    // Every family counts as an outline font: the font database answers "scalable" only by going
+    // through all families, once per family asked (a start growing with the square of their
+    // number), bitmap families are switched off by the system's font configuration, and nothing
+    // in the program reads the kind.
+    const bool skalierbar = true;
     const auto schriften = QFontDatabase::writingSystems(familie);
     const bool symbol = schriften.size() == 1 && schriften.front() == QFontDatabase::Symbol;
 
@@ -79,11 +110,11 @@ int EnumFontFamilies(const Schriftrueckruf& rueckruf, intptr_t lParam) {
         if (!installiert.contains(name)) namen << name;
         installiert.insert(name);
     }
-    const QString ersatz = Aufgeloest(QStringLiteral("QX keine solche Schrift"));
+    const QString ersatz = Aufgeloest(QStringLiteral("QX keine solche Schrift"), installiert);
     for (const char* windowsname : Windowsschriften) {
         QString name = QString::fromLatin1(windowsname);
         if (installiert.contains(name)) continue;
-        QString ziel = Aufgeloest(name);
+        QString ziel = Aufgeloest(name, installiert);
         if (ziel.isEmpty() || ziel == ersatz || !installiert.contains(ziel)) continue;
         namen << name;
     }
@@ -93,7 +124,7 @@ int EnumFontFamilies(const Schriftrueckruf& rueckruf, intptr_t lParam) {
         LogFont lf;
         TextMetric tm;
         int art = 0;
-        Beschreiben(name, installiert.contains(name) ? name : Aufgeloest(name), lf, tm, art);
+        Beschreiben(name, installiert.contains(name) ? name : Aufgeloest(name, installiert), lf, tm, art);
         ergebnis = rueckruf(lf, tm, art, lParam);
         if (ergebnis == 0) break;
     }

@@ -134,7 +134,7 @@ Schattenseite::Schattenseite(Dialog dialog, QWidget* parent) : QWidget(parent), 
     SliderSchatten->setToolTip(dialog == Dialog::Text
                                    ? QStringLiteral("Einstellen der Schattenstärke (100% = Schriftgröße)")
                                    : QStringLiteral("Einstellen der Schattenstärke"));
-    SliderSchatten->setAccessibleName(QStringLiteral("Schattenstärke"));
+    SliderSchatten->setAccessibleName(QStringLiteral("Schattenstärke (Regler)"));
     staerkeLayout->addWidget(new QLabel(QStringLiteral("0 %")));
     staerkeLayout->addWidget(SliderSchatten, 1);
     staerkeLayout->addWidget(new QLabel(QStringLiteral("100%")));

@@ -16,7 +16,11 @@ public:
     const QImage& Bild() const { return m_flaeche.Bild(); }
 
     // A picture that acts as a button (the shape pictures Linienform): a click released on it.
+    // Such a picture is one choice of several to a screen reader: a named option that can be
+    // pressed and tells whether it is the chosen one.
     std::function<void()> Klick;
+    void GewaehltSetzen(bool gewaehlt);
+    bool Gewaehlt() const { return m_gewaehlt; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -25,4 +29,5 @@ protected:
 
 private:
     Rasterflaeche m_flaeche;
+    bool m_gewaehlt = false;
 };

@@ -177,6 +177,17 @@ frmDrucken::frmDrucken(QWidget* parent) : QDialog(parent) {
     // The window follows what the edition and the calendar type show, and cannot be made smaller.
     spalte->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Each box is named by the caption beside it; without one a screen reader names it after its frame.
+    const std::pair<QLabel*, QWidget*> beschriftet[] = {
+        {Label1, Text1},           {Label8, TextSeriennummer},
+        {Label5, TextStart},       {LabelSeitenwahl, TextDruckStart},
+        {Labelbis, TextDruckEnde}, {Label9, TextProzent},
+        {Label4, Text2},           {Label3, Text3},
+        {Label2, Text4},           {Label6, TextAbgleichx},
+        {Label7, TextAbgleichy}};
+    for (auto [label, feld] : beschriftet)
+        label->setBuddy(feld);
+
     // Combo1_Click: "activated" fires only when the user picks an entry; typing changes nothing.
     connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
     connect(CommandEinstellen, &QPushButton::clicked, this, [this] { CommandEinstellen_Click(); });

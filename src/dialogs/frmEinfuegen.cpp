@@ -1,5 +1,6 @@
 #include "dialogs/frmEinfuegen.h"
 
+#include "dialogs/Fenstertitel.h"
 #include "mainwindow/Rahmenbefehle.h"
 #include "model/Dienste.h"
 #include "model/modinit.h"
@@ -8,6 +9,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 frmEinfuegen::frmEinfuegen(QWidget* parent) : QDialog(parent) {
@@ -36,6 +38,10 @@ frmEinfuegen::frmEinfuegen(QWidget* parent) : QDialog(parent) {
     Abbruch->setAutoDefault(false);
     connect(Abbruch, &QPushButton::clicked, this, [this] { Abbruch_Click(); });
     v->addWidget(Abbruch);
+    // As wide as its title needs, or the title bar cuts it.
+    const QMargins rand = v->contentsMargins();
+    v->addSpacerItem(new QSpacerItem(Titelbreite(windowTitle()) - rand.left() - rand.right(), 0,
+                                     QSizePolicy::Fixed, QSizePolicy::Minimum));
     v->setSizeConstraint(QLayout::SetFixedSize);
 }
 

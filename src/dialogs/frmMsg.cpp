@@ -14,13 +14,19 @@ frmMsg::frmMsg(QWidget* parent) : QDialog(parent) {
     setModal(true);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    // Title and question in the window's own typeface, bold and at 12 points as the box always had
+    // them, so that the box reads like every other window.
+    QFont fett = font();
+    fett.setPointSize(12);
+    fett.setBold(true);
+    Label1->setFont(fett);
     LabelFrage = new QLabel(this);
     LabelFrage->setObjectName(QStringLiteral("LabelFrage"));
-    LabelFrage->setFont(QFont(QStringLiteral("Times New Roman"), 12, QFont::Bold));
+    LabelFrage->setFont(fett);
     LabelFrage->setWordWrap(true);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral("Eingabe"));
     CommandJa = new QPushButton(QStringLiteral("Ja"), this);
     CommandJa->setObjectName(QStringLiteral("CommandJa"));
     CommandNein = new QPushButton(QStringLiteral("Nein"), this);
@@ -90,12 +96,18 @@ int Meldungsfenster::MsgBox(const QString& text, int knoepfe, const QString& tit
         box.setIcon(QMessageBox::Warning);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
-        box.setIcon(QMessageBox::Information);
+        // A box titled as a warning shows the warning sign, whatever its buttons.
+        box.setIcon(titel.startsWith(QLatin1String("Warnung")) ? QMessageBox::Warning
+                                                               : QMessageBox::Information);
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return Ja;
-    case QMessageBox::No: return Nein;
-    case QMessageBox::Cancel: return Abbrechen;
-    default: return Ok;
+    case QMessageBox::Yes:
+        return Ja;
+    case QMessageBox::No:
+        return Nein;
+    case QMessageBox::Cancel:
+        return Abbrechen;
+    default:
+        return Ok;
     }
 }

@@ -68,7 +68,7 @@ frmSchrift::frmSchrift(QWidget* parent) : QDialog(parent), m_protokoll(this, thi
     setObjectName(QStringLiteral("frmSchrift"));
     setWindowTitle(QStringLiteral("Einstellen der Schrift"));
     auto* haupt = new QVBoxLayout(this);
-    TabStripSchrift = Benannt(new QTabWidget, "TabStripSchrift");
+    TabStripSchrift = Benannt(new QTabWidget, "TabStripSchrift", QStringLiteral("Einstellen der Schrift"));
     haupt->addWidget(TabStripSchrift);
 
     // Page 1: text, look, font.
@@ -77,6 +77,8 @@ frmSchrift::frmSchrift(QWidget* parent) : QDialog(parent), m_protokoll(this, thi
     Label13->setObjectName(QStringLiteral("Label13"));
     Schrifttext = Benannt(new QPlainTextEdit, "Schrifttext", QStringLiteral("Textanzeige"));
     Schrifttext->setMaximumHeight(70);
+    // Tab goes on to the next control as in every other field: a tab in a text is not drawn.
+    Schrifttext->setTabChangesFocus(true);
     Label13->setBuddy(Schrifttext);
     seite1->addWidget(Label13, 0, 0, 1, 2);
     seite1->addWidget(Schrifttext, 1, 0, 1, 2);
@@ -132,7 +134,8 @@ frmSchrift::frmSchrift(QWidget* parent) : QDialog(parent), m_protokoll(this, thi
     auto* winkelLayout = new QGridLayout(winkel);
     MaskEdBoxAngle = Zahlenfeld("MaskEdBoxAngle", QStringLiteral("[0-9]{0,3}"), 3,
                                 QStringLiteral("Schriftwinkel in Grad"));
-    SliderAngle = Benannt(new QSlider(Qt::Horizontal), "SliderAngle", QStringLiteral("Schriftwinkel"));
+    SliderAngle =
+        Benannt(new QSlider(Qt::Horizontal), "SliderAngle", QStringLiteral("Schriftwinkel (Regler)"));
     SliderAngle->setRange(0, 360);
     SliderAngle->setTickInterval(45);
     SliderAngle->setTickPosition(QSlider::TicksBelow);
@@ -144,10 +147,11 @@ frmSchrift::frmSchrift(QWidget* parent) : QDialog(parent), m_protokoll(this, thi
     seite4->addWidget(winkel, 0, 0);
     auto* abstand = Benannt(new QGroupBox(QStringLiteral("Zeichenabstand")), "FrameZeichenabstand");
     auto* abstandLayout = new QGridLayout(abstand);
-    MaskEdBoxSpace =
-        Zahlenfeld("MaskEdBoxSpace", QStringLiteral("-?[0-9]{0,2}"), 3, QStringLiteral("Zeichenabstand"));
+    MaskEdBoxSpace = Zahlenfeld("MaskEdBoxSpace", QStringLiteral("-?[0-9]{0,2}"), 3,
+                                QStringLiteral("Zeichenabstand in mm"));
     MaskEdBoxSpace->setToolTip(QStringLiteral("Abstand zwischen den einzelnen Zeichen"));
-    SliderSpace = Benannt(new QSlider(Qt::Horizontal), "SliderSpace", QStringLiteral("Zeichenabstand"));
+    SliderSpace =
+        Benannt(new QSlider(Qt::Horizontal), "SliderSpace", QStringLiteral("Zeichenabstand (Regler)"));
     SliderSpace->setRange(-5, 15);
     SliderSpace->setTickInterval(1);
     SliderSpace->setTickPosition(QSlider::TicksBelow);

@@ -176,7 +176,7 @@ QWidget* frmSeite::Seitengroesse() {
     papier->setObjectName(QStringLiteral("Frame1_0"));
     ComboPapierformat = new QComboBox(papier);
     ComboPapierformat->setObjectName(QStringLiteral("ComboPapierformat"));
-    ComboPapierformat->setAccessibleName(QStringLiteral("Papierformat"));
+    ComboPapierformat->setAccessibleName(QStringLiteral("Papierformat wählen"));
     ComboPapierformat->setEditable(true);
     ComboPapierformat->setInsertPolicy(QComboBox::NoInsert);
     for (const char* p : Papierformate)
@@ -273,6 +273,7 @@ QWidget* frmSeite::Kartengroesse() {
     Picture1->setAccessibleName(QStringLiteral("Blattvorschau"));
     Picture1->Hintergrund(FarbeBilden(128, 128, 128));
     auto* rolle = new QScrollArea(seite);
+    rolle->setAccessibleName(QStringLiteral("Blatt"));
     rolle->setWidget(Picture1);
     rolle->setAlignment(Qt::AlignCenter);
     rolle->setMinimumSize(240, 300);

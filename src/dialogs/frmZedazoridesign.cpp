@@ -59,6 +59,7 @@ frmZedazoridesign::frmZedazoridesign(QWidget* parent) : QDialog(parent) {
     haupt->addWidget(kopf);
     TabStrip1 = new QTabWidget(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->setAccessibleName(windowTitle());
     haupt->addWidget(TabStrip1);
 
     auto seite = [this](int frame, const QString& titel, auto&& zeile) {

@@ -49,6 +49,7 @@ frmlinie::frmlinie(QWidget* parent) : QDialog(parent), m_protokoll(this, this) {
     auto* haupt = new QVBoxLayout(this);
     TabStripLinie = new QTabWidget;
     TabStripLinie->setObjectName(QStringLiteral("TabStripLinie"));
+    TabStripLinie->setAccessibleName(QStringLiteral("Einstellen der Linie"));
     haupt->addWidget(TabStripLinie);
 
     // Page 1: stroke, fill, gradient and colours.
@@ -60,7 +61,7 @@ frmlinie::frmlinie(QWidget* parent) : QDialog(parent), m_protokoll(this, this) {
     auto* staerkeLayout = new QHBoxLayout(staerke);
     SliderHeight = new QSlider(Qt::Horizontal);
     SliderHeight->setObjectName(QStringLiteral("SliderHeight"));
-    SliderHeight->setAccessibleName(QStringLiteral("Linienstärke"));
+    SliderHeight->setAccessibleName(QStringLiteral("Linienstärke (Regler)"));
     SliderHeight->setRange(2, 50);
     SliderHeight->setTickInterval(5);
     SliderHeight->setTickPosition(QSlider::TicksBelow);
@@ -186,6 +187,7 @@ void frmlinie::SymboleZeichnen() {
         f.DrawWidth(1);
         flaechen[size_t(i)] = &f;
         Linienform[size_t(i)]->setProperty("BackColor", f.BackColor());
+        Linienform[size_t(i)]->GewaehltSetzen(i == gewaehlt);
     }
     LinienformSymboleZeichnen(flaechen);
     for (int i = 1; i <= 18; ++i)

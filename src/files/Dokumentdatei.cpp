@@ -506,8 +506,15 @@ bool DateiLaden() {
     art.Etiketten = G.Etikettmodus != 0;
     Dokumentinhalt d;
     QString grund;
-    if (!DokumentLesen(zeilen, art, d, &grund) || !dokumentPruefen(d, &grund))
-        return abweisen(QStringLiteral("Falsches Datenformat"), grund);
+    if (!DokumentLesen(zeilen, art, d, &grund) || !dokumentPruefen(d, &grund)) {
+        // Only a file without the format tag is no document at all; one with it has been damaged
+        // (cut off, edited by hand), and the reason says where.
+        if (zeilen.value(0) != Dokumentkennung)
+            return abweisen(QStringLiteral("Falsches Datenformat"), grund);
+        return abweisen(QStringLiteral("Die Datei ist beschädigt und kann nicht geladen werden:\n%1\n%2")
+                            .arg(datei, grund),
+                        grund);
+    }
     uebernehmen(d, vorlage);
     G.AngezeigteDatei = G.AktuelleDatei;
     // A document opened is a new attempt at its pictures: one that cannot be read says so again.

@@ -48,8 +48,11 @@ Ansichtsbefehle::Ansichtsbefehle(frmMain& fenster) : QObject(&fenster), w(fenste
 
     Freischalten(w.UpDownSeite);
     Freischalten(w.TextSeite);
-    w.TextSeite->setToolTip(QStringLiteral("Seite des Zedazoris"));
-    Zugaenglich(w.TextSeite, w.TextSeite->toolTip());
+    // Pages are the calendar's; elsewhere the box counts the document's pages. Its name is not
+    // "Seite", which names the canvas.
+    w.TextSeite->setToolTip(G.Zedazorimodus != 0 ? QStringLiteral("Seite des Zedazoris")
+                                                 : QStringLiteral("Seitennummer"));
+    Zugaenglich(w.TextSeite, QStringLiteral("Seitennummer"));
     Zugaenglich(w.UpDownSeite, QStringLiteral("Seite wechseln"));
     w.UpDownSeite->Change = [this] { UpDownSeite_Change(); };
     // TextSeite_Change: the user's typing; the program's own texts ("Seite n") select nothing new.

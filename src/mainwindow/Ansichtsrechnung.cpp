@@ -2,7 +2,6 @@
 
 #include "model/Zahlen.h"
 
-#include <QSet>
 #include <cmath>
 #include <optional>
 
@@ -41,24 +40,6 @@ QRectF Startrechteck(double bildschirmBreite, double bildschirmHoehe, double tpp
     double links = double(int64_t(RundenGerade(bildschirmBreite)) / 2) - 400 * tppX;
     double oben = double(int64_t(RundenGerade(bildschirmHoehe)) / 2) - 300 * tppY;
     return QRectF(links, oben, 799 * tppX, 599 * tppY);
-}
-
-QStringList Schriftnamen(const QStringList& familien,
-                         const std::function<bool(const QString&)>& festeBreite) {
-    // The font table holds each family once; the box looks at its records 1 to 999.
-    QStringList tabelle;
-    QSet<QString> gesehen;
-    for (const QString& f : familien) {
-        if (gesehen.contains(f)) continue;
-        gesehen.insert(f);
-        tabelle << f;
-    }
-    QStringList namen;
-    for (qsizetype i = 0; i < tabelle.size() && i < 999; ++i) {
-        if (tabelle[i].startsWith(QLatin1String("-1"))) break; // the table's end mark
-        if (!festeBreite(tabelle[i])) namen << tabelle[i].trimmed();
-    }
-    return namen;
 }
 
 std::vector<Linealstrich> Linealstriche(double laenge, double zoom, double versatz) {

@@ -1,11 +1,9 @@
 #pragma once
-// The main window's arithmetic without widgets: zoom fit, the centred start rectangle, the font
-// list and the ruler ticks. Lengths in twips unless said.
+// The main window's arithmetic without widgets: zoom fit, the centred start rectangle and the
+// ruler ticks. Lengths in twips unless said.
 
 #include <QRectF>
 #include <QString>
-#include <QStringList>
-#include <functional>
 #include <vector>
 
 // The lowest zoom the window applies, in percent.
@@ -21,10 +19,6 @@ double ZoomEinpassen(double viewBreite, double viewHoehe, double seitenBreite, d
 // The start window: 799 x 599 pixels centred on a screen of `bildschirmBreite` x `bildschirmHoehe`
 // twips; left = (screen width rounded) \ 2 - 400 pixels, top likewise with 300.
 QRectF Startrechteck(double bildschirmBreite, double bildschirmHoehe, double tppX, double tppY);
-
-// The font box entries: the families in the order given, blanks trimmed, each once, fixed-pitch
-// families left out, at most the first 999 looked at.
-QStringList Schriftnamen(const QStringList& familien, const std::function<bool(const QString&)>& festeBreite);
 
 // The ticks of a ruler `laenge` twips long at `zoom` percent: positions in twips along the ruler
 // with their length (50 short, 100 long). Short ticks every 2 mm up to 100 %, every 1 mm above;

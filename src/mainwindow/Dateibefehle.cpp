@@ -30,9 +30,12 @@ void warnen(const QString& text) {
 
 // The file as it was to be written, and the reason the file service gave.
 void nichtGespeichert(const QString& datei, const QString& grund) {
+    // The reason comes from the system, mostly without a full stop; the request is a sentence of its own.
+    QString satz = grund.isEmpty() ? QStringLiteral("unbekannter Fehler") : grund.trimmed();
+    if (!satz.endsWith(u'.') && !satz.endsWith(u'!') && !satz.endsWith(u'?')) satz += u'.';
     warnen(QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden:\n%2\n"
                           "Bitte wählen Sie mit „Speichern unter...“ einen anderen Ort.")
-               .arg(Dateisystem::Schreibpfad(datei), grund));
+               .arg(Dateisystem::Schreibpfad(datei), satz));
 }
 
 // Once per save: the characters the files just written could not hold.

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 Monatsansicht::Monatsansicht(QWidget* parent) : QCalendarWidget(parent) {
     m_anker = m_von = m_bis = selectedDate();
@@ -14,6 +15,19 @@ Monatsansicht::Monatsansicht(QWidget* parent) : QCalendarWidget(parent) {
     if (auto* tabelle = findChild<QAbstractItemView*>()) {
         tabelle->installEventFilter(this);
         tabelle->viewport()->installEventFilter(this);
+    }
+    // The navigation bar's controls in German, so that a screen reader finds them by what they do.
+    const std::pair<const char*, const char*> namen[] = {{"qt_calendar_prevmonth", "Voriger Monat"},
+                                                         {"qt_calendar_nextmonth", "Nächster Monat"},
+                                                         {"qt_calendar_monthbutton", "Monat wählen"},
+                                                         {"qt_calendar_yearbutton", "Jahr wählen"},
+                                                         {"qt_calendar_yearedit", "Jahr"},
+                                                         {"qt_calendar_calendarview", "Tage des Monats"}};
+    for (auto [objekt, name] : namen) {
+        if (auto* w = findChild<QWidget*>(QLatin1String(objekt))) {
+            w->setAccessibleName(QString::fromUtf8(name));
+            if (qobject_cast<QToolButton*>(w)) w->setToolTip(QString::fromUtf8(name));
+        }
     }
     // selectionChanged fires for clicks, keys and the range limits alike; the flags tell them apart.
     connect(this, &QCalendarWidget::selectionChanged, this, [this] { Auswahlgeaendert(); });

@@ -91,6 +91,9 @@ public:
     QMenu* PopSchrift = nullptr;
     // Side panels and the card and label data fields
     std::array<QWidget*, 10> Frame1{};
+    // Whether side panel `i` is visible by its own flag, also while another panel covers it (only
+    // the front one of the visible panels is shown).
+    bool PanelSichtbar(int i) const;
     std::array<QLineEdit*, 31> Text1{};
     std::array<QLabel*, 21> Label{};  // 1 to 20: the fixed texts
     std::array<QLabel*, 28> Label1{}; // 18 to 27: the data fields 30 down to 21

@@ -113,10 +113,35 @@ QLabel* Farbfeld(const QString& name, QWidget* eltern) {
     return l;
 }
 
+// A side panel. Its own Visible (Sichtbar) is what the program sets; of the panels that are
+// visible so, only the front one is shown, so that a covered panel's fields are neither reached
+// by Tab nor reported as showing to a screen reader.
+class Stapelpanel : public QWidget {
+public:
+    explicit Stapelpanel(QWidget* eltern) : QWidget(eltern) {}
+    bool Sichtbar() const { return m_sichtbar; }
+    void setVisible(bool sichtbar) override {
+        m_sichtbar = sichtbar;
+        Ordnen();
+    }
+
+protected:
+    // raise() of a panel brings it to the front: ZOrderChange is how the panel learns of it.
+    bool event(QEvent* e) override {
+        const bool ergebnis = QWidget::event(e);
+        if (e->type() == QEvent::ZOrderChange) Ordnen();
+        return ergebnis;
+    }
+
+private:
+    void Ordnen();
+    bool m_sichtbar = true;
+};
+
 QWidget* Panel(int index, QWidget* eltern) {
-    auto* p = new QWidget(eltern);
+    auto* p = new Stapelpanel(eltern);
     p->setObjectName(QStringLiteral("Frame1_%1").arg(index));
-    p->setAutoFillBackground(true); // the front panel covers the ones behind it
+    p->setAutoFillBackground(true);
     return p;
 }
 
@@ -132,6 +157,16 @@ public:
     }
     QSize sizeHint() const override { return minimumSizeHint(); }
 
+    // Shows the front panel of those visible by their own flag (the last child lies on top) and
+    // hides the others.
+    void Ordnen() {
+        Stapelpanel* vorn = nullptr;
+        for (QObject* o : children())
+            if (auto* p = dynamic_cast<Stapelpanel*>(o); p && p->Sichtbar()) vorn = p;
+        for (QObject* o : children())
+            if (auto* p = dynamic_cast<Stapelpanel*>(o)) p->QWidget::setVisible(p == vorn);
+    }
+
 protected:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)
@@ -141,7 +176,20 @@ protected:
     }
 };
 
+void Stapelpanel::Ordnen() {
+    if (auto* stapel = dynamic_cast<Panelstapel*>(parentWidget()))
+        stapel->Ordnen();
+    else
+        QWidget::setVisible(m_sichtbar);
+}
+
 } // namespace
+
+bool frmMain::PanelSichtbar(int i) const {
+    const QWidget* p = Frame1[size_t(i)];
+    if (auto* panel = dynamic_cast<const Stapelpanel*>(p)) return panel->Sichtbar();
+    return p && !p->isHidden();
+}
 
 void frmMain::MenuesAufbauen() {
     QMenuBar* leiste = menuBar();
@@ -280,6 +328,7 @@ void frmMain::LeistenAufbauen() {
     f2->setContentsMargins(4, 0, 4, 0);
     TextBild =
         Textfeld(QStringLiteral("TextBild"), Frame2, QStringLiteral("Bilddatei des aktuellen Datensatzes"));
+    TextBild->setAccessibleName(TextBild->toolTip());
     TextBild->setReadOnly(true);
     TextBild->setFixedWidth(130);
     f2->addWidget(TextBild);
@@ -675,6 +724,7 @@ void frmMain::PanelsAufbauen() {
     PictureLinealY = new Lineal(Qt::Vertical, mitte);
     VSView = new QScrollArea(mitte);
     VSView->setObjectName(QStringLiteral("VSView"));
+    VSView->setAccessibleName(QStringLiteral("Seitenansicht"));
     VSView->setBackgroundRole(QPalette::Dark);
     VSView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     VSView->setMinimumSize(120, 120);

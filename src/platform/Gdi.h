@@ -82,10 +82,20 @@ struct Gdirechteck {
 };
 
 // Enumerates the installed font families once each, as the screen sees them: every family of the
-// font database (without its foundry suffix), then each of the common Windows face names that
+// font database (without its foundry suffix) and each of the common Windows face names that
 // fontconfig maps to an installed family of its own (Arial, Times New Roman, Courier New, ...), so
-// that documents naming them keep their names. The callback gets the family's logical font (a
-// 12-point face at 96 dpi), its metrics, the font type (4: outline font) and `lParam`; it returns 0
-// to stop the enumeration. Returns the last value the callback returned (1 when none ran).
+// that documents naming them keep their names; all in alphabetical order (SchriftnameVor). The
+// callback gets the family's logical font (a 12-point face at 96 dpi), its metrics, the font type
+// (4: outline font) and `lParam`; it returns 0 to stop the enumeration. Returns the last value the
+// callback returned (1 when none ran). Only names and the font database's cached properties are
+// read, no face file: pitch, outline and symbol set are filled, the measured metrics (Hoehe,
+// Oberlaenge, Unterlaenge, MittlereBreite, MaximaleBreite) stay 0.
+// Whether a family's name marks it as set in one width: the word "Mono", "Monospace" or
+// "Monospaced" ("Noto Sans Mono" yes, "Monotype Corsiva" no).
+bool FesteBreiteNachName(const QString& familie);
+
+// The order of the enumeration: alphabetical without regard to case, then by case.
+bool SchriftnameVor(const QString& a, const QString& b);
+
 using Schriftrueckruf = std::function<int(const LogFont&, const TextMetric&, int, intptr_t)>;
 int EnumFontFamilies(const Schriftrueckruf& rueckruf, intptr_t lParam);

@@ -1,6 +1,7 @@
 #include "render/modFonts.h"
 
 #include <QHash>
+#include <QSet>
 
 std::array<Schrifteintrag, SchriftenlisteGroesse> Schriftenliste;
 
@@ -14,6 +15,10 @@ const QString Endmarke = QStringLiteral("-1");
 // Changes with every change of the list, so that the answers kept for it are dropped.
 unsigned Listenstand = 0;
 
+// The names in the list, so that a report is checked against them at once and the enumeration
+// stays linear in the number of installed families.
+QSet<QString> Gelistet;
+
 } // namespace
 
 int SchriftartGefunden(const LogFont& lf, const TextMetric& tm, int /*FontType*/, intptr_t /*lParam*/) {
@@ -21,14 +26,15 @@ int SchriftartGefunden(const LogFont& lf, const TextMetric& tm, int /*FontType*/
     const qsizetype nul = name.indexOf(QChar(0));
     if (nul >= 0) name.truncate(nul);
     name = name.trimmed();
-    for (const Schrifteintrag& eintrag : Schriftenliste)
-        if (eintrag.Name.trimmed() == name) return 1;
+    // A name already listed, the end mark's or the empty one of the unused entries is dropped.
+    if (name.isEmpty() || Gelistet.contains(name) || (name == Endmarke && Schriftanzahl > 0)) return 1;
     // The list is full: the face is dropped and, with entry 1000 filled, no end mark follows.
     if (Schriftanzahl + 1 >= SchriftenlisteGroesse) return 1;
     ++Schriftanzahl;
     ++Listenstand;
     Schrifteintrag& eintrag = Schriftenliste[size_t(Schriftanzahl)];
     eintrag.Name = name;
+    Gelistet.insert(name);
     eintrag.Art = uint8_t(tm.PitchUndFamilie & 15);
     eintrag.LogFont = lf;
     eintrag.TextMetric = tm;
@@ -42,6 +48,7 @@ void SchriftenAufzaehlen() {
 
 void SchriftenlisteLeeren() {
     Schriftenliste.fill(Schrifteintrag{});
+    Gelistet.clear();
     Schriftanzahl = 0;
     ++Listenstand;
 }

@@ -3,7 +3,10 @@
 #include "dialogs/frmMsg.h"
 #include "model/Fragebox.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -65,10 +68,8 @@ TEST(Fragebox, FensterKnoepfeNachArt) {
         int antwort;
     };
     const Fall faelle[] = {
-        {"ok", "CommandOk", false, true, false, 3},
-        {"input", "CommandOk", false, true, true, 3},
-        {"ja", "CommandJa", true, false, false, 1},
-        {"ja", "CommandNein", true, false, false, 2},
+        {"ok", "CommandOk", false, true, false, 3},   {"input", "CommandOk", false, true, true, 3},
+        {"ja", "CommandJa", true, false, false, 1},   {"ja", "CommandNein", true, false, false, 2},
         {"OK", "CommandNein", true, false, false, 2}, // another case is a question
     };
     for (const auto& f : faelle) {
@@ -101,6 +102,47 @@ TEST(Fragebox, EingabeBleibtFuerDieNaechsteFrage) {
     EXPECT_EQ(zweite.eingabeVorher, "Hallo");
     EXPECT_EQ(G.frmMsgText1, "Hallo");
     Dienste::FrageSetzen(nullptr);
+}
+
+// The box speaks in the typeface of every other window (a push button's), not a serif one.
+TEST(Fragebox, SchriftWieInJedemFenster) {
+    frmMsg box;
+    const QString schrift = QFontInfo(box.CommandJa->font()).family();
+    for (QLabel* l : {box.Label1, box.LabelFrage}) {
+        EXPECT_EQ(QFontInfo(l->font()).family(), schrift) << l->objectName().toStdString();
+        EXPECT_TRUE(l->font().bold());
+    }
+}
+
+// The icon follows what the box says: a warning shows the warning sign, also with only "Ok".
+TEST(Meldungsfenster, SymbolNachArtUndTitel) {
+    struct Fall {
+        int knoepfe;
+        const char* titel;
+        QMessageBox::Icon symbol;
+    };
+    const Fall faelle[] = {
+        {Nachrichten::NurOk, "Warnung!", QMessageBox::Warning},
+        {Nachrichten::OkAbbrechen, "Warnung!", QMessageBox::Warning},
+        {Nachrichten::NurOk, "Hinweis", QMessageBox::Information},
+        {Nachrichten::JaNein, "Speichern", QMessageBox::Question},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        QMessageBox::Icon gezeigt = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&gezeigt] {
+            QMessageBox* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+            if (!box) return;
+            gezeigt = box->icon();
+            box->button(box->standardButtons() & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::No)
+                ->click();
+        });
+        Meldungsfenster m;
+        m.MsgBox(QStringLiteral("Text"), f.knoepfe, QString::fromUtf8(f.titel));
+        EXPECT_EQ(gezeigt, f.symbol);
+    }
 }
 
 } // namespace

@@ -162,6 +162,22 @@ TEST_F(Textdialog, VorlagenrahmenOhneTextfeld) {
     EXPECT_EQ(Element(5).Textstring, QStringLiteral("Firma"));
 }
 
+// Tab in "Textanzeige" moves on to the next control as in every other field; no tab is typed.
+TEST_F(Textdialog, TabImTextfeldGehtZumNaechstenFeld) {
+    Element(31).Textstring = QStringLiteral("Muster");
+    Oeffnen(32, 31);
+    dialog->activateWindow();
+    dialog->Schrifttext->setFocus();
+    QCoreApplication::processEvents();
+    Dialogtest::Taste(dialog->Schrifttext, Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_EQ(dialog->Schrifttext->toPlainText(), QStringLiteral("Muster"));
+    if (QApplication::focusWidget()) {
+        EXPECT_NE(QApplication::focusWidget(), dialog->Schrifttext);
+    }
+    dialog->Protokoll().Ok();
+    EXPECT_EQ(Element(31).Textstring, QStringLiteral("Muster"));
+}
+
 TEST_F(Textdialog, OkMachtJedenRahmenDesElementsSichtbarOderUnsichtbar) {
     RahmenNeu(33, QStringLiteral("Schrift"), 31);
     G.Rahmenliste[33].Objektnummer = Wert(QStringLiteral("31")); // as a document load leaves it

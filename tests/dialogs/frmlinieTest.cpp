@@ -14,6 +14,7 @@
 #include "support/FakeFarbwahl.h"
 #include "support/Fakes.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -111,6 +112,40 @@ TEST_F(Liniendialog, SchattentiefeAusserhalbDesReglersBleibt) {
     dialog->Schatten->SliderSchatten->setValue(60);
     dialog->Protokoll().Ok();
     EXPECT_EQ(Element().ShadowDeep, 60);
+}
+
+// The dialog's accessible items with `rolle`, found by walking its tree as a screen reader does.
+static void Sammeln(QAccessibleInterface* i, QAccessible::Role rolle,
+                    std::vector<QAccessibleInterface*>& gefunden) {
+    if (!i) return;
+    if (i->role() == rolle) gefunden.push_back(i);
+    for (int k = 0; k < i->childCount(); ++k)
+        Sammeln(i->child(k), rolle, gefunden);
+}
+
+// The 18 shapes reach a screen reader as options with their names; pressing one chooses it as a
+// click does, and the chosen one reports itself checked.
+TEST_F(Liniendialog, FormenSindFuerDenBildschirmleserOptionen) {
+    dialog->Oeffnen(2);
+    std::vector<QAccessibleInterface*> optionen;
+    Sammeln(QAccessible::queryAccessibleInterface(dialog.get()), QAccessible::RadioButton, optionen);
+    std::vector<QAccessibleInterface*> formen;
+    for (QAccessibleInterface* o : optionen)
+        if (o->object() && o->object()->objectName().startsWith("Linienform_")) formen.push_back(o);
+    ASSERT_EQ(formen.size(), 18u);
+    for (int i = 1; i <= 18; ++i) {
+        QAccessibleInterface* f = formen[size_t(i - 1)];
+        EXPECT_EQ(f->object(), dialog->Linienform[size_t(i)]);
+        EXPECT_EQ(f->text(QAccessible::Name), Formname(i)) << i;
+        EXPECT_TRUE(f->state().focusable) << i;
+        EXPECT_TRUE(f->state().checkable) << i;
+        ASSERT_NE(f->actionInterface(), nullptr) << i;
+    }
+    formen[4]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(G.Arbeitslinie.Form, 5);
+    for (int i = 1; i <= 18; ++i)
+        EXPECT_EQ(formen[size_t(i - 1)]->state().checked, i == 5) << i;
+    EXPECT_EQ(dialog->Linienform[5]->property("BackColor").toInt(), int32_t(G.FarbeMarkiert));
 }
 
 TEST_F(Liniendialog, FormFuellungUndFarben) {

@@ -807,7 +807,7 @@ struct Schaden {
     std::function<void(QStringList&)> anwenden;
 };
 
-// Damaged files of every kind are refused with the format message, and nothing changes.
+// Damaged files of every kind are refused with a message, and nothing changes.
 TEST(Dokumentdatei, BeschaedigteDateienWerdenAbgewiesen) {
     Dokumentbauer b;
     b.Bilder = 1;
@@ -879,7 +879,17 @@ TEST(Dokumentdatei, BeschaedigteDateienWerdenAbgewiesen) {
         EXPECT_FALSE(DateiLaden());
         EXPECT_FALSE(LetzterLadefehler().isEmpty());
         ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
-        EXPECT_EQ(u.nachrichten.meldungen[0].text, "Falsches Datenformat");
+        // A file without the format tag is no document; one with it is damaged, and says where.
+        const QString& text = u.nachrichten.meldungen[0].text;
+        if (z.value(0) != "QX Datenfile") {
+            EXPECT_EQ(text, "Falsches Datenformat");
+        } else {
+            EXPECT_TRUE(text.startsWith(
+                QString::fromUtf8("Die Datei ist beschädigt und kann nicht geladen werden:\n")))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains("kaputt.qxv")) << text.toStdString();
+            EXPECT_TRUE(text.endsWith(LetzterLadefehler())) << text.toStdString();
+        }
         EXPECT_EQ(u.nachrichten.meldungen[0].titel, "Warnung!");
         EXPECT_EQ(u.nachrichten.meldungen[0].knoepfe, Nachrichten::OkAbbrechen);
         // The page stays exactly as it was, and the next save goes to the document still shown.

@@ -38,22 +38,6 @@ TEST(Ansichtsrechnung, StartfensterMittig) {
     EXPECT_EQ(Startrechteck(19201.6, 15361.2, 15, 15).topLeft(), QPointF(9601 - 6000, 7680 - 4500));
 }
 
-TEST(Ansichtsrechnung, SchriftnamenOhneFesteBreite) {
-    QStringList familien = {"Arial", " Times ", "Courier", "Arial", "DejaVu Sans"};
-    auto fest = [](const QString& f) { return f == "Courier"; };
-    EXPECT_EQ(Schriftnamen(familien, fest), (QStringList{"Arial", "Times", "DejaVu Sans"}));
-    // The table's end mark stops the list.
-    EXPECT_EQ(Schriftnamen({"A", "-1", "B"}, [](const QString&) { return false; }), QStringList{"A"});
-    // Only the first 999 table records are looked at.
-    QStringList viele;
-    for (int i = 0; i < 1200; ++i)
-        viele << QStringLiteral("Schrift %1").arg(i);
-    viele.insert(5, "Schrift 3"); // twice: counted once
-    QStringList namen = Schriftnamen(viele, [](const QString&) { return false; });
-    EXPECT_EQ(namen.size(), 999);
-    EXPECT_EQ(namen.last(), "Schrift 998");
-}
-
 TEST(Ansichtsrechnung, Linealstriche) {
     auto zaehlen = [](const std::vector<Linealstrich>& s, int laenge) {
         return std::count_if(s.begin(), s.end(),

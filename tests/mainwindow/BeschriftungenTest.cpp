@@ -1,11 +1,14 @@
 #include "mainwindow/FensterTestHilfe.h"
 
+#include "dialogs/Fenstertitel.h"
 #include "dialogs/frmDrucken.h"
 #include "dialogs/frmMsg.h"
 #include "mainwindow/Dialogoeffner.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -82,7 +86,93 @@ std::set<QWidget*> sichtbareFenster() {
     return fenster;
 }
 
-TEST(Beschriftungen, KeineIstBreiterAlsIhrSteuerelement) {
+QStringList titelAbgeschnitten(QWidget* fenster) {
+    const QString titel = fenster->windowTitle();
+    if (titel.isEmpty() || Titelbreite(titel) <= fenster->width()) return {};
+    return {QStringLiteral("%1: Titel \"%2\" braucht %3 Pixel, das Fenster ist %4 breit")
+                .arg(fenster->objectName(), titel)
+                .arg(Titelbreite(titel))
+                .arg(fenster->width())};
+}
+
+QString gruppentitel(const QWidget* w) {
+    for (const QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* g = qobject_cast<const QGroupBox*>(p)) return ohneKuerzel(g->title()).trimmed();
+    return {};
+}
+
+// What a screen reader finds in `fenster`: every control that takes the focus, each with its
+// path of accessible items.
+void durchlaufen(QAccessibleInterface* i, const QString& pfad,
+                 const std::function<void(QAccessibleInterface*, const QString&)>& besuchen, int tiefe = 0) {
+    if (!i || !i->isValid() || tiefe > 40) return;
+    besuchen(i, pfad);
+    for (int k = 0; k < i->childCount(); ++k) {
+        QAccessibleInterface* kind = i->child(k);
+        if (!kind) continue;
+        QString teil = kind->object() ? kind->object()->objectName() : QString();
+        if (teil.isEmpty()) teil = QStringLiteral("#%1").arg(k);
+        durchlaufen(kind, pfad + u'/' + teil, besuchen, tiefe + 1);
+    }
+}
+
+// The controls of `fenster` that take the focus but have no name of their own: none, or only the
+// title of the frame they stand in.
+QStringList unbenannt(QWidget* fenster) {
+    QStringList fehler;
+    durchlaufen(QAccessible::queryAccessibleInterface(fenster), fenster->objectName(),
+                [&](QAccessibleInterface* i, const QString& pfad) {
+                    // The controls themselves: the rows of a list and the parts of a combo box
+                    // are their contents.
+                    auto* w = qobject_cast<QWidget*>(i->object());
+                    if (!w || w == fenster || !i->state().focusable) return;
+                    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+                        if (qobject_cast<QComboBox*>(p)) return;
+                    const QString name = ohneKuerzel(i->text(QAccessible::Name)).trimmed();
+                    const QString gruppe = gruppentitel(w);
+                    if (name.isEmpty())
+                        fehler << pfad + QStringLiteral(": ohne Namen");
+                    else if (!gruppe.isEmpty() && name == gruppe)
+                        fehler << pfad + QStringLiteral(": nur der Rahmentitel \"%1\"").arg(name);
+                });
+    return fehler;
+}
+
+// Whether a widget lies under a sibling (of it or of a parent) that is shown on top at its place.
+bool verdeckt(const QWidget* w) {
+    for (; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* eltern = w->parentWidget();
+        if (!eltern) break;
+        bool danach = false;
+        for (QObject* o : eltern->children()) {
+            if (o == w) {
+                danach = true;
+                continue;
+            }
+            auto* geschwister = qobject_cast<QWidget*>(o);
+            if (danach && geschwister && geschwister->isVisible() && !geschwister->isWindow() &&
+                geschwister->geometry().contains(w->geometry()))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The controls that a screen reader is told are showing while the user cannot see them.
+QStringList falschSichtbar(QWidget* fenster) {
+    QStringList fehler;
+    durchlaufen(QAccessible::queryAccessibleInterface(fenster), fenster->objectName(),
+                [&](QAccessibleInterface* i, const QString& pfad) {
+                    auto* w = qobject_cast<QWidget*>(i->object());
+                    if (!w || !i->state().focusable || i->state().invisible) return;
+                    if (!w->isVisible() || verdeckt(w)) fehler << pfad + QStringLiteral(": meldet sichtbar");
+                });
+    return fehler;
+}
+
+// Every window of the program in every edition, as a user meets it: the main window, the print
+// dialog, every dialog an area has registered (on its first tab) and the question box.
+void jedesFenster(const std::function<void(QWidget*)>& pruefen) {
     for (const char* edition : {"DU Vuzavedo", "DU Vodududez", "DE Vodezazedozi", "QX Etikett"}) {
         SCOPED_TRACE(edition);
         Programmumgebung u;
@@ -91,19 +181,18 @@ TEST(Beschriftungen, KeineIstBreiterAlsIhrSteuerelement) {
         Testfenster& w = *fu.fenster;
         w.Zeigen();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(abgeschnitten(&w).isEmpty()) << abgeschnitten(&w).join("\n").toStdString();
+        pruefen(&w);
 
-        // The print dialog.
         w.mnuFilePrint_Click();
         QCoreApplication::processEvents();
-        ASSERT_NE(w.Druckdialog(), nullptr);
-        EXPECT_TRUE(w.Druckdialog()->isVisible());
-        EXPECT_TRUE(abgeschnitten(w.Druckdialog()).isEmpty())
-            << abgeschnitten(w.Druckdialog()).join("\n").toStdString();
-        w.Druckdialog()->CommandAbbruch->click();
-        QCoreApplication::processEvents();
+        EXPECT_NE(w.Druckdialog(), nullptr);
+        if (w.Druckdialog()) {
+            EXPECT_TRUE(w.Druckdialog()->isVisible());
+            pruefen(w.Druckdialog());
+            w.Druckdialog()->CommandAbbruch->click();
+            QCoreApplication::processEvents();
+        }
 
-        // Every dialog that an area has registered, on its first tab.
         for (int k = 0; k < 256; ++k) {
             const auto art = static_cast<Dialogart>(k);
             if (!Dialogoeffner::Vorhanden(art)) continue;
@@ -113,24 +202,46 @@ TEST(Beschriftungen, KeineIstBreiterAlsIhrSteuerelement) {
             QCoreApplication::processEvents();
             for (QWidget* dialog : sichtbareFenster()) {
                 if (vorher.count(dialog)) continue;
-                EXPECT_TRUE(abgeschnitten(dialog).isEmpty())
-                    << abgeschnitten(dialog).join("\n").toStdString();
+                pruefen(dialog);
                 dialog->close();
             }
             QCoreApplication::processEvents();
             w.setEnabled(true);
         }
 
-        // The question box with a title and the one-line input.
         frmMsg frage(&w);
         frage.Label1->setText(QStringLiteral("Rahmen"));
         frage.LabelFrage->setText(QString::fromUtf8("Soll dieser Rahmen wirklich gelöscht werden?"));
         frage.Text1->show();
         frage.show();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(abgeschnitten(&frage).isEmpty()) << abgeschnitten(&frage).join("\n").toStdString();
+        pruefen(&frage);
         frage.hide();
     }
+}
+
+TEST(Beschriftungen, KeineIstBreiterAlsIhrSteuerelement) {
+    jedesFenster([](QWidget* fenster) {
+        const QStringList fehler = abgeschnitten(fenster) + titelAbgeschnitten(fenster);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join("\n").toStdString();
+    });
+}
+
+// A screen reader finds every control of every window by a name of its own, and is told the truth
+// about what shows: a control the user cannot see (on a hidden or covered panel) reports itself
+// invisible.
+TEST(Zugaenglichkeit, JedesSteuerelementHatEinenEigenenNamen) {
+    jedesFenster([](QWidget* fenster) {
+        const QStringList fehler = unbenannt(fenster);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join("\n").toStdString();
+    });
+}
+
+TEST(Zugaenglichkeit, VerborgeneSteuerelementeMeldenSichUnsichtbar) {
+    jedesFenster([](QWidget* fenster) {
+        const QStringList fehler = falschSichtbar(fenster);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join("\n").toStdString();
+    });
 }
 
 // The check itself: a caption cut off by a fixed width is found.

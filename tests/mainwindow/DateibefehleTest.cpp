@@ -332,6 +332,18 @@ TEST_F(Dateibefehle, SchreibfehlerWirdGemeldetUndNamenBleiben) {
             EXPECT_EQ(u.nachrichten.meldungen.size(), 3u);
         }
     }
+    // A folder that does not exist: the reason ends with a full stop before the request.
+    Starten("DE Vodezazedozi");
+    u.nachrichten.meldungen.clear();
+    G.AktuelleDatei = u.Pfad("fehlt/karte.qxv");
+    EXPECT_FALSE(mnuFileSave_Click());
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    const QString text = u.nachrichten.meldungen[0].text;
+    const qsizetype bitte = text.indexOf(QString::fromUtf8("\nBitte wählen Sie"));
+    ASSERT_GT(bitte, 0) << text.toStdString();
+    EXPECT_EQ(text[bitte - 1], u'.') << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("..\n")), 0) << text.toStdString();
+
     // The dates fail after the design was written: reported as well.
     Starten("DU Vuzavedo");
     u.nachrichten.meldungen.clear();

@@ -159,7 +159,7 @@ int Vorderstes(frmMain& w) {
     const QObjectList kinder = w.Frame1[1]->parentWidget()->children();
     for (QObject* k : kinder)
         for (int i = 1; i <= 9; ++i)
-            if (k == w.Frame1[size_t(i)] && !w.Frame1[size_t(i)]->isHidden()) vorn = i;
+            if (k == w.Frame1[size_t(i)] && w.PanelSichtbar(i)) vorn = i;
     return vorn;
 }
 
@@ -200,9 +200,12 @@ TEST_P(Editionen, FensterNachDemLaden) {
     EXPECT_EQ(!w.Toolbar5->isHidden(), f.toolbar5);
     std::vector<int> panels;
     for (int i = 1; i <= 9; ++i)
-        if (!w.Frame1[size_t(i)]->isHidden()) panels.push_back(i);
+        if (w.PanelSichtbar(i)) panels.push_back(i);
     EXPECT_EQ(panels, f.panels);
     EXPECT_EQ(Vorderstes(w), f.vorn);
+    // Of the visible panels only the front one shows; the ones it covers are hidden from the user.
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(w.Frame1[size_t(i)]->isVisible(), i == f.vorn) << i;
     std::vector<int> knoepfe;
     for (int i = 1; i <= 5; ++i)
         if (w.Knopf(w.Toolbar4, QString::number(i))->isVisible()) knoepfe.push_back(i);

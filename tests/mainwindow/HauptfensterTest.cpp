@@ -356,14 +356,31 @@ TEST(Hauptfenster, StatuszeileUndMauszeiger) {
     EXPECT_TRUE(w.isEnabled());
 }
 
+// Every command that a later piece of work would bring is still there with its caption and
+// disabled; all the others work. What is left of later work is named here, so that a command
+// forgotten in that state is found.
 TEST(Hauptfenster, BefehleSpaetererArbeitSindDaAberGesperrt) {
     Programmumgebung u;
     EditionStarten("DU Vodududez");
     Fensterumgebung fu(u);
     frmMain& w = *fu.fenster;
+    QStringList spaeter;
+    for (QObject* o : w.findChildren<QObject*>()) {
+        if (!o->property("spaeter").toBool()) continue;
+        spaeter << o->objectName();
+        if (auto* a = qobject_cast<QAction*>(o)) {
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        } else if (auto* k = qobject_cast<QWidget*>(o)) {
+            EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+        }
+    }
+    spaeter.sort();
+    // The print preview button and the letter menu item.
+    EXPECT_EQ(spaeter, (QStringList{"Toolbar1_4", "mnuBrief"}));
+    EXPECT_EQ(w.Knopf(w.Toolbar1, "Vorschau")->objectName(), "Toolbar1_4");
     // The file, help, view and canvas commands work.
-    for (const char* n : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuInfo", "mnuViewProzent100", "mnuRahmenvorne",
-                          "mnuTexteinfuegen", "popganzvorn"})
+    for (const char* n : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuInfo", "mnuViewProzent100",
+                          "mnuRahmenvorne", "mnuTexteinfuegen", "popganzvorn"})
         EXPECT_TRUE(w.Menuepunkt(n)->isEnabled()) << n;
     EXPECT_TRUE(w.Menuepunkt("mnuFileExit")->isEnabled());
     EXPECT_EQ(w.Menuepunkt("mnuFileExit")->text(), "&Beenden");
@@ -372,9 +389,10 @@ TEST(Hauptfenster, BefehleSpaetererArbeitSindDaAberGesperrt) {
             if (!a->data().isNull()) {
                 // The panel switchers work; their design buttons wait for the dialogs.
                 const QString k = a->data().toString();
-                const bool geht = t == w.Toolbar1 ? k != "Vorschau" && (k != "Einfügen" ||
-                                                                       Dialogoeffner::Vorhanden(Dialogart::Einfuegen))
-                                                  : k != "5";
+                const bool geht =
+                    t == w.Toolbar1 ? k != "Vorschau" &&
+                                          (k != "Einfügen" || Dialogoeffner::Vorhanden(Dialogart::Einfuegen))
+                                    : k != "5";
                 EXPECT_EQ(a->isEnabled(), geht) << a->objectName().toStdString();
                 EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
             }

@@ -1,5 +1,10 @@
 #include "render/modFonts.h"
 
+#include <algorithm>
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,4 +88,56 @@ TEST(Schriftenliste, InstallierteSchriftenMitWindowsNamen) {
     EXPECT_EQ(namen.removeDuplicates(), 0);
     for (const QString& n : namen)
         EXPECT_FALSE(n.contains(QLatin1Char('['))) << n.toStdString();
+}
+
+// The boxes offer no font of fixed pitch, measured here on the faces themselves: "i" and "W" of
+// one width give it away. A family that fontconfig does not mark (Noto Sans Mono) counts too.
+TEST(Schriftenliste, KeineSchriftFesterBreite) {
+    Leere leer;
+    SchriftenAufzaehlen();
+    const QStringList namen = SchriftenFuerAuswahl();
+    ASSERT_FALSE(namen.isEmpty());
+    for (const QString& n : namen) {
+        QFont f(n);
+        f.setPixelSize(40);
+        const QFontMetrics m(f);
+        EXPECT_FALSE(m.horizontalAdvance(u'i') == m.horizontalAdvance(u'W') &&
+                     m.horizontalAdvance(u'.') == m.horizontalAdvance(u'M'))
+            << n.toStdString() << " has a fixed pitch";
+    }
+    for (const char* fest : {"Noto Sans Mono", "DejaVu Sans Mono", "Liberation Mono"})
+        EXPECT_FALSE(namen.contains(QString::fromLatin1(fest))) << fest;
+}
+
+// One alphabetical list: the Windows names that fontconfig maps stand among the installed ones.
+TEST(Schriftenliste, Alphabetisch) {
+    Leere leer;
+    SchriftenAufzaehlen();
+    const QStringList namen = SchriftenFuerAuswahl();
+    QStringList sortiert = namen;
+    std::sort(sortiert.begin(), sortiert.end(), SchriftnameVor);
+    EXPECT_EQ(namen, sortiert);
+    ASSERT_TRUE(namen.contains(QStringLiteral("Arial")));
+    EXPECT_LT(namen.indexOf(QStringLiteral("Arial")), namen.indexOf(QStringLiteral("Liberation Sans")));
+    EXPECT_TRUE(SchriftnameVor(QStringLiteral("arial"), QStringLiteral("Bitstream")));
+    EXPECT_TRUE(SchriftnameVor(QStringLiteral("Arial"), QStringLiteral("arial")));
+    EXPECT_FALSE(SchriftnameVor(QStringLiteral("Times"), QStringLiteral("Arial")));
+}
+
+TEST(Schriftenliste, FesteBreiteNachDemNamen) {
+    const std::pair<const char*, bool> faelle[] = {
+        {"Noto Sans Mono", true},
+        {"Ubuntu Mono", true},
+        {"Mono", true},
+        {"Nimbus Mono PS", true},
+        {"DejaVu Sans Mono", true},
+        {"Noto Monospace", true},
+        {"Monotype Corsiva", false},
+        {"Harmony", false},
+        {"Liberation Sans", false},
+        {"MonoLisa", false},
+        {"Noto Sans Mongolian", false},
+    };
+    for (const auto& [name, fest] : faelle)
+        EXPECT_EQ(FesteBreiteNachName(QString::fromLatin1(name)), fest) << name;
 }

@@ -58,13 +58,13 @@ struct Datenpanel_ : ::testing::Test {
 };
 
 // The letterhead edition starts with the sender fields under "Daten" ("Text" is not offered).
-struct Briefkopfpanel : Datenpanel_ {
+struct Briefkopfdatenpanel : Datenpanel_ {
     const char* Edition() const override { return "briefkopf"; }
 };
 
 // "Daten" brings the sender fields back after any other panel, and no switcher makes a hidden
 // frame current, so a placeholder never lands in a frame the user cannot see.
-TEST_F(Briefkopfpanel, DatenZeigtDieAbsenderfelder) {
+TEST_F(Briefkopfdatenpanel, DatenZeigtDieAbsenderfelder) {
     ASSERT_NE(G.Briefkopfmodus, 0);
     EXPECT_TRUE(w->Frame1[1]->isVisible());
     EXPECT_TRUE(w->Knopf(w->Toolbar4, "2")->isChecked());
@@ -264,7 +264,9 @@ TEST_F(Datenpanel_, JederKlickLaedtDieVorlage) {
 }
 
 TEST_F(Datenpanel_, PanelschalterWaehlenIhrenRahmen) {
-    // Label-like visibility: show the fixed texts' panel through "Text".
+    // Label-like visibility: show the fixed texts' panel through "Text". The factory template
+    // hides an empty fixed text that shares its data field's place; here the user has shown it.
+    G.Rahmenliste[1].Sichtbar = 1;
     w->Knopf(w->Toolbar4, "1")->setVisible(true);
     w->Knopf(w->Toolbar4, "1")->trigger();
     QCoreApplication::processEvents();

@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n
       libgtest-dev libgmock-dev libbenchmark-dev libmagick++-dev libmagickcore-6.q16-6-extra
       fonts-dejavu-core fonts-liberation2 fonts-urw-base35 locales poppler-utils
-      libzip-dev)
+      libzip-dev libfontconfig-dev)
 # The fuzz targets of the file readers: clang with libFuzzer and the sanitizer runtimes.
 pkgs+=(clang libclang-rt-dev)
 missing=()

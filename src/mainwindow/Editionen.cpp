@@ -67,6 +67,9 @@ Editionsvorgaben VorgabenDerEdition() {
         d(A::Zeigen, "FrameAbgleich");
     }
 
+    // The letterhead's sample designs are whole A4 letters: the card size note does not apply.
+    if (G.Briefkopfmodus != 0) h(A::Verbergen, "LabelVorlage");
+
     if (G.Etikettmodus != 0) {
         s.alle(A::Verbergen, {"Picture2", "optverlauf_5", "Label5", "HScroll1", "Muster"});
         h(A::Beschriftung, "mnuKartengroesse", QString::fromUtf8("Etikettengröße"));

@@ -671,7 +671,9 @@ void frmMain::PanelsAufbauen() {
     v5->addWidget(List1);
     v5->addWidget(
         Befehlsknopf(QStringLiteral("cmdzuruecksetzen2"), QString::fromUtf8("Zurücksetzen"), vorlage));
-    v5->addWidget(new QLabel(QString::fromUtf8("Optimiert für 85 * 54 mm"), vorlage));
+    auto* hinweis = new QLabel(QString::fromUtf8("Optimiert für 85 * 54 mm"), vorlage);
+    hinweis->setObjectName(QStringLiteral("LabelVorlage"));
+    v5->addWidget(hinweis);
     Frame1[5] = vorlage;
 
     KalenderPanelsAufbauen();

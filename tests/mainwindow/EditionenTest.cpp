@@ -198,6 +198,9 @@ TEST_P(Editionen, FensterNachDemLaden) {
     }
     EXPECT_EQ(!w.Toolbar4->isHidden(), f.toolbar4);
     EXPECT_EQ(!w.Toolbar5->isHidden(), f.toolbar5);
+    // The card-size note of the sample designs stands where they are cards, not beside A4 letters.
+    ASSERT_TRUE(w.findChild<QLabel*>("LabelVorlage"));
+    EXPECT_EQ(w.findChild<QLabel*>("LabelVorlage")->isHidden(), G.Briefkopfmodus != 0);
     std::vector<int> panels;
     for (int i = 1; i <= 9; ++i)
         if (w.PanelSichtbar(i)) panels.push_back(i);

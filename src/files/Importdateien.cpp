@@ -117,7 +117,11 @@ private:
 };
 
 QString Dekodieren(const QByteArray& bytes, bool utf8) {
-    return utf8 ? QString::fromUtf8(bytes) : Dateisystem::AusAnsi(bytes);
+    if (!utf8) return Dateisystem::AusAnsi(bytes);
+    // A byte order mark inside the file is a character of the text, also at the start of a field.
+    QStringDecoder dekoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return dekoder.decode(bytes);
 }
 
 bool HatUtf8Marke(QIODevice& datei) {

@@ -364,12 +364,15 @@ qint16 S16(const QByteArray& b, qsizetype i) {
 // Two kinds of drawing keep ImageMagick's WMF renderer busy for seconds, however small the raster,
 // and are mended or refused before it sees them (nullopt: damaged). Measures are the drawing's
 // logical units: its extent is the largest of the placeable header's box and the window extents,
-// its reach the largest origin (box corners, window origins) plus sixteen extents.
+// its reach the largest origin (box corners, window origins) plus sixteen extents (of the window,
+// where the file sets one).
 // - A pen wider than the drawing: its stroke is traced at full width and widens the bounds. A pen
 //   as wide as the drawing's extent already covers the drawing; a wider one is drawn that wide.
-// - A curve (ellipse, arc, pie, chord, rounded rectangle) far outside the drawing: the renderer
-//   traces it with points in proportion to its radius in logical units. Nothing of it would be
-//   seen; a file that has one is damaged.
+// - A curve (ellipse, arc, pie, chord, rounded rectangle) far outside the drawing, or a rectangle
+//   far outside the window a file sets: the renderer traces a curve with points in proportion to
+//   its radius in logical units, and fills and strokes a rectangle along its whole length in
+//   pixels, many per unit of a small window. Nothing of it would be seen; a file that has one is
+//   damaged.
 std::optional<QByteArray> WmfVorbereiten(QByteArray d) {
     qsizetype pos = 0;
     int ausdehnung = 0, ursprung = 0;
@@ -386,19 +389,24 @@ std::optional<QByteArray> WmfVorbereiten(QByteArray d) {
         for (qsizetype p = anfang; p + 6 <= d.size();) {
             const quint32 worte = U32(d, p);
             const quint16 funktion = U16(d, p + 4);
-            if (worte < 3 || worte > quint32(d.size() - p) / 2 || funktion == 0) break;
+            // The end record has three words; libwmf plays on past a longer record of function 0.
+            if (worte < 3 || worte > quint32(d.size() - p) / 2 || (funktion == 0 && worte == 3)) break;
             tun(p, worte, funktion);
             p += 2 * qsizetype(worte);
         }
     };
+    int fenster = 0; // the largest window extent: the logical units the records are drawn in
     saetze([&](qsizetype p, quint32 worte, quint16 funktion) {
         if (worte < 5) return;
         const int a = std::abs(int(S16(d, p + 6))), b = std::abs(int(S16(d, p + 8)));
-        if (funktion == 0x020C) ausdehnung = std::max({ausdehnung, a, b}); // SETWINDOWEXT y, x
-        if (funktion == 0x020B) ursprung = std::max({ursprung, a, b});     // SETWINDOWORG y, x
+        if (funktion == 0x020C) fenster = std::max({fenster, a, b});   // SETWINDOWEXT y, x
+        if (funktion == 0x020B) ursprung = std::max({ursprung, a, b}); // SETWINDOWORG y, x
     });
+    ausdehnung = std::max(ausdehnung, fenster);
     if (ausdehnung <= 0) return d;
-    const int reichweite = ursprung + 16 * ausdehnung;
+    // Far outside is measured in the window's units where the file sets a window: a placeable box
+    // far larger than the window does not make the window's drawing larger.
+    const int reichweite = ursprung + 16 * (fenster > 0 ? fenster : ausdehnung);
     bool weitDraussen = false;
     saetze([&](qsizetype p, quint32 worte, quint16 funktion) {
         switch (funktion) {
@@ -410,6 +418,9 @@ std::optional<QByteArray> WmfVorbereiten(QByteArray d) {
                 d[i + 1] = char(ausdehnung >> 8);
             }
             return;
+        case 0x041B: // RECTANGLE, in a window: filled and stroked along its whole length
+            if (fenster <= 0) return;
+            [[fallthrough]];
         case 0x0418: // ELLIPSE
         case 0x061C: // ROUNDRECT
         case 0x0817: // ARC
@@ -437,7 +448,7 @@ qint64 Kurvenlast(const QByteArray& d) {
     for (qsizetype p = pos + 2 * qsizetype(U16(d, pos + 2)); p + 6 <= d.size();) {
         const quint32 worte = U32(d, p);
         const quint16 funktion = U16(d, p + 4);
-        if (worte < 3 || worte > quint32(d.size() - p) / 2 || funktion == 0) break;
+        if (worte < 3 || worte > quint32(d.size() - p) / 2 || (funktion == 0 && worte == 3)) break;
         const bool kurve = funktion == 0x0418 || funktion == 0x061C || funktion == 0x0817 ||
                            funktion == 0x081A || funktion == 0x0830;
         if (kurve && worte >= 7) {

@@ -309,7 +309,10 @@ QString Textleser::ReadLine() {
     if (d->kodierung == Impl::Kodierung::Ansi) return Dateisystem::AusAnsi(zeile);
     // The UTF-8 mark at the start of the file is no character of the text.
     if (m_pos == 1 && zeile.startsWith("\xEF\xBB\xBF")) zeile.remove(0, 3);
-    return QString::fromUtf8(zeile);
+    // One later in the file is a character, also at the start of a line.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(zeile);
 }
 
 struct Textschreiber::Impl {

@@ -226,6 +226,16 @@ TEST(BildDatei, WmfKurveWeitAusserhalbIstBeschaedigt) {
     EXPECT_TRUE(w.fehler.contains(QString::fromUtf8("beschädigt"))) << w.fehler.toStdString();
     const Bildlesung i = BildLesen(dir.filePath("innen.wmf"));
     EXPECT_TRUE(i.bild) << i.fehler.toStdString();
+    // A rectangle 32,743 units long in a window of 40 by 20 units (behind a record of function 0
+    // that the renderer plays past) took seconds, though the placeable box is large.
+    const QByteArray rechteck = QByteArray::fromBase64(
+        "183GmgAAAAYAJygAFABkAAAAAABJVwEACQAAA0oAAAACAAgAAAAAAAUAAAALAgAAAAAFAAAADAIUACgACAAAAPoCogAA/"
+        "AAAAAAAAAQAAAAAAAEtBwAAAPwCAAD/AAAAAAAEAAAALQEBAAcAAAAbBBQAFAAtgAAABAAAAPABAQAHAAAA/AIAAAAA/"
+        "wAAAAQAAAAtAQEABwAAABsEFAAoAAAAFAADAAAAAAA=");
+    ASSERT_TRUE(Schreiben(dir.filePath("rechteck.wmf"), rechteck));
+    const Bildlesung r = BildLesen(dir.filePath("rechteck.wmf"));
+    EXPECT_FALSE(r.bild);
+    EXPECT_TRUE(r.fehler.contains(QString::fromUtf8("beschädigt"))) << r.fehler.toStdString();
 }
 
 // The rasteriser traces a curve with points in proportion to its size in logical units, wherever

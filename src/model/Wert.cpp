@@ -108,7 +108,8 @@ QString Wert::Text() const {
     case Art::Latin1:
         return QString::fromLatin1(static_cast<const char*>(Block()), qsizetype(Laenge()));
     case Art::Utf16:
-        return QString::fromUtf16(static_cast<const char16_t*>(Block()), qsizetype(Laenge()));
+        // Not fromUtf16: it takes a leading U+FEFF for a byte order mark and drops it.
+        return QString(static_cast<const QChar*>(Block()), qsizetype(Laenge()));
     case Art::Zahl:
         break;
     }

@@ -22,6 +22,8 @@ TEST(Wert, TexteKommenUnveraendertZurueck) {
         QStringLiteral("Preis 5 € je Stück und mehr"), // beyond Latin-1, long
         QString(QChar(0xD800)) + QStringLiteral("x"),  // a lone surrogate stays as it is
         QString::fromUtf16(u"a\0b", 3),
+        QString(QChar(0xFEFF)) + QStringLiteral("pf"), // a byte order mark at the start is text here
+        QString(QChar(0xFFFE)) + QStringLiteral("pf"),
     };
     for (const QString& t : texte) {
         const Wert w(t);

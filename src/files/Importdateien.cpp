@@ -134,7 +134,7 @@ Importtext ImporttextPruefen(QIODevice& datei) {
     Importtext t;
     if (!datei.seek(0)) return t;
     bool nurAscii = true, ohneAnsi = false, gueltigesUtf8 = true;
-    QByteArray rest; // a UTF-8 sequence cut by the end of a block
+    Dateisystem::Utf8Pruefung pruefung;
     for (;;) {
         const QByteArray block = datei.read(std::clamp<qint64>(datei.size() - datei.pos(), 0, 1 << 20));
         for (char c : block) {
@@ -148,24 +148,7 @@ Importtext ImporttextPruefen(QIODevice& datei) {
             if (block.isEmpty()) break;
             continue;
         }
-        QByteArray stueck = rest + block;
-        rest.clear();
-        if (!block.isEmpty()) {
-            // Each block is judged up to its last whole character; what follows goes with the next.
-            for (qsizetype i = stueck.size() - 1; i >= 0 && i >= stueck.size() - 3; --i) {
-                const uchar b = uchar(stueck[i]);
-                if ((b & 0xC0) == 0x80) continue;
-                const qsizetype laenge = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-                if (i + laenge > stueck.size()) {
-                    rest = stueck.mid(i);
-                    stueck.truncate(i);
-                }
-                break;
-            }
-        }
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString probe = utf8.decode(stueck);
-        gueltigesUtf8 = !utf8.hasError();
+        gueltigesUtf8 = pruefung.Weiter(block);
         if (block.isEmpty()) break;
     }
     t.Utf8 = HatUtf8Marke(datei) || (!nurAscii && gueltigesUtf8);

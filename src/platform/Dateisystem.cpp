@@ -213,7 +213,7 @@ namespace {
 // Whether the bytes of a file are valid UTF-8 with a multi-byte sequence, read in blocks.
 bool IstUtf8(QIODevice& datei) {
     bool mehrbytig = false;
-    QByteArray rest; // a sequence cut by the end of a block
+    Dateisystem::Utf8Pruefung pruefung;
     for (;;) {
         const QByteArray block = datei.read(std::clamp<qint64>(datei.size() - datei.pos(), 0, 1 << 20));
         if (!mehrbytig) {
@@ -223,24 +223,7 @@ bool IstUtf8(QIODevice& datei) {
                 continue;
             }
         }
-        QByteArray stueck = rest + block;
-        rest.clear();
-        if (!block.isEmpty()) {
-            // Each block is judged up to its last whole character; what follows goes with the next.
-            for (qsizetype i = stueck.size() - 1; i >= 0 && i >= stueck.size() - 3; --i) {
-                const uchar b = uchar(stueck[i]);
-                if ((b & 0xC0) == 0x80) continue;
-                const qsizetype laenge = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-                if (i + laenge > stueck.size()) {
-                    rest = stueck.mid(i);
-                    stueck.truncate(i);
-                }
-                break;
-            }
-        }
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString probe = utf8.decode(stueck);
-        if (utf8.hasError()) return false;
+        if (!pruefung.Weiter(block)) return false;
         if (block.isEmpty()) return true;
     }
 }
@@ -355,4 +338,26 @@ bool Textschreiber::Close(QString* fehler) {
     d->puffer.clear();
     if (!d->ersetzt.isEmpty()) Ersatzzeichen::Melden(datei->Pfad(), d->ersetzt);
     return true;
+}
+
+bool Dateisystem::Utf8Pruefung::Weiter(const QByteArray& block) {
+    QByteArray stueck = m_rest + block;
+    m_rest.clear();
+    if (!block.isEmpty()) {
+        // Each block is judged up to its last whole character; what follows goes with the next.
+        for (qsizetype i = stueck.size() - 1; i >= 0 && i >= stueck.size() - 3; --i) {
+            const uchar b = uchar(stueck[i]);
+            if ((b & 0xC0) == 0x80) continue;
+            const qsizetype laenge = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+            if (i + laenge > stueck.size()) {
+                m_rest = stueck.mid(i);
+                stueck.truncate(i);
+            }
+            break;
+        }
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The decoder works when its result is turned into a string.
+    const QString probe = utf8.decode(stueck);
+    return !utf8.hasError();
 }

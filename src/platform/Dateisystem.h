@@ -46,6 +46,17 @@ QByteArray NachAnsi(const QString& text, QString* ersetzt = nullptr);
 // byte order mark is dropped.
 QString TextAusDatei(const QByteArray& bytes);
 
+// Whether bytes read block by block are UTF-8; a character cut by a block's end is judged with
+// the next block.
+class Utf8Pruefung {
+public:
+    // The next block, empty at the end of the file; false when the bytes so far are not UTF-8.
+    bool Weiter(const QByteArray& block);
+
+private:
+    QByteArray m_rest;
+};
+
 } // namespace Dateisystem
 
 // A text file opened for reading, handed out line by line as it is read: a reader that checks

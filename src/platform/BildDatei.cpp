@@ -437,38 +437,64 @@ std::optional<QByteArray> WmfVorbereiten(QByteArray d) {
     return d;
 }
 
-// What a drawing's curves cost the rasteriser: it traces an ellipse, arc, pie, chord or rounded
-// rectangle with points in proportion to its size in logical units, wherever it lies, and fills
-// each point's edge along every row of the raster. The sum of the larger side of every curve's
-// box, in logical units.
-qint64 Kurvenlast(const QByteArray& d) {
-    qsizetype pos = d.size() >= 22 && U32(d, 0) == 0x9AC6CDD7u ? 22 : 0;
-    if (pos + 18 > d.size() || U16(d, pos + 2) < 9) return 0;
-    qint64 last = 0;
+// What a drawing's curves cost the rasteriser. libwmf hands every curve (ellipse, arc, pie, chord,
+// rounded rectangle) over in points of the drawing's natural size, whatever the raster; the
+// rasteriser traces it with points in proportion to its size in those points, wherever it lies,
+// and then fills and strokes its box on the raster. So a curve costs once for its size in points
+// (the same at every raster size: a 27,000-unit ellipse on a drawing 4,100 units long takes
+// 0.6 s even on a raster of one pixel) and once for its box's area in pixels of the raster.
+// Measured in the drawing's longest extent: the sum of every curve's larger side, and of its box's
+// area.
+struct Kurvenlast {
+    double groesse = 0; // sum of the larger sides, in longest extents of the drawing
+    double flaeche = 0; // sum of the box areas, in squared longest extents
+};
+
+Kurvenlast KurvenlastMessen(const QByteArray& d) {
+    qsizetype pos = 0;
+    // The smallest extent the file names (box or window): the units are then at their largest in
+    // points, and the cost is not underestimated where a file names several.
+    int ausdehnung = 0;
+    auto ausdehnungNehmen = [&](int a) {
+        if (a > 0) ausdehnung = ausdehnung > 0 ? std::min(ausdehnung, a) : a;
+    };
+    if (d.size() >= 22 && U32(d, 0) == 0x9AC6CDD7u) {
+        ausdehnungNehmen(std::max(std::abs(S16(d, 10) - S16(d, 6)), std::abs(S16(d, 12) - S16(d, 8))));
+        pos = 22;
+    }
+    if (pos + 18 > d.size() || U16(d, pos + 2) < 9) return {};
+    double groesse = 0, flaeche = 0;
     for (qsizetype p = pos + 2 * qsizetype(U16(d, pos + 2)); p + 6 <= d.size();) {
         const quint32 worte = U32(d, p);
         const quint16 funktion = U16(d, p + 4);
         if (worte < 3 || worte > quint32(d.size() - p) / 2 || (funktion == 0 && worte == 3)) break;
         const bool kurve = funktion == 0x0418 || funktion == 0x061C || funktion == 0x0817 ||
                            funktion == 0x081A || funktion == 0x0830;
+        if (funktion == 0x020C && worte >= 5) // SETWINDOWEXT y, x
+            ausdehnungNehmen(std::max(std::abs(int(S16(d, p + 6))), std::abs(int(S16(d, p + 8)))));
         if (kurve && worte >= 7) {
             // The box is the last four parameters: bottom, right, top, left.
             const qsizetype box = p + 2 * qsizetype(worte) - 8;
-            const qint64 unten = S16(d, box), rechts = S16(d, box + 2), oben = S16(d, box + 4),
+            const double unten = S16(d, box), rechts = S16(d, box + 2), oben = S16(d, box + 4),
                          links = S16(d, box + 6);
-            last += std::max(std::abs(rechts - links), std::abs(unten - oben));
+            const double breite = std::abs(rechts - links), hoehe = std::abs(unten - oben);
+            groesse += std::max(breite, hoehe);
+            flaeche += breite * hoehe;
         }
         p += 2 * qsizetype(worte);
     }
-    return last;
+    // Without a box or window the units are taken as points.
+    const double e = ausdehnung > 0 ? ausdehnung : 1.0;
+    return {groesse / e, flaeche / (e * e)};
 }
 
-// Seconds of processor time per logical unit of curves and pixel of the raster's longer side, as
-// measured with ImageMagick 6 (a 10,000-unit ellipse on a raster of 406 pixels: 0.6 s), and the
-// time a drawing may take. A drawing is rasterised smaller than asked (and stretched when drawn)
-// where its curves would take longer; one that would take longer still at a raster of 128
-// pixels is refused.
-constexpr double SekundenJeEinheitUndPunkt = 1.5e-7;
+// Seconds of processor time, as measured with ImageMagick 6, per point of curve size traced (the
+// 27,000-unit ellipse of 52,000 points: 0.6 s) and per pixel of curve box filled on the raster (an
+// ellipse filling a drawing of 1,200 pixels: 0.27 s), and the time a drawing may take. A drawing
+// is rasterised smaller than asked (and stretched when drawn) where its curves' areas would take
+// longer; one whose tracing alone, or whose raster of 128 pixels, would take longer is refused.
+constexpr double SekundenJePunktKurve = 1.2e-5;
+constexpr double SekundenJeBildpunktFlaeche = 2.5e-7;
 constexpr double ZeitFuerEineZeichnung = 0.2;
 constexpr double KleinsterRaster = 128;
 
@@ -554,14 +580,22 @@ QImage VektorbildRastern(const Rohbild& bild, double massstab, QString* fehler) 
     // At least one dot per inch: below it the rasteriser meets scales it is not made for.
     const double hoechstens = std::max(1.0, 72.0 * grenze * 0.98);
     double dpi = std::clamp(72.0 * massstab, 1.0, hoechstens);
-    if (const qint64 last = Kurvenlast(bild.vektordaten); last > 0) {
-        const double laengste = std::max(w, h) * dpi / 72.0;
-        const double erlaubt = ZeitFuerEineZeichnung / (SekundenJeEinheitUndPunkt * double(last));
-        if (erlaubt < KleinsterRaster) {
+    if (const Kurvenlast last = KurvenlastMessen(bild.vektordaten); last.groesse > 0) {
+        // The natural size is in points (72 per inch): the longest extent in points, and in
+        // pixels of the raster at `dpi`.
+        const double punkte = std::max(w, h);
+        const double verfolgen = SekundenJePunktKurve * last.groesse * punkte;
+        const double jePixel = SekundenJeBildpunktFlaeche * last.flaeche;
+        auto kosten = [&](double laengste) { return verfolgen + jePixel * laengste * laengste; };
+        const double laengste = punkte * dpi / 72.0;
+        if (kosten(std::min(laengste, KleinsterRaster)) > ZeitFuerEineZeichnung) {
             if (fehler) *fehler = ZuAufwendig(bild.pfad);
             return QImage();
         }
-        if (laengste > erlaubt) dpi = std::max(1.0, dpi * erlaubt / laengste);
+        if (kosten(laengste) > ZeitFuerEineZeichnung) {
+            const double erlaubt = std::sqrt((ZeitFuerEineZeichnung - verfolgen) / jePixel);
+            dpi = std::max(1.0, dpi * std::max(erlaubt, KleinsterRaster) / laengste);
+        }
     }
     try {
         return WmfRastern(bild.vektordaten, dpi);

@@ -5,6 +5,9 @@
 
 #include "platform/BildDatei.h"
 #include "platform/Lead.h"
+#include "render/Rahmendurchlauf.h"
+
+#include <cmath>
 
 void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
     // The last byte chooses the file's name and the size it is drawn at, so that every input can
@@ -16,7 +19,7 @@ void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
     static const QSize rahmen[] = {QSize(64, 64), QSize(190, 190), QSize(600, 400), QSize(1191, 842)};
     const uint8_t wahl = groesse > 0 ? daten[groesse - 1] : 0;
     const QString name = namen[wahl % 6];
-    const QSize rahmengroesse = rahmen[(wahl / 6) % 4];
+    QSize rahmengroesse = rahmen[(wahl / 6) % 4];
     Fuzz::Neustart(QString());
     BildspeicherLeeren();
     Lead::SpeicherLeeren();
@@ -45,7 +48,12 @@ void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
     FUZZ_PRUEFEN(rb <= 16000 && rh <= 16000 && rb * rh * 4 <= BildGroesstePixelbytes(),
                  QStringLiteral("Bild %1 × %2 über der Grenze").arg(rb).arg(rh));
     // Drawn into a frame: the picture, or (for one that fails only when decoded at that size) the
-    // reason.
+    // reason. The picture is fitted into the frame as the renderer fits it, keeping its shape (a
+    // long drawing stretched across a frame of another shape asks for a raster many times its
+    // frame).
+    const QRectF platz = BildEinpassen(QRectF(QPointF(0, 0), QSizeF(rahmengroesse)), QSizeF(b, h));
+    rahmengroesse =
+        QSize(std::max(1, int(std::lround(platz.width()))), std::max(1, int(std::lround(platz.height()))));
     QString zeichenfehler;
     const QImage gezeichnet = lead.Bild(rahmengroesse, &zeichenfehler);
     FUZZ_PRUEFEN(!gezeichnet.isNull() || !zeichenfehler.isEmpty(),

@@ -238,9 +238,10 @@ TEST(BildDatei, WmfKurveWeitAusserhalbIstBeschaedigt) {
     EXPECT_TRUE(r.fehler.contains(QString::fromUtf8("beschädigt"))) << r.fehler.toStdString();
 }
 
-// The rasteriser traces a curve with points in proportion to its size in logical units, wherever
-// it lies: 60 bytes with one ellipse of 27,000 by 54,000 units took seconds per draw. A drawing
-// whose curves would take longer than a fraction of a second is refused; small curves are drawn.
+// The rasteriser traces a curve with points in proportion to its size in points of the drawing,
+// wherever it lies: 60 bytes with one ellipse of 27,000 by 54,000 units took seconds per draw. A
+// drawing whose curves would take longer than a fraction of a second is refused; small curves are
+// drawn.
 TEST(BildDatei, WmfMitTeurenKurvenWirdAbgewiesen) {
     const QByteArray ellipse = QByteArray::fromHex("d7cdc69a0000000000000200041"
                                                    "04a00ffffffffffffff220900000"
@@ -294,6 +295,106 @@ TEST(BildDatei, WmfKurvenWerdenHoechstensSoFeinGerastertWieDieZeitErlaubt) {
     ASSERT_FALSE(gross.isNull()) << fehler.toStdString();
     EXPECT_LT(gross.width(), 1000);
     EXPECT_GT(gross.width(), 144);
+}
+
+// Clip art as drawn at 1,440 units per inch: 3 × 3 inches with 40 ellipses, arcs, pies and
+// rounded rectangles of 200 to 2,000 units, each in its own brush, and star-shaped polygons.
+QByteArray WmfClipArt() {
+    QByteArray r;
+    auto w16 = [](QByteArray& b, int v) {
+        b.append(char(v & 0xff));
+        b.append(char((v >> 8) & 0xff));
+    };
+    auto w32 = [&](QByteArray& b, quint32 v) {
+        w16(b, int(v & 0xffff));
+        w16(b, int(v >> 16));
+    };
+    auto satz = [&](int funktion, std::initializer_list<int> p) {
+        w32(r, quint32(3 + p.size()));
+        w16(r, funktion);
+        for (int v : p)
+            w16(r, v);
+    };
+    const int seite = 3 * 1440;
+    satz(0x020B, {0, 0});             // SETWINDOWORG
+    satz(0x020C, {seite, seite});     // SETWINDOWEXT
+    satz(0x02FA, {0, 15, 0, 0, 0});   // CREATEPENINDIRECT: black, 15 units
+    satz(0x012D, {0});                // SELECTOBJECT
+    satz(0x02FC, {0, 0xff, 0x80, 0}); // CREATEBRUSHINDIRECT
+    satz(0x012D, {1});
+    for (int i = 0; i < 40; ++i) {
+        const int g = (200 + (i * 457) % 1801) / 20 * 20;
+        const int x = (i * 733) % 2300 / 20 * 20 + 100, y = (i * 1289) % 2300 / 20 * 20 + 100;
+        satz(0x01F0, {1}); // DELETEOBJECT, and a brush of another colour
+        satz(0x02FC, {0, ((i * 37) & 0xff) | ((i * 91) & 0xff) << 8, (i * 53) & 0xff, 0});
+        satz(0x012D, {1});
+        switch (i % 4) {
+        case 0:
+            satz(0x0418, {y + g * 2 / 3, x + g, y, x});
+            break; // ELLIPSE
+        case 1:
+            satz(0x0817, {y, x + g / 2, y + g / 2, x + g, y + g, x + g, y, x});
+            break; // ARC
+        case 2:
+            satz(0x081A, {y + g / 2, x, y, x + g / 2, y + g, x + g, y, x});
+            break; // PIE
+        default:
+            satz(0x061C, {g / 5, g / 4, y + g / 2, x + g, y, x});
+            break; // ROUNDRECT
+        }
+        if (i % 5 == 0) {
+            const int n = 12; // POLYGON: a star of twelve corners
+            w32(r, quint32(4 + 2 * n));
+            w16(r, 0x0324);
+            w16(r, n);
+            for (int k = 0; k < n; ++k) {
+                const double a = k * 2 * M_PI / n, radius = k % 2 ? 200 : 400;
+                w16(r, x + 400 + int(radius * std::cos(a)));
+                w16(r, y + 400 + int(radius * std::sin(a)));
+            }
+        }
+    }
+    satz(0x0000, {});
+    QByteArray kopf;
+    w32(kopf, 0x9AC6CDD7u);
+    for (int v : {0, 0, 0, seite, seite, 1440})
+        w16(kopf, v);
+    w32(kopf, 0);
+    int pruefsumme = 0;
+    for (int i = 0; i < 10; ++i)
+        pruefsumme ^= quint8(kopf[2 * i]) | quint8(kopf[2 * i + 1]) << 8;
+    w16(kopf, pruefsumme);
+    QByteArray h;
+    for (int v : {1, 9, 0x0300})
+        w16(h, v);
+    w32(h, quint32((18 + r.size()) / 2));
+    w16(h, 2);
+    w32(h, 28); // the largest record: the polygon
+    w16(h, 0);
+    return kopf + h + r;
+}
+
+// Clip art at 1,440 units per inch with dozens of curves costs the rasteriser little at a frame's
+// size (0.03 s at 128 pixels, 0.05 s at 400): it loads and is drawn at the size of the frame.
+TEST(BildDatei, WmfClipArtMitVielenKurvenWirdInDerRahmengroesseGezeichnet) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("clipart.wmf"), WmfClipArt()));
+    const Bildlesung l = BildLesen(dir.filePath("clipart.wmf"));
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    EXPECT_EQ(l.bild->groesse, QSize(216, 216));
+    for (int rahmen : {128, 216, 400}) {
+        QString fehler;
+        const QImage bild = VektorbildRastern(*l.bild, rahmen / 216.0, &fehler);
+        ASSERT_FALSE(bild.isNull()) << rahmen << ": " << fehler.toStdString();
+        EXPECT_NEAR(bild.width(), rahmen, 1);
+        EXPECT_NEAR(bild.height(), rahmen, 1);
+        // Drawn: the curves' brushes are on it, not only the white ground.
+        int farbig = 0;
+        for (int y = 0; y < bild.height(); y += 4)
+            for (int x = 0; x < bild.width(); x += 4)
+                farbig += bild.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(farbig, bild.width() * bild.height() / 16 / 10) << rahmen;
+    }
 }
 
 TEST(BildDatei, PcxUeberDenGrenzenIstZuGross) {

@@ -35,6 +35,7 @@ namespace {
 quint64 naechsteNummer = 0;
 long dekodiert = 0;
 long rasterungen = 0;
+long vektorrasterungen = 0;
 
 // Read pictures, cost in KiB: the files of JPEGs, the pixels of the others. With the decoded
 // scales below and the corrected pictures of the imaging control the program keeps about 256 MB
@@ -517,8 +518,60 @@ QImage WmfRastern(const QByteArray& daten, double dpi) {
     // of the size asked for needs a fraction.
     const QByteArray dichte = QByteArray::number(dpi, 'f', 6);
     MagickCore::CloneString(&m.imageInfo()->density, (dichte + 'x' + dichte).constData());
+    ++vektorrasterungen;
     m.read(blob);
     return MagickNachQImage(m);
+}
+
+// A drawing at `massstab`; `gemacht` is set to the density it was rasterised at.
+QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QByteArray* gemacht = nullptr) {
+    // The density asked for, kept where the raster stays inside the caps.
+    const Grenzen g = AktuelleGrenzen();
+    const double w = bild.groesse.width(), h = bild.groesse.height();
+    double grenze =
+        std::min({double(g.breite) / w, double(g.hoehe) / h, std::sqrt(double(g.flaeche) / (w * h)),
+                  std::sqrt(double(g.bytes) / 4 / (w * h))});
+    // At least one dot per inch: below it the rasteriser meets scales it is not made for.
+    const double hoechstens = std::max(1.0, 72.0 * grenze * 0.98);
+    double dpi = std::clamp(72.0 * massstab, 1.0, hoechstens);
+    if (const Kurvenlast last = KurvenlastMessen(bild.vektordaten); last.groesse > 0) {
+        // The natural size is in points (72 per inch): the longest extent in points, and in
+        // pixels of the raster at `dpi`.
+        const double punkte = std::max(w, h);
+        const double verfolgen = SekundenJePunktKurve * last.groesse * punkte;
+        const double jePixel = SekundenJeBildpunktFlaeche * last.flaeche;
+        auto kosten = [&](double laengste) { return verfolgen + jePixel * laengste * laengste; };
+        const double laengste = punkte * dpi / 72.0;
+        if (kosten(std::min(laengste, KleinsterRaster)) > ZeitFuerEineZeichnung) {
+            if (fehler) *fehler = ZuAufwendig(bild.pfad);
+            return QImage();
+        }
+        if (kosten(laengste) > ZeitFuerEineZeichnung) {
+            const double erlaubt = std::sqrt((ZeitFuerEineZeichnung - verfolgen) / jePixel);
+            dpi = std::max(1.0, dpi * std::max(erlaubt, KleinsterRaster) / laengste);
+        }
+    }
+    // One density gives one raster: the raster made at load, or one made for an earlier draw,
+    // serves every size that comes to it (a drawing far larger than its frame is rasterised at
+    // the least density for every frame size and correction).
+    const QByteArray dichte = QByteArray::number(dpi, 'f', 6);
+    if (gemacht) *gemacht = dichte;
+    if (!bild.bild.isNull() && dichte == bild.bilddichte) return bild.bild;
+    const QByteArray schluessel = "wmf/" + QByteArray::number(bild.nummer) + '/' + dichte;
+    if (bild.nummer != 0) {
+        if (const QImage* fertig = Raster().object(schluessel)) return *fertig;
+    }
+    try {
+        QImage raster = WmfRastern(bild.vektordaten, dpi);
+        if (bild.nummer != 0 && !raster.isNull())
+            Raster().insert(schluessel, new QImage(raster), std::max<qint64>(1, raster.sizeInBytes() / 1024));
+        return raster;
+    } catch (const Magick::Exception& e) {
+        if (fehler) {
+            *fehler = IstGrenzfehler(e) ? ZuGross(bild.pfad, 0, 0) : Beschaedigt(bild.pfad);
+        }
+    }
+    return QImage();
 }
 
 Bildlesung WmfLesen(const QString& pfad, const QByteArray& datei) {
@@ -555,7 +608,7 @@ Bildlesung WmfLesen(const QString& pfad, const QByteArray& datei) {
     // raster took a second on every load.
     const double massstab = std::min(1.0, 1024.0 / std::max(natur.width(), natur.height()));
     QString fehler;
-    roh->bild = VektorbildRastern(*roh, massstab, &fehler);
+    roh->bild = WmfBeiMassstab(*roh, massstab, &fehler, &roh->bilddichte);
     if (roh->bild.isNull()) return Fehler(fehler);
     return {roh, {}};
 }
@@ -571,39 +624,7 @@ qint64 BildGroesstePixelbytes() {
 QImage VektorbildRastern(const Rohbild& bild, double massstab, QString* fehler) {
     if (!bild.IstVektor()) return bild.bild;
 #ifdef QX_HAVE_MAGICK
-    // The density asked for, kept where the raster stays inside the caps.
-    const Grenzen g = AktuelleGrenzen();
-    const double w = bild.groesse.width(), h = bild.groesse.height();
-    double grenze =
-        std::min({double(g.breite) / w, double(g.hoehe) / h, std::sqrt(double(g.flaeche) / (w * h)),
-                  std::sqrt(double(g.bytes) / 4 / (w * h))});
-    // At least one dot per inch: below it the rasteriser meets scales it is not made for.
-    const double hoechstens = std::max(1.0, 72.0 * grenze * 0.98);
-    double dpi = std::clamp(72.0 * massstab, 1.0, hoechstens);
-    if (const Kurvenlast last = KurvenlastMessen(bild.vektordaten); last.groesse > 0) {
-        // The natural size is in points (72 per inch): the longest extent in points, and in
-        // pixels of the raster at `dpi`.
-        const double punkte = std::max(w, h);
-        const double verfolgen = SekundenJePunktKurve * last.groesse * punkte;
-        const double jePixel = SekundenJeBildpunktFlaeche * last.flaeche;
-        auto kosten = [&](double laengste) { return verfolgen + jePixel * laengste * laengste; };
-        const double laengste = punkte * dpi / 72.0;
-        if (kosten(std::min(laengste, KleinsterRaster)) > ZeitFuerEineZeichnung) {
-            if (fehler) *fehler = ZuAufwendig(bild.pfad);
-            return QImage();
-        }
-        if (kosten(laengste) > ZeitFuerEineZeichnung) {
-            const double erlaubt = std::sqrt((ZeitFuerEineZeichnung - verfolgen) / jePixel);
-            dpi = std::max(1.0, dpi * std::max(erlaubt, KleinsterRaster) / laengste);
-        }
-    }
-    try {
-        return WmfRastern(bild.vektordaten, dpi);
-    } catch (const Magick::Exception& e) {
-        if (fehler) {
-            *fehler = IstGrenzfehler(e) ? ZuGross(bild.pfad, 0, 0) : Beschaedigt(bild.pfad);
-        }
-    }
+    return WmfBeiMassstab(bild, massstab, fehler);
 #else
     Q_UNUSED(massstab);
     if (fehler) *fehler = Unbekannt(bild.pfad);
@@ -732,6 +753,10 @@ QImage Rasterbild(const Rohbild& bild, QSize mindestens, QString* fehler) {
 
 long Rasterdekodierungen() {
     return rasterungen;
+}
+
+long Vektorrasterungen() {
+    return vektorrasterungen;
 }
 
 void BildspeicherLeeren() {

@@ -15,6 +15,7 @@ struct Rohbild {
                             // for a picture decoded at the size it is drawn (see Rasterbild)
     QByteArray dateidaten;  // a JPEG's file content, decoded at the scale a drawing needs
     QByteArray vektordaten; // a WMF's file content, to be rasterised at the size it is drawn
+    QByteArray bilddichte;  // a WMF: the density `bild` was rasterised at, as the rasteriser took it
     quint64 nummer = 0;     // unique per decoding; part of the cache keys
     bool IstVektor() const { return !vektordaten.isEmpty(); }
     bool IstAufAbruf() const { return !dateidaten.isEmpty(); }
@@ -58,3 +59,5 @@ void BildspeicherLeeren();
 long BildDekodierZaehler();
 // How many times a JPEG was decoded at a scale (Rasterbild) since start.
 long Rasterdekodierungen();
+// How many times a vector picture (WMF) was handed to the rasteriser since start.
+long Vektorrasterungen();

@@ -170,10 +170,12 @@ QImage Lead::Berechnen(double massstab, QString* fehler) const {
         if (!q.IstAufAbruf() && arbeitsgroesse == q.bild.size()) return q.bild;
     }
 
-    QByteArray schluessel;
-    schluessel.append(QByteArray::number(q.nummer)).append('|');
-    schluessel.append(QByteArray::number(arbeitsgroesse.width())).append('x');
-    schluessel.append(QByteArray::number(arbeitsgroesse.height()));
+    // The picture at the working size without corrections, and with them.
+    QByteArray grund;
+    grund.append(QByteArray::number(q.nummer)).append('|');
+    grund.append(QByteArray::number(arbeitsgroesse.width())).append('x');
+    grund.append(QByteArray::number(arbeitsgroesse.height()));
+    QByteArray schluessel = grund;
     for (const Schritt& s : m_schritte) {
         schluessel.append('|').append(QByteArray::number(int(s.art))).append(',');
         schluessel.append(QByteArray::number(s.wert)).append(',').append(s.schalter ? '1' : '0');
@@ -189,11 +191,19 @@ QImage Lead::Berechnen(double massstab, QString* fehler) const {
 
     QImage bild;
     if (q.IstVektor() && arbeitsgroesse != q.bild.size()) {
-        bild = VektorbildRastern(q, massstab, fehler);
-        // The rasteriser works at one dot per inch at least: a large drawing drawn small comes out
-        // larger than asked for, and is brought down before any correction.
-        if (double(bild.width()) * bild.height() > 4.0 * arbeitsgroesse.width() * arbeitsgroesse.height())
-            bild = bild.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Rasterising a drawing costs far more than any correction: the raster made for drawing
+        // it uncorrected at this size serves the corrections too, and the other way round.
+        if (const QImage* roh = m_schritte.empty() ? nullptr : Ergebnisse().object(grund)) bild = *roh;
+        if (bild.isNull()) {
+            bild = VektorbildRastern(q, massstab, fehler);
+            // The rasteriser works at one dot per inch at least: a large drawing drawn small comes
+            // out larger than asked for, and is brought down before any correction.
+            if (double(bild.width()) * bild.height() > 4.0 * arbeitsgroesse.width() * arbeitsgroesse.height())
+                bild = bild.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            bild = Bildkorrektur::Undurchsichtig(bild);
+            if (!bild.isNull() && !m_schritte.empty())
+                Ergebnisse().insert(grund, new QImage(bild), std::max<qint64>(1, bild.sizeInBytes() / 1024));
+        }
     }
     if (bild.isNull()) {
         const QImage quelle = Rasterbild(q, arbeitsgroesse, fehler);

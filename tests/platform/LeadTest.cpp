@@ -1,5 +1,6 @@
 #include "platform/Lead.h"
 
+#include "platform/BildDatei.h"
 #include "platform/BildKorrekturen.h"
 #include "support/Testbilder.h"
 
@@ -435,6 +436,54 @@ TEST_F(MitBild, WmfWirdInDerZielgroesseGerastert) {
     // Sharp at the middle, not an enlarged blur.
     EXPECT_TRUE(Nahe(gross.pixel(gross.width() / 2 - 2, 50), qRgb(255, 0, 0), 2));
     EXPECT_TRUE(Nahe(gross.pixel(gross.width() / 2 + 2, 50), qRgb(0, 0, 255), 2));
+}
+
+// Rasterising a drawing is costly: drawn with and without corrections at one frame size, in
+// either order, it is rasterised once for that size, and looks as if each were rasterised anew.
+TEST_F(MitBild, WmfMitUndOhneKorrekturenWirdJeGroesseEinmalGerastert) {
+    ASSERT_TRUE(Schreiben(dir.filePath("k.wmf"), WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255))));
+    const QSize rahmen(300, 150);
+    struct Fall {
+        const char* name;
+        bool korrigiertZuerst;
+    };
+    for (const Fall& f : {Fall{"ohne, dann mit", false}, Fall{"mit, dann ohne", true}}) {
+        SCOPED_TRACE(f.name);
+        Lead::SpeicherLeeren();
+        BildspeicherLeeren();
+        ASSERT_EQ(lead.Load(dir.filePath("k.wmf")), QString());
+        const long vorher = Vektorrasterungen();
+        auto korrigieren = [&] {
+            lead.Intensity(200);
+            lead.Invert();
+            lead.Mosaic(3);
+        };
+        QImage ohne, mit;
+        if (f.korrigiertZuerst) {
+            korrigieren();
+            mit = lead.Bild(rahmen);
+            ASSERT_EQ(lead.Load(dir.filePath("k.wmf")), QString());
+            ohne = lead.Bild(rahmen);
+        } else {
+            ohne = lead.Bild(rahmen);
+            korrigieren();
+            mit = lead.Bild(rahmen);
+        }
+        ASSERT_FALSE(ohne.isNull());
+        ASSERT_FALSE(mit.isNull());
+        EXPECT_EQ(Vektorrasterungen() - vorher, 1);
+        // Another size is rasterised anew.
+        EXPECT_FALSE(lead.Bild(QSize(200, 100)).isNull());
+        EXPECT_EQ(Vektorrasterungen() - vorher, 2);
+
+        // The same pictures as from a fresh raster each.
+        ASSERT_EQ(lead.Load(dir.filePath("k.wmf")), QString());
+        Lead::SpeicherLeeren();
+        EXPECT_EQ(lead.Bild(rahmen), ohne);
+        Lead::SpeicherLeeren();
+        korrigieren();
+        EXPECT_EQ(lead.Bild(rahmen), mit);
+    }
 }
 
 // A drawing far thinner than its place is never rasterised longer than four times the place.

@@ -4,6 +4,7 @@
 // card are still drawn.
 
 #include "support/Fakes.h"
+#include "support/Rahmenseite.h"
 
 #include "files/modDaten.h"
 #include "model/modinit.h"
@@ -23,12 +24,7 @@ namespace {
 constexpr double Dpi = 1440.0 / 5.67;
 
 void Text(int i, double x, double y, double breite, double hoehe, double punkte) {
-    ClassRahmen& r = G.Rahmenliste[size_t(i)];
-    r.X = x;
-    r.Y = y;
-    r.Breite = breite;
-    r.Hoehe = hoehe;
-    r.Sichtbar = -1;
+    Rahmenseite::Rahmen(i, x, y, breite, hoehe);
     ClassSchrift& s = G.Schriftliste[size_t(i)];
     s.FontSize = Wert(punkte);
     s.X = x;

@@ -362,6 +362,16 @@ qint16 S16(const QByteArray& b, qsizetype i) {
     return qint16(U16(b, i));
 }
 
+// A side of the placeable header's box as the renderer takes it: the difference of two corners in
+// 16 bits (a box from 15,917 to -32,766 is 16,853 units wide, not 48,683).
+int Boxseite(const QByteArray& d, qsizetype von, qsizetype bis) {
+    return std::abs(int(qint16(quint16(S16(d, bis) - S16(d, von)))));
+}
+
+int Boxausdehnung(const QByteArray& d) {
+    return std::max(Boxseite(d, 6, 10), Boxseite(d, 8, 12));
+}
+
 // Two kinds of drawing keep ImageMagick's WMF renderer busy for seconds, however small the raster,
 // and are mended or refused before it sees them (nullopt: damaged). Measures are the drawing's
 // logical units: its extent is the largest of the placeable header's box and the window extents,
@@ -378,7 +388,7 @@ std::optional<QByteArray> WmfVorbereiten(QByteArray d) {
     qsizetype pos = 0;
     int ausdehnung = 0, ursprung = 0;
     if (d.size() >= 22 && U32(d, 0) == 0x9AC6CDD7u) {
-        ausdehnung = std::max(std::abs(S16(d, 10) - S16(d, 6)), std::abs(S16(d, 12) - S16(d, 8)));
+        ausdehnung = Boxausdehnung(d);
         for (qsizetype i : {6, 8, 10, 12})
             ursprung = std::max(ursprung, std::abs(int(S16(d, i))));
         pos = 22;
@@ -460,7 +470,7 @@ Kurvenlast KurvenlastMessen(const QByteArray& d) {
         if (a > 0) ausdehnung = ausdehnung > 0 ? std::min(ausdehnung, a) : a;
     };
     if (d.size() >= 22 && U32(d, 0) == 0x9AC6CDD7u) {
-        ausdehnungNehmen(std::max(std::abs(S16(d, 10) - S16(d, 6)), std::abs(S16(d, 12) - S16(d, 8))));
+        ausdehnungNehmen(Boxausdehnung(d));
         pos = 22;
     }
     if (pos + 18 > d.size() || U16(d, pos + 2) < 9) return {};
@@ -550,6 +560,14 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
             const double erlaubt = std::sqrt((ZeitFuerEineZeichnung - verfolgen) / jePixel);
             dpi = std::max(1.0, dpi * std::max(erlaubt, KleinsterRaster) / laengste);
         }
+        // Tracing costs the same at every size. Where a new raster would take a noticeable part of
+        // that time, the raster made at load serves every size its density covers (brought down
+        // when drawn), and every size at all where the tracing alone takes that long: each frame
+        // size, zoom and correction would pay for it again.
+        const double spuerbar = ZeitFuerEineZeichnung / 4;
+        if (!bild.bild.isNull() && kosten(punkte * dpi / 72.0) > spuerbar &&
+            (verfolgen > spuerbar || dpi <= bild.bilddichte.toDouble()))
+            return bild.bild;
     }
     // One density gives one raster: the raster made at load, or one made for an earlier draw,
     // serves every size that comes to it (a drawing far larger than its frame is rasterised at

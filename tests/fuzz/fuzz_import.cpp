@@ -50,7 +50,11 @@ std::vector<QStringList> Adressliste(const QByteArray& b, bool& binaer) {
     QString text;
     bool utf8 = false;
     if (b.startsWith("\xEF\xBB\xBF")) {
-        text = QString::fromUtf8(b.mid(3));
+        // Only the first mark is the file's: a second one is a character of the first field
+        // (QString::fromUtf8 would drop it too).
+        QStringDecoder dekoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        text = dekoder.decode(b.mid(3));
         utf8 = true;
     } else if (std::any_of(b.begin(), b.end(), [](char c) { return uchar(c) >= 0x80; })) {
         QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -274,6 +274,19 @@ TEST(BildDatei, WmfMitTeurenKurvenWirdAbgewiesen) {
     EXPECT_FALSE(VektorbildRastern(*l.bild, 2.0).isNull());
 }
 
+// The renderer takes the sides of the header's box in 16 bits: a box from 15,917 to -32,766 is
+// 16,853 units wide, and an ellipse of 54,000 units is three of its extents, not one (the file
+// loaded and took nearly a second per draw).
+TEST(BildDatei, WmfBoxInSechzehnBitGemessen) {
+    const QByteArray d = QByteArray::fromBase64(
+        "183GmgAtLT4AAAKABBC/AAD//3////8iCQAAA0oAAAACAAgAAAAAAAcAAAAYBBRjbGlzkAEAAwAAAAAAFA==");
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("box.wmf"), d));
+    const Bildlesung l = BildLesen(dir.filePath("box.wmf"));
+    EXPECT_FALSE(l.bild);
+    EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("zu lange dauern"))) << l.fehler.toStdString();
+}
+
 // Curves of a moderate size are drawn, at a raster that keeps their cost within the budget when
 // the frame is larger (the drawing is then stretched into it).
 TEST(BildDatei, WmfKurvenWerdenHoechstensSoFeinGerastertWieDieZeitErlaubt) {

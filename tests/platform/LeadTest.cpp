@@ -486,6 +486,53 @@ TEST_F(MitBild, WmfMitUndOhneKorrekturenWirdJeGroesseEinmalGerastert) {
     }
 }
 
+// Tracing a drawing's curves costs the same at every raster size. A drawing whose curves take a
+// noticeable part of a draw's time to trace is rasterised once, at load, and drawn from that raster
+// at every frame size and with corrections: each size cost the tracing again (three draws of a
+// 74-byte file took more than a second under load).
+TEST_F(MitBild, TeuresKurvenverfolgenGeschiehtNurBeimLaden) {
+    // A drawing 2 by 7,726 points with one ellipse of 27,000 by 54,000 units: 0.1 s to trace.
+    const QByteArray d = QByteArray::fromBase64("183GmgAAAAAA4QIABABKAP///wkA//8iCQAAA0oAAAACAAgAAAAAAAcAAAAY"
+                                                "BBRjbC0tPgEABwAAABsEFAAAFAAAAAADAAAAAAA=");
+    ASSERT_TRUE(Schreiben(dir.filePath("e.wmf"), d));
+    Lead::SpeicherLeeren();
+    BildspeicherLeeren();
+    const long vorher = Vektorrasterungen();
+    ASSERT_EQ(lead.Load(dir.filePath("e.wmf")), QString());
+    EXPECT_EQ(Vektorrasterungen() - vorher, 1);
+    for (const QSize rahmen : {QSize(1, 64), QSize(1, 190), QSize(2, 1191)})
+        EXPECT_FALSE(lead.Bild(rahmen).isNull()) << rahmen.height();
+    lead.Rotate(4500);
+    lead.Mosaic(3);
+    EXPECT_FALSE(lead.Bild(QSize(64, 64)).isNull());
+    EXPECT_EQ(Vektorrasterungen() - vorher, 1);
+}
+
+// Where a raster of the asked size would take a noticeable part of a draw's time, a raster at least
+// as dense, made before, is brought down instead; a cheap size is rasterised as asked.
+TEST_F(MitBild, TeureZeichnungKleinerAusDemLaderaster) {
+    // 2,000 units square at 140 per inch (1,029 points), one ellipse over the whole drawing.
+    const QByteArray d = QByteArray::fromHex("d7cdc69a000000000000d007d0078c0000000000000001000900000313000000"
+                                             "00000700000000000700000018"
+                                             "04d007d00700000000030000000000");
+    ASSERT_TRUE(Schreiben(dir.filePath("k.wmf"), d));
+    struct Fall {
+        int seite;
+        long rasterungen; // after the load's
+    };
+    for (const Fall f : {Fall{600, 0}, Fall{900, 0}, Fall{300, 1}, Fall{100, 1}}) {
+        SCOPED_TRACE(f.seite);
+        Lead::SpeicherLeeren();
+        BildspeicherLeeren();
+        ASSERT_EQ(lead.Load(dir.filePath("k.wmf")), QString());
+        const long vorher = Vektorrasterungen();
+        const QImage bild = lead.Bild(QSize(f.seite, f.seite));
+        ASSERT_FALSE(bild.isNull());
+        EXPECT_EQ(Vektorrasterungen() - vorher, f.rasterungen);
+        EXPECT_LE(std::max(bild.width(), bild.height()), 2 * f.seite);
+    }
+}
+
 // A drawing far thinner than its place is never rasterised longer than four times the place.
 TEST_F(MitBild, DuenneZeichnungWirdNichtRiesigGerastert) {
     ASSERT_TRUE(Schreiben(dir.filePath("d.wmf"), WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255), 4000, 4)));

@@ -23,6 +23,7 @@
 #endif
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #ifdef QX_HAVE_MAGICK
 #include <Magick++.h>
@@ -372,6 +373,12 @@ int Boxausdehnung(const QByteArray& d) {
     return std::max(Boxseite(d, 6, 10), Boxseite(d, 8, 12));
 }
 
+// libwmf knows a record by the low byte of its function (the high byte is the size of the
+// parameters in the format's own records): 0x400C sets the window extent as 0x020C does.
+constexpr quint8 Funktionsart(quint16 funktion) {
+    return quint8(funktion & 0xff);
+}
+
 // Two kinds of drawing keep ImageMagick's WMF renderer busy for seconds, however small the raster,
 // and are mended or refused before it sees them (nullopt: damaged). Measures are the drawing's
 // logical units: its extent is the largest of the placeable header's box and the window extents,
@@ -410,8 +417,8 @@ std::optional<QByteArray> WmfVorbereiten(QByteArray d) {
     saetze([&](qsizetype p, quint32 worte, quint16 funktion) {
         if (worte < 5) return;
         const int a = std::abs(int(S16(d, p + 6))), b = std::abs(int(S16(d, p + 8)));
-        if (funktion == 0x020C) fenster = std::max({fenster, a, b});   // SETWINDOWEXT y, x
-        if (funktion == 0x020B) ursprung = std::max({ursprung, a, b}); // SETWINDOWORG y, x
+        if (Funktionsart(funktion) == 0x0C) fenster = std::max({fenster, a, b});   // SETWINDOWEXT y, x
+        if (Funktionsart(funktion) == 0x0B) ursprung = std::max({ursprung, a, b}); // SETWINDOWORG y, x
     });
     ausdehnung = std::max(ausdehnung, fenster);
     if (ausdehnung <= 0) return d;
@@ -420,8 +427,8 @@ std::optional<QByteArray> WmfVorbereiten(QByteArray d) {
     const int reichweite = ursprung + 16 * (fenster > 0 ? fenster : ausdehnung);
     bool weitDraussen = false;
     saetze([&](qsizetype p, quint32 worte, quint16 funktion) {
-        switch (funktion) {
-        case 0x02FA: // CREATEPENINDIRECT style, width x, width y, colour
+        switch (Funktionsart(funktion)) {
+        case 0xFA: // CREATEPENINDIRECT style, width x, width y, colour
             if (worte < 6) return;
             for (qsizetype i : {p + 8, p + 10}) {
                 if (U16(d, i) <= ausdehnung) continue;
@@ -429,14 +436,14 @@ std::optional<QByteArray> WmfVorbereiten(QByteArray d) {
                 d[i + 1] = char(ausdehnung >> 8);
             }
             return;
-        case 0x041B: // RECTANGLE, in a window: filled and stroked along its whole length
+        case 0x1B: // RECTANGLE, in a window: filled and stroked along its whole length
             if (fenster <= 0) return;
             [[fallthrough]];
-        case 0x0418: // ELLIPSE
-        case 0x061C: // ROUNDRECT
-        case 0x0817: // ARC
-        case 0x081A: // PIE
-        case 0x0830: // CHORD
+        case 0x18: // ELLIPSE
+        case 0x1C: // ROUNDRECT
+        case 0x17: // ARC
+        case 0x1A: // PIE
+        case 0x30: // CHORD
             for (qsizetype i = p + 6; i + 2 <= p + 2 * qsizetype(worte); i += 2)
                 weitDraussen = weitDraussen || std::abs(int(S16(d, i))) > reichweite;
             return;
@@ -453,12 +460,20 @@ std::optional<QByteArray> WmfVorbereiten(QByteArray d) {
 // rasteriser traces it with points in proportion to its size in those points, wherever it lies,
 // and then fills and strokes its box on the raster. So a curve costs once for its size in points
 // (the same at every raster size: a 27,000-unit ellipse on a drawing 4,100 units long takes
-// 0.6 s even on a raster of one pixel) and once for its box's area in pixels of the raster.
-// Measured in the drawing's longest extent: the sum of every curve's larger side, and of its box's
-// area.
+// 0.6 s even on a raster of one pixel) and once for its box's area in pixels of the raster. A flat
+// curve costs more: each pixel along it looks at every traced point in its rows, so it costs its
+// length in pixels times its size in points, less the more rows it is high (an ellipse 2,048 units
+// long and one unit high on a raster of 1,000 pixels: a second; as measured, the cost falls with
+// the height in pixels to the power 0.7). Measured in the drawing's longest extent.
+struct Kurve {
+    float lang = 0, kurz = 0; // the box's longer and shorter side, in longest extents
+};
+
 struct Kurvenlast {
     double groesse = 0; // sum of the larger sides, in longest extents of the drawing
     double flaeche = 0; // sum of the box areas, in squared longest extents
+    std::vector<Kurve> kurven;
+    qint64 saetze = 0; // every record played
 };
 
 Kurvenlast KurvenlastMessen(const QByteArray& d) {
@@ -474,45 +489,66 @@ Kurvenlast KurvenlastMessen(const QByteArray& d) {
         pos = 22;
     }
     if (pos + 18 > d.size() || U16(d, pos + 2) < 9) return {};
-    double groesse = 0, flaeche = 0;
+    Kurvenlast last;
+    std::vector<std::pair<double, double>> seiten;
     for (qsizetype p = pos + 2 * qsizetype(U16(d, pos + 2)); p + 6 <= d.size();) {
         const quint32 worte = U32(d, p);
         const quint16 funktion = U16(d, p + 4);
         if (worte < 3 || worte > quint32(d.size() - p) / 2 || (funktion == 0 && worte == 3)) break;
-        const bool kurve = funktion == 0x0418 || funktion == 0x061C || funktion == 0x0817 ||
-                           funktion == 0x081A || funktion == 0x0830;
-        if (funktion == 0x020C && worte >= 5) // SETWINDOWEXT y, x
+        ++last.saetze;
+        const quint8 art = Funktionsart(funktion);
+        const bool kurve = art == 0x18 || art == 0x1C || art == 0x17 || art == 0x1A || art == 0x30;
+        if (art == 0x0C && worte >= 5) // SETWINDOWEXT y, x
             ausdehnungNehmen(std::max(std::abs(int(S16(d, p + 6))), std::abs(int(S16(d, p + 8)))));
         if (kurve && worte >= 7) {
             // The box is the last four parameters: bottom, right, top, left.
             const qsizetype box = p + 2 * qsizetype(worte) - 8;
             const double unten = S16(d, box), rechts = S16(d, box + 2), oben = S16(d, box + 4),
                          links = S16(d, box + 6);
-            const double breite = std::abs(rechts - links), hoehe = std::abs(unten - oben);
-            groesse += std::max(breite, hoehe);
-            flaeche += breite * hoehe;
+            seiten.emplace_back(std::abs(rechts - links), std::abs(unten - oben));
         }
         p += 2 * qsizetype(worte);
     }
     // Without a box or window the units are taken as points.
     const double e = ausdehnung > 0 ? ausdehnung : 1.0;
-    return {groesse / e, flaeche / (e * e)};
+    last.kurven.reserve(seiten.size());
+    for (const auto& [breite, hoehe] : seiten) {
+        last.groesse += std::max(breite, hoehe) / e;
+        last.flaeche += breite * hoehe / (e * e);
+        last.kurven.push_back({float(std::max(breite, hoehe) / e), float(std::min(breite, hoehe) / e)});
+    }
+    return last;
 }
 
 // Seconds of processor time, as measured with ImageMagick 6, per point of curve size traced (the
-// 27,000-unit ellipse of 52,000 points: 0.6 s) and per pixel of curve box filled on the raster (an
-// ellipse filling a drawing of 1,200 pixels: 0.27 s), and the time a drawing may take. A drawing
-// is rasterised smaller than asked (and stretched when drawn) where its curves' areas would take
-// longer; one whose tracing alone, or whose raster of 128 pixels, would take longer is refused.
+// 27,000-unit ellipse of 52,000 points: 0.6 s), per pixel of curve box filled on the raster (an
+// ellipse filling a drawing of 1,200 pixels: 0.27 s) and per pixel of a flat curve's length and
+// point of its size (an ellipse of 2,000 points drawn 400 pixels long and one high: 0.65 s), and
+// the time a drawing may take. A drawing is rasterised smaller than asked (and stretched when
+// drawn) where its curves would take longer; one whose raster of 128 pixels would take longer is
+// refused.
 constexpr double SekundenJePunktKurve = 1.2e-5;
 constexpr double SekundenJeBildpunktFlaeche = 2.5e-7;
+constexpr double SekundenJeBildpunktUndPunkt = 8.2e-7;
 constexpr double ZeitFuerEineZeichnung = 0.2;
 constexpr double KleinsterRaster = 128;
+// Every record costs the rasteriser in proportion to the records before it, whatever the raster
+// (4,000 small rectangles: 0.5 s at 21 pixels as at 410): such a drawing is rasterised once, and
+// one that would take longer than a few seconds is refused.
+constexpr double SekundenJeSatzpaar = 3e-8;
+constexpr double ZeitFuerDieSaetze = 2.0;
 
 QString ZuAufwendig(const QString& pfad) {
     return QString::fromUtf8(
                "Die Bilddatei %1 enthält Kurven, deren Zeichnen zu lange dauern würde, und kann "
                "nicht angezeigt werden.")
+        .arg(Anzeige(pfad));
+}
+
+QString ZuVieleSaetze(const QString& pfad) {
+    return QString::fromUtf8(
+               "Die Bilddatei %1 enthält so viele Zeichenbefehle, dass ihr Zeichnen zu lange dauern "
+               "würde, und kann nicht angezeigt werden.")
         .arg(Anzeige(pfad));
 }
 
@@ -544,21 +580,40 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
     // At least one dot per inch: below it the rasteriser meets scales it is not made for.
     const double hoechstens = std::max(1.0, 72.0 * grenze * 0.98);
     double dpi = std::clamp(72.0 * massstab, 1.0, hoechstens);
-    if (const Kurvenlast last = KurvenlastMessen(bild.vektordaten); last.groesse > 0) {
+    const Kurvenlast last = KurvenlastMessen(bild.vektordaten);
+    const double saetze = SekundenJeSatzpaar * double(last.saetze) * double(last.saetze);
+    if (saetze > ZeitFuerDieSaetze) {
+        if (fehler) *fehler = ZuVieleSaetze(bild.pfad);
+        return QImage();
+    }
+    if (saetze > ZeitFuerEineZeichnung / 4 && !bild.bild.isNull()) return bild.bild;
+    if (last.groesse > 0) {
         // The natural size is in points (72 per inch): the longest extent in points, and in
         // pixels of the raster at `dpi`.
         const double punkte = std::max(w, h);
         const double verfolgen = SekundenJePunktKurve * last.groesse * punkte;
         const double jePixel = SekundenJeBildpunktFlaeche * last.flaeche;
-        auto kosten = [&](double laengste) { return verfolgen + jePixel * laengste * laengste; };
+        // The cost of a raster whose longest side is `laengste` pixels; it grows with it.
+        auto kosten = [&](double laengste) {
+            double flach = 0;
+            for (const Kurve& k : last.kurven)
+                flach += k.lang * laengste * k.lang * punkte / std::pow(std::max(1.0, k.kurz * laengste), 0.7);
+            return verfolgen + jePixel * laengste * laengste + SekundenJeBildpunktUndPunkt * flach;
+        };
         const double laengste = punkte * dpi / 72.0;
         if (kosten(std::min(laengste, KleinsterRaster)) > ZeitFuerEineZeichnung) {
             if (fehler) *fehler = ZuAufwendig(bild.pfad);
             return QImage();
         }
         if (kosten(laengste) > ZeitFuerEineZeichnung) {
-            const double erlaubt = std::sqrt((ZeitFuerEineZeichnung - verfolgen) / jePixel);
-            dpi = std::max(1.0, dpi * std::max(erlaubt, KleinsterRaster) / laengste);
+            // The longest raster within the time, found by halving between 128 pixels and the
+            // caps: the same for every size asked, so that one raster serves them all.
+            double unten = KleinsterRaster, oben = std::max(laengste, punkte * hoechstens / 72.0);
+            for (int i = 0; i < 30 && oben - unten > 0.5; ++i) {
+                const double mitte = (unten + oben) / 2;
+                (kosten(mitte) > ZeitFuerEineZeichnung ? oben : unten) = mitte;
+            }
+            dpi = std::clamp(72.0 * unten / punkte, 1.0, dpi);
         }
         // Tracing costs the same at every size. Where a new raster would take a noticeable part of
         // that time, the raster made at load serves every size its density covers (brought down
@@ -566,7 +621,7 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
         // size, zoom and correction would pay for it again.
         const double spuerbar = ZeitFuerEineZeichnung / 4;
         if (!bild.bild.isNull() && kosten(punkte * dpi / 72.0) > spuerbar &&
-            (verfolgen > spuerbar || dpi <= bild.bilddichte.toDouble()))
+            (verfolgen > spuerbar || QByteArray::number(dpi, 'f', 6).toDouble() <= bild.bilddichte.toDouble()))
             return bild.bild;
     }
     // One density gives one raster: the raster made at load, or one made for an earlier draw,

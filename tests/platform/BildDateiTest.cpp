@@ -232,10 +232,17 @@ TEST(BildDatei, WmfKurveWeitAusserhalbIstBeschaedigt) {
         "183GmgAAAAYAJygAFABkAAAAAABJVwEACQAAA0oAAAACAAgAAAAAAAUAAAALAgAAAAAFAAAADAIUACgACAAAAPoCogAA/"
         "AAAAAAAAAQAAAAAAAEtBwAAAPwCAAD/AAAAAAAEAAAALQEBAAcAAAAbBBQAFAAtgAAABAAAAPABAQAHAAAA/AIAAAAA/"
         "wAAAAQAAAAtAQEABwAAABsEFAAoAAAAFAADAAAAAAA=");
-    ASSERT_TRUE(Schreiben(dir.filePath("rechteck.wmf"), rechteck));
-    const Bildlesung r = BildLesen(dir.filePath("rechteck.wmf"));
-    EXPECT_FALSE(r.bild);
-    EXPECT_TRUE(r.fehler.contains(QString::fromUtf8("beschädigt"))) << r.fehler.toStdString();
+    // The renderer knows a record by its function's low byte: 0x400C sets the window as 0x020C.
+    QByteArray fenster400c = rechteck;
+    const qsizetype fensterfunktion = fenster400c.indexOf(QByteArray::fromHex("0c021400"));
+    ASSERT_GT(fensterfunktion, 0);
+    fenster400c[fensterfunktion + 1] = 0x40;
+    for (const auto& [name, daten] : {std::pair{"rechteck.wmf", rechteck}, std::pair{"fenster400c.wmf", fenster400c}}) {
+        ASSERT_TRUE(Schreiben(dir.filePath(name), daten));
+        const Bildlesung r = BildLesen(dir.filePath(name));
+        EXPECT_FALSE(r.bild) << name;
+        EXPECT_TRUE(r.fehler.contains(QString::fromUtf8("beschädigt"))) << r.fehler.toStdString();
+    }
 }
 
 // The rasteriser traces a curve with points in proportion to its size in points of the drawing,
@@ -285,6 +292,91 @@ TEST(BildDatei, WmfBoxInSechzehnBitGemessen) {
     const Bildlesung l = BildLesen(dir.filePath("box.wmf"));
     EXPECT_FALSE(l.bild);
     EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("zu lange dauern"))) << l.fehler.toStdString();
+}
+
+// A flat curve costs the rasteriser its length in pixels times its size in points: an ellipse 2,048
+// units long and one unit high, on a drawing of 1,026 by 4,096 units, took a second at the load's
+// raster of 1,024 pixels. It is rasterised as large as the time allows.
+TEST(BildDatei, WmfFlacheKurveWirdKleinerGerastert) {
+    const QByteArray flach = QByteArray::fromBase64(
+        "183GmgAAAAAAAAIEABBKAP////////8iCQAAA0oAAAACAAgAAAAAAAcAAAAYBAEAAAgAAAAAAwAAAAAA9Q==");
+    QByteArray rund = flach; // the same ellipse 2,048 units high
+    rund[0x2E] = 0, rund[0x2F] = 8;
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("flach.wmf"), flach));
+    ASSERT_TRUE(Schreiben(dir.filePath("rund.wmf"), rund));
+    const Bildlesung f = BildLesen(dir.filePath("flach.wmf"));
+    ASSERT_TRUE(f.bild) << f.fehler.toStdString();
+    EXPECT_EQ(f.bild->groesse, QSize(999, 3986));
+    const int langFlach = std::max(f.bild->bild.width(), f.bild->bild.height());
+    EXPECT_GE(langFlach, 128);
+    EXPECT_LT(langFlach, 512);
+    const Bildlesung r = BildLesen(dir.filePath("rund.wmf"));
+    ASSERT_TRUE(r.bild) << r.fehler.toStdString();
+    EXPECT_EQ(std::max(r.bild->bild.width(), r.bild->bild.height()), 1024);
+}
+
+// Every record costs the rasteriser in proportion to the records before it, at any raster size: a
+// drawing of thousands of records is rasterised once and drawn from that raster at every size; one
+// of so many that the load alone would take seconds is refused.
+QByteArray WmfRechtecke(int anzahl) {
+    QByteArray r;
+    auto w16 = [](QByteArray& b, int v) {
+        b.append(char(v & 0xff));
+        b.append(char((v >> 8) & 0xff));
+    };
+    auto w32 = [&](QByteArray& b, quint32 v) {
+        w16(b, int(v & 0xffff));
+        w16(b, int(v >> 16));
+    };
+    for (int i = 0; i < anzahl; ++i) {
+        const int x = (i * 37) % 4000, y = (i * 91) % 4000;
+        w32(r, 7);
+        for (int v : {0x041B, y + 10, x + 10, y, x}) // RECTANGLE bottom, right, top, left
+            w16(r, v);
+    }
+    w32(r, 3);
+    w16(r, 0);
+    QByteArray kopf;
+    w32(kopf, 0x9AC6CDD7u);
+    for (int v : {0, 0, 0, 4096, 4096, 1440})
+        w16(kopf, v);
+    w32(kopf, 0);
+    int pruefsumme = 0;
+    for (int i = 0; i < 10; ++i)
+        pruefsumme ^= quint8(kopf[2 * i]) | quint8(kopf[2 * i + 1]) << 8;
+    w16(kopf, pruefsumme);
+    QByteArray h;
+    for (int v : {1, 9, 0x0300})
+        w16(h, v);
+    w32(h, quint32((18 + r.size()) / 2));
+    w16(h, 1);
+    w32(h, 7);
+    w16(h, 0);
+    return kopf + h + r;
+}
+
+TEST(BildDatei, WmfMitTausendenSaetzenWirdEinmalGerastert) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("viele.wmf"), WmfRechtecke(3000)));
+    const long vorher = Vektorrasterungen();
+    const Bildlesung l = BildLesen(dir.filePath("viele.wmf"));
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    EXPECT_EQ(l.bild->groesse, QSize(205, 205));
+    for (double massstab : {0.1, 0.5, 2.0})
+        EXPECT_FALSE(VektorbildRastern(*l.bild, massstab).isNull()) << massstab;
+    EXPECT_EQ(Vektorrasterungen() - vorher, 1);
+    // A drawing of few records is rasterised at each size.
+    ASSERT_TRUE(Schreiben(dir.filePath("wenige.wmf"), WmfRechtecke(100)));
+    const Bildlesung w = BildLesen(dir.filePath("wenige.wmf"));
+    ASSERT_TRUE(w.bild) << w.fehler.toStdString();
+    EXPECT_EQ(VektorbildRastern(*w.bild, 0.5).size(), QSize(103, 103));
+
+    ASSERT_TRUE(Schreiben(dir.filePath("zuviele.wmf"), WmfRechtecke(9000)));
+    const Bildlesung z = BildLesen(dir.filePath("zuviele.wmf"));
+    EXPECT_FALSE(z.bild);
+    EXPECT_TRUE(z.fehler.contains(QString::fromUtf8("zu lange dauern"))) << z.fehler.toStdString();
+    EXPECT_TRUE(z.fehler.contains(dir.filePath("zuviele.wmf"))) << z.fehler.toStdString();
 }
 
 // Curves of a moderate size are drawn, at a raster that keeps their cost within the budget when

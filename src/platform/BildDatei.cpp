@@ -28,7 +28,15 @@
 #ifdef QX_HAVE_MAGICK
 #include <Magick++.h>
 #include <clocale>
+#include <cerrno>
+#include <csignal>
+#include <functional>
 #include <locale.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -469,10 +477,21 @@ struct Kurve {
     float lang = 0, kurz = 0; // the box's longer and shorter side, in longest extents
 };
 
+// A polygon or polyline costs each pixel of its box the segments that cross the pixel's rows: its
+// width in pixels times the rows its segments climb (at least one each, and the rows a pen's edge
+// adds). A zig-zag of 1,000 points across a band of 40 pixels, drawn 820 pixels long, took 2 s; an
+// outline crosses each row twice.
+struct Vieleck {
+    float breite = 0;   // the box's width, in longest extents
+    float steigung = 0; // the sum of every segment's height, in longest extents
+    qint64 strecken = 0;
+};
+
 struct Kurvenlast {
     double groesse = 0; // sum of the larger sides, in longest extents of the drawing
     double flaeche = 0; // sum of the box areas, in squared longest extents
     std::vector<Kurve> kurven;
+    std::vector<Vieleck> vielecke;
     qint64 saetze = 0; // every record played
 };
 
@@ -507,10 +526,41 @@ Kurvenlast KurvenlastMessen(const QByteArray& d) {
                          links = S16(d, box + 6);
             seiten.emplace_back(std::abs(rechts - links), std::abs(unten - oben));
         }
+        if ((art == 0x24 || art == 0x25 || art == 0x38) && worte >= 4) {
+            // POLYGON and POLYLINE: the number of points, then the points (x, y). POLYPOLYGON:
+            // the number of polygons, the number of points of each, then all points.
+            const qsizetype ende = p + 2 * qsizetype(worte);
+            qsizetype punkt = p + 8;
+            std::vector<qsizetype> anzahlen;
+            if (art == 0x38) {
+                for (int i = 0; i < U16(d, p + 6) && punkt + 2 <= ende; ++i, punkt += 2)
+                    anzahlen.push_back(U16(d, punkt));
+            } else {
+                anzahlen.push_back(U16(d, p + 6));
+            }
+            for (const qsizetype anzahl : anzahlen) {
+                double links = 0, rechts = 0, steigung = 0, vorher = 0;
+                qint64 strecken = 0;
+                for (qsizetype i = 0; i < anzahl && punkt + 4 <= ende; ++i, punkt += 4) {
+                    const double x = S16(d, punkt), y = S16(d, punkt + 2);
+                    if (i == 0) {
+                        links = rechts = x;
+                    } else {
+                        links = std::min(links, x), rechts = std::max(rechts, x);
+                        steigung += std::abs(y - vorher);
+                        ++strecken;
+                    }
+                    vorher = y;
+                }
+                if (strecken > 0) last.vielecke.push_back({float(rechts - links), float(steigung), strecken});
+            }
+        }
         p += 2 * qsizetype(worte);
     }
     // Without a box or window the units are taken as points.
     const double e = ausdehnung > 0 ? ausdehnung : 1.0;
+    for (Vieleck& v : last.vielecke)
+        v.breite = float(v.breite / e), v.steigung = float(v.steigung / e);
     last.kurven.reserve(seiten.size());
     for (const auto& [breite, hoehe] : seiten) {
         last.groesse += std::max(breite, hoehe) / e;
@@ -523,13 +573,15 @@ Kurvenlast KurvenlastMessen(const QByteArray& d) {
 // Seconds of processor time, as measured with ImageMagick 6, per point of curve size traced (the
 // 27,000-unit ellipse of 52,000 points: 0.6 s), per pixel of curve box filled on the raster (an
 // ellipse filling a drawing of 1,200 pixels: 0.27 s) and per pixel of a flat curve's length and
-// point of its size (an ellipse of 2,000 points drawn 400 pixels long and one high: 0.65 s), and
-// the time a drawing may take. A drawing is rasterised smaller than asked (and stretched when
-// drawn) where its curves would take longer; one whose raster of 128 pixels would take longer is
-// refused.
+// point of its size (an ellipse of 2,000 points drawn 400 pixels long and one high: 0.65 s), per
+// pixel of a polygon's width and row its segments climb (a zig-zag of 1,000 points, 40 pixels high
+// and 820 long: 2 s), and the time a drawing may take. A drawing is rasterised smaller than asked
+// (and stretched when drawn) where its figures would take longer; one whose raster of 128 pixels
+// would take longer is refused.
 constexpr double SekundenJePunktKurve = 1.2e-5;
 constexpr double SekundenJeBildpunktFlaeche = 2.5e-7;
 constexpr double SekundenJeBildpunktUndPunkt = 8.2e-7;
+constexpr double SekundenJeBildpunktUndStrecke = 1e-7;
 constexpr double ZeitFuerEineZeichnung = 0.2;
 constexpr double KleinsterRaster = 128;
 // Every record costs the rasteriser in proportion to the records before it, whatever the raster
@@ -540,7 +592,7 @@ constexpr double ZeitFuerDieSaetze = 2.0;
 
 QString ZuAufwendig(const QString& pfad) {
     return QString::fromUtf8(
-               "Die Bilddatei %1 enthält Kurven, deren Zeichnen zu lange dauern würde, und kann "
+               "Die Bilddatei %1 enthält Linien oder Kurven, deren Zeichnen zu lange dauern würde, und kann "
                "nicht angezeigt werden.")
         .arg(Anzeige(pfad));
 }
@@ -552,21 +604,126 @@ QString ZuVieleSaetze(const QString& pfad) {
         .arg(Anzeige(pfad));
 }
 
-// Rasterises a WMF at `dpi`; throws what ImageMagick throws.
+// Why ImageMagick's work on a drawing came to nothing.
+struct Rasterfehler {
+    enum Art { Zeit, Grenze, Beschaedigt } art;
+};
+
+// Processor time one piece of ImageMagick's work on a drawing may take, and time in all: above
+// the time the cost model allows a raster (0.2 s), so that only a drawing the model misjudges is
+// stopped, also on a busy machine.
+constexpr long KindMikrosekunden = 450000;
+constexpr long KindSekundenInsgesamt = 10;
+long kindMikrosekunden = KindMikrosekunden;
+double letzteKindzeit = 0; // processor seconds of the last child
+
+// Runs ImageMagick's work on a drawing in a child process and gives back its result. What libwmf
+// and ImageMagick do with a drawing of a few bytes cannot be foreseen in every case, nor stopped
+// from outside once begun: some took seconds or minutes. The child has a fraction of a second of
+// processor time; one stopped, or one that crashes, leaves the program as it was, and the work
+// counts as too costly or the file as damaged. Throws Rasterfehler.
+QByteArray ImKindprozess(const std::function<QByteArray()>& arbeit) {
+    MagickStarten(); // once, in this process: every child starts from it
+    const int ablage = memfd_create("qx-raster", MFD_CLOEXEC);
+    const pid_t kind = ablage >= 0 ? fork() : -1;
+    if (kind < 0) {
+        // No child to be had: the work is done here, as before there were children.
+        letzteKindzeit = 0;
+        if (ablage >= 0) close(ablage);
+        try {
+            return arbeit();
+        } catch (const Magick::Exception& e) {
+            throw Rasterfehler{IstGrenzfehler(e) ? Rasterfehler::Grenze : Rasterfehler::Beschaedigt};
+        }
+    }
+    if (kind == 0) {
+        std::signal(SIGPROF, SIG_DFL);
+        std::signal(SIGALRM, SIG_DFL);
+        const itimerval rechenzeit{{0, 0}, {kindMikrosekunden / 1000000, kindMikrosekunden % 1000000}};
+        const itimerval insgesamt{{0, 0}, {KindSekundenInsgesamt, 0}};
+        setitimer(ITIMER_PROF, &rechenzeit, nullptr);
+        setitimer(ITIMER_REAL, &insgesamt, nullptr);
+        // One thread: the parent's worker threads do not exist in the child.
+        MagickCore::SetMagickResourceLimit(MagickCore::ThreadResource, 1);
+        char art = 'G';
+        QByteArray ergebnis;
+        try {
+            ergebnis = arbeit();
+        } catch (const Magick::Exception& e) {
+            art = IstGrenzfehler(e) ? 'L' : 'B';
+        } catch (...) {
+            art = 'B';
+        }
+        ergebnis.prepend(art);
+        for (qsizetype geschrieben = 0; geschrieben < ergebnis.size();) {
+            const ssize_t n = write(ablage, ergebnis.constData() + geschrieben, size_t(ergebnis.size() - geschrieben));
+            if (n <= 0) _exit(3);
+            geschrieben += n;
+        }
+        _exit(0);
+    }
+    int status = 0;
+    rusage verbrauch{};
+    while (wait4(kind, &status, 0, &verbrauch) < 0 && errno == EINTR) {
+    }
+    letzteKindzeit = double(verbrauch.ru_utime.tv_sec) + double(verbrauch.ru_stime.tv_sec) +
+                     double(verbrauch.ru_utime.tv_usec + verbrauch.ru_stime.tv_usec) / 1e6;
+    QByteArray ergebnis;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        const off_t groesse = lseek(ablage, 0, SEEK_END);
+        if (groesse > 0 && groesse < (off_t(1) << 31)) {
+            ergebnis.resize(qsizetype(groesse));
+            qsizetype gelesen = 0;
+            while (gelesen < ergebnis.size()) {
+                const ssize_t n = pread(ablage, ergebnis.data() + gelesen, size_t(ergebnis.size() - gelesen), gelesen);
+                if (n <= 0) break;
+                gelesen += n;
+            }
+            ergebnis.truncate(gelesen);
+        }
+    }
+    close(ablage);
+    if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGPROF || WTERMSIG(status) == SIGALRM ||
+                                WTERMSIG(status) == SIGXCPU))
+        throw Rasterfehler{Rasterfehler::Zeit};
+    if (ergebnis.isEmpty() || ergebnis[0] == 'B') throw Rasterfehler{Rasterfehler::Beschaedigt};
+    if (ergebnis[0] == 'L') throw Rasterfehler{Rasterfehler::Grenze};
+    return ergebnis.mid(1);
+}
+
+// Rasterises a WMF at `dpi`, in a child process; throws Rasterfehler.
 QImage WmfRastern(const QByteArray& daten, double dpi) {
-    MagickStarten();
-    CZahlenformat c;
-    Magick::Blob blob(daten.constData(), size_t(daten.size()));
-    Magick::Image m;
-    m.quiet(true);
-    m.magick("WMF");
-    // Magick++ sets whole dots per inch only; the reader itself takes any density, and a raster
-    // of the size asked for needs a fraction.
-    const QByteArray dichte = QByteArray::number(dpi, 'f', 6);
-    MagickCore::CloneString(&m.imageInfo()->density, (dichte + 'x' + dichte).constData());
     ++vektorrasterungen;
-    m.read(blob);
-    return MagickNachQImage(m);
+    const QByteArray pixel = ImKindprozess([&] {
+        CZahlenformat c;
+        Magick::Blob blob(daten.constData(), size_t(daten.size()));
+        Magick::Image m;
+        m.quiet(true);
+        m.magick("WMF");
+        // Magick++ sets whole dots per inch only; the reader itself takes any density, and a
+        // raster of the size asked for needs a fraction.
+        const QByteArray dichte = QByteArray::number(dpi, 'f', 6);
+        MagickCore::CloneString(&m.imageInfo()->density, (dichte + 'x' + dichte).constData());
+        m.read(blob);
+        const QImage bild = MagickNachQImage(m);
+        QByteArray aus;
+        const qint32 masse[2] = {bild.width(), bild.height()};
+        aus.append(reinterpret_cast<const char*>(masse), sizeof masse);
+        for (int y = 0; y < bild.height(); ++y)
+            aus.append(reinterpret_cast<const char*>(bild.constScanLine(y)), qsizetype(bild.width()) * 4);
+        return aus;
+    });
+    qint32 masse[2] = {0, 0};
+    if (pixel.size() < qsizetype(sizeof masse)) throw Rasterfehler{Rasterfehler::Beschaedigt};
+    std::memcpy(masse, pixel.constData(), sizeof masse);
+    const qint64 breite = masse[0], hoehe = masse[1];
+    if (breite <= 0 || hoehe <= 0 || pixel.size() != qsizetype(sizeof masse) + breite * hoehe * 4)
+        throw Rasterfehler{Rasterfehler::Beschaedigt};
+    QImage bild(int(breite), int(hoehe), QImage::Format_RGB32);
+    if (bild.isNull()) throw Rasterfehler{Rasterfehler::Grenze};
+    for (int y = 0; y < bild.height(); ++y)
+        std::memcpy(bild.scanLine(y), pixel.constData() + sizeof masse + y * breite * 4, size_t(breite) * 4);
+    return bild;
 }
 
 // A drawing at `massstab`; `gemacht` is set to the density it was rasterised at.
@@ -586,8 +743,9 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
         if (fehler) *fehler = ZuVieleSaetze(bild.pfad);
         return QImage();
     }
+    if (bild.nurLaderaster && !bild.bild.isNull()) return bild.dauerraster.isNull() ? bild.bild : bild.dauerraster;
     if (saetze > ZeitFuerEineZeichnung / 4 && !bild.bild.isNull()) return bild.bild;
-    if (last.groesse > 0) {
+    if (last.groesse > 0 || !last.vielecke.empty()) {
         // The natural size is in points (72 per inch): the longest extent in points, and in
         // pixels of the raster at `dpi`.
         const double punkte = std::max(w, h);
@@ -598,7 +756,11 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
             double flach = 0;
             for (const Kurve& k : last.kurven)
                 flach += k.lang * laengste * k.lang * punkte / std::pow(std::max(1.0, k.kurz * laengste), 0.7);
-            return verfolgen + jePixel * laengste * laengste + SekundenJeBildpunktUndPunkt * flach;
+            double vielecke = 0;
+            for (const Vieleck& v : last.vielecke)
+                vielecke += v.breite * laengste * (v.steigung * laengste + 3.0 * double(v.strecken));
+            return verfolgen + jePixel * laengste * laengste + SekundenJeBildpunktUndPunkt * flach +
+                   SekundenJeBildpunktUndStrecke * vielecke;
         };
         const double laengste = punkte * dpi / 72.0;
         if (kosten(std::min(laengste, KleinsterRaster)) > ZeitFuerEineZeichnung) {
@@ -638,10 +800,23 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
         QImage raster = WmfRastern(bild.vektordaten, dpi);
         if (bild.nummer != 0 && !raster.isNull())
             Raster().insert(schluessel, new QImage(raster), std::max<qint64>(1, raster.sizeInBytes() / 1024));
+        // A raster that took far longer than the model said serves every later size (far: a busy
+        // machine takes longer for everything).
+        if (letzteKindzeit > 1.5 * ZeitFuerEineZeichnung) {
+            if (!bild.bild.isNull()) bild.dauerraster = raster;
+            bild.nurLaderaster = true;
+        }
         return raster;
-    } catch (const Magick::Exception& e) {
+    } catch (const Rasterfehler& e) {
+        // A size that took too long: the raster made before serves it, and every later size.
+        if (e.art == Rasterfehler::Zeit && !bild.bild.isNull()) {
+            bild.nurLaderaster = true;
+            return bild.dauerraster.isNull() ? bild.bild : bild.dauerraster;
+        }
         if (fehler) {
-            *fehler = IstGrenzfehler(e) ? ZuGross(bild.pfad, 0, 0) : Beschaedigt(bild.pfad);
+            *fehler = e.art == Rasterfehler::Zeit     ? ZuAufwendig(bild.pfad)
+                      : e.art == Rasterfehler::Grenze ? ZuGross(bild.pfad, 0, 0)
+                                                      : Beschaedigt(bild.pfad);
         }
     }
     return QImage();
@@ -654,15 +829,26 @@ Bildlesung WmfLesen(const QString& pfad, const QByteArray& datei) {
     const QByteArray& daten = *vorbereitet;
     QSize natur;
     try {
-        CZahlenformat c;
-        Magick::Blob blob(daten.constData(), size_t(daten.size()));
-        Magick::Image m;
-        m.quiet(true);
-        m.magick("WMF");
-        m.ping(blob);
-        natur = QSize(int(m.columns()), int(m.rows()));
-    } catch (const Magick::Exception& e) {
-        return Fehler(IstGrenzfehler(e) ? ZuGross(pfad, 0, 0) : Beschaedigt(pfad));
+        // The natural size: libwmf plays the whole drawing to find its bounds.
+        const QByteArray masse = ImKindprozess([&] {
+            CZahlenformat c;
+            Magick::Blob blob(daten.constData(), size_t(daten.size()));
+            Magick::Image m;
+            m.quiet(true);
+            m.magick("WMF");
+            m.ping(blob);
+            const qint32 wh[2] = {qint32(std::min<size_t>(m.columns(), 1 << 30)),
+                                  qint32(std::min<size_t>(m.rows(), 1 << 30))};
+            return QByteArray(reinterpret_cast<const char*>(wh), sizeof wh);
+        });
+        qint32 wh[2] = {0, 0};
+        if (masse.size() != qsizetype(sizeof wh)) return Fehler(Beschaedigt(pfad));
+        std::memcpy(wh, masse.constData(), sizeof wh);
+        natur = QSize(wh[0], wh[1]);
+    } catch (const Rasterfehler& e) {
+        return Fehler(e.art == Rasterfehler::Zeit     ? ZuAufwendig(pfad)
+                      : e.art == Rasterfehler::Grenze ? ZuGross(pfad, 0, 0)
+                                                      : Beschaedigt(pfad));
     }
     if (natur.isEmpty()) return Fehler(Beschaedigt(pfad));
     // The natural size is 72 dpi, and held to the caps of a raster picture (16000 pixels are more
@@ -830,6 +1016,14 @@ long Rasterdekodierungen() {
 
 long Vektorrasterungen() {
     return vektorrasterungen;
+}
+
+void WmfRechenzeitSetzen(long mikrosekunden) {
+#ifdef QX_HAVE_MAGICK
+    kindMikrosekunden = mikrosekunden > 0 ? mikrosekunden : KindMikrosekunden;
+#else
+    Q_UNUSED(mikrosekunden);
+#endif
 }
 
 void BildspeicherLeeren() {

@@ -17,6 +17,10 @@ struct Rohbild {
     QByteArray vektordaten; // a WMF's file content, to be rasterised at the size it is drawn
     QByteArray bilddichte;  // a WMF: the density `bild` was rasterised at, as the rasteriser took it
     quint64 nummer = 0;     // unique per decoding; part of the cache keys
+    // A WMF that took longer to rasterise than foreseen: `dauerraster` (where made after the
+    // load, else `bild`) serves every later size.
+    mutable bool nurLaderaster = false;
+    mutable QImage dauerraster;
     bool IstVektor() const { return !vektordaten.isEmpty(); }
     bool IstAufAbruf() const { return !dateidaten.isEmpty(); }
 };
@@ -61,3 +65,6 @@ long BildDekodierZaehler();
 long Rasterdekodierungen();
 // How many times a vector picture (WMF) was handed to the rasteriser since start.
 long Vektorrasterungen();
+// The processor time, in microseconds, ImageMagick may spend on one piece of work on a drawing
+// before it is stopped (tests; 0 restores the program's own).
+void WmfRechenzeitSetzen(long mikrosekunden);

@@ -161,12 +161,15 @@ void Verletzt(const char* datei, int zeile, const char* bedingung, const QString
 
 namespace {
 
-// User time of this thread: the system time of a machine under load (page faults waiting for
-// the other processors) says more about the machine than about the input.
+// User time of this thread and of the child processes it waited for (the picture loader lets
+// ImageMagick work on a drawing in a child): the system time of a machine under load (page faults
+// waiting for the other processors) says more about the machine than about the input.
 double rechenzeit() {
-    rusage r{};
+    rusage r{}, kinder{};
     getrusage(RUSAGE_THREAD, &r);
-    return double(r.ru_utime.tv_sec) + double(r.ru_utime.tv_usec) / 1e6;
+    getrusage(RUSAGE_CHILDREN, &kinder);
+    return double(r.ru_utime.tv_sec) + double(r.ru_utime.tv_usec) / 1e6 + double(kinder.ru_utime.tv_sec) +
+           double(kinder.ru_utime.tv_usec) / 1e6;
 }
 
 void eingabe(const uint8_t* daten, size_t groesse) {

@@ -379,6 +379,42 @@ TEST(BildDatei, WmfMitTausendenSaetzenWirdEinmalGerastert) {
     EXPECT_TRUE(z.fehler.contains(dir.filePath("zuviele.wmf"))) << z.fehler.toStdString();
 }
 
+// ImageMagick works on a drawing in a child process with a limit of processor time: what the cost
+// model misjudges is stopped there (a rectangle in a small window took 43 s at 5,672 pixels). A
+// load that is stopped refuses the file; a later size that is stopped is drawn from the raster made
+// at load, as is every size after it. Nothing of the program is lost.
+TEST(BildDatei, WmfArbeitMitZeitgrenze) {
+    struct Zuruecksetzen {
+        ~Zuruecksetzen() { WmfRechenzeitSetzen(0); }
+    } zuruecksetzen;
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("a.wmf"), WmfRechtecke(100)));
+    ASSERT_TRUE(Schreiben(dir.filePath("b.wmf"), WmfRechtecke(101)));
+    WmfRechenzeitSetzen(1); // a microsecond: every piece of work is stopped
+    const Bildlesung a = BildLesen(dir.filePath("a.wmf"));
+    EXPECT_FALSE(a.bild);
+    EXPECT_TRUE(a.fehler.contains(QString::fromUtf8("zu lange dauern"))) << a.fehler.toStdString();
+
+    WmfRechenzeitSetzen(0);
+    const Bildlesung b = BildLesen(dir.filePath("b.wmf"));
+    ASSERT_TRUE(b.bild) << b.fehler.toStdString();
+    const QImage geladen = b.bild->bild;
+    WmfRechenzeitSetzen(1);
+    QString fehler;
+    const long vorher = Vektorrasterungen();
+    EXPECT_EQ(VektorbildRastern(*b.bild, 2.0, &fehler), geladen) << fehler.toStdString();
+    EXPECT_EQ(Vektorrasterungen() - vorher, 1);
+    WmfRechenzeitSetzen(0);
+    EXPECT_EQ(VektorbildRastern(*b.bild, 0.5, &fehler), geladen) << fehler.toStdString();
+    EXPECT_EQ(Vektorrasterungen() - vorher, 1);
+
+    // With time enough the same file is read and drawn at its size.
+    BildspeicherLeeren();
+    const Bildlesung c = BildLesen(dir.filePath("a.wmf"));
+    ASSERT_TRUE(c.bild) << c.fehler.toStdString();
+    EXPECT_EQ(VektorbildRastern(*c.bild, 0.5).size(), QSize(103, 103));
+}
+
 // Curves of a moderate size are drawn, at a raster that keeps their cost within the budget when
 // the frame is larger (the drawing is then stretched into it).
 TEST(BildDatei, WmfKurvenWerdenHoechstensSoFeinGerastertWieDieZeitErlaubt) {

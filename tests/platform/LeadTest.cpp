@@ -511,8 +511,8 @@ TEST_F(MitBild, TeuresKurvenverfolgenGeschiehtNurBeimLaden) {
 // Where a raster of the asked size would take a noticeable part of a draw's time, a raster at least
 // as dense, made before, is brought down instead; a cheap size is rasterised as asked.
 TEST_F(MitBild, TeureZeichnungKleinerAusDemLaderaster) {
-    // 2,000 units square at 140 per inch (1,029 points), one ellipse over the whole drawing.
-    const QByteArray d = QByteArray::fromHex("d7cdc69a000000000000d007d0078c0000000000000001000900000313000000"
+    // 2,000 units square at 200 per inch (720 points), one ellipse over the whole drawing.
+    const QByteArray d = QByteArray::fromHex("d7cdc69a000000000000d007d007c80000000000000001000900000313000000"
                                              "00000700000000000700000018"
                                              "04d007d00700000000030000000000");
     ASSERT_TRUE(Schreiben(dir.filePath("k.wmf"), d));
@@ -520,7 +520,7 @@ TEST_F(MitBild, TeureZeichnungKleinerAusDemLaderaster) {
         int seite;
         long rasterungen; // after the load's
     };
-    for (const Fall f : {Fall{600, 0}, Fall{900, 0}, Fall{300, 1}, Fall{100, 1}}) {
+    for (const Fall f : {Fall{600, 0}, Fall{700, 0}, Fall{300, 1}, Fall{100, 1}}) {
         SCOPED_TRACE(f.seite);
         Lead::SpeicherLeeren();
         BildspeicherLeeren();

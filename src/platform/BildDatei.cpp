@@ -691,20 +691,28 @@ QByteArray ImKindprozess(const std::function<QByteArray()>& arbeit) {
     return ergebnis.mid(1);
 }
 
+// ImageMagick's WMF reader on a drawing's bytes, with numbers in the C locale.
+struct WmfLeser {
+    CZahlenformat c;
+    Magick::Blob blob;
+    Magick::Image m;
+    explicit WmfLeser(const QByteArray& daten) : blob(daten.constData(), size_t(daten.size())) {
+        m.quiet(true);
+        m.magick("WMF");
+    }
+};
+
 // Rasterises a WMF at `dpi`, in a child process; throws Rasterfehler.
 QImage WmfRastern(const QByteArray& daten, double dpi) {
     ++vektorrasterungen;
     const QByteArray pixel = ImKindprozess([&] {
-        CZahlenformat c;
-        Magick::Blob blob(daten.constData(), size_t(daten.size()));
-        Magick::Image m;
-        m.quiet(true);
-        m.magick("WMF");
+        WmfLeser leser(daten);
+        Magick::Image& m = leser.m;
         // Magick++ sets whole dots per inch only; the reader itself takes any density, and a
         // raster of the size asked for needs a fraction.
         const QByteArray dichte = QByteArray::number(dpi, 'f', 6);
         MagickCore::CloneString(&m.imageInfo()->density, (dichte + 'x' + dichte).constData());
-        m.read(blob);
+        m.read(leser.blob);
         const QImage bild = MagickNachQImage(m);
         QByteArray aus;
         const qint32 masse[2] = {bild.width(), bild.height()};
@@ -724,6 +732,17 @@ QImage WmfRastern(const QByteArray& daten, double dpi) {
     for (int y = 0; y < bild.height(); ++y)
         std::memcpy(bild.scanLine(y), pixel.constData() + sizeof masse + y * breite * 4, size_t(breite) * 4);
     return bild;
+}
+
+QString Rasterfehlertext(const Rasterfehler& e, const QString& pfad) {
+    switch (e.art) {
+    case Rasterfehler::Zeit:
+        return ZuAufwendig(pfad);
+    case Rasterfehler::Grenze:
+        return ZuGross(pfad, 0, 0);
+    default:
+        return Beschaedigt(pfad);
+    }
 }
 
 // A drawing at `massstab`; `gemacht` is set to the density it was rasterised at.
@@ -813,11 +832,7 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
             bild.nurLaderaster = true;
             return bild.dauerraster.isNull() ? bild.bild : bild.dauerraster;
         }
-        if (fehler) {
-            *fehler = e.art == Rasterfehler::Zeit     ? ZuAufwendig(bild.pfad)
-                      : e.art == Rasterfehler::Grenze ? ZuGross(bild.pfad, 0, 0)
-                                                      : Beschaedigt(bild.pfad);
-        }
+        if (fehler) *fehler = Rasterfehlertext(e, bild.pfad);
     }
     return QImage();
 }
@@ -831,12 +846,9 @@ Bildlesung WmfLesen(const QString& pfad, const QByteArray& datei) {
     try {
         // The natural size: libwmf plays the whole drawing to find its bounds.
         const QByteArray masse = ImKindprozess([&] {
-            CZahlenformat c;
-            Magick::Blob blob(daten.constData(), size_t(daten.size()));
-            Magick::Image m;
-            m.quiet(true);
-            m.magick("WMF");
-            m.ping(blob);
+            WmfLeser leser(daten);
+            Magick::Image& m = leser.m;
+            m.ping(leser.blob);
             const qint32 wh[2] = {qint32(std::min<size_t>(m.columns(), 1 << 30)),
                                   qint32(std::min<size_t>(m.rows(), 1 << 30))};
             return QByteArray(reinterpret_cast<const char*>(wh), sizeof wh);
@@ -846,9 +858,7 @@ Bildlesung WmfLesen(const QString& pfad, const QByteArray& datei) {
         std::memcpy(wh, masse.constData(), sizeof wh);
         natur = QSize(wh[0], wh[1]);
     } catch (const Rasterfehler& e) {
-        return Fehler(e.art == Rasterfehler::Zeit     ? ZuAufwendig(pfad)
-                      : e.art == Rasterfehler::Grenze ? ZuGross(pfad, 0, 0)
-                                                      : Beschaedigt(pfad));
+        return Fehler(Rasterfehlertext(e, pfad));
     }
     if (natur.isEmpty()) return Fehler(Beschaedigt(pfad));
     // The natural size is 72 dpi, and held to the caps of a raster picture (16000 pixels are more

@@ -316,44 +316,57 @@ TEST(BildDatei, WmfFlacheKurveWirdKleinerGerastert) {
     EXPECT_EQ(std::max(r.bild->bild.width(), r.bild->bild.height()), 1024);
 }
 
+// A placeable WMF written record by record: a square drawing of `seite` units at 1,440 per inch.
+struct WmfSchreiber {
+    QByteArray saetze;
+    static void W16(QByteArray& b, int v) {
+        b.append(char(v & 0xff));
+        b.append(char((v >> 8) & 0xff));
+    }
+    static void W32(QByteArray& b, quint32 v) {
+        W16(b, int(v & 0xffff));
+        W16(b, int(v >> 16));
+    }
+    void Satz(int funktion, std::initializer_list<int> p) {
+        W32(saetze, quint32(3 + p.size()));
+        W16(saetze, funktion);
+        for (int v : p)
+            W16(saetze, v);
+    }
+    // The file: header, records and the end record; `objekte` and `groessterSatz` (in words) as
+    // the header says them.
+    QByteArray Datei(int seite, int objekte, quint32 groessterSatz) {
+        Satz(0x0000, {});
+        QByteArray kopf;
+        W32(kopf, 0x9AC6CDD7u);
+        for (int v : {0, 0, 0, seite, seite, 1440})
+            W16(kopf, v);
+        W32(kopf, 0);
+        int pruefsumme = 0;
+        for (int i = 0; i < 10; ++i)
+            pruefsumme ^= quint8(kopf[2 * i]) | quint8(kopf[2 * i + 1]) << 8;
+        W16(kopf, pruefsumme);
+        QByteArray h;
+        for (int v : {1, 9, 0x0300})
+            W16(h, v);
+        W32(h, quint32((18 + saetze.size()) / 2));
+        W16(h, objekte);
+        W32(h, groessterSatz);
+        W16(h, 0);
+        return kopf + h + saetze;
+    }
+};
+
 // Every record costs the rasteriser in proportion to the records before it, at any raster size: a
 // drawing of thousands of records is rasterised once and drawn from that raster at every size; one
 // of so many that the load alone would take seconds is refused.
 QByteArray WmfRechtecke(int anzahl) {
-    QByteArray r;
-    auto w16 = [](QByteArray& b, int v) {
-        b.append(char(v & 0xff));
-        b.append(char((v >> 8) & 0xff));
-    };
-    auto w32 = [&](QByteArray& b, quint32 v) {
-        w16(b, int(v & 0xffff));
-        w16(b, int(v >> 16));
-    };
+    WmfSchreiber w;
     for (int i = 0; i < anzahl; ++i) {
         const int x = (i * 37) % 4000, y = (i * 91) % 4000;
-        w32(r, 7);
-        for (int v : {0x041B, y + 10, x + 10, y, x}) // RECTANGLE bottom, right, top, left
-            w16(r, v);
+        w.Satz(0x041B, {y + 10, x + 10, y, x}); // RECTANGLE bottom, right, top, left
     }
-    w32(r, 3);
-    w16(r, 0);
-    QByteArray kopf;
-    w32(kopf, 0x9AC6CDD7u);
-    for (int v : {0, 0, 0, 4096, 4096, 1440})
-        w16(kopf, v);
-    w32(kopf, 0);
-    int pruefsumme = 0;
-    for (int i = 0; i < 10; ++i)
-        pruefsumme ^= quint8(kopf[2 * i]) | quint8(kopf[2 * i + 1]) << 8;
-    w16(kopf, pruefsumme);
-    QByteArray h;
-    for (int v : {1, 9, 0x0300})
-        w16(h, v);
-    w32(h, quint32((18 + r.size()) / 2));
-    w16(h, 1);
-    w32(h, 7);
-    w16(h, 0);
-    return kopf + h + r;
+    return w.Datei(4096, 1, 7);
 }
 
 TEST(BildDatei, WmfMitTausendenSaetzenWirdEinmalGerastert) {
@@ -441,21 +454,8 @@ TEST(BildDatei, WmfKurvenWerdenHoechstensSoFeinGerastertWieDieZeitErlaubt) {
 // Clip art as drawn at 1,440 units per inch: 3 × 3 inches with 40 ellipses, arcs, pies and
 // rounded rectangles of 200 to 2,000 units, each in its own brush, and star-shaped polygons.
 QByteArray WmfClipArt() {
-    QByteArray r;
-    auto w16 = [](QByteArray& b, int v) {
-        b.append(char(v & 0xff));
-        b.append(char((v >> 8) & 0xff));
-    };
-    auto w32 = [&](QByteArray& b, quint32 v) {
-        w16(b, int(v & 0xffff));
-        w16(b, int(v >> 16));
-    };
-    auto satz = [&](int funktion, std::initializer_list<int> p) {
-        w32(r, quint32(3 + p.size()));
-        w16(r, funktion);
-        for (int v : p)
-            w16(r, v);
-    };
+    WmfSchreiber w;
+    auto satz = [&](int funktion, std::initializer_list<int> p) { w.Satz(funktion, p); };
     const int seite = 3 * 1440;
     satz(0x020B, {0, 0});             // SETWINDOWORG
     satz(0x020C, {seite, seite});     // SETWINDOWEXT
@@ -485,34 +485,17 @@ QByteArray WmfClipArt() {
         }
         if (i % 5 == 0) {
             const int n = 12; // POLYGON: a star of twelve corners
-            w32(r, quint32(4 + 2 * n));
-            w16(r, 0x0324);
-            w16(r, n);
+            WmfSchreiber::W32(w.saetze, quint32(4 + 2 * n));
+            WmfSchreiber::W16(w.saetze, 0x0324);
+            WmfSchreiber::W16(w.saetze, n);
             for (int k = 0; k < n; ++k) {
                 const double a = k * 2 * M_PI / n, radius = k % 2 ? 200 : 400;
-                w16(r, x + 400 + int(radius * std::cos(a)));
-                w16(r, y + 400 + int(radius * std::sin(a)));
+                WmfSchreiber::W16(w.saetze, x + 400 + int(radius * std::cos(a)));
+                WmfSchreiber::W16(w.saetze, y + 400 + int(radius * std::sin(a)));
             }
         }
     }
-    satz(0x0000, {});
-    QByteArray kopf;
-    w32(kopf, 0x9AC6CDD7u);
-    for (int v : {0, 0, 0, seite, seite, 1440})
-        w16(kopf, v);
-    w32(kopf, 0);
-    int pruefsumme = 0;
-    for (int i = 0; i < 10; ++i)
-        pruefsumme ^= quint8(kopf[2 * i]) | quint8(kopf[2 * i + 1]) << 8;
-    w16(kopf, pruefsumme);
-    QByteArray h;
-    for (int v : {1, 9, 0x0300})
-        w16(h, v);
-    w32(h, quint32((18 + r.size()) / 2));
-    w16(h, 2);
-    w32(h, 28); // the largest record: the polygon
-    w16(h, 0);
-    return kopf + h + r;
+    return w.Datei(seite, 2, 28); // the largest record: the polygon
 }
 
 // Clip art at 1,440 units per inch with dozens of curves costs the rasteriser little at a frame's

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -232,6 +233,29 @@ TEST_F(Bilddialog, VorschauZeigtDieKorrektur) {
     d.Command3->click();
     EXPECT_EQ(Element().Helligkeit, -600);
     EXPECT_EQ(Element().Rotate, 1500);
+}
+
+// A drawing (WMF) is rasterised in a child process: the dialog's preview shows it as any picture.
+TEST_F(Bilddialog, VorschauZeigtEineZeichnung) {
+    QFile datei(u.Pfad("zeichnung.wmf"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255)));
+    datei.close();
+    Bildrahmen();
+    Element().File = u.Pfad("zeichnung.wmf");
+    Element().File_Path = u.Ordner();
+    Element().File_Name = QStringLiteral("zeichnung.wmf");
+    frmBild d;
+    d.resize(700, 450);
+    d.Protokoll().Oeffnen();
+    LeadAnzeige* vorschau = d.Vorschau(1);
+    ASSERT_TRUE(vorschau->Steuerung().HatBild());
+    const QRectF bereich = vorschau->Bildbereich();
+    const QImage bild = vorschau->grab().toImage();
+    const QPointF links(bereich.left() + bereich.width() / 4, bereich.center().y());
+    const QPointF rechts(bereich.right() - bereich.width() / 4, bereich.center().y());
+    EXPECT_EQ(bild.pixel(links.toPoint()), qRgb(255, 0, 0));
+    EXPECT_EQ(bild.pixel(rechts.toPoint()), qRgb(0, 0, 255));
 }
 
 TEST_F(Bilddialog, FehlendeDateiEntferntDenNeuenRahmen) {

@@ -314,12 +314,16 @@ void GrosseBloeckeBehalten() {
 #ifdef QX_HAVE_MAGICK
 
 // Asks ImageMagick for a picture and hands it over as RGB32 on white.
+// The order of ImageMagick's channels that is QImage's ARGB32 in memory: B, G, R, A on
+// little-endian machines.
+const char* Argb32Folge() {
+    return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "BGRA" : "ARGB";
+}
+
 QImage MagickNachQImage(Magick::Image& bild) {
     const int w = int(bild.columns()), h = int(bild.rows());
     QImage argb(w, h, QImage::Format_ARGB32);
-    // QImage's ARGB32 lies in memory as B, G, R, A on little-endian machines.
-    const char* folge = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "BGRA" : "ARGB";
-    bild.write(0, 0, size_t(w), size_t(h), folge, Magick::CharPixel, argb.bits());
+    bild.write(0, 0, size_t(w), size_t(h), Argb32Folge(), Magick::CharPixel, argb.bits());
     return Bildkorrektur::Undurchsichtig(argb);
 }
 
@@ -611,10 +615,13 @@ struct Rasterfehler {
 
 // Processor time one piece of ImageMagick's work on a drawing may take, and time in all: above
 // the time the cost model allows a raster (0.2 s), so that only a drawing the model misjudges is
-// stopped, also on a busy machine.
+// stopped, also on a busy machine; and as much again as filling a raster of the size asked for
+// takes at the most (a plain drawing: 0.1 microseconds a pixel), so that a large raster for a
+// printer is made in full (an A4 page at 300 dpi: about 0.9 s).
 constexpr long KindMikrosekunden = 450000;
+constexpr double KindMikrosekundenJeBildpunkt = 0.15;
 constexpr long KindSekundenInsgesamt = 10;
-long kindMikrosekunden = KindMikrosekunden;
+long vorgegebeneMikrosekunden = 0; // tests: one limit for every piece of work
 double letzteKindzeit = 0; // processor seconds of the last child
 
 // Runs ImageMagick's work on a drawing in a child process and gives back its result. What libwmf
@@ -622,7 +629,7 @@ double letzteKindzeit = 0; // processor seconds of the last child
 // from outside once begun: some took seconds or minutes. The child has a fraction of a second of
 // processor time; one stopped, or one that crashes, leaves the program as it was, and the work
 // counts as too costly or the file as damaged. Throws Rasterfehler.
-QByteArray ImKindprozess(const std::function<QByteArray()>& arbeit) {
+QByteArray ImKindprozess(const std::function<QByteArray()>& arbeit, double bildpunkte = 0) {
     MagickStarten(); // once, in this process: every child starts from it
     const int ablage = memfd_create("qx-raster", MFD_CLOEXEC);
     const pid_t kind = ablage >= 0 ? fork() : -1;
@@ -639,7 +646,10 @@ QByteArray ImKindprozess(const std::function<QByteArray()>& arbeit) {
     if (kind == 0) {
         std::signal(SIGPROF, SIG_DFL);
         std::signal(SIGALRM, SIG_DFL);
-        const itimerval rechenzeit{{0, 0}, {kindMikrosekunden / 1000000, kindMikrosekunden % 1000000}};
+        const long grenze = vorgegebeneMikrosekunden > 0
+                                ? vorgegebeneMikrosekunden
+                                : KindMikrosekunden + long(KindMikrosekundenJeBildpunkt * bildpunkte);
+        const itimerval rechenzeit{{0, 0}, {grenze / 1000000, grenze % 1000000}};
         const itimerval insgesamt{{0, 0}, {KindSekundenInsgesamt, 0}};
         setitimer(ITIMER_PROF, &rechenzeit, nullptr);
         setitimer(ITIMER_REAL, &insgesamt, nullptr);
@@ -702,8 +712,8 @@ struct WmfLeser {
     }
 };
 
-// Rasterises a WMF at `dpi`, in a child process; throws Rasterfehler.
-QImage WmfRastern(const QByteArray& daten, double dpi) {
+// Rasterises a WMF of `natur` pixels at 72 dpi at `dpi`, in a child process; throws Rasterfehler.
+QImage WmfRastern(const QByteArray& daten, QSize natur, double dpi) {
     ++vektorrasterungen;
     const QByteArray pixel = ImKindprozess([&] {
         WmfLeser leser(daten);
@@ -713,25 +723,26 @@ QImage WmfRastern(const QByteArray& daten, double dpi) {
         const QByteArray dichte = QByteArray::number(dpi, 'f', 6);
         MagickCore::CloneString(&m.imageInfo()->density, (dichte + 'x' + dichte).constData());
         m.read(leser.blob);
-        const QImage bild = MagickNachQImage(m);
-        QByteArray aus;
-        const qint32 masse[2] = {bild.width(), bild.height()};
-        aus.append(reinterpret_cast<const char*>(masse), sizeof masse);
-        for (int y = 0; y < bild.height(); ++y)
-            aus.append(reinterpret_cast<const char*>(bild.constScanLine(y)), qsizetype(bild.width()) * 4);
+        // The pixels as ImageMagick hands them over, nothing of Qt: Qt's worker threads (which
+        // convert large pictures) do not exist in the child.
+        const qint32 masse[2] = {qint32(m.columns()), qint32(m.rows())};
+        QByteArray aus(qsizetype(sizeof masse) + qsizetype(masse[0]) * masse[1] * 4, Qt::Uninitialized);
+        std::memcpy(aus.data(), masse, sizeof masse);
+        m.write(0, 0, size_t(masse[0]), size_t(masse[1]), Argb32Folge(), Magick::CharPixel,
+                aus.data() + sizeof masse);
         return aus;
-    });
+    }, double(natur.width()) * natur.height() * (dpi / 72.0) * (dpi / 72.0));
     qint32 masse[2] = {0, 0};
     if (pixel.size() < qsizetype(sizeof masse)) throw Rasterfehler{Rasterfehler::Beschaedigt};
     std::memcpy(masse, pixel.constData(), sizeof masse);
     const qint64 breite = masse[0], hoehe = masse[1];
     if (breite <= 0 || hoehe <= 0 || pixel.size() != qsizetype(sizeof masse) + breite * hoehe * 4)
         throw Rasterfehler{Rasterfehler::Beschaedigt};
-    QImage bild(int(breite), int(hoehe), QImage::Format_RGB32);
+    QImage bild(int(breite), int(hoehe), QImage::Format_ARGB32);
     if (bild.isNull()) throw Rasterfehler{Rasterfehler::Grenze};
     for (int y = 0; y < bild.height(); ++y)
         std::memcpy(bild.scanLine(y), pixel.constData() + sizeof masse + y * breite * 4, size_t(breite) * 4);
-    return bild;
+    return Bildkorrektur::Undurchsichtig(bild);
 }
 
 QString Rasterfehlertext(const Rasterfehler& e, const QString& pfad) {
@@ -816,7 +827,7 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
         if (const QImage* fertig = Raster().object(schluessel)) return *fertig;
     }
     try {
-        QImage raster = WmfRastern(bild.vektordaten, dpi);
+        QImage raster = WmfRastern(bild.vektordaten, bild.groesse, dpi);
         if (bild.nummer != 0 && !raster.isNull())
             Raster().insert(schluessel, new QImage(raster), std::max<qint64>(1, raster.sizeInBytes() / 1024));
         // A raster that took far longer than the model said serves every later size (far: a busy
@@ -1030,7 +1041,7 @@ long Vektorrasterungen() {
 
 void WmfRechenzeitSetzen(long mikrosekunden) {
 #ifdef QX_HAVE_MAGICK
-    kindMikrosekunden = mikrosekunden > 0 ? mikrosekunden : KindMikrosekunden;
+    vorgegebeneMikrosekunden = std::max(0L, mikrosekunden);
 #else
     Q_UNUSED(mikrosekunden);
 #endif

@@ -65,6 +65,6 @@ long BildDekodierZaehler();
 long Rasterdekodierungen();
 // How many times a vector picture (WMF) was handed to the rasteriser since start.
 long Vektorrasterungen();
-// The processor time, in microseconds, ImageMagick may spend on one piece of work on a drawing
-// before it is stopped (tests; 0 restores the program's own).
+// The processor time, in microseconds, ImageMagick may spend on any piece of work on a drawing
+// before it is stopped (tests; 0 restores the program's own, which grows with the raster).
 void WmfRechenzeitSetzen(long mikrosekunden);

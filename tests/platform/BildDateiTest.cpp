@@ -428,6 +428,20 @@ TEST(BildDatei, WmfArbeitMitZeitgrenze) {
     EXPECT_EQ(VektorbildRastern(*c.bild, 0.5).size(), QSize(103, 103));
 }
 
+// A plain drawing the size of an A4 page, for a printer at 300 dpi: the child's time grows with the
+// raster, and the page is rasterised in full (8.7 million pixels, about 0.8 s), not stretched from
+// the raster made at load.
+TEST(BildDatei, WmfSeiteFuerDenDruckerInVollerGroesse) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("a4.wmf"), WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255), 11906, 16838, 1440, 15)));
+    const Bildlesung l = BildLesen(dir.filePath("a4.wmf"));
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    EXPECT_EQ(l.bild->groesse, QSize(596, 842));
+    QString fehler;
+    const QImage seite = VektorbildRastern(*l.bild, 300.0 / 72.0, &fehler);
+    EXPECT_EQ(seite.size(), QSize(2481, 3508)) << fehler.toStdString();
+}
+
 // Curves of a moderate size are drawn, at a raster that keeps their cost within the budget when
 // the frame is larger (the drawing is then stretched into it).
 TEST(BildDatei, WmfKurvenWerdenHoechstensSoFeinGerastertWieDieZeitErlaubt) {

@@ -14,6 +14,7 @@
 #include "platform/Lead.h"
 #include "platform/QtDruckziel.h"
 #include "render/ModDrucken.h"
+#include "support/Kalenderdesign.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,17 +91,7 @@ void Druck_Fotokalender12(benchmark::State& state) {
     ziel.AktuellenSetzen(Druckziel::PdfName());
     const QString pdf = ordner.filePath(QStringLiteral("kalender.pdf"));
     ziel.AusgabedateiSetzen(pdf);
-    G.Programmname = QStringLiteral("DU Vuzavedo");
-    EditionWaehlen();
-    G.Zedazorijahr = 2027;
-    G.Zedazoriseite = 1;
-    KalendertageLeeren();
-    FeiertageBerechnen();
-    G.Zeichensperre = 255;
-    G.AktuelleDatei = QStringLiteral(QX_QUELLORDNER "/data/editionen/kalender/kal4.qxk");
-    const bool geladen = DateiLaden();
-    G.Zeichensperre = 0;
-    if (!geladen) {
+    if (!KalenderdesignLaden(4)) {
         state.SkipWithError("Standarddesign nicht geladen");
         QDir::setCurrent(alt);
         return;

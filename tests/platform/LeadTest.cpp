@@ -309,16 +309,6 @@ TEST_F(MitBild, AenderungenMeldenSich) {
     EXPECT_EQ(meldungen, 3);
 }
 
-double MittlereAbweichung(const QImage& a, const QImage& b) {
-    double summe = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            summe +=
-                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return summe / (3.0 * a.width() * a.height());
-}
 
 TEST_F(MitBild, KleinGezeichnetWirdVorherVerkleinertOhneSichtbarenUnterschied) {
     // A smooth 800 x 600 picture with every correction and effect.

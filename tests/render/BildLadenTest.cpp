@@ -484,16 +484,6 @@ QImage Foto(int breite, int hoehe) {
     return bild;
 }
 
-double MittlereAbweichung(const QImage& a, const QImage& b) {
-    double summe = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            summe +=
-                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return summe / (3.0 * a.width() * a.height());
-}
 
 // A printer gets a picture at no more than 300 pixels per inch of its frame on paper, at its own
 // resolution where that is lower; the screen and picture surfaces get their pixels as before.

@@ -3,6 +3,7 @@
 // records, and calendar pages from the shipped designs.
 
 #include "support/Fakes.h"
+#include "support/Kalenderdesign.h"
 #include "support/Pdf.h"
 
 #include "calendar/Feiertage.h"
@@ -149,16 +150,7 @@ TEST_F(Etikettendruck, SerienbriefAufDemEtikettenbogen) {
 // The calendar edition with the shipped design of calendar type `typ` for 2027.
 void KalenderStarten(int typ) {
     StartwerteSetzen();
-    G.Programmname = QStringLiteral("DU Vuzavedo");
-    EditionWaehlen();
-    G.Zedazorijahr = 2027;
-    G.Zedazoriseite = 1;
-    KalendertageLeeren();
-    FeiertageBerechnen();
-    G.Zeichensperre = 255;
-    G.AktuelleDatei = Quelle(QStringLiteral("data/editionen/kalender/kal%1.qxk").arg(typ));
-    ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
-    G.Zeichensperre = 0;
+    ASSERT_TRUE(KalenderdesignLaden(typ)) << LetzterLadefehler().toStdString();
 }
 
 // A month calendar from its shipped design prints one page per month, and a range just those

@@ -207,4 +207,16 @@ inline bool Nahe(QRgb a, QRgb b, int toleranz) {
            std::abs(qBlue(a) - qBlue(b)) <= toleranz;
 }
 
+// The mean difference of two pictures of one size, in levels of 255 per channel.
+inline double MittlereAbweichung(const QImage& a, const QImage& b) {
+    double summe = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            summe +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return summe / (3.0 * a.width() * a.height());
+}
+
 } // namespace Testbilder

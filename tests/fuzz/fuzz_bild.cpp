@@ -79,8 +79,11 @@ void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
     FUZZ_PRUEFEN(lesung.bild, QStringLiteral("Zweites Lesen scheitert: ") + lesung.fehler);
     const QImage& gehalten = lesung.bild->bild;
     const qint64 gb = gehalten.width(), gh = gehalten.height();
+    // A picture of more than 8 million pixels is held smaller by a whole divisor.
+    const qint64 teiler = gb > 0 ? (b + gb - 1) / gb : 1;
     if (!lesung.bild->IstVektor() && !gehalten.isNull())
-        FUZZ_PRUEFEN(gb == b && gh == h,
+        FUZZ_PRUEFEN((gb == b && gh == h) || (teiler > 1 && gb == (b + teiler - 1) / teiler &&
+                                              gh == (h + teiler - 1) / teiler && gb * gh <= 8 * 1024 * 1024),
                      QStringLiteral("Bild %1 × %2 als %3 × %4 gehalten").arg(b).arg(h).arg(gb).arg(gh));
     const qint64 rb = lesung.bild->IstVektor() ? gb : b, rh = lesung.bild->IstVektor() ? gh : h;
     FUZZ_PRUEFEN(rb <= 16000 && rh <= 16000 && rb * rh * 4 <= BildGroesstePixelbytes(),

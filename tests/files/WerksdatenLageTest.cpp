@@ -40,26 +40,37 @@ void PrintTo(const Edition& e, std::ostream* os) {
     *os << e.ordner;
 }
 
-// Long entries for the ten fields of a record (data fields 21 to 30, the label's fixed texts 1 to
-// 10 after the panel's captions), longer than any of the shipped records.
+// Long entries for the ten fields of a record (a card's data fields 21 to 30, a label's address
+// lines), longer than any of the shipped records.
 const char* const LangeFelder[10] = {
-    "Weinhandel Rheingold GmbH", "Dr. Sabine Krüger-Hohenstein", "Schwanthalerstraße 127", "60313 Frankfurt am Main",
-    "Tel.: 069 90009 333", "Mobil: 0151 2345 6789", "sabine.krueger@example.net", "www.rheingold-wein.de",
-    "Geschäftsführende Gesellschafterin",
+    "Weinhandel Rheingold GmbH", "Dr. Sabine Krüger-Hohenstein", "Schwanthalerstraße 127",
+    "60313 Frankfurt am Main", "Tel.: 069 90009 333", "Mobil: 0151 2345 6789", "sabine.krueger@example.net",
+    "www.rheingold-wein.de", "Geschäftsführende Gesellschafterin",
     // The category: a long note that selects cards for printing.
     "Lieferant für Weine aus dem Rheingau, Ansprechpartner für Messen, Kundenkarte seit 2019"};
 
-// A label's small places hold an entry of about 17 characters.
-const char* const KurzeFelder[10] = {
-    "Muster GmbH · Heidestraße 17 · 51147 Köln", // the sender line
-    "Erika Mustermann", "Heidestraße 17", "51147 Köln", "Tel. 0221 471012", "Mobil 0171 23456",
-    "info@example.com", "Fax 0221 471013", "Einkäuferin", "Kunde seit 2019"};
+// A label's small places hold an entry of about 17 characters; the first is the sender line.
+const char* const KurzeFelder[10] = {"Muster GmbH · Heidestraße 17 · 51147 Köln",
+                                     "Erika Mustermann",
+                                     "Heidestraße 17",
+                                     "51147 Köln",
+                                     "Tel. 0221 471012",
+                                     "Mobil 0171 23456",
+                                     "info@example.com",
+                                     "Fax 0221 471013",
+                                     "Einkäuferin",
+                                     "Kunde seit 2019"};
 
 // The letterhead's sender texts 1 to 10 and bank lines 11 to 20.
 QString Brieftext(int i) {
     static const char* const texte[10] = {
-        "Weinhandel Rheingold GmbH", "Dr. Sabine Krüger-Hohenstein", "Schwanthalerstraße 127",
-        "60313 Frankfurt am Main", "Telefon 069 90009 333", "Mobil 0151 2345 6789", "sabine.krueger@example.net",
+        "Weinhandel Rheingold GmbH",
+        "Dr. Sabine Krüger-Hohenstein",
+        "Schwanthalerstraße 127",
+        "60313 Frankfurt am Main",
+        "Telefon 069 90009 333",
+        "Mobil 0151 2345 6789",
+        "sabine.krueger@example.net",
         "Telefax 069 90009 334",
         "Weinhandel Rheingold GmbH · Schwanthalerstraße 127 · 60313 Frankfurt am Main",
         "Weinhandel Rheingold GmbH · Geschäftsführerin Dr. Sabine Krüger · Amtsgericht Frankfurt "
@@ -141,7 +152,8 @@ QRectF Textflaeche(int i) {
     const ClassRahmen& r = G.Rahmenliste[size_t(i)];
     const double zoom = 4;
     Rasterflaeche mass;
-    const LogFont lf = SchriftBeschreiben(s, 0, zoom, mass.GetDeviceCaps(Gdi::LOGPIXELSY), Gdi::DEFAULT_CHARSET);
+    const LogFont lf =
+        SchriftBeschreiben(s, 0, zoom, mass.GetDeviceCaps(Gdi::LOGPIXELSY), Gdi::DEFAULT_CHARSET);
     mass.SelectObject(mass.CreateFontIndirect(lf));
     mass.SetTextCharacterExtra(s.CharSpace);
     const QSize a = mass.GetTextExtentPoint32(s.Textstring);
@@ -215,8 +227,8 @@ std::vector<Zierde> Zierden() {
         for (const Formpass& pass : paesse)
             // Massstab 10 and 10 twips per pixel: one pixel is a tenth of a millimetre, and so is
             // a stroke's unit at this zoom.
-            for (const Formfigur& f : FormGeometrie(l, r, pass.VersatzX * 10 / 5.67, pass.VersatzY * 10 / 5.67,
-                                                    10, 10 / 5.67, 10, 10))
+            for (const Formfigur& f : FormGeometrie(l, r, pass.VersatzX * 10 / 5.67,
+                                                    pass.VersatzY * 10 / 5.67, 10, 10 / 5.67, 10, 10))
                 p.addPath(Figurpfad(f.Typ == Formfigur::Art::Rectangle, f.Typ == Formfigur::Art::Ellipse,
                                     f.Punkte));
         std::vector<int32_t> farben{l.Color1, l.Color2};
@@ -228,8 +240,8 @@ std::vector<Zierde> Zierden() {
         QPainterPath figuren;
         for (const Designfigur& f :
              DesignFiguren(e.Design, e.Breite * 10, e.Hoehe * 10, e.Designbreite * 10, 10, 10))
-            figuren.addPath(Figurpfad(f.Typ == Designfigur::Art::Rechteck, f.Typ == Designfigur::Art::Ellipse,
-                                      f.Punkte));
+            figuren.addPath(
+                Figurpfad(f.Typ == Designfigur::Art::Rechteck, f.Typ == Designfigur::Art::Ellipse, f.Punkte));
         figuren.setFillRule(Qt::WindingFill);
         std::vector<int32_t> farben{e.Farbe3};
         if (e.Farbe3 == FarbeBilden(255, 255, 255)) {

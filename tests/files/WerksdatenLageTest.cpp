@@ -113,6 +113,12 @@ void layoutAnwenden(Programmumgebung& u, int n) {
     ASSERT_TRUE(u.nachrichten.meldungen.empty()) << name.toStdString();
 }
 
+// The template, then layout n (none for 0).
+void mitLayout(Programmumgebung& u, const Edition& e, int n) {
+    starten(u, e);
+    if (n > 0) layoutAnwenden(u, n);
+}
+
 void vorlageLaden(const QString& name) {
     G.LadeDatei.clear();
     G.AktuelleDatei = G.Programmordner + "daten\\" + name;
@@ -295,14 +301,10 @@ class WerksdatenLage : public ::testing::TestWithParam<Edition> {};
 TEST_P(WerksdatenLage, LangeTexteAufDerKarteUndNebeneinander) {
     const Edition& e = GetParam();
     Programmumgebung u;
-    starten(u, e);
-    tippen(e.art, Eingabefelder(e.art));
-    pruefen(e, "neu.lay");
-    for (int n = 1; n <= 5; ++n) {
-        starten(u, e);
-        layoutAnwenden(u, n);
+    for (int n = 0; n <= 5; ++n) {
+        mitLayout(u, e, n);
         tippen(e.art, Eingabefelder(e.art));
-        pruefen(e, "Layout" + std::to_string(n));
+        pruefen(e, n > 0 ? "Layout" + std::to_string(n) : "neu.lay");
     }
     const QStringList designs = QDir(u.Pfad("daten")).entryList({"design*.qxv"}, QDir::Files);
     // A sample letter, then each layout after it: the sample's ornaments stay, and the layouts keep
@@ -362,8 +364,7 @@ TEST(WerksdatenLage, EtikettAbsenderWoDerNameEsSagt) {
     const Edition e{"etiketten", Art::Etiketten};
     for (int n = 0; n <= 5; ++n) {
         SCOPED_TRACE(n);
-        starten(u, e);
-        if (n > 0) layoutAnwenden(u, n);
+        mitLayout(u, e, n);
         const ClassRahmen& absender = G.Rahmenliste[1];
         EXPECT_NE(absender.Sichtbar, 0);
         double adresseOben = 1e9, adresseLinks = 1e9;
@@ -412,8 +413,7 @@ TEST(WerksdatenLage, EtikettFesttexteNebenDerAdresse) {
 TEST(WerksdatenLage, EtikettLayout4MitInnenrand) {
     Programmumgebung u;
     const Edition e{"etiketten", Art::Etiketten};
-    starten(u, e);
-    layoutAnwenden(u, 4);
+    mitLayout(u, e, 4);
     tippen(e.art, Eingabefelder(e.art));
     for (int i : Eingabefelder(e.art)) {
         const QRectF t = Textflaeche(i);
@@ -429,8 +429,7 @@ TEST(WerksdatenLage, BriefFusszeileWoDerDruckerDruckt) {
     const Edition e{"briefkopf", Art::Briefkopf};
     for (int n = 0; n <= 5; ++n) {
         SCOPED_TRACE(n);
-        starten(u, e);
-        if (n > 0) layoutAnwenden(u, n);
+        mitLayout(u, e, n);
         tippen(e.art, Eingabefelder(e.art));
         for (int i = 1; i <= 20; ++i)
             EXPECT_LE(Textflaeche(i).bottom(), G.Seite.Hoehe - 50) << i;

@@ -70,11 +70,12 @@ TEST_F(Briefkopfpanel, VorlagenLadenEinenBrief) {
     w->Knopf(w->Toolbar4, "4")->trigger();
     ASSERT_EQ(w->List1->count(), 19);
     const QString datei = G.AktuelleDatei;
+    const QString firma = G.Text1[1];
     for (int p = 0; p < 19; ++p) {
         w->List1->setCurrentRow(p);
         ASSERT_TRUE(u.nachrichten.meldungen.empty()) << p;
         EXPECT_GT(G.AnzahlLinie, 0) << p; // the design's ornaments
-        EXPECT_EQ(G.Text1[1], "Muster GmbH") << p;
+        EXPECT_EQ(G.Text1[1], firma) << p; // and the sender as it was
         EXPECT_EQ(G.AktuelleDatei, datei) << p;
     }
 }

@@ -74,7 +74,7 @@ TEST_F(Briefkopfpanel, VorlagenLadenEinenBrief) {
     for (int p = 0; p < 19; ++p) {
         w->List1->setCurrentRow(p);
         ASSERT_TRUE(u.nachrichten.meldungen.empty()) << p;
-        EXPECT_GT(G.AnzahlLinie, 0) << p; // the design's ornaments
+        EXPECT_GT(G.AnzahlLinie, 0) << p;  // the design's ornaments
         EXPECT_EQ(G.Text1[1], firma) << p; // and the sender as it was
         EXPECT_EQ(G.AktuelleDatei, datei) << p;
     }

@@ -6,6 +6,7 @@
 
 #include "calendar/Kalenderbedienung.h"
 #include "calendar/modZedazori.h"
+#include "files/Dokumentbauer.h"
 #include "files/Ersatzdatei.h"
 #include "files/modDaten.h"
 
@@ -15,17 +16,6 @@
 #include <functional>
 
 namespace {
-
-QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreiben(const QString& pfad, const QByteArray& inhalt) {
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
 
 struct Ersatzfall {
     const char* name;
@@ -89,7 +79,7 @@ protected:
 };
 
 TEST_P(Ersatzdatei, NieUngelesenUeberschrieben) {
-    schreiben(original(), fall().kaputt);
+    DateiSchreiben(original(), fall().kaputt);
 
     // First start: refused and said so, the end writes beside it.
     std::vector<Meldung> m = starten();
@@ -98,7 +88,7 @@ TEST_P(Ersatzdatei, NieUngelesenUeberschrieben) {
     fall().merken();
     anzahlVorDemEnde = u.nachrichten.meldungen.size();
     beenden();
-    EXPECT_EQ(lesen(original()), fall().kaputt);
+    EXPECT_EQ(DateiLesen(original()), fall().kaputt);
     ASSERT_TRUE(QFile::exists(ersatz()));
 
     // Second start: the "_neu" file is read in its place, named, and written again at the end.
@@ -110,26 +100,26 @@ TEST_P(Ersatzdatei, NieUngelesenUeberschrieben) {
     EXPECT_EQ(Endziel(fall().name), Ersatzname(fall().name));
     anzahlVorDemEnde = u.nachrichten.meldungen.size();
     beenden();
-    EXPECT_EQ(lesen(original()), fall().kaputt);
+    EXPECT_EQ(DateiLesen(original()), fall().kaputt);
 
     // The original can be read again (the user put the "_neu" file in its place): it wins, and the
     // "_neu" file of before is left as it is.
-    const QByteArray ersatzInhalt = lesen(ersatz());
-    schreiben(original(), ersatzInhalt);
-    schreiben(ersatz(), ersatzInhalt + "\r\n");
+    const QByteArray ersatzInhalt = DateiLesen(ersatz());
+    DateiSchreiben(original(), ersatzInhalt);
+    DateiSchreiben(ersatz(), ersatzInhalt + "\r\n");
     m = starten();
     EXPECT_TRUE(m.empty()) << m[0].text.toStdString();
     EXPECT_TRUE(fall().gemerkt());
     EXPECT_EQ(Endziel(fall().name), fall().name);
     anzahlVorDemEnde = u.nachrichten.meldungen.size();
     beenden();
-    EXPECT_EQ(lesen(ersatz()), ersatzInhalt + "\r\n");
+    EXPECT_EQ(DateiLesen(ersatz()), ersatzInhalt + "\r\n");
 }
 
 // The "_neu" file cannot be read either: both stay, and the end writes neither.
 TEST_P(Ersatzdatei, BeideUnlesbar) {
-    schreiben(original(), fall().kaputt);
-    schreiben(ersatz(), fall().kaputt);
+    DateiSchreiben(original(), fall().kaputt);
+    DateiSchreiben(ersatz(), fall().kaputt);
     std::vector<Meldung> m = starten();
     ASSERT_EQ(m.size(), 1u);
     EXPECT_TRUE(m[0].text.contains(QStringLiteral("Auch ") + Ersatzname(fall().name) +
@@ -139,8 +129,8 @@ TEST_P(Ersatzdatei, BeideUnlesbar) {
     EXPECT_EQ(Endziel(fall().name), "");
     anzahlVorDemEnde = u.nachrichten.meldungen.size();
     beenden();
-    EXPECT_EQ(lesen(original()), fall().kaputt);
-    EXPECT_EQ(lesen(ersatz()), fall().kaputt);
+    EXPECT_EQ(DateiLesen(original()), fall().kaputt);
+    EXPECT_EQ(DateiLesen(ersatz()), fall().kaputt);
 }
 
 INSTANTIATE_TEST_SUITE_P(JedeDatei, Ersatzdatei, ::testing::Range(size_t(0), ersatzfaelle().size()),

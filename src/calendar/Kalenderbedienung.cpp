@@ -3,6 +3,7 @@
 #include "calendar/Standarddesigns.h"
 #include "calendar/modZedazori.h"
 #include "files/Dokumentdatei.h"
+#include "files/Ersatzdatei.h"
 #include "model/Dienste.h"
 #include "model/Zahlen.h"
 #include "model/modinit.h"
@@ -190,12 +191,20 @@ bool StandarddesignWiederherstellen() {
 }
 
 void LetzteTermineLaden() {
-    const QString pfad = G.Programmordner + QStringLiteral("auto.qxd");
-    if (!Dateisystem::FileExists(pfad)) return;
-    const QString datendatei = G.Datendatei;
-    G.Datendatei = pfad;
-    TermineLaden();
-    G.Datendatei = datendatei;
+    const QString name = QStringLiteral("auto.qxd");
+    const Startlesung l = BeimStartLesen(name, &TermindateiLesen);
+    if (!l.grund.isEmpty())
+        warnen(QStringLiteral("Die Termindatei\n%1\nkann nicht gelesen werden (%2).\n")
+                   .arg(Dateisystem::Aufloesen(G.Programmordner + name), l.grund) +
+               Ersatzhinweis(name, l, QStringLiteral("Termine und Feiertage")));
+    else if (!l.gelesen)
+        return; // the first start
+    // The title and footer boxes show what was read; a refused file leaves them as they were.
+    if (l.gelesen) {
+        G.TextTitel = G.Zedazorititel;
+        G.TextUnterschrift = G.Zedazoriunterschrift;
+    }
+    Dienste::Ansicht().KalenderpanelAnzeigen();
     Dienste::Ansicht().Statuszeile(QStringLiteral("Aktuelle Datei: ") + G.Datendatei);
 }
 

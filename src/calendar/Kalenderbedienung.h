@@ -55,7 +55,8 @@ QString StandardFrage();
 
 // The dates the program end wrote last time ("auto.qxd" in the program folder), read at start-up
 // so that appointments, holidays, month pictures, title and footer outlive a restart. A missing
-// file (the first start) changes nothing; a damaged one is reported. Datendatei stays as it was.
+// file (the first start) changes nothing; a damaged one is reported and kept: the end then writes
+// beside it (files/Ersatzdatei.h). Datendatei stays as it was.
 void LetzteTermineLaden();
 
 // ---- Day editing ------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "calendar/Kalenderdateien.h"
 
 #include "calendar/modZedazori.h"
+#include "files/Ersatzdatei.h"
 #include "model/Dienste.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
@@ -63,6 +64,15 @@ bool dateiZeilen(const QString& pfad, QStringList& zeilen, QString& fehler) {
     return true;
 }
 
+// Reads a file and takes its lines over whole through `uebernehmen`; false with the reason.
+bool ganzLesen(const QString& pfad, QString* grund, bool (*uebernehmen)(const QStringList&, QString*)) {
+    QStringList zeilen;
+    if (!dateiZeilen(pfad, zeilen, *grund)) return false;
+    if (uebernehmen(zeilen, grund)) return true;
+    *grund = QStringLiteral("unvollständig oder beschädigt: ") + *grund;
+    return false;
+}
+
 bool zeilenSchreiben(const QString& pfad, const QStringList& zeilen, QString* fehler) {
     Textschreiber schreiber;
     if (!schreiber.Erstellen(pfad, fehler)) return false;
@@ -73,10 +83,6 @@ bool zeilenSchreiben(const QString& pfad, const QStringList& zeilen, QString* fe
 
 void warnen(const QString& text) {
     Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, QStringLiteral("Warnung!"));
-}
-
-QString zedazoriIniPfad() {
-    return G.Programmordner + QStringLiteral("zedazori.ini");
 }
 
 // The dates file's content while it is read, taken over only when every line was right.
@@ -180,6 +186,10 @@ bool TermindateiUebernehmen(const QStringList& zeilen, QString* fehler) {
     return true;
 }
 
+bool TermindateiLesen(const QString& pfad, QString* grund) {
+    return ganzLesen(pfad, grund, &TermindateiUebernehmen);
+}
+
 bool TermineSpeichern(QString* fehler) {
     if (!zeilenSchreiben(G.Datendatei, TermindateiZeilen(), fehler)) return false;
     Dienste::Ansicht().Statuszeile(QStringLiteral("Aktuelle Datei: ") + G.Datendatei);
@@ -243,23 +253,19 @@ bool ZedazoriIniUebernehmen(const QStringList& zeilen, QString* fehler) {
 }
 
 bool ZedazoriIniSpeichern(QString* fehler) {
-    return zeilenSchreiben(zedazoriIniPfad(), ZedazoriIniZeilen(), fehler);
+    return zeilenSchreiben(G.Programmordner + Endziel(QStringLiteral("zedazori.ini")), ZedazoriIniZeilen(),
+                           fehler);
 }
 
 void ZedazoriIniLesen() {
-    const QString pfad = zedazoriIniPfad();
-    if (!Dateisystem::FileExists(pfad)) return;
-    QStringList zeilen;
-    QString fehler;
-    if (!dateiZeilen(pfad, zeilen, fehler)) {
-        warnen(QStringLiteral("Die Kalenderoptionen „zedazori.ini“ konnten nicht gelesen werden (%1).\n"
-                              "Feiertage und Tagesfarben bleiben unverändert.")
-                   .arg(fehler));
-    } else if (!ZedazoriIniUebernehmen(zeilen, &fehler)) {
-        warnen(QStringLiteral("Die Kalenderoptionen „zedazori.ini“ sind unvollständig oder beschädigt: %1.\n"
-                              "Sie wurden nicht geladen; Feiertage und Tagesfarben bleiben unverändert.")
-                   .arg(fehler));
-    }
+    const QString name = QStringLiteral("zedazori.ini");
+    const Startlesung l = BeimStartLesen(name, [](const QString& pfad, QString* grund) {
+        return ganzLesen(pfad, grund, &ZedazoriIniUebernehmen);
+    });
+    if (!l.grund.isEmpty())
+        warnen(QStringLiteral("Die Kalenderoptionen „zedazori.ini“ können nicht gelesen werden (%1).\n")
+                   .arg(l.grund) +
+               Ersatzhinweis(name, l, QStringLiteral("Feiertage und Tagesfarben")));
 }
 
 std::vector<KalTermin> KalTermineLesen(const QString& zeile) {

@@ -25,6 +25,9 @@ QStringList TermindateiZeilen();
 // Lines after the footer are ignored.
 bool TermindateiUebernehmen(const QStringList& zeilen, QString* fehler = nullptr);
 
+// Reads the dates file at `pfad` and takes it over whole; false with the reason.
+bool TermindateiLesen(const QString& pfad, QString* grund);
+
 // The 34 lines of zedazori.ini: the switches 1 to 30, then FarbeSamstag, FarbeSonntag,
 // FarbeFeiertag and FarbeTermin.
 QStringList ZedazoriIniZeilen();

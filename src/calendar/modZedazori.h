@@ -8,7 +8,8 @@
 #include <QString>
 
 // Calendar options file zedazori.ini (holiday switches and four colours) in the program folder.
-// A missing file changes nothing; a damaged one is reported and changes nothing.
+// A missing file changes nothing; a damaged one is reported and changes nothing, and the end
+// writes beside it (files/Ersatzdatei.h).
 void ZedazoriIniLesen();
 bool ZedazoriIniSpeichern(QString* fehler = nullptr);
 

@@ -202,8 +202,10 @@ frmDrucken::frmDrucken(QWidget* parent) : QDialog(parent) {
     connect(CommandAbbruch, &QPushButton::clicked, this, [this] { CommandAbbruch_Click(); });
 
     PdfDateiFragen = [this](const QString& vorschlag) {
+        // The print dialog asks itself, naming every old file the print replaces.
         return QFileDialog::getSaveFileName(this, QStringLiteral("Drucken in PDF-Datei"), vorschlag,
-                                            QStringLiteral("PDF-Dateien (*.pdf)"));
+                                            QStringLiteral("PDF-Dateien (*.pdf)"), nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
     };
 
     Form_Load();
@@ -359,6 +361,10 @@ void frmDrucken::CommandDrucken_Click() {
             unsetCursor();
             return; // no file chosen: the dialog stays open
         }
+        if (!ErsetzenErlaubt(datei)) {
+            unsetCursor();
+            return; // the old files stay: the dialog stays open
+        }
         ziel.AusgabedateiSetzen(datei);
     }
 
@@ -372,6 +378,21 @@ void frmDrucken::CommandDrucken_Click() {
     Dienste::Ansicht().Aktivieren(true);
     unsetCursor();
     hide();
+}
+
+bool frmDrucken::ErsetzenErlaubt(const QString& datei) {
+    // The half-year calendar's back goes into a second file: its old one is asked about as well.
+    QStringList bestehende;
+    for (const QString& d : Druckdateien(datei))
+        if (QFileInfo::exists(Dateisystem::Aufloesen(d))) bestehende << QFileInfo(d).fileName();
+    if (bestehende.isEmpty()) return true;
+    const QString frage =
+        bestehende.size() == 1
+            ? QStringLiteral("Die Datei „%1“ besteht bereits.\nSoll sie ersetzt werden?").arg(bestehende[0])
+            : QStringLiteral("Die Dateien „%1“ bestehen bereits.\nSollen sie ersetzt werden?")
+                  .arg(bestehende.join(QStringLiteral("“ und „")));
+    return Dienste::Meldung().MsgBox(frage, Nachrichten::JaNein, QStringLiteral("Drucken in PDF-Datei")) ==
+           Nachrichten::Ja;
 }
 
 void frmDrucken::CommandAbbruch_Click() {

@@ -36,6 +36,9 @@ public:
     // Asks for the PDF file when the PDF entry is the printer ("" cancels the print); a file
     // dialog unless a test sets another.
     std::function<QString(const QString& vorschlag)> PdfDateiFragen;
+    // Asks before the print replaces old files (the PDF, and the half-year calendar's "-2" file
+    // beside it), naming each; true when there are none or the user agrees.
+    bool ErsetzenErlaubt(const QString& datei);
 
     // Handlers under their legacy names.
     void Form_Load();

@@ -91,6 +91,13 @@ int Meldungsfenster::MsgBox(const QString& text, int knoepfe, const QString& tit
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
         box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
         box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    } else if (knoepfe == WiederholenBeenden) {
+        box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Retry);
+        box.setEscapeButton(QMessageBox::Cancel);
+        box.setIcon(QMessageBox::Warning);
+        box.button(QMessageBox::Retry)->setText(QStringLiteral("Wiederholen"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Beenden"));
     } else if (knoepfe == OkAbbrechen) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setIcon(QMessageBox::Warning);
@@ -105,6 +112,8 @@ int Meldungsfenster::MsgBox(const QString& text, int knoepfe, const QString& tit
         return Ja;
     case QMessageBox::No:
         return Nein;
+    case QMessageBox::Retry:
+        return Wiederholen;
     case QMessageBox::Cancel:
         return Abbrechen;
     default:

@@ -1,6 +1,7 @@
 #include "files/Adressdatei.h"
 
 #include "files/Dokumentformat.h"
+#include "files/Ersatzdatei.h"
 #include "model/Dienste.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
@@ -11,47 +12,35 @@
 namespace {
 
 const QString Kennung = QStringLiteral("QX Datenbank");
+const QString Name = QStringLiteral("daten.dat");
 
-void unlesbar(const QString& grund) {
-    G.DatenbankUnlesbar = true;
-    Dienste::Meldung().MsgBox(QStringLiteral("Die Adressdatei daten.dat kann nicht gelesen werden (%1).\n"
-                                             "Sie bleibt unverändert; die Adressen werden beim Beenden in "
-                                             "daten_neu.dat gespeichert.")
-                                  .arg(grund),
-                              Nachrichten::NurOk, QStringLiteral("Warnung!"));
-}
-
-} // namespace
-
-QString Datenbankdatei() {
-    return G.DatenbankUnlesbar ? QStringLiteral("daten_neu.dat") : QStringLiteral("daten.dat");
-}
-
-void DatenbankLaden() {
-    const QString pfad = G.Programmordner + QStringLiteral("daten.dat");
-    if (!Dateisystem::FileExists(pfad)) return;
+// Reads an address table file; the table changes only when all of it was right.
+bool datenbankLesen(const QString& pfad, QString* grund) {
+    auto abweisen = [&](const QString& g) {
+        *grund = g;
+        return false;
+    };
     Textleser leser;
-    QString fehler;
-    if (!leser.Oeffnen(pfad, &fehler)) return unlesbar(fehler);
+    if (!leser.Oeffnen(pfad, grund)) return false;
     // A file that does not start with the tag is refused before the rest of it is read.
     QStringList zeilen{leser.ReadLine()};
-    if (zeilen[0] != Kennung) return unlesbar(QStringLiteral("falsche Kennung"));
+    if (zeilen[0] != Kennung) return abweisen(QStringLiteral("falsche Kennung"));
     while (!leser.AtEndOfStream())
         zeilen << leser.ReadLine();
     leser.Close();
 
     Zeilenleser l(zeilen);
-    if (l.Zeile() != Kennung) return unlesbar(QStringLiteral("falsche Kennung"));
+    if (l.Zeile() != Kennung) return abweisen(QStringLiteral("falsche Kennung"));
     l.Zeile(); // edition name
     // Files of versions before 8 hold 20 fields per record.
     const int felder = FuehrendeZahl(l.Zeile()) >= 8 ? 30 : 20;
     l.Zeile(); // "20", whatever the field count
     qsizetype nr = l.Pos();
     const double anzahl = l.Double();
-    if (!l.Ok()) return unlesbar(l.Fehler());
+    if (!l.Ok()) return abweisen(l.Fehler());
     if (anzahl < 0 || anzahl != std::floor(anzahl))
-        return unlesbar(QStringLiteral("unmögliche Anzahl der Datensätze (Zeile %1)").arg(nr + 1));
-    if (anzahl * felder > double(l.Rest())) return unlesbar(QStringLiteral("Datei endet vorzeitig"));
+        return abweisen(QStringLiteral("unmögliche Anzahl der Datensätze (Zeile %1)").arg(nr + 1));
+    if (anzahl * felder > double(l.Rest())) return abweisen(QStringLiteral("Datei endet vorzeitig"));
 
     // A table always has one counted record at least: the data fields show it, and what is typed
     // into them is saved at the end instead of going into a record that no count includes.
@@ -62,6 +51,23 @@ void DatenbankLaden() {
             tabelle(f, r) = Wert(l.Zeile());
     G.Datentabelle = std::move(tabelle);
     G.Datensatzanzahl = std::max(anzahl, 1.0);
+    return true;
+}
+
+} // namespace
+
+QString Datenbankdatei() {
+    return Endziel(Name);
+}
+
+void DatenbankLaden() {
+    const Startlesung l = BeimStartLesen(Name, &datenbankLesen);
+    if (l.grund.isEmpty()) return;
+    G.DatenbankUnlesbar = true;
+    Dienste::Meldung().MsgBox(
+        QStringLiteral("Die Adressdatei daten.dat kann nicht gelesen werden (%1).\n").arg(l.grund) +
+            Ersatzhinweis(Name, l, QStringLiteral("die Adressen")),
+        Nachrichten::NurOk, QStringLiteral("Warnung!"));
 }
 
 bool DatenbankSpeichern(QString* fehler) {

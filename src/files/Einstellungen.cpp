@@ -1,11 +1,13 @@
 #include "files/Einstellungen.h"
 
 #include "calendar/Kalenderbedienung.h"
+#include "files/Ersatzdatei.h"
 #include "model/Dienste.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 #include "platform/Druckerliste.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 #include <functional>
@@ -149,57 +151,77 @@ bool IniZeileLesen(Textleser& strom, QString& Zeile, QString& IniSchluessel, QSt
     return true;
 }
 
-QString Einstellungsdatei() {
-    return G.EinstellungenUnlesbar ? QStringLiteral("qx_neu.ini") : QStringLiteral("qx.ini");
-}
-
 namespace {
 
-// A qx.ini that is there but cannot be read: the program starts as without one, says so, and never
-// writes over it.
-void einstellungenUnlesbar(const QString& pfad, const QString& grund) {
-    G.EinstellungenUnlesbar = true;
-    Dienste::Meldung().MsgBox(
-        QStringLiteral("Die Einstellungsdatei\n%1\nkann nicht gelesen werden (%2).\n"
-                       "Das Programm startet mit den Grundeinstellungen und ohne Edition. Die Datei bleibt "
-                       "unverändert; die Einstellungen werden beim Beenden in qx_neu.ini gespeichert.")
-            .arg(pfad, grund),
-        Nachrichten::NurOk, QStringLiteral("Warnung!"));
+const QString Name = QStringLiteral("qx.ini");
+
+// A settings file is Windows-1252 text: no byte below 32 but tab, CR and LF (and the old end mark
+// 26). Anything else (UTF-16, a binary file) would be read as lines without a setting, and the
+// program would start without its edition; the reason, or "" for text.
+QString keinText(const QString& datei) {
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray b = f.read(Textleser::Hoechstgroesse);
+    if (b.startsWith("\xFF\xFE") || b.startsWith("\xFE\xFF") || (b.size() >= 2 && (b[0] == 0 || b[1] == 0)))
+        return QStringLiteral("sie ist in UTF-16 gespeichert, nicht im Windows-Zeichensatz");
+    for (const char c : b)
+        if (uchar(c) < 32 && c != '\t' && c != '\r' && c != '\n' && c != 26)
+            return QStringLiteral("sie enthält Steuerzeichen und ist keine Textdatei");
+    return {};
+}
+
+// Reads a settings file; it is refused whole (a folder, no permission, no text) before any
+// setting changes.
+bool einstellungenLesen(const QString& pfad, QString* grund) {
+    const QFileInfo info(Dateisystem::Aufloesen(pfad));
+    if (!info.isFile()) {
+        *grund = info.isDir() ? QStringLiteral("sie ist ein Ordner") : QStringLiteral("sie ist keine Datei");
+        return false;
+    }
+    Textleser strom;
+    if (!strom.Oeffnen(pfad, grund)) {
+        if (!info.isReadable()) *grund = QStringLiteral("Zugriff verweigert");
+        return false;
+    }
+    *grund = keinText(info.filePath());
+    if (!grund->isEmpty()) return false;
+    const auto tabelle = schluesseltabelle();
+    QString zeile, schluessel, wert;
+    while (!strom.AtEndOfStream()) {
+        if (!IniZeileLesen(strom, zeile, schluessel, wert)) continue; // a line without "=" is skipped
+        for (const auto& s : tabelle) {
+            if (schluessel == QString::fromUtf8(s.name)) {
+                s.lesen(wert);
+                break;
+            }
+        }
+    }
+    strom.Close();
+    return true;
 }
 
 } // namespace
+
+QString Einstellungsdatei() {
+    return Endziel(Name);
+}
 
 void IniLesen() {
     // The name tables must exist before their lines can be read.
     if (G.Monatsnamen.size() < 13) G.Monatsnamen.resize(13);
     if (G.Wochentagsnamen.size() < 9) G.Wochentagsnamen.resize(9);
-    Textleser strom;
-    QString pfad = G.Programmordner + QStringLiteral("qx.ini");
-    const QFileInfo info(Dateisystem::Aufloesen(pfad));
-    bool lesbar = false;
-    if (info.exists() && !info.isFile()) {
-        einstellungenUnlesbar(info.filePath(), info.isDir() ? QStringLiteral("sie ist ein Ordner")
-                                                            : QStringLiteral("sie ist keine Datei"));
-    } else if (info.exists()) {
-        QString fehler;
-        lesbar = strom.Oeffnen(pfad, &fehler);
-        if (!lesbar)
-            einstellungenUnlesbar(info.filePath(),
-                                  info.isReadable() ? fehler : QStringLiteral("Zugriff verweigert"));
-    }
-    if (lesbar) {
-        const auto tabelle = schluesseltabelle();
-        QString zeile, schluessel, wert;
-        while (!strom.AtEndOfStream()) {
-            if (!IniZeileLesen(strom, zeile, schluessel, wert)) continue; // a line without "=" is skipped
-            for (const auto& s : tabelle) {
-                if (schluessel == QString::fromUtf8(s.name)) {
-                    s.lesen(wert);
-                    break;
-                }
-            }
-        }
-        strom.Close();
+    const Startlesung l = BeimStartLesen(Name, &einstellungenLesen);
+    if (!l.grund.isEmpty()) {
+        // A qx.ini that is there but cannot be read is never written over.
+        G.EinstellungenUnlesbar = true;
+        Dienste::Meldung().MsgBox(
+            QStringLiteral("Die Einstellungsdatei\n%1\nkann nicht gelesen werden (%2).\n")
+                    .arg(Dateisystem::Aufloesen(G.Programmordner + Name), l.grund) +
+                (l.ersatzGelesen ? QString()
+                                 : QStringLiteral("Das Programm startet mit den Grundeinstellungen und ohne "
+                                                  "Edition. ")) +
+                Ersatzhinweis(Name, l, QStringLiteral("die Einstellungen")),
+            Nachrichten::NurOk, QStringLiteral("Warnung!"));
     }
     G.MagnetschrittX = G.GitterabstandX;
     G.MagnetschrittY = G.GitterabstandY;

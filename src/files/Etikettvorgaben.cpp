@@ -1,5 +1,6 @@
 #include "files/Etikettvorgaben.h"
 
+#include "files/Ersatzdatei.h"
 #include "model/Dienste.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
@@ -7,41 +8,25 @@
 namespace {
 
 const QString Ende = QStringLiteral("ende");
+const QString Name = QStringLiteral("etikett.ini");
 
-void unlesbar(const QString& grund) {
-    G.EtikettVorgabenUnlesbar = true;
-    Dienste::Meldung().MsgBox(
-        QStringLiteral("Die Etikettvorgaben in etikett.ini können nicht vollständig gelesen "
-                       "werden (%1).\nDie Datei bleibt unverändert; die Vorgaben werden beim "
-                       "Beenden in etikett_neu.ini gespeichert.")
-            .arg(grund),
-        Nachrichten::NurOk, QStringLiteral("Warnung!"));
-}
-
-} // namespace
-
-QString Vorgabendatei() {
-    return G.EtikettVorgabenUnlesbar ? QStringLiteral("etikett_neu.ini") : QStringLiteral("etikett.ini");
-}
-
-void EtikettVorgabenLaden() {
-    const QString pfad = G.Programmordner + QStringLiteral("etikett.ini");
-    if (!Dateisystem::FileExists(pfad)) return;
+// Reads a preset file into the table; a file cut short keeps the presets before the cut and is
+// refused with the reason.
+bool vorgabenLesen(const QString& pfad, QString* grund) {
     Textleser l;
-    QString fehler;
-    if (!l.Oeffnen(pfad, &fehler)) return unlesbar(fehler);
+    if (!l.Oeffnen(pfad, grund)) return false;
 
     G.Kartenformattabelle = Tabelle<Wert>(GroessteVorgabenzahl, 10);
     G.Kartenformatnamen.assign(GroessteVorgabenzahl + 1, QString());
     G.ComboKartenformat = QStringList{QStringLiteral("Vorgaben")};
-    QString grund;
+    grund->clear();
     int r = 1;
     // A file without "ende" ends at its last line.
     while (!l.AtEndOfStream()) {
         const QString name = l.ReadLine();
         if (name == Ende) break;
         if (r > GroessteVorgabenzahl) {
-            grund = QStringLiteral("mehr als %1 Vorgaben").arg(GroessteVorgabenzahl);
+            *grund = QStringLiteral("mehr als %1 Vorgaben").arg(GroessteVorgabenzahl);
             break;
         }
         // A preset cut short is left out.
@@ -49,7 +34,7 @@ void EtikettVorgabenLaden() {
         for (int c = 1; c <= 10 && !l.AtEndOfStream(); ++c)
             werte << l.ReadLine();
         if (werte.size() < 10) {
-            grund = QStringLiteral("die Datei endet in der Vorgabe \"%1\"").arg(name);
+            *grund = QStringLiteral("die Datei endet in der Vorgabe \"%1\"").arg(name);
             break;
         }
         G.Kartenformatnamen[size_t(r)] = name;
@@ -61,7 +46,25 @@ void EtikettVorgabenLaden() {
     l.Close();
     G.Kartenformatanzahl = r - 1;
     G.ComboKartenformatIndex = 0;
-    if (!grund.isEmpty()) unlesbar(grund);
+    return grund->isEmpty();
+}
+
+} // namespace
+
+QString Vorgabendatei() {
+    return Endziel(Name);
+}
+
+void EtikettVorgabenLaden() {
+    const Startlesung l = BeimStartLesen(Name, &vorgabenLesen);
+    if (l.grund.isEmpty()) return;
+    G.EtikettVorgabenUnlesbar = true;
+    Dienste::Meldung().MsgBox(
+        QStringLiteral("Die Etikettvorgaben in etikett.ini können nicht vollständig gelesen "
+                       "werden (%1).\n")
+                .arg(l.grund) +
+            Ersatzhinweis(Name, l, QStringLiteral("die Vorgaben")),
+        Nachrichten::NurOk, QStringLiteral("Warnung!"));
 }
 
 bool EtikettVorgabenSpeichern(QString* fehler) {

@@ -266,8 +266,9 @@ void Kalenderpanel::CommandBerechnen_Click() {
 // ---- Type, variant, standard design ---------------------------------------------------------------
 
 void Kalenderpanel::CommandTyp_Click(int index) {
-    // The design being left goes to its own file first.
-    KalenderdesignSichern();
+    // The design being left goes to its own file first; when it cannot, the switch does not happen
+    // and the panel shows the type that stays.
+    if (!KalenderdesignSichern()) return Auffrischen();
     G.Zedazoriseite = 1;
     G.Zedazorityp = index;
     const uint8_t sperre = G.Zeichensperre;
@@ -282,7 +283,7 @@ void Kalenderpanel::CommandTyp_Click(int index) {
 }
 
 void Kalenderpanel::ComboVariante_Click() {
-    KalenderdesignSichern();
+    if (!KalenderdesignSichern()) return Auffrischen();
     G.Variantenzusatz = VariantenzusatzAus(w.ComboVariante->currentText());
     G.Zedazoriseite = 1;
     const uint8_t sperre = G.Zeichensperre;

@@ -18,6 +18,8 @@ public:
 class OhneNachrichten : public Nachrichten {
 public:
     int MsgBox(const QString&, int knoepfe, const QString&) override {
+        // Nobody can free space for a save that failed: no second try.
+        if (knoepfe == WiederholenBeenden) return Abbrechen;
         return knoepfe == JaNein ? Ja : knoepfe == JaNeinAbbrechen ? Nein : Ok;
     }
 } ohneNachrichten;

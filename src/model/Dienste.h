@@ -41,8 +41,9 @@ public:
 // The platform's message box. Buttons and answers as the legacy message box numbers them.
 class Nachrichten {
 public:
-    enum Knoepfe { NurOk = 0, OkAbbrechen = 1, JaNeinAbbrechen = 3, JaNein = 4 };
-    enum Antworten { Ok = 1, Abbrechen = 2, Ja = 6, Nein = 7 };
+    // WiederholenBeenden: "Wiederholen" answers Wiederholen, "Beenden" (the cancel button) Abbrechen.
+    enum Knoepfe { NurOk = 0, OkAbbrechen = 1, JaNeinAbbrechen = 3, JaNein = 4, WiederholenBeenden = 5 };
+    enum Antworten { Ok = 1, Abbrechen = 2, Wiederholen = 4, Ja = 6, Nein = 7 };
     virtual ~Nachrichten() = default;
     virtual int MsgBox(const QString& text, int knoepfe, const QString& titel) = 0;
 };

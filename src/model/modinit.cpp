@@ -1,6 +1,7 @@
 #include "model/modinit.h"
 
 #include "calendar/modZedazori.h"
+#include "files/Ersatzdatei.h"
 #include "files/modDaten.h"
 #include "model/Dienste.h"
 #include "platform/Dateisystem.h"
@@ -225,6 +226,64 @@ bool KalendertypGueltig(double typ) {
 
 void Erhoehen(double& Wert) { Wert = Wert + 1; }
 
+std::vector<Endesicherung> Endesicherungen() {
+    std::vector<Endesicherung> s;
+    // A file whose original and "_neu" file were both refused at start is not written at all.
+    auto dazu = [&](const QString& datei, std::function<bool(QString*)> schreiben) {
+        if (!datei.isEmpty()) s.push_back({datei, std::move(schreiben), {}});
+    };
+    if (G.Visitenkartenmodus != 0) dazu(Datenbankdatei(), &DatenbankSpeichern);
+    dazu(Einstellungsdatei(), &IniSpeichern);
+    if (G.Zedazorimodus != 0) {
+        dazu(Endziel(QStringLiteral("zedazori.ini")), &ZedazoriIniSpeichern);
+        const QString termine = Endziel(QStringLiteral("auto.qxd"));
+        dazu(termine, [termine](QString* fehler) {
+            G.Datendatei = G.Programmordner + termine;
+            return TermineSpeichern(fehler);
+        });
+        // Another type's design stays out of this type's file (its own file was saved when the
+        // type changed).
+        const QString design = KalenderdesignName();
+        if (KalendertypGueltig(G.Zedazorityp) && KalenderdesignSpeicherbar(design))
+            dazu(design, [design](QString* fehler) {
+                G.AktuelleDatei = G.Programmordner + design;
+                return DateiSpeichern(fehler);
+            });
+    }
+    if (G.Etikettmodus != 0) dazu(Vorgabendatei(), &EtikettVorgabenSpeichern);
+    return s;
+}
+
+void EndesicherungenAusfuehren(std::vector<Endesicherung>& offen) {
+    std::vector<Endesicherung> fehlgeschlagen;
+    for (Endesicherung& s : offen) {
+        s.fehler.clear();
+        if (!s.schreiben(&s.fehler)) fehlgeschlagen.push_back(std::move(s));
+    }
+    offen = std::move(fehlgeschlagen);
+}
+
+QString Sicherungsfehler(const std::vector<Endesicherung>& offen, const QString& trenner) {
+    QStringList zeilen;
+    for (const Endesicherung& s : offen)
+        zeilen << (s.fehler.isEmpty() ? s.datei : s.datei + QStringLiteral(" (") + s.fehler + u')');
+    return zeilen.join(trenner);
+}
+
+namespace {
+
+// After a failed save the user may free space or grant the right and try again, or end without.
+bool nochEinmalVersuchen(const std::vector<Endesicherung>& offen) {
+    return Dienste::Meldung().MsgBox(
+               QStringLiteral("Folgende Dateien konnten nicht gespeichert werden:\n") +
+                   Sicherungsfehler(offen, QStringLiteral("\n")) +
+                   QStringLiteral("\n\nSchaffen Sie Platz oder Schreibrecht und wählen Sie „Wiederholen“, "
+                                  "oder beenden Sie das Programm ohne diese Dateien."),
+               Nachrichten::WiederholenBeenden, QStringLiteral("Warnung!")) == Nachrichten::Wiederholen;
+}
+
+} // namespace
+
 void ProgrammBeenden(Endeanlass anlass) {
     // A second call during the end (the unload handler) saves nothing.
     if (G.EndeLaeuft) {
@@ -234,38 +293,17 @@ void ProgrammBeenden(Endeanlass anlass) {
     G.EndeLaeuft = true;
 
     // Each save that fails is collected and reported once; the others still run.
-    QStringList fehlgeschlagen;
     Ersatzzeichen ersatz;
-    auto sichern = [&](const QString& datei, bool ok, const QString& fehler) {
-        if (!ok) fehlgeschlagen << (fehler.isEmpty() ? datei : datei + QStringLiteral(" (") + fehler + u')');
-    };
-    auto speichern = [&](const QString& datei, bool (*schreiber)(QString*)) {
-        QString fehler;
-        bool ok = schreiber(&fehler);
-        sichern(datei, ok, fehler);
-    };
-    if (G.Visitenkartenmodus != 0) speichern(Datenbankdatei(), &DatenbankSpeichern);
-    speichern(Einstellungsdatei(), &IniSpeichern);
-    if (G.Zedazorimodus != 0) {
-        speichern(QStringLiteral("zedazori.ini"), &ZedazoriIniSpeichern);
-        G.Datendatei = G.Programmordner + QStringLiteral("auto.qxd");
-        speichern(QStringLiteral("auto.qxd"), &TermineSpeichern);
-        // Another type's design stays out of this type's file (its own file was saved when the
-        // type changed).
-        const QString design = KalenderdesignName();
-        if (KalendertypGueltig(G.Zedazorityp) && KalenderdesignSpeicherbar(design)) {
-            G.AktuelleDatei = G.Programmordner + design;
-            speichern(design, &DateiSpeichern);
-        }
-    }
-    if (G.Etikettmodus != 0) speichern(Vorgabendatei(), &EtikettVorgabenSpeichern);
-    if (!fehlgeschlagen.isEmpty() && anlass == Endeanlass::System) {
-        qWarning("%s", qUtf8Printable(QStringLiteral("Folgende Dateien konnten nicht gespeichert werden: ") +
-                                      fehlgeschlagen.join(QStringLiteral(", "))));
-    } else if (!fehlgeschlagen.isEmpty()) {
-        Dienste::Meldung().MsgBox(QStringLiteral("Folgende Dateien konnten nicht gespeichert werden:\n") +
-                                      fehlgeschlagen.join(u'\n'),
-                                  Nachrichten::NurOk, QStringLiteral("Warnung!"));
+    std::vector<Endesicherung> offen = Endesicherungen();
+    EndesicherungenAusfuehren(offen);
+    if (anlass == Endeanlass::System) {
+        if (!offen.empty())
+            qWarning("%s",
+                     qUtf8Printable(QStringLiteral("Folgende Dateien konnten nicht gespeichert werden: ") +
+                                    Sicherungsfehler(offen, QStringLiteral(", "))));
+    } else {
+        while (!offen.empty() && nochEinmalVersuchen(offen))
+            EndesicherungenAusfuehren(offen);
     }
     if (!ersatz.Hinweis().isEmpty())
         Dienste::Meldung().MsgBox(ersatz.Hinweis(), Nachrichten::NurOk, QStringLiteral("Hinweis"));

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class Zeichenflaeche;
@@ -216,6 +217,8 @@ struct Programmzustand {
     bool EtikettVorgabenUnlesbar = false;
     // qx.ini existed but could not be read: the end writes qx_neu.ini beside it.
     bool EinstellungenUnlesbar = false;
+    // Files of the program folder the start refused (files/Ersatzdatei.h): the end never writes them.
+    QStringList UnlesbareDateien;
     // The open document as the last open, new or save left it (DokumentAbbild), so that closing
     // can tell whether it changed since; empty while nothing is known.
     QString Dokumentstand;
@@ -256,8 +259,29 @@ enum class Endeanlass {
               // save that fails goes to the error output
 };
 
+// One save the end owes: the file it writes (as the user is told of it) and its writer; after a
+// try that failed, the reason.
+struct Endesicherung {
+    QString datei;
+    std::function<bool(QString* fehler)> schreiben;
+    QString fehler;
+};
+
+// The saves the edition owes at the end, in order. A file refused at start is written beside it
+// (files/Ersatzdatei.h), or not at all when that one was refused too.
+std::vector<Endesicherung> Endesicherungen();
+
+// Runs the saves in `offen` and leaves in it those that failed, each with its reason. Asks and
+// shows nothing, so an end without a person can use it as it is.
+void EndesicherungenAusfuehren(std::vector<Endesicherung>& offen);
+
+// The failed saves, one "file (reason)" each, joined by `trenner`.
+QString Sicherungsfehler(const std::vector<Endesicherung>& offen, const QString& trenner);
+
 // Program end: saves what the edition keeps (once), unloads the main window, ends the process.
-// Asks nothing: whoever lets the user end asks about the open document first.
+// Asks nothing about the document: whoever lets the user end asks about it first. When the user
+// ends and a save fails, the user may try the failed saves again (after freeing space) or end
+// without them; an end by the system only writes the failures to the error output.
 void ProgrammBeenden(Endeanlass anlass = Endeanlass::Benutzer);
 
 // The change handler of data field Text1(index): setting a different text runs it, the same

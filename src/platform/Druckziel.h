@@ -49,6 +49,12 @@ public:
     virtual void DokumentAbbrechen() = 0;
     virtual bool DokumentOffen() = 0;
     virtual QString Fehler() = 0;
+    // The end of a run whose documents go to files (a PDF and its "-2" file): the documents ended
+    // so far replace their old files together, and only when every one of them was written in full.
+    // False with Fehler() when one cannot be put in place; the rest then stay as they were.
+    virtual bool LaufBeenden() { return true; }
+    // A run that failed: its documents not yet put in place are dropped, the old files stay.
+    virtual void LaufAbbrechen() {}
 
     // Twips per device pixel across and down (1440 / dots per inch).
     virtual double TwipsProPixelX() = 0;
@@ -65,7 +71,6 @@ public:
     static Druckziel& Instanz(); // the system's printers unless a test set another
     static void InstanzSetzen(Druckziel* ziel);
 
-protected:
     // The file name of document `nummer`: "a.pdf", "a-2.pdf", ...
     static QString DokumentDatei(const QString& erste, int nummer);
 };

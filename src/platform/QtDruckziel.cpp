@@ -16,6 +16,16 @@ QtDruckziel::~QtDruckziel() {
     dateiVerwerfen();
 }
 
+namespace {
+
+QString nichtGeschrieben(const Schreibdatei& datei) {
+    return QStringLiteral(
+               "Die Datei „%1“ konnte nicht geschrieben werden:\n%2\nDie Datei bleibt, wie sie war.")
+        .arg(datei.Pfad(), datei.Fehler());
+}
+
+} // namespace
+
 void QtDruckziel::dateiVerwerfen() {
     m_pdf.reset();
     if (m_ausgabe) m_ausgabe->Abbrechen();
@@ -89,6 +99,8 @@ void QtDruckziel::PapierSetzen(double breite, double hoehe) {
 bool QtDruckziel::DokumentBeginnen(int nummer) {
     m_fehler.clear();
     dateiVerwerfen();
+    // A first document begins a new run: what an earlier run left unfinished goes.
+    if (nummer <= 1) m_fertig.clear();
     QPrinter& drucker = Drucker();
     AktuellAnwenden();
     if (AusgabeInDatei()) {
@@ -152,15 +164,36 @@ bool QtDruckziel::DokumentBeenden() {
         return false;
     }
     if (!m_ausgabe) return true;
-    // The PDF replaces the old file only when every byte of it reached the disk.
+    // The PDF waits, written and synced, until the run ends: the half-year calendar's back goes
+    // into a second file, and neither old file may be replaced while the other one can still fail.
     m_pdf.reset();
-    const bool ok = m_ausgabe->Fertig();
-    if (!ok)
-        m_fehler = QStringLiteral(
-                       "Die Datei „%1“ konnte nicht geschrieben werden:\n%2\nDie Datei bleibt, wie sie war.")
-                       .arg(m_ausgabe->Pfad(), m_ausgabe->Fehler());
-    m_ausgabe.reset();
+    if (!m_ausgabe->Bereit()) {
+        m_fehler = nichtGeschrieben(*m_ausgabe);
+        for (const std::unique_ptr<Schreibdatei>& frueher : m_fertig)
+            m_fehler += QStringLiteral("\nAuch „%1“ bleibt, wie sie war.").arg(frueher->Pfad());
+        m_ausgabe.reset();
+        m_fertig.clear();
+        return false;
+    }
+    m_fertig.push_back(std::move(m_ausgabe));
+    return true;
+}
+
+bool QtDruckziel::LaufBeenden() {
+    // Every file is whole on the disk by now; what is left for each is putting it in place.
+    bool ok = true;
+    for (std::unique_ptr<Schreibdatei>& datei : m_fertig) {
+        if (ok && !datei->Fertig()) {
+            m_fehler = nichtGeschrieben(*datei);
+            ok = false;
+        }
+    }
+    m_fertig.clear();
     return ok;
+}
+
+void QtDruckziel::LaufAbbrechen() {
+    m_fertig.clear();
 }
 
 void QtDruckziel::DokumentAbbrechen() {

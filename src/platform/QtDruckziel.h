@@ -1,12 +1,14 @@
 #pragma once
 // The system's printers through QPrinter in full-page mode: the painter's origin is the paper's
 // corner, so no printable-area offset enters the card positions. A PDF file is written through the
-// file service (QPdfWriter on a Schreibdatei): the old file is replaced only by a whole new one.
+// file service (QPdfWriter on a Schreibdatei): the old files of a run are replaced only by whole new
+// ones, and all of them together when the run ends.
 
 #include "platform/Druckziel.h"
 
 #include <QPainter>
 #include <memory>
+#include <vector>
 
 class QPdfWriter;
 class QPrinter;
@@ -35,6 +37,8 @@ public:
     void DokumentAbbrechen() override;
     bool DokumentOffen() override { return m_maler.isActive(); }
     QString Fehler() override { return m_fehler; }
+    bool LaufBeenden() override;
+    void LaufAbbrechen() override;
 
     double TwipsProPixelX() override;
     double TwipsProPixelY() override;
@@ -53,6 +57,8 @@ private:
     // The PDF document being written, when the output is a file; the painter works on m_pdf.
     std::unique_ptr<Schreibdatei> m_ausgabe;
     std::unique_ptr<QPdfWriter> m_pdf;
+    // The run's documents written in full, waiting to replace their files together.
+    std::vector<std::unique_ptr<Schreibdatei>> m_fertig;
     QPainter m_maler;
     QString m_aktuell;
     bool m_gewaehlt = false;

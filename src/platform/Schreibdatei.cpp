@@ -85,7 +85,7 @@ void Schreibdatei::scheitern(int fehlernummer) {
     if (m_fehler.isEmpty()) m_fehler = Dateisystem::Fehlergrund(fehlernummer);
 }
 
-bool Schreibdatei::Fertig() {
+bool Schreibdatei::Bereit() {
     if (!m_datei.isOpen()) {
         if (m_fehler.isEmpty()) m_fehler = QStringLiteral("Die Datei wurde nicht geöffnet");
         return false;
@@ -95,6 +95,11 @@ bool Schreibdatei::Fertig() {
         Abbrechen();
         return false;
     }
+    return true;
+}
+
+bool Schreibdatei::Fertig() {
+    if (!Bereit()) return false;
     errno = 0;
     const bool ok = m_datei.commit();
     const int nr = errno;

@@ -17,6 +17,7 @@ public:
     ~Schreibdatei() override; // a file not finished is dropped
 
     bool Oeffnen();   // false with Fehler()
+    bool Bereit();    // everything written and synced, the target not yet replaced; false with Fehler()
     bool Fertig();    // everything written and synced, target replaced; false with Fehler()
     void Abbrechen(); // drops what was written; the target stays
     QString Fehler() const { return m_fehler; }

@@ -179,6 +179,7 @@ public:
     }
     ~Laufzustand() {
         if (m_ziel.DokumentOffen()) m_ziel.DokumentAbbrechen();
+        m_ziel.LaufAbbrechen();
         if (m_kopien > 0) m_ziel.KopienSetzen(m_kopien);
         G.Druckausgabe = nullptr;
         G.Drucker = m_drucker;
@@ -405,7 +406,7 @@ void Lauf(const Druckauftrag& auftrag, Druckziel& ziel, Laufzustand& zustand) {
             }
         }
     }
-    if (!ziel.DokumentBeenden())
+    if (!ziel.DokumentBeenden() || !ziel.LaufBeenden())
         throw Druckfehler{ziel.Fehler().isEmpty()
                               ? QStringLiteral("Der Druck konnte nicht abgeschlossen werden.")
                               : ziel.Fehler()};
@@ -438,6 +439,17 @@ void Drucken(const Druckauftrag& auftrag, Druckziel& ziel) {
 
 void Drucken(const Druckauftrag& auftrag) {
     Drucken(auftrag, Druckziel::Instanz());
+}
+
+QStringList Druckdateien(const QString& erste) {
+    QStringList dateien{erste};
+    if (G.Zedazorimodus == 0 || G.Zedazorityp != 1) return dateien;
+    // As the run does it: the half-year calendar begins a document at each change of page.
+    const std::vector<int> seiten = Druckseiten(G.Zedazorityp, G.Seitenzahl, G.DruckseiteVon, G.DruckseiteBis,
+                                                Kalenderjahr(G.Zedazorijahr));
+    for (size_t i = 1; i < seiten.size(); ++i)
+        if (seiten[i] != seiten[i - 1]) dateien << Druckziel::DokumentDatei(erste, int(dateien.size()) + 1);
+    return dateien;
 }
 
 bool DrucklaufAktiv() {

@@ -16,6 +16,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -103,6 +104,10 @@ QPointF Kartenursprung(int32_t randlinks, int32_t randoben, const ClassEtikett& 
 // every way out, except Seriennummer, which keeps the number after the last printed card.
 void Drucken(const Druckauftrag& auftrag, Druckziel& ziel);
 void Drucken(const Druckauftrag& auftrag);
+
+// The files a print of the current page range into the PDF file `erste` writes: `erste`, and for
+// the half-year calendar the back in its own file beside it ("-2").
+QStringList Druckdateien(const QString& erste);
 
 // A run is under way (G.Drucklauf): screen passes must not render.
 bool DrucklaufAktiv();

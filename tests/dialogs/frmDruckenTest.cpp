@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -394,6 +395,58 @@ TEST_F(Druckdialog, PdfDatei) {
     EXPECT_EQ(ziel.datei, u.Pfad("ausgabe.pdf"));
     EXPECT_EQ(seiten.size(), 1u);
     EXPECT_FALSE(d->isVisible());
+}
+
+// The half-year calendar's back goes into "-2" beside the PDF: an old file there is named in the
+// one question before anything is replaced.
+TEST_F(Druckdialog, PdfErsetzenNenntDieRueckseitendatei) {
+    G.Zedazorimodus = -1;
+    G.Zedazorityp = 1;
+    G.Seitenzahl = 2;
+    ziel.aktuell = Druckziel::PdfName();
+    const struct {
+        const char *von, *bis;
+        bool vorderseiteDa;
+        int antwort;
+        const char* frage; // "" none
+        bool gedruckt;
+    } faelle[] = {
+        {"1", "2", false, Nachrichten::Nein,
+         "Die Datei „kalender-2.pdf“ besteht bereits.\nSoll sie ersetzt werden?", false},
+        {"1", "2", true, Nachrichten::Ja,
+         "Die Dateien „kalender.pdf“ und „kalender-2.pdf“ bestehen bereits.\nSollen sie ersetzt werden?",
+         true},
+        {"1", "1", false, Nachrichten::Nein, "", true}, // only the front is printed
+    };
+    auto d = Dialog();
+    d->PdfDateiFragen = [&](const QString&) { return u.Pfad("kalender.pdf"); };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message()
+                     << f.von << "-" << f.bis << (f.vorderseiteDa ? " beide" : " Rückseite"));
+        QFile::remove(u.Pfad("kalender.pdf"));
+        for (const char* n : {"kalender.pdf", "kalender-2.pdf"}) {
+            if (QString(n) == "kalender.pdf" && !f.vorderseiteDa) continue;
+            QFile alt(u.Pfad(n));
+            ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        }
+        u.nachrichten.meldungen.clear();
+        u.nachrichten.antwort = f.antwort;
+        seiten.clear();
+        d->Oeffnen();
+        d->TextDruckStart->setText(f.von);
+        d->TextDruckEnde->setText(f.bis);
+        d->CommandDrucken->click();
+        if (QString::fromUtf8(f.frage).isEmpty()) {
+            EXPECT_TRUE(u.nachrichten.meldungen.empty());
+        } else {
+            ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+            EXPECT_EQ(u.nachrichten.meldungen[0].text, QString::fromUtf8(f.frage));
+            EXPECT_EQ(u.nachrichten.meldungen[0].knoepfe, Nachrichten::JaNein);
+        }
+        EXPECT_EQ(seiten.empty(), !f.gedruckt);
+        EXPECT_EQ(d->isVisible(), !f.gedruckt); // "Nein": the dialog stays for another name
+    }
+    u.nachrichten.antwort = Nachrichten::Ok;
 }
 
 TEST_F(Druckdialog, KeinNeuzeichnenWaehrendDesLaufs) {

@@ -215,6 +215,41 @@ TEST(EinstellungenUnlesbar, OrdnerStattDatei) {
     EXPECT_TRUE(QFileInfo(v.Pfad("qx.ini")).isDir());
 }
 
+// A qx.ini that is no Windows-1252 text (saved as UTF-16 by an editor, or binary junk) would start
+// the program without its edition: it is refused like one that cannot be opened, and kept.
+TEST(EinstellungenUnlesbar, KeinText) {
+    const QString utf16 = QStringLiteral("Programmname = DU Vuzavedo\r\nZedazorijahr = 2030\r\n");
+    QByteArray le("\xFF\xFE"), ohneBom;
+    for (QChar c : utf16) {
+        le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        ohneBom.append(char(c.unicode() & 0xFF)).append('\0');
+    }
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+        const char* grund;
+    } faelle[] = {
+        {"UTF-16 mit Kennung", le, "UTF-16"},
+        {"UTF-16 ohne Kennung", ohneBom, "UTF-16"},
+        {"binär", QByteArray("Programmname = DU Vuzavedo\r\n\x01\x02\x7F\xC3\x03", 33), "Steuerzeichen"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Programmumgebung v;
+        StartwerteSetzen();
+        const QString pfad = v.Pfad("qx.ini");
+        {
+            QFile d(pfad);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(f.inhalt);
+        }
+        unlesbareEinstellungenPruefen(v, pfad, f.grund);
+        QFile d(pfad);
+        ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+        EXPECT_EQ(d.readAll(), f.inhalt);
+    }
+}
+
 TEST(EinstellungenUnlesbar, OhneLeserecht) {
     Programmumgebung v;
     StartwerteSetzen();

@@ -9,6 +9,7 @@
 #include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Kalenderpanel.h"
 #include "mainwindow/Monatsansicht.h"
+#include "platform/Schreibdatei.h"
 #include "support/FakeFarbwahl.h"
 
 #include <QAccessible>
@@ -214,6 +215,74 @@ TEST_F(Kalenderfenster, TypknoepfeUndVarianten) {
     w().CommandTyp[4]->click();
     EXPECT_EQ(G.Rahmenliste[1].X, 999);
     EXPECT_TRUE(u.nachrichten.meldungen.empty());
+}
+
+// The design being left cannot be saved (a full disk): the type and the variant stay, and so does
+// the page with its changes; the panel shows the type and variant that stay.
+TEST_F(Kalenderfenster, KeinWechselWennDasDesignNichtGespeichertWird) {
+    ASSERT_EQ(G.AngezeigteDatei, G.Programmordner + "kal4.qxk");
+    const QByteArray alt = Inhalt(u.Pfad("kal4.qxk"));
+    G.Rahmenliste[1].X = 777;
+    Schreibdatei::GrenzeSetzen(4);
+    w().CommandTyp[5]->click();
+    w().ComboVariante->setCurrentIndex(1);
+    emit w().ComboVariante->activated(1);
+    Schreibdatei::GrenzeSetzen(-1);
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 2u);
+    for (const Meldung& m : u.nachrichten.meldungen)
+        EXPECT_TRUE(m.text.startsWith("Das Zedazoridesign konnte nicht gespeichert werden"))
+            << m.text.toStdString();
+    EXPECT_EQ(G.Zedazorityp, 4);
+    EXPECT_EQ(G.Variantenzusatz, "");
+    EXPECT_EQ(G.AngezeigteDatei, G.Programmordner + "kal4.qxk");
+    EXPECT_EQ(G.Rahmenliste[1].X, 777);
+    EXPECT_EQ(Inhalt(u.Pfad("kal4.qxk")), alt);
+    EXPECT_TRUE(w().CommandTyp[4]->styleSheet().contains("background"));
+    EXPECT_TRUE(w().CommandTyp[5]->styleSheet().isEmpty());
+    EXPECT_EQ(w().ComboVariante->currentText(), "Variante 1");
+
+    // With room again the switch goes through and the changes are in the design's file.
+    w().CommandTyp[5]->click();
+    EXPECT_EQ(G.Zedazorityp, 5);
+    EXPECT_TRUE(Inhalt(u.Pfad("kal4.qxk")).contains("\r\n777\r\n"));
+}
+
+// A damaged dates file of the last run is refused at start and still there, unchanged, after the
+// end; the dates of this run go beside it, and the next start reads them from there.
+TEST(Kalenderstart, BeschaedigteTermindateiBleibtNachStartUndEnde) {
+    Programmumgebung u;
+    ASSERT_TRUE(StandarddesignsSchreiben(u.Ordner()));
+    const QByteArray kaputt = "Urlaub\r\n-1\r\nkeine Farbe\r\n";
+    {
+        QFile f(u.Pfad("auto.qxd"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kaputt);
+    }
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        EditionStarten(QStringLiteral("DU Vuzavedo"));
+        G.Zedazorityp = 4;
+        u.nachrichten.meldungen.clear();
+        {
+            Fensterumgebung fu(u);
+            fu.fenster->Zeigen();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+            const QString text = u.nachrichten.meldungen[0].text;
+            EXPECT_TRUE(text.contains(u.Pfad("auto.qxd"))) << text.toStdString();
+            EXPECT_TRUE(text.contains("auto_neu.qxd")) << text.toStdString();
+            if (start == 1) {
+                G.Termintexte(3, 3) = Wert(QStringLiteral("Zahnarzt"));
+            } else {
+                EXPECT_TRUE(text.contains("Gelesen wurde stattdessen auto_neu.qxd")) << text.toStdString();
+                EXPECT_EQ(G.Termintexte(3, 3).Text(), "Zahnarzt");
+            }
+            fu.fenster->Menuepunkt("mnuFileExit")->trigger();
+            EXPECT_GE(fu.fenster->beendet, 1);
+        }
+        EXPECT_EQ(Inhalt(u.Pfad("auto.qxd")), kaputt);
+        EXPECT_TRUE(Inhalt(u.Pfad("auto_neu.qxd")).contains("Zahnarzt"));
+    }
 }
 
 TEST_F(Kalenderfenster, StandardStelltDieWerkskopieWiederHer) {

@@ -1,6 +1,7 @@
 #include "support/Fakes.h"
 
 #include "model/modinit.h"
+#include "platform/Schreibdatei.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -52,6 +53,99 @@ TEST(Programmende, FehlgeschlageneSicherungWirdEinmalGemeldet) {
     EXPECT_EQ(u.nachrichten.meldungen[0].titel, "Warnung!");
     EXPECT_EQ(u.ansicht.entladen, 1);
     EXPECT_EQ(u.ansicht.beendet, 1);
+}
+
+// A save at the end fails (a full disk): the user is asked, may free space and try again; only the
+// saves that failed run again, and the end follows once.
+TEST(Programmende, FehlgeschlageneSicherungNochEinmalVersuchen) {
+    struct Platzschaffer : FakeNachrichten {
+        int MsgBox(const QString& text, int knoepfe, const QString& titel) override {
+            if (knoepfe == WiederholenBeenden) Schreibdatei::GrenzeSetzen(-1); // the user frees space
+            return FakeNachrichten::MsgBox(text, knoepfe, titel);
+        }
+    };
+    Programmumgebung u;
+    Platzschaffer nachrichten;
+    Dienste::MeldungSetzen(&nachrichten);
+    StartwerteSetzen();
+    G.Programmname = "DE Vodezazedozi";
+    EditionWaehlen();
+    G.Datentabelle(1, 1) = Wert(QStringLiteral("Neukunde Zwei"));
+    nachrichten.antworten = {Nachrichten::Wiederholen};
+    Schreibdatei::GrenzeSetzen(4);
+    ProgrammBeenden();
+    Schreibdatei::GrenzeSetzen(-1);
+    Dienste::MeldungSetzen(&u.nachrichten);
+    ASSERT_EQ(nachrichten.meldungen.size(), 1u);
+    const Meldung& frage = nachrichten.meldungen[0];
+    EXPECT_EQ(frage.knoepfe, Nachrichten::WiederholenBeenden);
+    EXPECT_EQ(frage.titel, "Warnung!");
+    EXPECT_TRUE(frage.text.startsWith("Folgende Dateien konnten nicht gespeichert werden:\ndaten.dat ("))
+        << frage.text.toStdString();
+    EXPECT_TRUE(frage.text.contains("\nqx.ini (")) << frage.text.toStdString();
+    EXPECT_TRUE(frage.text.contains(QString::fromUtf8("Kein Speicherplatz mehr auf dem Datenträger")));
+    QFile daten(u.Pfad("daten.dat"));
+    ASSERT_TRUE(daten.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(daten.readAll().contains("Neukunde Zwei"));
+    EXPECT_TRUE(QFile::exists(u.Pfad("qx.ini")));
+    EXPECT_EQ(u.ansicht.entladen, 1);
+    EXPECT_EQ(u.ansicht.beendet, 1);
+}
+
+// "Beenden" ends without the files; the old ones stay. Tries that fail again ask again.
+TEST(Programmende, FehlgeschlageneSicherungOhneDieDateienBeenden) {
+    Programmumgebung u;
+    StartwerteSetzen();
+    G.Programmname = "DU Vodududez";
+    EditionWaehlen();
+    {
+        QFile alt(u.Pfad("qx.ini"));
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("Programmname = DU Vodududez\r\n");
+    }
+    u.nachrichten.antworten = {Nachrichten::Wiederholen, Nachrichten::Abbrechen};
+    Schreibdatei::GrenzeSetzen(4);
+    ProgrammBeenden();
+    Schreibdatei::GrenzeSetzen(-1);
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 2u);
+    for (const Meldung& m : u.nachrichten.meldungen) {
+        EXPECT_EQ(m.knoepfe, Nachrichten::WiederholenBeenden);
+        EXPECT_TRUE(m.text.contains("qx.ini"));
+    }
+    QFile ini(u.Pfad("qx.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), "Programmname = DU Vodududez\r\n");
+    EXPECT_EQ(u.ansicht.entladen, 1);
+    EXPECT_EQ(u.ansicht.beendet, 1);
+}
+
+// An end without a person (a signal, a logout) asks nothing and shows nothing; the saves are the
+// same ones, and a failure goes to the error output.
+TEST(Programmende, EndeOhnePersonFragtNicht) {
+    Programmumgebung u;
+    StartwerteSetzen();
+    G.Programmname = "DE Vodezazedozi";
+    EditionWaehlen();
+    Schreibdatei::GrenzeSetzen(4);
+    ProgrammBeenden(Endeanlass::System);
+    Schreibdatei::GrenzeSetzen(-1);
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+    EXPECT_FALSE(QFile::exists(u.Pfad("daten.dat")));
+    EXPECT_EQ(u.ansicht.beendet, 1);
+
+    // The same saves, run without the end: they leave what failed, with the reason.
+    std::vector<Endesicherung> offen = Endesicherungen();
+    ASSERT_EQ(offen.size(), 2u);
+    EXPECT_EQ(offen[0].datei, "daten.dat");
+    EXPECT_EQ(offen[1].datei, "qx.ini");
+    Schreibdatei::GrenzeSetzen(4);
+    EndesicherungenAusfuehren(offen);
+    Schreibdatei::GrenzeSetzen(-1);
+    ASSERT_EQ(offen.size(), 2u);
+    EXPECT_FALSE(offen[0].fehler.isEmpty());
+    EndesicherungenAusfuehren(offen);
+    EXPECT_TRUE(offen.empty());
+    EXPECT_TRUE(QFile::exists(u.Pfad("daten.dat")));
 }
 
 } // namespace

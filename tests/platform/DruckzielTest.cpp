@@ -10,8 +10,10 @@
 #include "platform/Druckerliste.h"
 #include "platform/DruckzielAufzeichnung.h"
 #include "platform/QtDruckziel.h"
+#include "platform/Schreibdatei.h"
 #include "render/ModDrucken.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -155,6 +157,51 @@ TEST_F(PdfDruck, HalbjahreskalenderRueckseiteInZweiterDatei) {
     const QSizeF groesse = Seitengroesse(u.Pfad("kalender-2.pdf"));
     EXPECT_NEAR(groesse.width(), 297 / 25.4 * 72, 1.0);
     EXPECT_NEAR(groesse.height(), 210 / 25.4 * 72, 1.0);
+}
+
+// The front and the back of one print replace their old files together or not at all: when the
+// back's file fails, the front's old file is still there too, and nothing is left beside them.
+TEST_F(PdfDruck, HalbjahreskalenderBeideDateienOderKeine) {
+    G.Zedazorimodus = -1;
+    G.Zedazorityp = 1;
+    G.DruckseiteVon = 1;
+    G.DruckseiteBis = 2;
+    G.Seite.Breite = 2970;
+    G.Seite.Hoehe = 2100;
+    ziel.AusgabedateiSetzen(u.Pfad("kalender.pdf"));
+    for (const char* n : {"kalender.pdf", "kalender-2.pdf"}) {
+        QFile f(u.Pfad(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+    }
+    // The disk fills while the front is drawn: the back's file is cut short.
+    SeitenzeichnerSetzen([] {
+        if (G.Zedazoriseite == 1) Schreibdatei::GrenzeSetzen(4);
+    });
+    Drucken(Druckauftrag{}, ziel);
+    Schreibdatei::GrenzeSetzen(-1);
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    const QString text = u.nachrichten.meldungen[0].text;
+    EXPECT_TRUE(text.contains(u.Pfad("kalender-2.pdf"))) << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QString::fromUtf8("Auch „%1“ bleibt, wie sie war.").arg(u.Pfad("kalender.pdf"))))
+        << text.toStdString();
+    for (const char* n : {"kalender.pdf", "kalender-2.pdf"}) {
+        QFile f(u.Pfad(n));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "alt") << n;
+    }
+    QStringList dateien = QDir(u.Ordner()).entryList(QDir::Files | QDir::Hidden);
+    dateien.sort();
+    EXPECT_EQ(dateien, (QStringList{"kalender-2.pdf", "kalender.pdf"}));
+
+    // With room again both are replaced.
+    SeitenzeichnerSetzen(nullptr);
+    u.nachrichten.meldungen.clear();
+    Drucken(Druckauftrag{}, ziel);
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+    EXPECT_EQ(Seitenanzahl(u.Pfad("kalender.pdf")), 1);
+    EXPECT_EQ(Seitenanzahl(u.Pfad("kalender-2.pdf")), 1);
 }
 
 TEST_F(PdfDruck, KopienEinerSeiteImPdf) {

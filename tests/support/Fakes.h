@@ -52,9 +52,13 @@ struct Meldung {
 struct FakeNachrichten : Nachrichten {
     std::vector<Meldung> meldungen;
     int antwort = Ok;
+    std::deque<int> antworten; // answered first, one per box; then `antwort`
     int MsgBox(const QString& text, int knoepfe, const QString& titel) override {
         meldungen.push_back({text, knoepfe, titel});
-        return antwort;
+        if (antworten.empty()) return antwort;
+        const int a = antworten.front();
+        antworten.pop_front();
+        return a;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "model/modinit.h"
 
 #include "calendar/modZedazori.h"
+#include "files/Wiederherstellung.h"
 #include "files/modDaten.h"
 #include "model/Dienste.h"
 #include "platform/Dateisystem.h"
@@ -232,7 +233,13 @@ void ProgrammBeenden(Endeanlass anlass) {
         return;
     }
     G.EndeLaeuft = true;
+    EndeSichern(anlass);
+    Dienste::Ansicht().Entladen();
+    Dienste::Ansicht().ProzessBeenden();
+}
 
+void EndeSichern(Endeanlass anlass) {
+    const bool jemandDa = anlass == Endeanlass::Benutzer;
     // Each save that fails is collected and reported once; the others still run.
     QStringList fehlgeschlagen;
     Ersatzzeichen ersatz;
@@ -244,6 +251,9 @@ void ProgrammBeenden(Endeanlass anlass) {
         bool ok = schreiber(&fehler);
         sichern(datei, ok, fehler);
     };
+    // Nobody was asked about the changed document: it goes to the recovery file.
+    if (!jemandDa)
+        speichern(Wiederherstellungsdatei().mid(G.Programmordner.size()), &WiederherstellungSchreiben);
     if (G.Visitenkartenmodus != 0) speichern(Datenbankdatei(), &DatenbankSpeichern);
     speichern(Einstellungsdatei(), &IniSpeichern);
     if (G.Zedazorimodus != 0) {
@@ -259,7 +269,7 @@ void ProgrammBeenden(Endeanlass anlass) {
         }
     }
     if (G.Etikettmodus != 0) speichern(Vorgabendatei(), &EtikettVorgabenSpeichern);
-    if (!fehlgeschlagen.isEmpty() && anlass == Endeanlass::System) {
+    if (!fehlgeschlagen.isEmpty() && !jemandDa) {
         qWarning("%s", qUtf8Printable(QStringLiteral("Folgende Dateien konnten nicht gespeichert werden: ") +
                                       fehlgeschlagen.join(QStringLiteral(", "))));
     } else if (!fehlgeschlagen.isEmpty()) {
@@ -267,8 +277,9 @@ void ProgrammBeenden(Endeanlass anlass) {
                                       fehlgeschlagen.join(u'\n'),
                                   Nachrichten::NurOk, QStringLiteral("Warnung!"));
     }
-    if (!ersatz.Hinweis().isEmpty())
+    // A box would wait for ever for an answer nobody is there to give.
+    if (!ersatz.Hinweis().isEmpty() && !jemandDa)
+        qWarning("%s", qUtf8Printable(QString(ersatz.Hinweis()).replace(u'\n', u' ')));
+    else if (!ersatz.Hinweis().isEmpty())
         Dienste::Meldung().MsgBox(ersatz.Hinweis(), Nachrichten::NurOk, QStringLiteral("Hinweis"));
-    Dienste::Ansicht().Entladen();
-    Dienste::Ansicht().ProzessBeenden();
 }

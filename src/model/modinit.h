@@ -252,13 +252,18 @@ void Erhoehen(double& Wert);
 // Who asked for the end.
 enum class Endeanlass {
     Benutzer, // the close box, "&Beenden", "S&chließen": a save that fails is shown in a message box
-    System,   // a signal, the desktop's logout, a lost display: nobody is there to answer a box, so a
-              // save that fails goes to the error output
+    System,   // a signal, the desktop's logout, a lost display: nobody is there to answer a box, so
+              // notes and failed saves go to the error output
 };
 
 // Program end: saves what the edition keeps (once), unloads the main window, ends the process.
 // Asks nothing: whoever lets the user end asks about the open document first.
 void ProgrammBeenden(Endeanlass anlass = Endeanlass::Benutzer);
+
+// The end's saves without the end (the desktop's session asks for them before a logout that may
+// still be cancelled). Without a person present (`Endeanlass::System`) nothing is shown: a changed
+// document goes to the recovery file, and what a box would say goes to the error output.
+void EndeSichern(Endeanlass anlass);
 
 // The change handler of data field Text1(index): setting a different text runs it, the same
 // text runs nothing.

@@ -237,6 +237,11 @@ bool DokumentGeaendert() {
     return !G.Dokumentstand.isEmpty() && DokumentAbbild() != G.Dokumentstand;
 }
 
+void DokumentGeaendertMerken() {
+    // No document as written ends without its end line "-1", so none compares equal to this.
+    G.Dokumentstand = QStringLiteral("-");
+}
+
 namespace {
 
 int listenlaenge(const QString& objekttyp, const Dokumentinhalt& d) {

@@ -15,6 +15,9 @@ QString DokumentAbbild();
 void DokumentstandMerken();
 // The document changed since DokumentstandMerken; false while nothing was noted.
 bool DokumentGeaendert();
+// The document on the page counts as changed until it is saved, opened or made new (a page
+// brought back from a recovery file has not been saved anywhere yet).
+void DokumentGeaendertMerken();
 
 // Loads LadeDatei ("neu": the template neu.lay) or, when that is empty, AktuelleDatei. A file that
 // is refused leaves the document in memory exactly as it was; false then.

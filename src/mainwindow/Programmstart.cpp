@@ -1,6 +1,9 @@
 #include "mainwindow/Programmstart.h"
 
 #include "dialogs/frmMsg.h"
+#include "files/Dokumentdatei.h"
+#include "files/Wiederherstellung.h"
+#include "mainwindow/Dateibefehle.h"
 #include "mainwindow/Dateidialoge.h"
 #include "mainwindow/Desktopadressen.h"
 #include "mainwindow/frmMain.h"
@@ -10,6 +13,7 @@
 #include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/Endesignale.h"
+#include "render/ModDTP.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,6 +43,23 @@ void Ausgabe(QtMsgType art, const QMessageLogContext& ort, const QString& text) 
 }
 
 } // namespace
+
+bool SitzungSichern(const std::function<bool()>& fragenErlaubt) {
+    if (G.EndeLaeuft) return true;
+    // The close question's "Abbrechen" (or a save that failed) keeps the session from ending.
+    if (!Wiederherstellungsdatei().isEmpty() && DokumentGeaendert() && fragenErlaubt() &&
+        !AenderungenVorDemEnde())
+        return false;
+    EndeSichern(Endeanlass::System);
+    return true;
+}
+
+bool Sitzungsende::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() != QEvent::Quit || objekt != QCoreApplication::instance() || G.EndeLaeuft)
+        return false;
+    ProgrammBeenden(Endeanlass::System);
+    return true;
+}
 
 QString ZweiterStartText(const QString& ordner) {
     return QStringLiteral("Das Programm läuft bereits in diesem Programmordner:\n%1\n"
@@ -82,15 +103,27 @@ int ProgrammAusfuehren(QApplication& app, Nachrichten* meldungen,
 
     // A logout, a shutdown or Ctrl+C: the same end as the close box, with its saves, asking nothing.
     Endesignale signale([](int) { ProgrammBeenden(Endeanlass::System); });
-    // The desktop's session asks to save before it ends: the end's saves, and then the end, since
-    // the session gives no time for a question.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
-                     [](QSessionManager&) { ProgrammBeenden(Endeanlass::System); });
+    // The desktop's session asks to save before a logout that another program may still cancel:
+    // the program ends only when the session does (Qt then tells the application to quit).
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager& sitzung) {
+        bool gefragt = false;
+        const bool weiter = SitzungSichern([&] { return gefragt = sitzung.allowsInteraction(); });
+        if (gefragt) sitzung.release();
+        if (!weiter) sitzung.cancel();
+    });
+    Sitzungsende sitzungsende;
+    app.installEventFilter(&sitzungsende);
     bisherigeAusgabe = qInstallMessageHandler(Ausgabe);
 
     Main();
-    if (gestartet) gestartet(hauptfenster);
-    const int rc = app.exec();
+    // An end that came while a box of the start was open (a signal) has left every event loop
+    // there was; the main loop would start afresh and never end.
+    if (!G.EndeLaeuft && WiederherstellungAnbieten() && G.Zeichensperre == 0) SeiteZeichnen();
+    int rc = 0;
+    if (!G.EndeLaeuft) {
+        if (gestartet) gestartet(hauptfenster);
+        rc = app.exec();
+    }
 
     qInstallMessageHandler(bisherigeAusgabe);
     bisherigeAusgabe = nullptr;

@@ -3,6 +3,7 @@
 // folder, the services, start-up, the requests to end that come from outside the window (signals,
 // the desktop's logout, a lost display) and the event loop. main() is only this call.
 
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -21,3 +22,16 @@ int ProgrammAusfuehren(QApplication& app, Nachrichten* meldungen = nullptr,
 
 // The text a second start in the same program folder shows before it ends.
 QString ZweiterStartText(const QString& ordner);
+
+// The desktop's session asks to save before a logout or shutdown, which may still be cancelled:
+// the end's saves, without ending. A changed document is asked about when `fragenErlaubt` says the
+// session lets the program ask (it is called only then), and goes to the recovery file when not.
+// False when the user cancelled the question: the logout is to be cancelled.
+bool SitzungSichern(const std::function<bool()>& fragenErlaubt);
+
+// The application is told to quit (the session ends after all, the system asks): the end as after
+// a signal, before Qt closes the windows, whose close would ask about the document.
+class Sitzungsende : public QObject {
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+};

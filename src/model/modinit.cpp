@@ -2,6 +2,7 @@
 
 #include "calendar/modZedazori.h"
 #include "files/Ersatzdatei.h"
+#include "files/Wiederherstellung.h"
 #include "files/modDaten.h"
 #include "model/Dienste.h"
 #include "platform/Dateisystem.h"
@@ -291,12 +292,25 @@ void ProgrammBeenden(Endeanlass anlass) {
         return;
     }
     G.EndeLaeuft = true;
+    EndeSichern(anlass);
+    Dienste::Ansicht().Entladen();
+    Dienste::Ansicht().ProzessBeenden();
+}
 
+void EndeSichern(Endeanlass anlass) {
+    const bool jemandDa = anlass == Endeanlass::Benutzer;
     // Each save that fails is collected and reported once; the others still run.
     Ersatzzeichen ersatz;
     std::vector<Endesicherung> offen = Endesicherungen();
+    // Nobody was asked about the changed document: it goes to the recovery file.
+    if (!jemandDa) {
+        const QString wiederherstellung = Wiederherstellungsdatei();
+        if (!wiederherstellung.isEmpty())
+            offen.insert(offen.begin(), Endesicherung{wiederherstellung.mid(G.Programmordner.size()),
+                                                      &WiederherstellungSchreiben, {}});
+    }
     EndesicherungenAusfuehren(offen);
-    if (anlass == Endeanlass::System) {
+    if (!jemandDa) {
         if (!offen.empty())
             qWarning("%s",
                      qUtf8Printable(QStringLiteral("Folgende Dateien konnten nicht gespeichert werden: ") +
@@ -305,8 +319,9 @@ void ProgrammBeenden(Endeanlass anlass) {
         while (!offen.empty() && nochEinmalVersuchen(offen))
             EndesicherungenAusfuehren(offen);
     }
-    if (!ersatz.Hinweis().isEmpty())
+    // A box would wait for ever for an answer nobody is there to give.
+    if (!ersatz.Hinweis().isEmpty() && !jemandDa)
+        qWarning("%s", qUtf8Printable(QString(ersatz.Hinweis()).replace(u'\n', u' ')));
+    else if (!ersatz.Hinweis().isEmpty())
         Dienste::Meldung().MsgBox(ersatz.Hinweis(), Nachrichten::NurOk, QStringLiteral("Hinweis"));
-    Dienste::Ansicht().Entladen();
-    Dienste::Ansicht().ProzessBeenden();
 }

@@ -255,8 +255,8 @@ void Erhoehen(double& Wert);
 // Who asked for the end.
 enum class Endeanlass {
     Benutzer, // the close box, "&Beenden", "S&chließen": a save that fails is shown in a message box
-    System,   // a signal, the desktop's logout, a lost display: nobody is there to answer a box, so a
-              // save that fails goes to the error output
+    System,   // a signal, the desktop's logout, a lost display: nobody is there to answer a box, so
+              // notes and failed saves go to the error output
 };
 
 // One save the end owes: the file it writes (as the user is told of it) and its writer; after a
@@ -283,6 +283,11 @@ QString Sicherungsfehler(const std::vector<Endesicherung>& offen, const QString&
 // ends and a save fails, the user may try the failed saves again (after freeing space) or end
 // without them; an end by the system only writes the failures to the error output.
 void ProgrammBeenden(Endeanlass anlass = Endeanlass::Benutzer);
+
+// The end's saves without the end (the desktop's session asks for them before a logout that may
+// still be cancelled). Without a person present (`Endeanlass::System`) nothing is shown: a changed
+// document goes to the recovery file, and what a box would say goes to the error output.
+void EndeSichern(Endeanlass anlass);
 
 // The change handler of data field Text1(index): setting a different text runs it, the same
 // text runs nothing.

@@ -15,9 +15,19 @@ constexpr std::array<int, 3> Signale = {SIGTERM, SIGHUP, SIGINT};
 int rohr[2] = {-1, -1};
 struct sigaction vorher[3];
 bool uebernommen[3] = {};
+// The program's own process. A child forked from it inherits the handler and the pipe; its end
+// belongs to the child alone, never to the program's end.
+pid_t hauptprozess = 0;
 
 void handler(int signal) {
     const int gesichert = errno;
+    if (::getpid() != hauptprozess) {
+        // The signal is blocked while its handler runs: it ends the child once this returns.
+        ::signal(signal, SIG_DFL);
+        ::raise(signal);
+        errno = gesichert;
+        return;
+    }
     const unsigned char nummer = static_cast<unsigned char>(signal);
     // A full pipe loses the byte, and then the end is already on its way.
     [[maybe_unused]] const ssize_t n = ::write(rohr[1], &nummer, 1);
@@ -29,6 +39,7 @@ void handler(int signal) {
 Endesignale::Endesignale(std::function<void(int)> beenden, QObject* parent)
     : QObject(parent), m_beenden(std::move(beenden)) {
     if (::pipe2(rohr, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    hauptprozess = ::getpid();
     m_melder = new QSocketNotifier(rohr[0], QSocketNotifier::Read, this);
     connect(m_melder, &QSocketNotifier::activated, this, &Endesignale::Lesen);
     for (size_t i = 0; i < Signale.size(); ++i) {

@@ -2,7 +2,8 @@
 // The requests to end that come from outside the window: SIGTERM (a shutdown, a logout, `kill`),
 // SIGHUP (the terminal or the session went away) and SIGINT (Ctrl+C in the terminal that started the
 // program). A signal handler may do almost nothing safely, so it only writes the signal's number
-// into a pipe; a socket notifier reads it in the event loop, where the end procedure can run.
+// into a pipe; a socket notifier reads it in the event loop, where the end procedure can run. A child
+// process forked from the program ends by such a signal as if no handler were set.
 
 #include <QObject>
 #include <functional>

@@ -57,9 +57,13 @@ private:
 // The program started in `ordner`; typing as Kindprozess.h describes.
 class Programm {
 public:
-    Programm(const Programmordner& ordner, const QStringList& tippen = {}, const QString& anzeige = {}) {
+    enum Meldungen { Beantwortet, Wartend };
+    Programm(const Programmordner& ordner, const QStringList& tippen = {}, const QString& anzeige = {},
+             Meldungen meldungen = Beantwortet) {
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (meldungen == Wartend)
+            umgebung.insert(QString::fromLatin1(KindprozessWartend), QStringLiteral("1"));
         if (!anzeige.isEmpty()) {
             umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
@@ -78,15 +82,17 @@ public:
         }
     }
     // Waits until the window stands (true) or the program ended (false).
-    bool Bereit() {
+    bool Bereit() { return Warten("bereit\n"); }
+    // Waits until the output holds `text` (true) or the program ended (false).
+    bool Warten(const QByteArray& text) {
         QElapsedTimer uhr;
         uhr.start();
-        while (!ausgabe.contains("bereit\n") && uhr.elapsed() < 30000) {
+        while (!ausgabe.contains(text) && uhr.elapsed() < 30000) {
             if (p.state() == QProcess::NotRunning) break;
             p.waitForReadyRead(200);
             ausgabe += p.readAllStandardOutput();
         }
-        return ausgabe.contains("bereit\n");
+        return ausgabe.contains(text);
     }
     bool Beendet(int ms = 30000) {
         const bool ok = p.state() == QProcess::NotRunning || p.waitForFinished(ms);
@@ -126,6 +132,72 @@ TEST(Programmlauf, SignalBeendetMitDenSicherungenDesEndes) {
         // The lock went with the program.
         EXPECT_FALSE(QFile::exists(ordner.Pfad(QString::fromLatin1(Sperrdateiname))));
     }
+}
+
+// A name Windows-1252 cannot hold is saved with "?" and the end by a signal would tell the user in
+// a box; nobody is there to close it, so the note goes to the error output and the program ends.
+TEST(Programmlauf, SignalMitZeichenAusserhalbVonWindows1252ZeigtNichts) {
+    Programmordner ordner;
+    Programm programm(ordner, {"21", QString::fromUtf8("Łukasz Wójcik")}, {}, Programm::Wartend);
+    ASSERT_TRUE(programm.Bereit()) << programm.ausgabe.constData();
+    programm.Signal(SIGTERM);
+    ASSERT_TRUE(programm.Beendet()) << "Das Programm wartet: " << programm.ausgabe.constData();
+    EXPECT_EQ(programm.p.exitCode(), 0);
+    EXPECT_TRUE(bytes(ordner.Pfad("daten.dat")).contains("?ukasz W\xF3jcik"));
+    EXPECT_FALSE(programm.ausgabe.contains("MELDUNG")) << programm.ausgabe.constData();
+    const QString fehler = QString::fromUtf8(programm.p.readAllStandardError());
+    EXPECT_TRUE(fehler.contains(QString::fromUtf8("nicht aufnehmen: Ł"))) << fehler.toStdString();
+}
+
+// A signal while a box of the start is open (here the template neu.lay is damaged): the end's saves
+// run once and the program ends, without the window ever standing.
+TEST(Programmlauf, SignalWaehrendDerStartmeldungBeendet) {
+    Programmordner ordner;
+    {
+        QFile lay(ordner.Pfad("neu.lay"));
+        ASSERT_TRUE(lay.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lay.write("kein Dokument\r\n");
+    }
+    Programm programm(ordner, {}, {}, Programm::Wartend);
+    ASSERT_TRUE(programm.Warten("MELDUNG Warnung!")) << programm.ausgabe.constData();
+    programm.Signal(SIGTERM);
+    ASSERT_TRUE(programm.Beendet()) << "Das Programm läuft weiter: " << programm.ausgabe.constData();
+    EXPECT_EQ(programm.p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programm.p.exitCode(), 0);
+    EXPECT_FALSE(programm.ausgabe.contains("bereit")) << programm.ausgabe.constData();
+    EXPECT_EQ(programm.ausgabe.count("MELDUNG"), 1) << programm.ausgabe.constData();
+    EXPECT_TRUE(bytes(ordner.Pfad("qx.ini")).startsWith("Version = 8.02\r\n"));
+    EXPECT_FALSE(QFile::exists(ordner.Pfad(QString::fromLatin1(Sperrdateiname))));
+}
+
+// A changed document ended by a signal is kept in the recovery file, never in the document's own
+// file; the next start offers it, brings it back as still changed, and removes the file.
+TEST(Programmlauf, SignalBewahrtDasGeaenderteDokument) {
+    Programmordner ordner;
+    const QString wiederherstellung = ordner.Pfad("wiederherstellung.qxv");
+    {
+        Programm programm(ordner, {"2", "Neue Firma"});
+        ASSERT_TRUE(programm.Bereit()) << programm.ausgabe.constData();
+        programm.Signal(SIGHUP);
+        ASSERT_TRUE(programm.Beendet());
+        EXPECT_FALSE(programm.ausgabe.contains("MELDUNG")) << programm.ausgabe.constData();
+    }
+    ASSERT_TRUE(bytes(wiederherstellung).contains("Neue Firma"));
+    EXPECT_FALSE(QFile::exists(ordner.Pfad("neu.qxv")));
+    {
+        Programm programm(ordner); // answers "Ja"
+        ASSERT_TRUE(programm.Bereit()) << programm.ausgabe.constData();
+        EXPECT_TRUE(QString::fromUtf8(programm.ausgabe)
+                        .contains(QString::fromUtf8("MELDUNG Wiederherstellen: Ungespeicherte Änderungen an "
+                                                    "neu.qxv wiederherstellen?")))
+            << programm.ausgabe.constData();
+        EXPECT_FALSE(QFile::exists(wiederherstellung));
+        // Brought back as a changed document: the next end without a person keeps it again.
+        programm.Signal(SIGTERM);
+        ASSERT_TRUE(programm.Beendet());
+    }
+    EXPECT_TRUE(bytes(wiederherstellung).contains("Neue Firma"));
+    EXPECT_FALSE(QFile::exists(ordner.Pfad("neu.qxv")));
 }
 
 // A second start in the same folder says so and ends without writing anything; the first one runs

@@ -5,6 +5,7 @@
 #include "model/Dienste.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <cstdio>
 
@@ -15,6 +16,11 @@ struct Ausgabemeldungen : Nachrichten {
         std::printf("MELDUNG %s: %s\n", qUtf8Printable(titel),
                     qUtf8Printable(QString(text).replace(u'\n', u' ')));
         std::fflush(stdout);
+        if (qEnvironmentVariableIsSet(KindprozessWartend)) {
+            QEventLoop schleife;
+            schleife.exec();
+            return Abbrechen;
+        }
         return knoepfe == Nachrichten::NurOk || knoepfe == Nachrichten::OkAbbrechen ? Ok : Ja;
     }
 };

@@ -3,6 +3,10 @@
 // program's own start in the current directory. Its messages go to the standard output as
 // "MELDUNG <title>: <text>" lines (answered "Ok" or "Ja"); once the window stands, each data field
 // FELD (1 to 30) gets TEXT as if the user had typed it, and the line "bereit" follows.
+// With the environment variable in `KindprozessWartend` set, a message waits for an answer as the
+// real box does: nobody gives one, so only an end that leaves every event loop ends it.
+
+inline constexpr const char* KindprozessWartend = "QX_MELDUNG_WARTET";
 
 inline constexpr const char* KindprozessSchalter = "--programm";
 

@@ -1,0 +1,21 @@
+#pragma once
+// The page of a run that ended without its user (a signal, the desktop's logout): the changed
+// document goes to a recovery file in the program folder, never over the user's own file, and
+// the next start offers it once. A second small file beside it keeps the name of the document's
+// own file, so that a recovered page is saved where it belongs.
+
+#include <QString>
+
+// The edition's recovery file in the program folder: "wiederherstellung.qxb" (letterhead), ".qxv"
+// (business card), ".qxe" (label). Empty where the end keeps the page itself (the calendar saves
+// its design) or where there is no document of the user's.
+QString Wiederherstellungsdatei();
+
+// Writes the open document to the recovery file when it changed; true when there was nothing to
+// write. The document's own file and name stay as they are.
+bool WiederherstellungSchreiben(QString* fehler = nullptr);
+
+// At start, once the start document stands: when a recovery file is there, asks "Ungespeicherte
+// Änderungen an <name> wiederherstellen?". "Ja" loads it as a changed document under its own
+// file's name; "Nein" removes it, as does a load that succeeded. True when the page was loaded.
+bool WiederherstellungAnbieten();

@@ -1,0 +1,221 @@
+#include "FensterTestHilfe.h"
+
+#include "files/Dokumentdatei.h"
+#include "files/Wiederherstellung.h"
+#include "files/modDaten.h"
+#include "mainwindow/Programmstart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+// The end without a person (a signal, the desktop's logout) asks nothing, shows nothing and keeps
+// a changed document in a recovery file; the desktop's session may still cancel a logout.
+
+namespace {
+
+QByteArray bytes(const QString& pfad) {
+    QFile f(pfad);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+struct Edition {
+    const char* ordner;
+    const char* dokument; // the file of the template's document
+    const char* wiederherstellung;
+    int feld; // a field whose text belongs to the document
+};
+
+const Edition Briefkopf{"briefkopf", "neu.qxb", "wiederherstellung.qxb", 2};
+const Edition Editionen[] = {
+    Briefkopf,
+    {"visitenkarten", "neu.qxv", "wiederherstellung.qxv", 2},
+    {"etiketten", "neu.qxe", "wiederherstellung.qxe", 21},
+};
+
+// The edition's factory folder as the program folder, and the window loaded as at start.
+class Lauf {
+public:
+    explicit Lauf(const char* edition) {
+        const QString quelle =
+            QStringLiteral(QX_QUELLORDNER "/data/editionen/") + QString::fromLatin1(edition);
+        for (const QString& n : QDir(quelle).entryList(QDir::Files))
+            QFile::copy(quelle + u'/' + n, u.Pfad(n));
+        StartwerteSetzen();
+        IniLesen();
+        EditionWaehlen();
+        fu = std::make_unique<Fensterumgebung>(u);
+        w().Zeigen();
+        QCoreApplication::processEvents();
+    }
+    Testfenster& w() { return *fu->fenster; }
+    void Tippen(int feld, const QString& text) {
+        QLineEdit* e = w().Text1[size_t(feld)];
+        e->setText(text);
+        emit e->textEdited(text);
+    }
+
+    Programmumgebung u;
+    std::unique_ptr<Fensterumgebung> fu;
+};
+
+// Each edition with a document of the user's: a changed page goes to the recovery file at an end
+// without a person, never into its own file; an unchanged one, or an end with the user, writes none.
+TEST(Sitzungsende, GeaendertesDokumentInDieWiederherstellung) {
+    for (const Edition& e : Editionen) {
+        for (bool geaendert : {false, true}) {
+            for (Endeanlass anlass : {Endeanlass::System, Endeanlass::Benutzer}) {
+                SCOPED_TRACE(testing::Message()
+                             << e.ordner << " geändert " << geaendert << " Anlass " << int(anlass));
+                Lauf l(e.ordner);
+                if (geaendert) l.Tippen(e.feld, QStringLiteral("Geänderte Zeile"));
+                const QByteArray eigene = bytes(l.u.Pfad(e.dokument));
+                EndeSichern(anlass);
+                const bool erwartet = geaendert && anlass == Endeanlass::System;
+                const QString datei = l.u.Pfad(e.wiederherstellung);
+                EXPECT_EQ(QFile::exists(datei), erwartet);
+                if (erwartet) {
+                    EXPECT_TRUE(bytes(datei).contains(QString::fromUtf8("Geänderte Zeile").toLatin1()));
+                    EXPECT_TRUE(
+                        bytes(l.u.Pfad("wiederherstellung.txt")).endsWith(QByteArray(e.dokument) + "\r\n"));
+                }
+                EXPECT_EQ(bytes(l.u.Pfad(e.dokument)), eigene);
+                EXPECT_TRUE(l.u.nachrichten.meldungen.empty());
+                // The document keeps its own file.
+                EXPECT_TRUE(G.AktuelleDatei.endsWith(QString::fromLatin1(e.dokument)));
+            }
+        }
+    }
+    // The calendar's end saves its design itself.
+    Lauf kalender("kalender");
+    EXPECT_TRUE(Wiederherstellungsdatei().isEmpty());
+}
+
+// A character Windows-1252 cannot hold, saved as "?" by an end without a person: no box waits
+// for an answer; the note goes to the error output.
+TEST(Sitzungsende, ErsatzzeichenOhneMeldungsfenster) {
+    for (Endeanlass anlass : {Endeanlass::System, Endeanlass::Benutzer}) {
+        SCOPED_TRACE(int(anlass));
+        Lauf l("visitenkarten");
+        l.Tippen(22, QString::fromUtf8("Łukasz Wójcik"));
+        ProgrammBeenden(anlass);
+        EXPECT_TRUE(bytes(l.u.Pfad("daten.dat")).contains("?ukasz W\xF3jcik"));
+        EXPECT_GE(l.w().beendet, 1);
+        if (anlass == Endeanlass::System) {
+            EXPECT_TRUE(l.u.nachrichten.meldungen.empty());
+        } else {
+            ASSERT_EQ(l.u.nachrichten.meldungen.size(), 1u);
+            EXPECT_EQ(l.u.nachrichten.meldungen[0].titel, "Hinweis");
+        }
+    }
+}
+
+// The next start offers the recovery file once: "Ja" brings the page back as a changed document
+// under its own file's name, "Nein" removes it; without a file nothing is asked.
+TEST(Sitzungsende, WiederherstellungBeimStart) {
+    for (int antwort : {Nachrichten::Ja, Nachrichten::Nein}) {
+        SCOPED_TRACE(antwort);
+        Lauf l("briefkopf");
+        EXPECT_FALSE(WiederherstellungAnbieten());
+        EXPECT_TRUE(l.u.nachrichten.meldungen.empty());
+
+        l.Tippen(2, QStringLiteral("Max Beispiel"));
+        G.AktuelleDatei = l.u.Pfad("briefe/anna.qxb");
+        EndeSichern(Endeanlass::System);
+        ASSERT_TRUE(QFile::exists(l.u.Pfad("wiederherstellung.qxb")));
+        // The next start: the template on the page, unchanged.
+        G.LadeDatei = QStringLiteral("neu");
+        ASSERT_TRUE(DateiLaden());
+        DokumentstandMerken();
+        ASSERT_NE(l.w().Text1[2]->text(), "Max Beispiel");
+
+        l.u.nachrichten.antwort = antwort;
+        EXPECT_EQ(WiederherstellungAnbieten(), antwort == Nachrichten::Ja);
+        ASSERT_EQ(l.u.nachrichten.meldungen.size(), 1u);
+        EXPECT_EQ(l.u.nachrichten.meldungen[0].text,
+                  QString::fromUtf8("Ungespeicherte Änderungen an anna.qxb wiederherstellen?"));
+        EXPECT_EQ(l.u.nachrichten.meldungen[0].knoepfe, Nachrichten::JaNein);
+        EXPECT_FALSE(QFile::exists(l.u.Pfad("wiederherstellung.qxb")));
+        EXPECT_FALSE(QFile::exists(l.u.Pfad("wiederherstellung.txt")));
+        if (antwort == Nachrichten::Ja) {
+            EXPECT_EQ(l.w().Text1[2]->text(), "Max Beispiel");
+            EXPECT_EQ(G.AktuelleDatei, l.u.Pfad("briefe/anna.qxb"));
+            EXPECT_TRUE(DokumentGeaendert());
+        } else {
+            EXPECT_NE(l.w().Text1[2]->text(), "Max Beispiel");
+            EXPECT_FALSE(DokumentGeaendert());
+        }
+        // Asked once.
+        EXPECT_FALSE(WiederherstellungAnbieten());
+        EXPECT_EQ(l.u.nachrichten.meldungen.size(), 1u);
+    }
+}
+
+// The session asks to save before a logout that may still be cancelled: the end's saves run, the
+// program goes on. A changed document is asked about where the session allows it ("Abbrechen"
+// cancels the logout) and goes to the recovery file where it does not.
+TEST(Sitzungsende, SitzungSichernBeendetNicht) {
+    struct Fall {
+        bool geaendert;
+        bool erlaubt;
+        int antwort;
+        bool weiter; // the logout may go on
+        bool gefragt;
+        bool wiederherstellung;
+        bool gespeichert; // the document's own file
+    };
+    const Fall faelle[] = {
+        {false, true, Nachrichten::Abbrechen, true, false, false, false},
+        {true, false, Nachrichten::Abbrechen, true, false, true, false},
+        {true, true, Nachrichten::Abbrechen, false, true, false, false},
+        {true, true, Nachrichten::Nein, true, true, true, false},
+        {true, true, Nachrichten::Ja, true, true, false, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.geaendert << f.erlaubt << " Antwort " << f.antwort);
+        Lauf l("briefkopf");
+        if (f.geaendert) l.Tippen(2, QStringLiteral("Max Beispiel"));
+        const QByteArray ini = bytes(l.u.Pfad("qx.ini"));
+        int anfragen = 0;
+        l.u.nachrichten.antwort = f.antwort;
+        EXPECT_EQ(SitzungSichern([&] {
+                      ++anfragen;
+                      return f.erlaubt;
+                  }),
+                  f.weiter);
+        EXPECT_EQ(anfragen, f.geaendert ? 1 : 0);
+        EXPECT_EQ(l.u.nachrichten.meldungen.size(), f.gefragt ? 1u : 0u);
+        EXPECT_EQ(QFile::exists(l.u.Pfad("wiederherstellung.qxb")), f.wiederherstellung);
+        EXPECT_EQ(bytes(l.u.Pfad("neu.qxb")).contains("Max Beispiel"), f.gespeichert);
+        // The end's saves ran when the logout goes on; the program did not end either way.
+        EXPECT_EQ(bytes(l.u.Pfad("qx.ini")) != ini, f.weiter);
+        EXPECT_FALSE(G.EndeLaeuft);
+        EXPECT_EQ(l.w().beendet, 0);
+        EXPECT_TRUE(l.w().isVisible());
+        // A logout cancelled afterwards leaves the program as it was: the close box still asks.
+        if (f.geaendert && !f.gespeichert) {
+            EXPECT_TRUE(DokumentGeaendert());
+        }
+    }
+}
+
+// When the session does end, Qt tells the application to quit: the end as after a signal, without
+// the close question, the changed document in the recovery file.
+TEST(Sitzungsende, QuitBeendetOhneFrage) {
+    Lauf l("briefkopf");
+    l.Tippen(2, QStringLiteral("Max Beispiel"));
+    Sitzungsende filter;
+    QCoreApplication::instance()->installEventFilter(&filter);
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    QCoreApplication::instance()->removeEventFilter(&filter);
+    EXPECT_TRUE(l.u.nachrichten.meldungen.empty());
+    EXPECT_TRUE(G.EndeLaeuft);
+    EXPECT_GE(l.w().beendet, 1);
+    EXPECT_FALSE(l.w().isVisible());
+    EXPECT_TRUE(bytes(l.u.Pfad("wiederherstellung.qxb")).contains("Max Beispiel"));
+}
+
+} // namespace

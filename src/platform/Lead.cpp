@@ -137,18 +137,25 @@ int Lead::BitmapHeight() const {
     return m_quelle ? Endgroesse(m_quelle->groesse).height() : 0;
 }
 
+// A picture too large to keep at its size is held smaller: nothing is made larger than that.
+double Lead::Haltmassstab() const {
+    const Rohbild& q = *m_quelle;
+    if (q.IstVektor() || q.IstAufAbruf() || q.bild.isNull() || q.groesse.isEmpty()) return 1.0;
+    return std::min(1.0, double(q.bild.width()) / q.groesse.width());
+}
+
 QImage Lead::Bild() const {
-    return m_quelle ? Berechnen(1.0) : QImage();
+    return m_quelle ? Berechnen(Haltmassstab()) : QImage();
 }
 
 QImage Lead::Bild(const QSize& zielpixel, QString* fehler) const {
     if (!m_quelle) return QImage();
-    if (zielpixel.width() <= 0 || zielpixel.height() <= 0) return Berechnen(1.0, fehler);
+    if (zielpixel.width() <= 0 || zielpixel.height() <= 0) return Berechnen(Haltmassstab(), fehler);
     const QSize ende = Endgroesse(m_quelle->groesse);
     // Large enough that the stretch onto the device only ever enlarges or keeps.
     double massstab =
         std::max(double(zielpixel.width()) / ende.width(), double(zielpixel.height()) / ende.height());
-    if (!m_quelle->IstVektor()) massstab = std::min(massstab, 1.0);
+    if (!m_quelle->IstVektor()) massstab = std::min(massstab, Haltmassstab());
     // A drawing much thinner than the place it is stretched into would otherwise be rasterised,
     // corrected and turned at a length of hundreds of thousands of pixels: no side of the working
     // picture grows beyond four times the place's longer side.

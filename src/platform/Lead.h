@@ -116,6 +116,7 @@ private:
 
     void Hinzufuegen(const Schritt& schritt);
     QSize Endgroesse(QSize quelle) const;
+    double Haltmassstab() const;
     QImage Berechnen(double massstab, QString* fehler = nullptr) const;
 
     std::shared_ptr<const Rohbild> m_quelle;

@@ -334,15 +334,18 @@ TEST_F(Dateibefehle, SpeichernUnterOhneEndungFindetOeffnenWieder) {
         EXPECT_TRUE(gelistet[0].startsWith("meinbrief."));
         EXPECT_EQ(G.AktuelleDatei, ordner + "/" + gelistet[0]);
 
+        // A change made since: "Nein" to the question whether to save it, and the file is loaded.
         if (!kalender) G.Schriftliste[1].Textstring = "anders";
         G.AktuelleDatei = u.Pfad("anders");
+        u.nachrichten.antwort = Nachrichten::Nein;
         dateiwahl.antworten = {ordner + "/" + gelistet[0]};
         mnuFileOpen_Click();
         EXPECT_EQ(G.AktuelleDatei, ordner + "/" + gelistet[0]);
         if (!kalender) {
             EXPECT_EQ(G.Schriftliste[1].Textstring, "gespeichert");
         }
-        EXPECT_TRUE(u.nachrichten.meldungen.empty()) << Meldungen().join('\n').toStdString();
+        for (const QString& m : Meldungen())
+            EXPECT_TRUE(m.startsWith(QString::fromUtf8("Änderungen an"))) << m.toStdString();
     }
 }
 

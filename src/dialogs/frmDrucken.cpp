@@ -1,6 +1,7 @@
 #include "dialogs/frmDrucken.h"
 
 #include "calendar/modZedazori.h"
+#include "model/Dateiwahl.h"
 #include "model/Dienste.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
@@ -11,7 +12,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString PdfFilter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
 
 template <class W> W* Anlegen(QWidget* eltern, const char* name, const QString& text) {
     auto* widget = new W(eltern);
@@ -201,11 +203,11 @@ frmDrucken::frmDrucken(QWidget* parent) : QDialog(parent) {
     connect(CommandDrucken, &QPushButton::clicked, this, [this] { CommandDrucken_Click(); });
     connect(CommandAbbruch, &QPushButton::clicked, this, [this] { CommandAbbruch_Click(); });
 
-    PdfDateiFragen = [this](const QString& vorschlag) {
+    PdfDateiFragen = [](const QString& vorschlag) {
         // The print dialog asks itself, naming every old file the print replaces.
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Drucken in PDF-Datei"), vorschlag,
-                                            QStringLiteral("PDF-Dateien (*.pdf)"), nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        return Dienste::Datei()
+            .SpeichernOhneErsetzenFrage(QStringLiteral("Drucken in PDF-Datei"), PdfFilter, vorschlag)
+            .Datei;
     };
 
     Form_Load();
@@ -356,7 +358,7 @@ void frmDrucken::CommandDrucken_Click() {
                     : QFileInfo(dokument).path() + u'/' + QFileInfo(dokument).completeBaseName() +
                           QStringLiteral(".pdf");
         }
-        const QString datei = PdfDateiFragen ? PdfDateiFragen(vorschlag) : vorschlag;
+        const QString datei = Speichername(PdfDateiFragen ? PdfDateiFragen(vorschlag) : vorschlag, PdfFilter, {});
         if (datei.isEmpty()) {
             unsetCursor();
             return; // no file chosen: the dialog stays open

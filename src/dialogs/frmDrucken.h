@@ -33,8 +33,8 @@ public:
     // The controls as the print run reads them.
     Druckauftrag Auftrag() const;
 
-    // Asks for the PDF file when the PDF entry is the printer ("" cancels the print); a file
-    // dialog unless a test sets another.
+    // Asks for the PDF file when the PDF entry is the printer ("" cancels the print; a name
+    // without ".pdf" gets it); the save dialog of the file dialog service unless a test sets another.
     std::function<QString(const QString& vorschlag)> PdfDateiFragen;
     // Asks before the print replaces old files (the PDF, and the half-year calendar's "-2" file
     // beside it), naming each; true when there are none or the user agrees.

@@ -376,9 +376,11 @@ bool texteAltLesen(const QStringList& z, qsizetype pos, int anzahl, std::vector<
 // ways of combining them.
 class Textsuche {
 public:
-    Textsuche(const QStringList& z, qsizetype start, int anzahl, const std::function<bool(qsizetype)>& rest)
+    // `topBeliebig`: any line may be a text's Top line (to find one that is no number).
+    Textsuche(const QStringList& z, qsizetype start, int anzahl, const std::function<bool(qsizetype)>& rest,
+              bool topBeliebig = false)
         : m_z(z), m_start(start), m_anzahl(anzahl), m_rest(rest), m_kopf(size_t(z.size()), -1),
-          m_schluss(size_t(z.size()), -1) {
+          m_schluss(size_t(z.size()), -1), m_topBeliebig(topBeliebig) {
         // The images section follows the last text, and every text needs 27 lines at least: this
         // bounds the Top lines worth trying.
         m_letzteBild = z.lastIndexOf(QStringLiteral("Bild"));
@@ -403,10 +405,13 @@ public:
             s.Top = topWert(m_z[k]);
             texte[size_t(i) + 1] = s;
             topZeilen[size_t(i) + 1] = m_z[k];
+            Topindizes.push_back(k);
             pos = k + 6;
         }
         return true;
     }
+
+    std::vector<qsizetype> Topindizes; // of the reading found, text by text
 
 private:
     using Merker = std::unordered_map<quint64, bool>;
@@ -436,7 +441,8 @@ private:
             ClassSchrift s;
             Zeilenleser l(m_z, k + 1);
             schriftSchlussLesen(l, s);
-            wert = istTopZeile(m_z[k]) && l.Ok() && flagZeile(m_z[k + 1]) && flagZeile(m_z[k + 5]);
+            wert = (m_topBeliebig || istTopZeile(m_z[k])) && l.Ok() && flagZeile(m_z[k + 1]) &&
+                   flagZeile(m_z[k + 5]);
         }
         return wert;
     }
@@ -510,9 +516,23 @@ private:
     int m_anzahl;
     const std::function<bool(qsizetype)>& m_rest;
     std::vector<int8_t> m_kopf, m_schluss;
+    bool m_topBeliebig;
     qsizetype m_letzteBild = -1;
     Merker m_beginn, m_ende;
 };
+
+// A Top line that is no number is taken by the legacy reading for a line of its text, and that
+// reading then fails lines further on, at a line that is right. A reading of the program's own
+// layout that lets any line be a Top line finds the line itself ("" when there is none).
+QString topFehler(const QStringList& z, qsizetype start, int anzahl, const std::function<bool(qsizetype)>& rest) {
+    Textsuche suche(z, start, anzahl, rest, true);
+    std::vector<ClassSchrift> texte;
+    std::vector<QString> topZeilen;
+    if (!suche.Lesen(texte, topZeilen)) return QString();
+    for (const qsizetype k : suche.Topindizes)
+        if (!istTopZeile(z[k])) return QStringLiteral("keine Zahl") + zeilenText(k);
+    return QString();
+}
 
 } // namespace
 
@@ -562,5 +582,15 @@ bool DokumentLesen(const QStringList& zeilen, const Leseart& art, Dokumentinhalt
     };
     QString textFehler;
     if (TexteLesen(zeilen, l.Pos(), m, d.Schriften, d.TopZeilen, rest, &textFehler)) return true;
+    // The rest as the legacy reading takes it (a template of the card edition keeps its records),
+    // without its reason: that stays the legacy reading's own.
+    const QString top = topFehler(zeilen, l.Pos(), m, [&](qsizetype pos) {
+        Dokumentinhalt kopf;
+        kopf.Format = d.Format;
+        kopf.Marke = d.Marke;
+        Zeilenleser r(zeilen, pos);
+        return restLesen(r, art, kopf, false);
+    });
+    if (!top.isEmpty()) return scheitern(top);
     return scheitern(restFehler.isEmpty() ? textFehler : restFehler);
 }

@@ -104,7 +104,7 @@ bool termineSpeichernUnter(const QString& datei) {
 }
 
 bool speichernUnter(Dateidialog dialog) {
-    const QString name = Dienste::Datei().Speichern(Dateititel(dialog), Dateifilter(dialog), QString());
+    const QString name = SpeicherdateiWaehlen(Dateititel(dialog), Dateifilter(dialog), QString());
     if (name.isEmpty()) return false;
     Ersatzzeichen ersatz;
     const bool ok = G.Zedazorimodus != 0 && KalenderdateiZumSpeichern(name) == Kalenderdatei::Termine
@@ -306,6 +306,10 @@ void mnuFileOpen_Click() {
                 kalenderdatenLaden(name, true);
                 break;
             case Kalenderdatei::Unbekannt:
+                warnen(QStringLiteral("Die Datei\n%1\nwurde nicht geöffnet: Ihre Endung gehört zu keiner Datei des "
+                                      "Kalenders. Geöffnet werden Termine und Daten (.qxd), Zedazoridesigns "
+                                      "(.qxk) und Kalender der Version 5/6 (.kal).")
+                           .arg(Dateisystem::Aufloesen(name)));
                 break;
             }
         }

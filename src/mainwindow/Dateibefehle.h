@@ -24,7 +24,8 @@ QString Dateititel(Dateidialog dialog);
 enum class Kalenderdatei { Design, Termine, AlteVersion, Unbekannt };
 // Open: "qxk" a design, "qxd" a dates file, "kal" an earlier version's appointments.
 Kalenderdatei KalenderdateiZumOeffnen(const QString& name);
-// Save as: "qxd" writes the dates, any other name the design under exactly that name.
+// Save as: "qxd" writes the dates, any other name the design under exactly that name (the save
+// dialog has given a name without ".qxd" or ".qxk" the ending of the type picked).
 Kalenderdatei KalenderdateiZumSpeichern(const QString& name);
 
 // "&Neu": asks "Sollen die aktuellen Daten gelöscht werden?"; on "Ja" clears the appointments,
@@ -32,11 +33,12 @@ Kalenderdatei KalenderdateiZumSpeichern(const QString& name);
 // becomes "neu.qxd") or loads the template neu.lay in the other editions. True when the user said
 // "Ja" and the data were cleared or the template loaded.
 bool mnuFileNew_Click();
-// "Ö&ffnen...": open dialog, then the document, design, dates file or earlier ".kal" file. Before a
-// document is loaded over a changed one, the close question of AenderungenVorDemEnde is asked (title
-// "Öffnen"); in the business-card edition a document whose records would replace addresses it does
-// not hold asks "Das Dokument bringt eigene Adressen mit. ... Fortfahren?" as well. "Abbrechen", a
-// failed or cancelled save or "Nein" to the addresses loads nothing.
+// "Ö&ffnen...": open dialog, then the document, design, dates file or earlier ".kal" file; in the
+// calendar a file of another ending is refused with a message. Before a document is loaded over a
+// changed one, the close question of AenderungenVorDemEnde is asked (title "Öffnen"); in the
+// business-card edition a document whose records would replace addresses it does not hold asks
+// "Das Dokument bringt eigene Adressen mit. ... Fortfahren?" as well. "Abbrechen", a failed or
+// cancelled save or "Nein" to the addresses loads nothing.
 void mnuFileOpen_Click();
 // "&Speichern": the document or design to AktuelleDatei, in the calendar edition then the dates to
 // Datendatei; no dialog. A write error is reported and the names stay. True when all was written.
@@ -51,7 +53,8 @@ bool mnuFileSave_Click();
 // `titel` is the command's: "Beenden", or "Öffnen" before another document is loaded.
 bool AenderungenVorDemEnde(const QString& titel = QStringLiteral("Beenden"));
 // "Speichern unter..." and "Daten speichern unter...": save dialog, then the design or document,
-// or in the calendar edition the dates for a name ending in "qxd". True when a file was written.
+// or in the calendar edition the dates for a name ending in "qxd"; a name typed without the ending
+// gets that of the type picked in the dialog. True when a file was written.
 bool mnuFileSaveAs_Click();
 bool mnuFileSaveAs2_Click();
 // "Importieren": open dialog for ".eti" and ".txt" files, then AdressenImportieren.

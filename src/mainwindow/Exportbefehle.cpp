@@ -76,9 +76,8 @@ int AlteExportordnerEntfernen(const QString& temp, const QDateTime& jetzt) {
 }
 
 bool mnuBildSpeichern_Click() {
-    const QString name =
-        Dienste::Datei().Speichern(QStringLiteral("Bild speichern"),
-                                   QStringLiteral("BMP-Bilddatei (*.bmp)|*.bmp"), QStringLiteral("QX.bmp"));
+    const QString name = SpeicherdateiWaehlen(QStringLiteral("Bild speichern"),
+                                              QStringLiteral("BMP-Bilddatei (*.bmp)|*.bmp"), QStringLiteral("QX.bmp"));
     if (name.isEmpty()) return false;
     return SeiteExportieren(name);
 }

@@ -6,11 +6,15 @@
 #include "model/modinit.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,11 +69,41 @@ void Hilfefenster::Anzeigen(const QString& datei) {
     Hilfetext->setSource(QUrl::fromLocalFile(datei));
 }
 
+void Hilfefenster::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+QPoint HilfefensterOrt(const QRect& hauptfenster, const QSize& groesse, const QRect& bildschirm) {
+    // Held inside the screen, the top left corner first where the window is larger than it.
+    auto aufDemSchirm = [&](QPoint p) {
+        p.setX(std::max(bildschirm.left(), std::min(p.x(), bildschirm.right() + 1 - groesse.width())));
+        p.setY(std::max(bildschirm.top(), std::min(p.y(), bildschirm.bottom() + 1 - groesse.height())));
+        return p;
+    };
+    if (bildschirm.right() - hauptfenster.right() >= groesse.width())
+        return aufDemSchirm({hauptfenster.right() + 1, hauptfenster.top()});
+    if (hauptfenster.left() - bildschirm.left() >= groesse.width())
+        return aufDemSchirm({hauptfenster.left() - groesse.width(), hauptfenster.top()});
+    return aufDemSchirm(hauptfenster.center() - QPoint(groesse.width() / 2, groesse.height() / 2));
+}
+
 Hilfefenster* Hilfefenster::Zeigen(const QString& datei, QWidget* eltern) {
     static QPointer<Hilfefenster> fenster;
     if (!fenster || fenster->parentWidget() != eltern) {
         delete fenster.data();
         fenster = new Hilfefenster(eltern);
+    }
+    // A window the user has moved stays where it is; one opened anew is placed by the main window.
+    if (eltern && !fenster->isVisible()) {
+        const QWidget* haupt = eltern->window();
+        const QScreen* schirm = haupt->screen();
+        const QPoint ort = HilfefensterOrt(haupt->frameGeometry(), fenster->frameGeometry().size(),
+                                           schirm ? schirm->availableGeometry() : haupt->frameGeometry());
+        fenster->move(ort);
     }
     fenster->Anzeigen(datei);
     fenster->show();

@@ -3,6 +3,7 @@
 // window of its own beside the main window (it blocks nothing). Links to web pages and mail
 // addresses go to the desktop's handlers.
 
+#include <QRect>
 #include <QWidget>
 
 class QPushButton;
@@ -21,10 +22,19 @@ public:
     QPushButton* CommandZurueck = nullptr;
     QPushButton* CommandVor = nullptr;
 
+protected:
+    // Escape closes the window, as it closes the program's dialogs.
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void Anzeigen(const QString& datei);
     QString m_startseite;
 };
+
+// Where the help window of `groesse` (with its frame) opens for a main window at `hauptfenster` on
+// a screen whose free area is `bildschirm`: beside the main window, on the right where there is
+// room, else on the left; where neither has room, centred over it; always inside the screen.
+QPoint HilfefensterOrt(const QRect& hauptfenster, const QSize& groesse, const QRect& bildschirm);
 
 // "&Inhalt" and the toolbar button "Hilfe": the help pages, or the message why there are none,
 // titled with the main window's caption.

@@ -68,13 +68,22 @@ QString ZweiterStartText(const QString& ordner) {
         .arg(QDir::toNativeSeparators(ordner));
 }
 
+std::unique_ptr<QTranslator> DeutschEinrichten(QCoreApplication& app) {
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(deutsch);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    auto qtTexte = std::make_unique<QTranslator>();
+    if (!qtTexte->load(deutsch, QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    app.installTranslator(qtTexte.get());
+    return qtTexte;
+}
+
 int ProgrammAusfuehren(QApplication& app, Nachrichten* meldungen,
                        const std::function<void(frmMain&)>& gestartet) {
     app.setApplicationName(QStringLiteral("QX"));
-    QTranslator qtTexte;
-    if (qtTexte.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTexte);
+    const std::unique_ptr<QTranslator> qtTexte = DeutschEinrichten(app);
     ZahlenformatSetzen(Zahlenformat::System());
 
     // Two programs in one folder would each write their whole tables at the end, the later one over

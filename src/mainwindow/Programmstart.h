@@ -6,8 +6,11 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QApplication;
+class QCoreApplication;
+class QTranslator;
 class Nachrichten;
 class frmMain;
 
@@ -19,6 +22,13 @@ inline constexpr const char* Sperrdateiname = "qx.lock";
 // the main window stands, before the event loop.
 int ProgrammAusfuehren(QApplication& app, Nachrichten* meldungen = nullptr,
                        const std::function<void(frmMain&)>& gestartet = {});
+
+// The program speaks German whatever the system's language: Qt's own dialogs (file dialogs, their
+// questions) take their texts from Qt's German translation, and dates, sizes and file types in them
+// the German locale; the desktop's own file dialogs, which follow the system's language, are not
+// used. Numbers in the program's files do not depend on this. The translation stays installed
+// while the returned object lives.
+std::unique_ptr<QTranslator> DeutschEinrichten(QCoreApplication& app);
 
 // The text a second start in the same program folder shows before it ends.
 QString ZweiterStartText(const QString& ordner);

@@ -1,11 +1,14 @@
 #include "model/Dateiwahl.h"
 
+#include <QRegularExpression>
+#include <utility>
+
 namespace {
 
 class OhneDateiwahl : public Dateiwahl {
 public:
     QString Oeffnen(const QString&, const QString&, const QString&) override { return {}; }
-    QString Speichern(const QString&, const QString&, const QString&) override { return {}; }
+    Speicherwahl Speichern(const QString&, const QString&, const QString&) override { return {}; }
 } ohneDateiwahl;
 
 Dateiwahl* dateiwahl = nullptr;
@@ -26,6 +29,46 @@ QStringList Namensfilter(const QString& filter) {
             filter_ << beschreibung + QStringLiteral(" (") + muster + u')';
     }
     return filter_;
+}
+
+namespace {
+
+// The endings of one pattern entry ("*.jpg;*.jpeg": jpg, jpeg); a pattern like "*.*" names none.
+QStringList endungen(const QString& muster) {
+    QStringList e;
+    for (const QString& m : muster.split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts)) {
+        const QString endung = m.startsWith(QLatin1String("*.")) ? m.mid(2) : QString();
+        if (!endung.isEmpty() && !endung.contains(u'*') && !endung.contains(u'?')) e << endung;
+    }
+    return e;
+}
+
+} // namespace
+
+QString Speichername(const QString& datei, const QString& filter, const QString& gewaehlt) {
+    if (datei.isEmpty()) return datei;
+    const QStringList teile = filter.split(u'|');
+    const QStringList beschreibungen = Namensfilter(filter);
+    QStringList alle;
+    QString endung; // of the picked type, else of the first type that has one
+    bool gefunden = false;
+    for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
+        const QStringList e = endungen(teile[i + 1]);
+        alle << e;
+        if (e.isEmpty() || gefunden) continue;
+        gefunden = beschreibungen.value(i / 2) == gewaehlt.trimmed();
+        if (gefunden || endung.isEmpty()) endung = e.first();
+    }
+    const QString name = datei.mid(datei.lastIndexOf(u'/') + 1);
+    if (endung.isEmpty() || name.isEmpty()) return datei;
+    for (const QString& e : std::as_const(alle))
+        if (name.endsWith(u'.' + e, Qt::CaseInsensitive)) return datei;
+    return datei + (datei.endsWith(u'.') ? endung : u'.' + endung);
+}
+
+QString SpeicherdateiWaehlen(const QString& titel, const QString& filter, const QString& name) {
+    const Speicherwahl wahl = Dienste::Datei().Speichern(titel, filter, name);
+    return Speichername(wahl.Datei, filter, wahl.Filter);
 }
 
 namespace Dienste {

@@ -964,6 +964,10 @@ Bildlesung WmfLesen(const QString& pfad, const QByteArray& datei) {
         std::memcpy(wh, masse.constData(), sizeof wh);
         natur = QSize(wh[0], wh[1]);
     } catch (const Rasterfehler& e) {
+        // Finding the size plays every record: what stopped it may be the records themselves.
+        if (e.art == Rasterfehler::Zeit &&
+            SekundenJeSatzpaar * std::pow(double(KurvenlastMessen(daten).saetze), 2) > ZeitFuerDieSaetze)
+            return Fehler(ZuVieleSaetze(pfad));
         return Fehler(Rasterfehlertext(e, pfad));
     }
     if (natur.isEmpty()) return Fehler(Beschaedigt(pfad));

@@ -28,8 +28,10 @@ QString Schluessel(const QString& datei, const QString& text) {
 
 // A text that does not name its file gets the path in front.
 QString Meldungstext(const Zeichenfehlersammlung::Fehler& f) {
-    if (f.Datei.isEmpty() || f.Text.contains(QFileInfo(f.Datei).fileName())) return f.Text;
-    return Dateisystem::Aufloesen(f.Datei) + QStringLiteral(":\n") + f.Text;
+    // The program's own paths join the file name with a backslash: the name follows either separator.
+    const QString pfad = Dateisystem::Aufloesen(f.Datei);
+    if (f.Datei.isEmpty() || f.Text.contains(QFileInfo(pfad).fileName())) return f.Text;
+    return pfad + QStringLiteral(":\n") + f.Text;
 }
 
 void Zeigen(const Zeichenfehlersammlung::Fehler& f) {

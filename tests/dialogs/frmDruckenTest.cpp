@@ -395,6 +395,13 @@ TEST_F(Druckdialog, PdfDatei) {
     EXPECT_EQ(ziel.datei, u.Pfad("ausgabe.pdf"));
     EXPECT_EQ(seiten.size(), 1u);
     EXPECT_FALSE(d->isVisible());
+
+    // A name typed without ending gets ".pdf".
+    d->Oeffnen();
+    d->PdfDateiFragen = [&](const QString&) { return u.Pfad("brief2027"); };
+    d->CommandDrucken->click();
+    EXPECT_EQ(ziel.datei, u.Pfad("brief2027.pdf"));
+    EXPECT_EQ(seiten.size(), 2u);
 }
 
 // The half-year calendar's back goes into "-2" beside the PDF: an old file there is named in the

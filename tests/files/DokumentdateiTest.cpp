@@ -906,6 +906,51 @@ TEST(Dokumentdatei, BeschaedigteDateienWerdenAbgewiesen) {
     EXPECT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
 }
 
+// The reason names the line that holds the bad value, also where a Top line is no number: the
+// legacy reading takes such a line for a line of its text and failed 15 lines further on. A
+// template of the card edition keeps its records and is read the legacy way only.
+TEST(Dokumentdatei, SchadenNenntSeineZeile) {
+    for (const char* marke : {"Reserve", "Vorlage"}) {
+        SCOPED_TRACE(marke);
+        Dokumentbauer b;
+        b.Marke = marke;
+        b.Bilder = 1;
+        b.Linien = 1;
+        b.Datensaetze = 1;
+        b.Textzeilen[1] = {""};
+        b.Textzeilen[2] = {"Hauptstr. 1", "zweite Zeile"};
+        const QStringList gut = b.Zeilen();
+        const int rahmen = 10;
+        const int text1 = rahmen + 1 + 33 * 11 + 2; // 20 lines, the text line, Top and five more
+        const int text3 = text1 + 27 + 28;
+        const int bild = int(gut.lastIndexOf("Bild"));
+        struct Fall {
+            const char* name;
+            int index;
+            const char* wert;
+        };
+        const Fall faelle[] = {
+            {"Rahmenbreite", rahmen + 1, "breit"},
+            {"Textfarbe", text1 + 5, "rot"},
+            {"Top des ersten Textes", text1 + 21, "oben"},
+            {"Top des dritten Textes", text3 + 21, "x"},
+            {"Unterstrichen des dritten Textes", text3 + 22, "ja"},
+            {"Bild Helligkeit", bild + 2 + 11, "hell"},
+        };
+        Leseart art;
+        art.Visitenkarten = true;
+        Dokumentinhalt d;
+        ASSERT_TRUE(DokumentLesen(gut, art, d, nullptr));
+        for (const Fall& f : faelle) {
+            QStringList z = gut;
+            z[f.index] = f.wert;
+            QString grund;
+            EXPECT_FALSE(DokumentLesen(z, art, d, &grund)) << f.name;
+            EXPECT_EQ(grund, QStringLiteral("keine Zahl (Zeile %1)").arg(f.index + 1)) << f.name;
+        }
+    }
+}
+
 // A large file that is no document costs nothing to refuse: its first line is read, not the rest;
 // and a file far larger than any document is refused by its size.
 TEST(Dokumentdatei, GrosseFremdeDateienWerdenOhneLesenAbgewiesen) {

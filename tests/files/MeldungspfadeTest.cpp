@@ -7,6 +7,7 @@
 #include "files/modDaten.h"
 #include "model/modinit.h"
 #include "platform/BildDatei.h"
+#include "render/Zeichenfehler.h"
 #include "support/Fakes.h"
 
 #include <QDir>
@@ -70,6 +71,24 @@ TEST(Meldungspfade, ZeigenDenEchtenPfad) {
         EXPECT_TRUE(text.contains(u.Pfad(f.datei))) << text.toStdString();
         EXPECT_FALSE(text.contains(u'\\')) << text.toStdString();
     }
+}
+
+// A picture refused while the page is drawn: its message names the file once, by its real path.
+TEST(Meldungspfade, AbgewiesenesBildBeimZeichnen) {
+    Programmumgebung u;
+    StartwerteSetzen();
+    G.Programmname = QStringLiteral("DE Vodezazedozi");
+    EditionWaehlen();
+    QDir(u.Ordner()).mkdir("daten");
+    schreiben(u.Pfad("daten/must7.jpg"), "kein Bild");
+    const QString datei = G.Programmordner + "daten\\must7.jpg";
+    ZeichenfehlerVergessen();
+    Zeichenfehler(datei, BildLesen(datei).fehler);
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    const QString text = u.nachrichten.meldungen[0].text;
+    EXPECT_EQ(text.count(u.Pfad("daten/must7.jpg")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains("Bilddatei")) << text.toStdString();
+    EXPECT_FALSE(text.contains(u'\\')) << text.toStdString();
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 #include "mainwindow/Rahmenbefehle.h"
 
 #include "calendar/modZedazori.h"
+#include "model/Dateiwahl.h"
 #include "files/modDaten.h"
 #include "platform/Dateisystem.h"
 #include "support/Dateifakes.h"
 #include "support/Fakes.h"
 #include "support/Speicherspitze.h"
 
+#include <QDir>
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
@@ -210,27 +212,47 @@ TEST_F(Dateibefehle, FilterUndTitelJeEdition) {
         EXPECT_EQ(a.name, "");
 }
 
-TEST_F(Dateibefehle, SpeichernUnterImKalenderNachEndung) {
+// The type picked in the dialog decides what a name typed without ending becomes, and the ending
+// is added; an ending typed decides by itself.
+TEST_F(Dateibefehle, SpeichernUnterImKalenderNachTypUndEndung) {
+    const QString design_ = "Zedazoridesign (*.qxk)", daten_ = "Termine und Daten (*.qxd)";
     struct Fall {
         const char* name;
+        bool datenDialog;
+        QString gewaehlt; // "": the preselected type
+        const char* datei;
         bool termine;
     };
     // Names that differ beyond case: the file service finds a name without regard to case.
-    const Fall faelle[] = {{"a", false}, {"b.qxd", true}, {"c.QXD", true}, {"d.qxk", false}};
-    for (bool daten : {false, true}) {
-        for (const Fall& f : faelle) {
-            Starten("DU Vuzavedo");
-            const QString pfad = u.Pfad(QString::fromLatin1(f.name));
-            QFile::remove(pfad);
-            const QString design = G.AktuelleDatei = u.Pfad("kal1.qxk");
-            const QString termine = G.Datendatei;
-            dateiwahl.antworten = {pfad};
-            EXPECT_TRUE(daten ? mnuFileSaveAs2_Click() : mnuFileSaveAs_Click());
-            const QByteArray inhalt = lesen(pfad);
-            ASSERT_FALSE(inhalt.isEmpty()) << f.name;
-            EXPECT_EQ(inhalt.startsWith("QX Datenfile"), !f.termine) << f.name;
-            EXPECT_EQ(G.Datendatei, f.termine ? pfad : termine) << f.name;
-            EXPECT_EQ(G.AktuelleDatei, f.termine ? design : pfad) << f.name;
+    const Fall faelle[] = {
+        {"a", false, "", "a.qxk", false},
+        {"b", true, "", "b.qxd", true},
+        {"familie2027", false, daten_, "familie2027.qxd", true},
+        {"familie2028", true, daten_, "familie2028.qxd", true},
+        {"design1", true, design_, "design1.qxk", false},
+        {"c.qxd", false, "", "c.qxd", true},
+        {"d.QXD", false, design_, "d.QXD", true},
+        {"e.qxk", true, daten_, "e.qxk", false},
+        {"f.2027", true, daten_, "f.2027.qxd", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Starten("DU Vuzavedo");
+        const QString pfad = u.Pfad(QString::fromLatin1(f.datei));
+        QFile::remove(pfad);
+        const QString design = G.AktuelleDatei = u.Pfad("kal1.qxk");
+        const QString termine = G.Datendatei;
+        dateiwahl.antworten = {u.Pfad(QString::fromLatin1(f.name))};
+        dateiwahl.filterantworten.clear();
+        if (!f.gewaehlt.isEmpty()) dateiwahl.filterantworten.push_back(f.gewaehlt);
+        EXPECT_TRUE(f.datenDialog ? mnuFileSaveAs2_Click() : mnuFileSaveAs_Click());
+        const QByteArray inhalt = lesen(pfad);
+        ASSERT_FALSE(inhalt.isEmpty());
+        EXPECT_EQ(inhalt.startsWith("QX Datenfile"), !f.termine);
+        EXPECT_EQ(G.Datendatei, f.termine ? pfad : termine);
+        EXPECT_EQ(G.AktuelleDatei, f.termine ? design : pfad);
+        if (QString::fromLatin1(f.name) != QString::fromLatin1(f.datei)) {
+            EXPECT_FALSE(QFile::exists(u.Pfad(QString::fromLatin1(f.name))));
         }
     }
     EXPECT_EQ(KalenderdateiZumOeffnen("A.KAL"), Kalenderdatei::AlteVersion);
@@ -287,6 +309,65 @@ TEST_F(Dateibefehle, OeffnenImKalenderNachEndung) {
     mnuFileOpen_Click();
     EXPECT_EQ(G.AktuelleDatei, design);
     EXPECT_EQ(G.Datendatei, u.Pfad("d.qxd"));
+}
+
+// "Speichern unter..." with a name typed without ending writes the file with the edition's ending,
+// and "Öffnen" lists and loads it again.
+TEST_F(Dateibefehle, SpeichernUnterOhneEndungFindetOeffnenWieder) {
+    for (const char* edition : {"DU Vodududez", "DE Vodezazedozi", "QX Etikett", "DU Vuzavedo"}) {
+        SCOPED_TRACE(edition);
+        Starten(edition);
+        u.nachrichten.meldungen.clear();
+        const bool kalender = G.Zedazorimodus != 0;
+        const QString ordner = u.Pfad(QString::fromLatin1(edition).right(4));
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        if (!kalender) G.Schriftliste[1].Textstring = "gespeichert";
+        dateiwahl.antworten = {ordner + "/meinbrief"};
+        ASSERT_TRUE(mnuFileSaveAs_Click());
+        // Only the file with the ending, and the open dialog's filter lists it.
+        QStringList muster;
+        for (const QString& typ : Namensfilter(Dateifilter(Dateidialog::Oeffnen)))
+            muster << typ.section('(', 1).chopped(1).split(' ');
+        const QStringList gelistet = QDir(ordner).entryList(muster, QDir::Files);
+        ASSERT_EQ(QDir(ordner).entryList(QDir::Files).size(), 1);
+        ASSERT_EQ(gelistet.size(), 1);
+        EXPECT_TRUE(gelistet[0].startsWith("meinbrief."));
+        EXPECT_EQ(G.AktuelleDatei, ordner + "/" + gelistet[0]);
+
+        // A change made since: "Nein" to the question whether to save it, and the file is loaded.
+        if (!kalender) G.Schriftliste[1].Textstring = "anders";
+        G.AktuelleDatei = u.Pfad("anders");
+        u.nachrichten.antwort = Nachrichten::Nein;
+        dateiwahl.antworten = {ordner + "/" + gelistet[0]};
+        mnuFileOpen_Click();
+        EXPECT_EQ(G.AktuelleDatei, ordner + "/" + gelistet[0]);
+        if (!kalender) {
+            EXPECT_EQ(G.Schriftliste[1].Textstring, "gespeichert");
+        }
+        for (const QString& m : Meldungen())
+            EXPECT_TRUE(m.startsWith(QString::fromUtf8("Änderungen an"))) << m.toStdString();
+    }
+}
+
+// "Öffnen" in the calendar of a file whose ending is none of the calendar's says so, and loads nothing.
+TEST_F(Dateibefehle, OeffnenImKalenderMeldetUnbekannteEndung) {
+    Starten("DU Vuzavedo");
+    G.AktuelleDatei = u.Pfad("kal1.qxk");
+    ASSERT_TRUE(DateiSpeichern());
+    const QString design = G.AktuelleDatei, termine = G.Datendatei;
+    schreiben(u.Pfad("familie2027"), "QX Datenfile\r\n");
+    dateiwahl.antworten = {u.Pfad("familie2027")};
+    mnuFileOpen_Click();
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(u.nachrichten.meldungen[0].titel, "Warnung!");
+    EXPECT_EQ(u.nachrichten.meldungen[0].text,
+              QString::fromUtf8("Die Datei\n%1\nwurde nicht geöffnet: Ihre Endung gehört zu keiner Datei des "
+                                "Kalenders. Geöffnet werden Termine und Daten (.qxd), Zedazoridesigns (.qxk) "
+                                "und Kalender der Version 5/6 (.kal).")
+                  .arg(u.Pfad("familie2027")));
+    EXPECT_EQ(G.AktuelleDatei, design);
+    EXPECT_EQ(G.Datendatei, termine);
+    EXPECT_EQ(G.Zeichensperre, 0);
 }
 
 TEST_F(Dateibefehle, TextdateiUeberOeffnenIstFalschesDatenformat) {

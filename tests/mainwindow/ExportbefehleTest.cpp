@@ -80,6 +80,16 @@ TEST_F(Exportbefehle, BildNachKarteOderSeite) {
     EXPECT_TRUE(u.nachrichten.meldungen.empty());
 }
 
+// A name typed without ending is saved as a ".bmp" picture.
+TEST_F(Exportbefehle, BildOhneEndungBekommtBmp) {
+    Starten("DE Vodezazedozi");
+    G.Exportfaktor = 1;
+    dateiwahl.antworten = {u.Pfad("karte")};
+    ASSERT_TRUE(mnuBildSpeichern_Click());
+    EXPECT_FALSE(QFileInfo::exists(u.Pfad("karte")));
+    EXPECT_EQ(QImageReader(u.Pfad("karte.bmp")).format(), "bmp");
+}
+
 TEST_F(Exportbefehle, BildAbgebrochenOderVerweigert) {
     Starten("DU Vodududez");
     G.Exportfaktor = 1;

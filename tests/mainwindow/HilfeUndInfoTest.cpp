@@ -2,6 +2,7 @@
 
 #include "FensterTestHilfe.h"
 
+#include "dialogs/Dialogtesthilfe.h"
 #include "dialogs/frmInfo.h"
 #include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Hilfebefehle.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
@@ -124,6 +126,56 @@ TEST_F(HilfeUndInfo, HilfefensterAusMenueUndLeiste) {
     EXPECT_TRUE(u.nachrichten.meldungen[1].text.startsWith("Die Hilfedatei "));
     EXPECT_TRUE(u.nachrichten.meldungen[1].text.endsWith("fehlt.html wurde nicht gefunden."));
     EXPECT_EQ(Fenster<Hilfefenster>("frmHilfe"), nullptr);
+}
+
+TEST(Hilfebefehle, HilfefensterOrtNebenOderUeberDemHauptfenster) {
+    const QRect schirm(0, 0, 1920, 1080);
+    const QSize hilfe(760, 620);
+    struct Fall {
+        const char* name;
+        QRect haupt;
+        QPoint erwartet;
+    };
+    const Fall faelle[] = {
+        {"rechts daneben", {100, 50, 1000, 700}, {1100, 50}},
+        {"links daneben", {900, 80, 1000, 700}, {140, 80}},
+        // No room on either side: centred over the main window.
+        {"darueber", {200, 100, 1400, 800}, {519, 189}},
+        // Centred, but held inside the screen.
+        {"ganzer Schirm", {0, 0, 1920, 1080}, {579, 229}},
+        {"unten am Rand", {100, 700, 1000, 600}, {1100, 460}},
+        {"fast ausserhalb", {-300, -200, 1900, 1000}, {269, 0}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(HilfefensterOrt(f.haupt, hilfe, schirm), f.erwartet) << f.name;
+    // A screen that does not start at 0 (a second monitor, a panel on top).
+    EXPECT_EQ(HilfefensterOrt({1920, 30, 1000, 900}, hilfe, {1920, 30, 1920, 1050}), QPoint(2920, 30));
+}
+
+// The help opens beside the main window or over it, never over its menu bar at the screen's
+// corner, and Escape closes it.
+TEST_F(HilfeUndInfo, HilfefensterNebenDemHauptfensterUndEscape) {
+    schreiben(u.Pfad("hilfe/deutsch.html"), "<p>Inhalt</p>");
+    G.Hilfedatei = u.Pfad("hilfe/deutsch.hlp");
+    frmMain& w = Zeigen();
+    w.move(40, 30);
+    QCoreApplication::processEvents();
+    w.Menuepunkt("mnuHelpContents")->trigger();
+    auto* h = Fenster<Hilfefenster>("frmHilfe");
+    ASSERT_NE(h, nullptr);
+    const QRect schirm = w.screen()->availableGeometry();
+    // Placed before it is shown, when its frame is not yet known.
+    EXPECT_EQ(h->pos(), HilfefensterOrt(w.frameGeometry(), h->size(), schirm));
+    EXPECT_NE(h->pos(), schirm.topLeft());
+
+    // Escape in the page closes the window; opened again, it is placed again.
+    Dialogtest::Taste(h->Hilfetext, Qt::Key_Escape);
+    EXPECT_FALSE(h->isVisible());
+    EXPECT_EQ(Fenster<Hilfefenster>("frmHilfe"), nullptr);
+    w.Knopf(w.Toolbar1, "Hilfe")->trigger();
+    ASSERT_EQ(Fenster<Hilfefenster>("frmHilfe"), h);
+    Dialogtest::Taste(h->CommandInhalt, Qt::Key_Escape);
+    EXPECT_FALSE(h->isVisible());
 }
 
 TEST_F(HilfeUndInfo, HomepageMailUndAktualisierung) {

@@ -397,6 +397,23 @@ TEST(BildDatei, WmfMitTausendenSaetzenWirdEinmalGerastert) {
     EXPECT_TRUE(z.fehler.contains(dir.filePath("zuviele.wmf"))) << z.fehler.toStdString();
 }
 
+// A drawing of 100,000 rectangles and no curve is refused for its many records, and says so: the
+// child that measures it runs out of time playing them, which is no matter of lines or curves.
+TEST(BildDatei, WmfMitHunderttausendSaetzenNenntDieSaetze) {
+    struct Zuruecksetzen {
+        ~Zuruecksetzen() { WmfRechenzeitSetzen(0); }
+    } zuruecksetzen;
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("hunderttausend.wmf"), WmfRechtecke(100000)));
+    for (long mikrosekunden : {0L, 1L}) { // the child's own limit, and one that stops it at once
+        WmfRechenzeitSetzen(mikrosekunden);
+        const Bildlesung l = BildLesen(dir.filePath("hunderttausend.wmf"));
+        EXPECT_FALSE(l.bild);
+        EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("so viele Zeichenbefehle"))) << l.fehler.toStdString();
+        EXPECT_FALSE(l.fehler.contains("Kurven")) << l.fehler.toStdString();
+    }
+}
+
 // ImageMagick works on a drawing in a child process under a guard of processor time, set here
 // through the test hook: what the cost model misjudges is stopped there (a rectangle in a small
 // window took 43 s at 5,672 pixels). A load that is stopped refuses the file; a later size that is

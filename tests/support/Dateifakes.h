@@ -15,14 +15,22 @@ struct Dateidialogaufruf {
 
 struct FakeDateiwahl : Dateiwahl {
     std::deque<QString> antworten; // the names "chosen", one per dialog; none left: cancelled
+    // The types "picked" in the save dialogs, as the dialog lists them ("Termine und Daten (*.qxd)"),
+    // one per save dialog; none left: the preselected first type.
+    std::deque<QString> filterantworten;
     std::vector<Dateidialogaufruf> aufrufe;
     FakeDateiwahl() { Dienste::DateiwahlSetzen(this); }
     ~FakeDateiwahl() override { Dienste::DateiwahlSetzen(nullptr); }
     QString Oeffnen(const QString& t, const QString& f, const QString& n) override {
         return antwort(false, t, f, n);
     }
-    QString Speichern(const QString& t, const QString& f, const QString& n) override {
-        return antwort(true, t, f, n);
+    Speicherwahl Speichern(const QString& t, const QString& f, const QString& n) override {
+        Speicherwahl wahl{antwort(true, t, f, n), Namensfilter(f).value(0)};
+        if (!filterantworten.empty()) {
+            wahl.Filter = filterantworten.front();
+            filterantworten.pop_front();
+        }
+        return wahl;
     }
 
 private:

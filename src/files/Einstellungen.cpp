@@ -1,7 +1,7 @@
 #include "files/Einstellungen.h"
 
-#include "calendar/Kalenderbedienung.h"
 #include "model/Dienste.h"
+#include "model/Kalenderjahre.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 #include "platform/Druckerliste.h"

@@ -2,8 +2,8 @@
 
 #include "FensterTestHilfe.h"
 
+#include "dialogs/Dialogoeffner.h"
 #include "dialogs/frmInfo.h"
-#include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Hilfebefehle.h"
 #include "mainwindow/Hilfefenster.h"
 #include "render/ModDTP.h"

@@ -106,8 +106,9 @@ bool PapiergroesseDruckbar(const ClassSeite& seite) {
 
 bool SeitenraenderDruckbar(const ClassSeite& seite) {
     // Twice the margin against the side, so that an odd side length needs no rounding.
-    for (auto [rand, seitenlaenge] : {std::pair{seite.Randlinks, seite.Breite}, std::pair{seite.Randrechts, seite.Breite},
-                                      std::pair{seite.Randoben, seite.Hoehe}, std::pair{seite.Randunten, seite.Hoehe}})
+    for (auto [rand, seitenlaenge] :
+         {std::pair{seite.Randlinks, seite.Breite}, std::pair{seite.Randrechts, seite.Breite},
+          std::pair{seite.Randoben, seite.Hoehe}, std::pair{seite.Randunten, seite.Hoehe}})
         if (rand < 0 || 2 * int64_t(rand) >= seitenlaenge) return false;
     return true;
 }

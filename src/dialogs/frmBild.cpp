@@ -50,7 +50,8 @@ protected:
         if (!Dateien()->isDir(index)) return true;
         const QString ordner = Dateien()->filePath(index);
         const QString wurzel = Dateien()->rootPath();
-        return wurzel == ordner || wurzel.startsWith(ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + '/');
+        return wurzel == ordner ||
+               wurzel.startsWith(ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + '/');
     }
 };
 

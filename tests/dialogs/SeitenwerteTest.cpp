@@ -55,11 +55,16 @@ TEST(Seitenwerte, DruckbarePapiergroesseUndRaender) {
         bool groesse, raender;
     };
     const Fall faelle[] = {
-        {2100, 2970, 150, 130, 100, 120, true, true},  {100, 12000, 0, 0, 49, 5999, true, true},
-        {99, 2970, 0, 0, 0, 0, false, true},           {2100, 12001, 0, 0, 0, 0, false, true},
-        {0, 0, 0, 0, 0, 0, false, false},              {2100, 2970, -1, 0, 0, 0, true, false},
-        {2100, 2970, 0, 0, 1050, 0, true, false},      {2100, 2971, 0, 1485, 0, 1485, true, true},
-        {2100, 2971, 0, 0, 0, 1486, true, false},      {-2100, 2970, 0, 0, 0, 0, false, false},
+        {2100, 2970, 150, 130, 100, 120, true, true},
+        {100, 12000, 0, 0, 49, 5999, true, true},
+        {99, 2970, 0, 0, 0, 0, false, true},
+        {2100, 12001, 0, 0, 0, 0, false, true},
+        {0, 0, 0, 0, 0, 0, false, false},
+        {2100, 2970, -1, 0, 0, 0, true, false},
+        {2100, 2970, 0, 0, 1050, 0, true, false},
+        {2100, 2971, 0, 1485, 0, 1485, true, true},
+        {2100, 2971, 0, 0, 0, 1486, true, false},
+        {-2100, 2970, 0, 0, 0, 0, false, false},
     };
     for (const Fall& f : faelle) {
         ClassSeite s;

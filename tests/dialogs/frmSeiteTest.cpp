@@ -181,9 +181,9 @@ TEST_F(Seitendialog, Papierformate) {
 
 // The page field a box of the page size tab writes.
 int32_t Feld(const ClassSeite& s, const QByteArray& kasten) {
-    const std::map<QByteArray, int32_t> felder = {
-        {"TextBreite", s.Breite},   {"TextHoehe", s.Hoehe},     {"TextOben", s.Randoben},
-        {"TextUnten", s.Randunten}, {"TextLinks", s.Randlinks}, {"TextRechts", s.Randrechts}};
+    const std::map<QByteArray, int32_t> felder = {{"TextBreite", s.Breite},   {"TextHoehe", s.Hoehe},
+                                                  {"TextOben", s.Randoben},   {"TextUnten", s.Randunten},
+                                                  {"TextLinks", s.Randlinks}, {"TextRechts", s.Randrechts}};
     return felder.at(kasten);
 }
 
@@ -197,14 +197,14 @@ TEST_F(Seitendialog, UndruckbareSeiteBleibtDieBisherige) {
         bool genommen;
     };
     const Fall faelle[] = {
-        {"TextBreite", "99999", false}, {"TextHoehe", "0", false},     {"TextBreite", "99", false},
-        {"TextHoehe", "12001", false},  {"TextBreite", "310", true},   {"TextHoehe", "12000", true},
-        {"TextOben", "-100", false},    {"TextLinks", "1050", false},  {"TextUnten", "1485", false},
-        {"TextRechts", "1049", true},   {"TextOben", "0", true},       {"TextUnten", "1484", true},
+        {"TextBreite", "99999", false}, {"TextHoehe", "0", false},    {"TextBreite", "99", false},
+        {"TextHoehe", "12001", false},  {"TextBreite", "310", true},  {"TextHoehe", "12000", true},
+        {"TextOben", "-100", false},    {"TextLinks", "1050", false}, {"TextUnten", "1485", false},
+        {"TextRechts", "1049", true},   {"TextOben", "0", true},      {"TextUnten", "1484", true},
     };
-    const QString groesse = QString::fromUtf8(
-        "Papierbreite und Papierhöhe müssen zwischen 10 und 1200 mm liegen. Die bisherige "
-        "Papiergröße bleibt erhalten.");
+    const QString groesse =
+        QString::fromUtf8("Papierbreite und Papierhöhe müssen zwischen 10 und 1200 mm liegen. Die bisherige "
+                          "Papiergröße bleibt erhalten.");
     const QString raender = QString::fromUtf8(
         "Ein Seitenrand muss 0 oder größer und kleiner als die halbe Papierbreite oder Papierhöhe "
         "sein. Die bisherigen Seitenränder bleiben erhalten.");
@@ -231,7 +231,8 @@ TEST_F(Seitendialog, UndruckbareSeiteBleibtDieBisherige) {
         } else {
             // The paper keeps its name and size, or the margins all four.
             EXPECT_EQ(G.Seite.Papier, rand ? QStringLiteral("Benutzerdefiniert") : vorher.Papier);
-            for (const char* name : {"TextBreite", "TextHoehe", "TextOben", "TextUnten", "TextLinks", "TextRechts"})
+            for (const char* name :
+                 {"TextBreite", "TextHoehe", "TextOben", "TextUnten", "TextLinks", "TextRechts"})
                 EXPECT_EQ(Feld(G.Seite, name), Feld(vorher, name)) << name;
             ASSERT_EQ(u.fragebox.fragen.size(), 1u);
             EXPECT_EQ(u.fragebox.fragen[0].titel, QStringLiteral("Hinweis"));

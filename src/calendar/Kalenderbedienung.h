@@ -4,15 +4,12 @@
 // design file stands in for by its factory copy, else by the built-in design), restoring the
 // standard design, and the per-day edits of the appointment and holiday tables.
 
+#include "model/Kalenderjahre.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-// The years the year box takes: whole years of the Gregorian calendar, as far as the date
-// handling of the month views and the holiday computation reaches.
-constexpr int KleinstesZedazorijahr = 1583;
-constexpr int GroesstesZedazorijahr = 9999;
 
 // The year box's text as a year: a whole number from 1583 to 9999, blanks around it allowed;
 // nothing for any other text.

@@ -1,5 +1,6 @@
 #include "calendar/modZedazori.h"
 
+#include "files/Dokumentdatei.h"
 #include "model/Dienste.h"
 #include "model/modinit.h"
 
@@ -17,3 +18,9 @@ void SeitenzahlSetzen() {
     }
     Dienste::Ansicht().SeitenzahlAnzeigen();
 }
+
+namespace {
+// The document reader sets the page count after loading a design; every program that links the
+// calendar links this file, since the window and the print run call SeitenzahlSetzen.
+[[maybe_unused]] const bool seitenzahlAngemeldet = (SeitenzahlDienstSetzen(&SeitenzahlSetzen), true);
+} // namespace

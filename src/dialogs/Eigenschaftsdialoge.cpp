@@ -1,10 +1,10 @@
 #include "dialogs/Eigenschaftsdialoge.h"
 
+#include "dialogs/Dialogoeffner.h"
 #include "dialogs/QtFarbwahl.h"
 #include "dialogs/frmPosition.h"
 #include "dialogs/frmSchrift.h"
 #include "dialogs/frmlinie.h"
-#include "mainwindow/Dialogoeffner.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "dialogs/Eigenschaftsprotokoll.h"
 
-#include "mainwindow/Dialogoeffner.h"
-#include "mainwindow/Rahmenbefehle.h"
+#include "dialogs/Dialogoeffner.h"
+#include "dialogs/Fensterhost.h"
 #include "model/Dienste.h"
 #include "model/modinit.h"
 #include "render/ModDTP.h"
@@ -16,7 +16,7 @@ Oeffnungskontext Oeffnungskontext::AusZustand() {
 }
 
 std::function<void()>& Eigenschaftsprotokoll::NeuenRahmenLoeschen() {
-    static std::function<void()> loeschen = [] { RahmenLoeschen(true); };
+    static std::function<void()> loeschen = [] { Fensterhost::Aktuell().NeuenRahmenLoeschen(); };
     return loeschen;
 }
 

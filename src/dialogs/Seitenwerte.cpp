@@ -98,6 +98,21 @@ std::optional<double> Rasterabstand(const QString& text) {
     return wert;
 }
 
+bool PapiergroesseDruckbar(const ClassSeite& seite) {
+    for (int32_t seitenlaenge : {seite.Breite, seite.Hoehe})
+        if (seitenlaenge < KleinstePapierseite || seitenlaenge > GroesstePapierseite) return false;
+    return true;
+}
+
+bool SeitenraenderDruckbar(const ClassSeite& seite) {
+    // Twice the margin against the side, so that an odd side length needs no rounding.
+    for (auto [rand, seitenlaenge] :
+         {std::pair{seite.Randlinks, seite.Breite}, std::pair{seite.Randrechts, seite.Breite},
+          std::pair{seite.Randoben, seite.Hoehe}, std::pair{seite.Randunten, seite.Hoehe}})
+        if (rand < 0 || 2 * int64_t(rand) >= seitenlaenge) return false;
+    return true;
+}
+
 double Exportmassstab(const QString& text) {
     const double wert = Kastenzahl(text);
     return wert < 0.5 ? 0.5 : wert;

@@ -37,6 +37,15 @@ bool VorgabeZurueckschreiben(Tabelle<Wert>& tabelle, int listenindex, int spalte
 // The grid spacing typed into Textrasterx/Textrastery, read on OK: a number above 0, or none
 // (the previous spacing stays, and the user is told).
 std::optional<double> Rasterabstand(const QString& text);
+// Paper a printer takes, in tenths of a millimetre a side: 10 mm (a small label roll) to 1200 mm
+// (a wide-format roll); a page outside would vanish from the canvas or never print.
+inline constexpr int32_t KleinstePapierseite = 100;
+inline constexpr int32_t GroesstePapierseite = 12000;
+bool PapiergroesseDruckbar(const ClassSeite& seite);
+// Each margin from 0 to less than half the paper across (left, right) or down (top, bottom), so
+// that some of the paper is left to print on from either side.
+bool SeitenraenderDruckbar(const ClassSeite& seite);
+
 // The export scale typed into TextExport, read on OK: at least 0.5.
 double Exportmassstab(const QString& text);
 

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStorageInfo>
 #include <QTabWidget>
@@ -34,6 +35,29 @@ namespace {
 // The picture types of the file list; the model compares without regard to case.
 const QStringList Bildmuster{QStringLiteral("*.bmp"), QStringLiteral("*.cmp"), QStringLiteral("*.jpg"),
                              QStringLiteral("*.pcx"), QStringLiteral("*.png"), QStringLiteral("*.wmf")};
+
+// The file list shows files only. The file model keeps the folders it has read as rows of their
+// parent (the folder the user came from is one, when the tree goes up), whatever its filter says;
+// only the shown folder and the folders above it, which the list needs as its root, stay.
+class NurDateien : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    QFileSystemModel* Dateien() const { return static_cast<QFileSystemModel*>(sourceModel()); }
+
+protected:
+    bool filterAcceptsRow(int zeile, const QModelIndex& eltern) const override {
+        const QModelIndex index = Dateien()->index(zeile, 0, eltern);
+        if (!Dateien()->isDir(index)) return true;
+        const QString ordner = Dateien()->filePath(index);
+        const QString wurzel = Dateien()->rootPath();
+        return wurzel == ordner ||
+               wurzel.startsWith(ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + '/');
+    }
+};
+
+NurDateien* Dateiliste(QListView* liste) {
+    return static_cast<NurDateien*>(liste->model());
+}
 
 QSlider* Regler(QWidget* eltern, const QString& name, const QString& beschriftung, int min, int max) {
     auto* s = new QSlider(Qt::Horizontal, eltern);
@@ -157,7 +181,9 @@ QWidget* frmBild::Dateiseite() {
     File1 = new QListView(seite);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setAccessibleName(QStringLiteral("Dateien"));
-    File1->setModel(m_dateimodell);
+    auto* nurDateien = new NurDateien(this);
+    nurDateien->setSourceModel(m_dateimodell);
+    File1->setModel(nurDateien);
 
     LabelFormate = new QLabel(QString::fromUtf8("Unterstützte Formate: *.bmp, *.jpg, *.png, *.wmf, *.pcx"), seite);
     Lead1[1] = new LeadAnzeige(seite);
@@ -182,7 +208,8 @@ QWidget* frmBild::Dateiseite() {
     // selected while the dialog loads does not count.
     connect(File1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) {
-                if (!m_laedt && index.isValid()) File1_Click(m_dateimodell->fileName(index));
+                if (!m_laedt && index.isValid())
+                    File1_Click(m_dateimodell->fileName(Dateiliste(File1)->mapToSource(index)));
             });
     // The list fills in the background; the element's file is marked once its folder is read.
     connect(m_dateimodell, &QFileSystemModel::directoryLoaded, this,
@@ -369,7 +396,9 @@ void frmBild::OrdnerSetzen(const QString& ordner) {
     const bool laedt = m_laedt;
     m_laedt = true;
     const QModelIndex wurzel = m_dateimodell->setRootPath(ordner);
-    File1->setRootIndex(wurzel);
+    // The folder left behind is a row of the new one now: the list filters again.
+    Dateiliste(File1)->invalidate();
+    File1->setRootIndex(Dateiliste(File1)->mapFromSource(wurzel));
     File1->clearSelection();
     m_laedt = laedt;
     m_ordner = ordner;
@@ -402,8 +431,10 @@ void frmBild::DateiMarkieren() {
     const ClassBild& b = G.Arbeitsbild;
     if (b.File_Name.isEmpty()) return;
     const QString pfad = QDir(Ordner()).filePath(b.File_Name);
-    const QModelIndex index = m_dateimodell->index(pfad);
-    if (!index.isValid() || m_dateimodell->fileName(index) != b.File_Name) return;
+    const QModelIndex datei = m_dateimodell->index(pfad);
+    if (!datei.isValid() || m_dateimodell->fileName(datei) != b.File_Name) return;
+    const QModelIndex index = Dateiliste(File1)->mapFromSource(datei);
+    if (!index.isValid()) return;
     if (File1->currentIndex() == index) return;
     const bool laedt = m_laedt;
     m_laedt = true;

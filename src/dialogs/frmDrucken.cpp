@@ -280,7 +280,10 @@ void frmDrucken::Form_Activate() {
     Druckziel& ziel = Druckziel::Instanz();
     Combo1->clear();
     Combo1->addItems(ziel.Namen());
-    Combo1->setCurrentText(ziel.Aktueller());
+    // The entry itself is selected, so that the arrow keys and a screen reader start from it; a
+    // name the system no longer lists is only shown.
+    Combo1->setCurrentIndex(Combo1->findText(ziel.Aktueller(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (Combo1->currentIndex() < 0) Combo1->setEditText(ziel.Aktueller());
     Check2->setChecked(G.Etikett.Schnittmarken == -1);
     Check1->setChecked(G.Etikett.Schnittrahmen == -1);
     SeitenzahlSetzen();

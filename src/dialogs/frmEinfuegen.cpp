@@ -1,7 +1,7 @@
 #include "dialogs/frmEinfuegen.h"
 
+#include "dialogs/Fensterhost.h"
 #include "dialogs/Fenstertitel.h"
-#include "mainwindow/Rahmenbefehle.h"
 #include "model/Dienste.h"
 #include "model/modinit.h"
 #include "render/ModDTP.h"
@@ -67,13 +67,13 @@ void frmEinfuegen::Button_Click(int Index) {
     Dienste::Ansicht().Mauszeiger(2);
     switch (Index) {
     case 1:
-        RahmenEinfuegen(Elementart::Schrift);
+        Fensterhost::Aktuell().RahmenEinfuegen(Elementart::Schrift);
         break;
     case 3:
-        RahmenEinfuegen(Elementart::Bild);
+        Fensterhost::Aktuell().RahmenEinfuegen(Elementart::Bild);
         break;
     case 4:
-        RahmenEinfuegen(Elementart::Linie);
+        Fensterhost::Aktuell().RahmenEinfuegen(Elementart::Linie);
         break;
     default:
         return;

@@ -1,7 +1,7 @@
 #include "dialogs/frmPosition.h"
 
+#include "dialogs/Auswahlmelder.h"
 #include "dialogs/Positionsregeln.h"
-#include "mainwindow/Auswahlmelder.h"
 #include "model/modinit.h"
 
 #include <QCheckBox>
@@ -87,6 +87,10 @@ frmPosition::frmPosition(QWidget* parent) : QDialog(parent), m_protokoll(this, t
 
 void frmPosition::Oeffnen() {
     m_protokoll.Oeffnen();
+    // Each opening starts in "X-Position" with its value selected, wherever the focus was left
+    // (the "Ok" clicked last time), so that typed values land in their own boxes.
+    Text[1]->setFocus(Qt::TabFocusReason);
+    Text[1]->selectAll();
 }
 
 void frmPosition::Laden() {

@@ -102,6 +102,9 @@ frmSchrift::frmSchrift(QWidget* parent) : QDialog(parent), m_protokoll(this, thi
         QStringLiteral("Liste der wählbaren TrueType Fonts (andere Fonts sind nicht drehbar)"));
     Combo3 = Benannt(new QComboBox, "Combo3", QStringLiteral("Schriftgröße in Punkten"));
     Combo3->setEditable(true);
+    // A number box completes nothing ("7" would become "70" of the list) and keeps its list.
+    Combo3->setCompleter(nullptr);
+    Combo3->setInsertPolicy(QComboBox::NoInsert);
     Combo3->setToolTip(QStringLiteral("Schriftgröße in Punkten"));
     Combo2 = Benannt(new QComboBox, "Combo2", QStringLiteral("Schriftendarstellung"));
     Combo2->setEditable(true);

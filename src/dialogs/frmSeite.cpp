@@ -1,11 +1,11 @@
 #include "dialogs/frmSeite.h"
 
 #include "dialogs/Farbraster.h"
+#include "dialogs/Fensterhost.h"
 #include "dialogs/Flaechenanzeige.h"
 #include "dialogs/Kastenzahl.h"
 #include "dialogs/Seitenwerte.h"
-#include "mainwindow/Editionen.h"
-#include "mainwindow/Vorgaben.h"
+#include "dialogs/Vorgaben.h"
 #include "model/Dienste.h"
 #include "model/Farbwahl.h"
 #include "model/modinit.h"
@@ -159,7 +159,7 @@ frmSeite::frmSeite(QWidget* parent) : QDialog(parent) {
     };
 
     // The edition's captions and hidden controls, before the dialog is first shown.
-    VorgabenAnwenden(this, VorgabenDerEdition().Seitendialog);
+    VorgabenAnwenden(this, Fensterhost::Aktuell().Seitendialogvorgaben());
     // A box is named as its caption reads in this edition ("Etikettenbreite").
     for (QLineEdit* k : Blattkaesten)
         for (QLabel* l : findChildren<QLabel*>())
@@ -519,7 +519,9 @@ void frmSeite::Laden() {
 }
 
 void frmSeite::Speichern() {
-    // A grid needs a positive spacing: anything else keeps the spacing the canvas has.
+    // A grid needs a positive spacing, and a printer paper it can take: anything else keeps the
+    // value the page has, and the user is told.
+    QStringList hinweise;
     bool abgelehnt = false;
     for (auto [kasten, wert] :
          {std::pair{Textrasterx, &G.GitterabstandX}, std::pair{Textrastery, &G.GitterabstandY}}) {
@@ -528,25 +530,38 @@ void frmSeite::Speichern() {
         else
             abgelehnt = true;
     }
+    if (abgelehnt)
+        hinweise << QString::fromUtf8("Der Rasterabstand muss größer als 0 sein. Der bisherige Rasterabstand "
+                                      "bleibt erhalten.");
     ClassSeite& s = G.Seite;
     const ClassSeite& a = G.Arbeitsseite;
-    s.Breite = a.Breite;
-    s.Hoehe = a.Hoehe;
-    s.Randlinks = a.Randlinks;
-    s.Randoben = a.Randoben;
-    s.Randrechts = a.Randrechts;
-    s.Randunten = a.Randunten;
-    s.Papier = a.Papier;
+    if (PapiergroesseDruckbar(a)) {
+        s.Breite = a.Breite;
+        s.Hoehe = a.Hoehe;
+        s.Papier = a.Papier;
+    } else {
+        hinweise << QString::fromUtf8("Papierbreite und Papierhöhe müssen zwischen 10 und 1200 mm liegen. "
+                                      "Die bisherige Papiergröße bleibt erhalten.");
+    }
+    ClassSeite raender = s;
+    raender.Randlinks = a.Randlinks;
+    raender.Randoben = a.Randoben;
+    raender.Randrechts = a.Randrechts;
+    raender.Randunten = a.Randunten;
+    if (SeitenraenderDruckbar(raender))
+        s = raender;
+    else
+        hinweise << QString::fromUtf8("Ein Seitenrand muss 0 oder größer und kleiner als die halbe "
+                                      "Papierbreite oder Papierhöhe sein. Die bisherigen Seitenränder "
+                                      "bleiben erhalten.");
     s.Querformat = a.Querformat;
     const int32_t schnittrahmen = G.Etikett.Schnittrahmen;
     G.Etikett = G.Arbeitsetikett;
     G.Etikett.Schnittrahmen = schnittrahmen;
     G.Exportfaktor = Exportmassstab(TextExport->text());
-    if (abgelehnt) {
+    if (!hinweise.isEmpty()) {
         QString eingabe;
-        Dienste::Frage().Fragen(QStringLiteral("Hinweis"),
-                                QString::fromUtf8("Der Rasterabstand muss größer als 0 sein. Der bisherige "
-                                                  "Rasterabstand bleibt erhalten."),
+        Dienste::Frage().Fragen(QStringLiteral("Hinweis"), hinweise.join(QLatin1Char('\n')),
                                 QStringLiteral("ok"), eingabe);
     }
     Dienste::Ansicht().ZoomAnwenden();

@@ -6,7 +6,8 @@
 // Arbeitsetikett and follows the property-dialog protocol. It stays loaded for the program run
 // and keeps its selected tab, its preset choice and its design pictures between openings.
 //
-// The edition's captions and hidden controls (mainwindow/Editionen.h) are applied when it is made.
+// The edition's captions and hidden controls, which the window hands over (dialogs/Fensterhost.h),
+// are applied when it is made.
 
 #include "dialogs/Eigenschaftsprotokoll.h"
 

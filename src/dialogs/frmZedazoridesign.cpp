@@ -1,7 +1,7 @@
 #include "dialogs/frmZedazoridesign.h"
 
 #include "calendar/Kalenderbedienung.h"
-#include "mainwindow/Dialogoeffner.h"
+#include "dialogs/Dialogoeffner.h"
 #include "model/Dienste.h"
 #include "model/Zahlen.h"
 #include "model/modinit.h"

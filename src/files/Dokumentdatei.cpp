@@ -1,6 +1,5 @@
 #include "files/Dokumentdatei.h"
 
-#include "calendar/modZedazori.h"
 #include "files/Dokumentformat.h"
 #include "model/Dienste.h"
 #include "model/modinit.h"
@@ -14,6 +13,7 @@
 namespace {
 
 QString letzterFehler;
+void (*seitenzahlSetzen)() = nullptr;
 
 // "whole text": rounded down, so a frame at -0.5 is stored at -1.
 QString ganzText(double wert) {
@@ -427,7 +427,7 @@ void uebernehmen(Dokumentinhalt& d, bool vorlage) {
         G.Schriftliste[7].Textstring = G.TextUnterschrift;
         G.Rahmenliste[1].Sichtbar = -1;
         G.Rahmenliste[7].Sichtbar = -1;
-        SeitenzahlSetzen();
+        if (seitenzahlSetzen) seitenzahlSetzen();
         Dienste::Ansicht().KalenderpanelAnzeigen();
     }
 
@@ -463,6 +463,8 @@ void TelefonVorgeben() {
     if (G.Visitenkartenmodus != 0 && G.AngezeigteDatei == G.Programmordner + QStringLiteral("neu.qxv"))
         telefonVorgeben();
 }
+
+void SeitenzahlDienstSetzen(void (*setzen)()) { seitenzahlSetzen = setzen; }
 
 QString LetzterLadefehler() {
     return letzterFehler;

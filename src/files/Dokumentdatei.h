@@ -29,5 +29,9 @@ bool DateiLaden();
 // current record.
 void TelefonVorgeben();
 
+// The calendar sets the page count of a loaded design's type; the reader lies below the calendar
+// and reaches it through this hook, which the calendar registers when the program is linked.
+void SeitenzahlDienstSetzen(void (*seitenzahlSetzen)());
+
 // Why the last load was refused ("" after a load that succeeded or found no file).
 QString LetzterLadefehler();

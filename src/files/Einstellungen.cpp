@@ -1,8 +1,8 @@
 #include "files/Einstellungen.h"
 
-#include "calendar/Kalenderbedienung.h"
 #include "files/Ersatzdatei.h"
 #include "model/Dienste.h"
+#include "model/Kalenderjahre.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 #include "platform/Druckerliste.h"

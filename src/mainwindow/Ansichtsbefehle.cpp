@@ -1,10 +1,11 @@
 #include "mainwindow/Ansichtsbefehle.h"
 
+#include "dialogs/Vorgaben.h"
 #include "mainwindow/Ansichtsrechnung.h"
 #include "mainwindow/AufAb.h"
+#include "mainwindow/Editionen.h"
 #include "mainwindow/Freischalten.h"
 #include "mainwindow/Lineal.h"
-#include "mainwindow/Vorgaben.h"
 #include "mainwindow/frmMain.h"
 #include "model/modinit.h"
 #include "render/ModDTP.h"

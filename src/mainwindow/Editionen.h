@@ -5,29 +5,10 @@
 // applies its list while it loads; each sister dialog applies its own list when it is built, so
 // that every dialog shows the edition's captions before it is first shown.
 
+#include "dialogs/Vorgaben.h"
+
 #include <QString>
 #include <vector>
-
-struct Vorgabe {
-    enum class Art {
-        Beschriftung, // caption or text
-        Zeigen,
-        Verbergen,
-        Vorn,            // brought to the front of its stack
-        Druecken,        // shown pressed (checked)
-        Position,        // moved to A, B (left, top in twips)
-        Hoehe,           // made A twips high
-        TabBeschriftung, // tab number A (1-based) captioned Text
-        TabEntfernen,    // tab number A removed
-    };
-    Art Was;
-    QString Name;
-    QString Text;
-    double A = 0;
-    double B = 0;
-
-    bool operator==(const Vorgabe&) const = default;
-};
 
 struct Editionsvorgaben {
     std::vector<Vorgabe> Hauptfenster;

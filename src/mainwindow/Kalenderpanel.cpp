@@ -6,7 +6,7 @@
 #include "dialogs/frmFeiertage.h"
 #include "dialogs/frmZedazoridesign.h"
 #include "mainwindow/AufAb.h"
-#include "mainwindow/Dialogoeffner.h"
+#include "dialogs/Dialogoeffner.h"
 #include "mainwindow/Monatsansicht.h"
 #include "mainwindow/frmMain.h"
 #include "model/Dienste.h"

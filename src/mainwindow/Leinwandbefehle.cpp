@@ -1,7 +1,7 @@
 #include "mainwindow/Leinwandbefehle.h"
 
+#include "dialogs/Dialogoeffner.h"
 #include "dialogs/frmEinfuegen.h"
-#include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Seitenleinwand.h"
 #include "mainwindow/frmMain.h"
 #include "model/Kontextmenue.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/Panelschalter.h"
 
+#include "dialogs/Dialogoeffner.h"
 #include "mainwindow/Datenpanel.h"
-#include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Freischalten.h"
 #include "mainwindow/Schalterzugang.h"
 #include "mainwindow/frmMain.h"

@@ -4,6 +4,8 @@
 // the question box and redraw through the page renderer, so that the window, the dialogs and the
 // tests call the same procedures.
 
+#include "dialogs/Fensterhost.h"
+
 #include <QString>
 
 // Deletes the current frame AktRahmen with its element, keeping the frame list, the element lists,
@@ -15,9 +17,6 @@
 // a template frame changes nothing at all.
 // Removing the frame of a pending insertion ends the insertion (Bearbeitungsmodus 0).
 void RahmenLoeschen(bool still = false);
-
-// The element kinds a user inserts.
-enum class Elementart { Schrift, Bild, Linie };
 
 // An insert command: a new element of the kind with its hidden frame on top of the page, both
 // current; Bearbeitungsmodus 1 (the user draws the frame on the canvas next) and the cross pointer.

@@ -1,8 +1,8 @@
 #include "mainwindow/Seitendialoge.h"
 
+#include "dialogs/Dialogoeffner.h"
 #include "dialogs/frmBild.h"
 #include "dialogs/frmSeite.h"
-#include "mainwindow/Dialogoeffner.h"
 
 #include <QPointer>
 

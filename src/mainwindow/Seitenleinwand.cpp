@@ -1,6 +1,6 @@
 #include "mainwindow/Seitenleinwand.h"
 
-#include "mainwindow/Dialogoeffner.h"
+#include "dialogs/Dialogoeffner.h"
 #include "mainwindow/Rahmenanpassung.h"
 #include "mainwindow/Rahmenbefehle.h"
 #include "model/Dienste.h"

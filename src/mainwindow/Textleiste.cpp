@@ -1,7 +1,7 @@
 #include "mainwindow/Textleiste.h"
 
+#include "dialogs/Dialogoeffner.h"
 #include "dialogs/Schriftdialogregeln.h"
-#include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Freischalten.h"
 #include "mainwindow/Rahmenbefehle.h"
 #include "mainwindow/frmMain.h"
@@ -91,6 +91,8 @@ Textleiste::Textleiste(frmMain& fenster) : QObject(&fenster), w(fenster) {
     // Enter adds nothing to the list: a size of the list is picked, any other text is taken as
     // typed, with its minimum (the box would otherwise pick its own new entry, 0 or -5 as well).
     w.Combo3->setInsertPolicy(QComboBox::NoInsert);
+    // A number box completes nothing: "7" would become "70" of the list, and Enter would take it.
+    w.Combo3->setCompleter(nullptr);
     connect(w.Combo3->lineEdit(), &QLineEdit::returnPressed, this, [this] {
         const QString text = w.Combo3->lineEdit()->text();
         if (w.Combo3->findText(text) < 0) Combo3_Change(text);

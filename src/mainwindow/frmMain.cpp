@@ -2,7 +2,10 @@
 
 #include "calendar/Kalenderbedienung.h"
 #include "calendar/modZedazori.h"
+#include "dialogs/Auswahlmelder.h"
+#include "dialogs/Dialogoeffner.h"
 #include "dialogs/Eigenschaftsdialoge.h"
+#include "dialogs/Vorgaben.h"
 #include "dialogs/frmDrucken.h"
 #include "files/modDaten.h"
 #include "mainwindow/Ansichtsbefehle.h"
@@ -12,9 +15,8 @@
 #include "mainwindow/Panelschalter.h"
 #include "mainwindow/Textleiste.h"
 #include "mainwindow/AufAb.h"
-#include "mainwindow/Auswahlmelder.h"
-#include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Editionen.h"
+#include "mainwindow/Hauptfensterhost.h"
 #include "mainwindow/Kalenderpanel.h"
 #include "mainwindow/Leinwandbefehle.h"
 #include "mainwindow/Lineal.h"
@@ -22,7 +24,6 @@
 #include "mainwindow/Seitendialoge.h"
 #include "mainwindow/Seitenleinwand.h"
 #include "mainwindow/Symbole.h"
-#include "mainwindow/Vorgaben.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 #include "render/Leinwand.h"
@@ -93,6 +94,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 frmMain::~frmMain() {
     // The dialogs' openers were registered on behalf of this window and reach into it.
     Dialogoeffner::Zuruecksetzen();
+    Fensterhost::Setzen(nullptr);
 }
 
 QAction* frmMain::Knopf(QToolBar* leiste, const QString& schluessel) const {
@@ -149,6 +151,8 @@ void frmMain::Form_Load() {
         m_drucken = new frmDrucken(this);
         m_drucken->EditionEinrichten();
     }
+    // What the dialogs ask of the window, before any of them is made.
+    Hauptfensterhost::Anmelden();
     // The element and position dialogs register their openers.
     EigenschaftsdialogeEinrichten(this);
     if (G.Zedazorimodus != 0) KalenderEinrichten();
@@ -564,7 +568,11 @@ void frmMain::Mauszeiger(int form) {
 }
 
 void frmMain::Aktivieren(bool an) {
+    // The keyboard goes back where it was when the window is opened again (the canvas); Qt would
+    // give it to the first box that takes it, the read-only picture file box.
+    if (!an && isEnabled()) m_fokusVorSperre = focusWidget();
     setEnabled(an);
+    if (an && m_fokusVorSperre) m_fokusVorSperre->setFocus(Qt::OtherFocusReason);
     // Only this window is shut: its dialogs (the print dialog, the question box that a print run
     // raises) are windows of their own and must stay usable.
     if (!an)

@@ -3,9 +3,9 @@
 
 #include "mainwindow/frmMain.h"
 
+#include "dialogs/Dialogoeffner.h"
 #include "dialogs/frmInfo.h"
 #include "mainwindow/Dateibefehle.h"
-#include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Exportbefehle.h"
 #include "mainwindow/Hilfebefehle.h"
 #include "mainwindow/Hilfefenster.h"

@@ -1,10 +1,10 @@
 #include "dialogs/Eigenschaftsdialoge.h"
 
 #include "../mainwindow/FensterTestHilfe.h"
+#include "dialogs/Dialogoeffner.h"
 #include "dialogs/frmPosition.h"
 #include "dialogs/frmSchrift.h"
 #include "dialogs/frmlinie.h"
-#include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Rahmenbefehle.h"
 #include "model/modinit.h"
 

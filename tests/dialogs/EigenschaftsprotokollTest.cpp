@@ -1,6 +1,6 @@
 #include "dialogs/Eigenschaftsprotokoll.h"
 
-#include "mainwindow/Dialogoeffner.h"
+#include "dialogs/Dialogoeffner.h"
 #include "model/modinit.h"
 #include "render/ModDTP.h"
 #include "support/Fakes.h"

@@ -47,6 +47,39 @@ TEST(Seitenwerte, RasterUndExport) {
     EXPECT_DOUBLE_EQ(Exportmassstab(QStringLiteral("2")), 2);
 }
 
+// What a printer takes: each side from 10 to 1200 mm; each margin from 0 to less than half the
+// paper across or down (an odd side as well).
+TEST(Seitenwerte, DruckbarePapiergroesseUndRaender) {
+    struct Fall {
+        int32_t breite, hoehe, links, oben, rechts, unten;
+        bool groesse, raender;
+    };
+    const Fall faelle[] = {
+        {2100, 2970, 150, 130, 100, 120, true, true},
+        {100, 12000, 0, 0, 49, 5999, true, true},
+        {99, 2970, 0, 0, 0, 0, false, true},
+        {2100, 12001, 0, 0, 0, 0, false, true},
+        {0, 0, 0, 0, 0, 0, false, false},
+        {2100, 2970, -1, 0, 0, 0, true, false},
+        {2100, 2970, 0, 0, 1050, 0, true, false},
+        {2100, 2971, 0, 1485, 0, 1485, true, true},
+        {2100, 2971, 0, 0, 0, 1486, true, false},
+        {-2100, 2970, 0, 0, 0, 0, false, false},
+    };
+    for (const Fall& f : faelle) {
+        ClassSeite s;
+        s.Breite = f.breite;
+        s.Hoehe = f.hoehe;
+        s.Randlinks = f.links;
+        s.Randoben = f.oben;
+        s.Randrechts = f.rechts;
+        s.Randunten = f.unten;
+        EXPECT_EQ(PapiergroesseDruckbar(s), f.groesse) << f.breite << " x " << f.hoehe;
+        EXPECT_EQ(SeitenraenderDruckbar(s), f.raender)
+            << f.links << " " << f.oben << " " << f.rechts << " " << f.unten;
+    }
+}
+
 TEST(Seitenwerte, MusterUndBilddatei) {
     Programmumgebung umgebung;
     G.Programmordner = QStringLiteral("/prog/");

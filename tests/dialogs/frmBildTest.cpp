@@ -1,6 +1,7 @@
 #include "dialogs/frmBild.h"
 
 #include "dialogs/LeadAnzeige.h"
+#include "mainwindow/Hauptfensterhost.h"
 #include "model/modinit.h"
 #include "render/Zeichenfehler.h"
 #include "support/Fakes.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -206,6 +209,36 @@ TEST_F(Bilddialog, OeffnenUndAbbrechenAendernNichts) {
     EXPECT_EQ(Element(), vorher);
 }
 
+// Up to the parent folder in the tree: the file list shows the parent's pictures and never the
+// folder it came from, which is no picture to choose.
+TEST_F(Bilddialog, ElternordnerZeigtNurDateien) {
+    QDir(u.Ordner()).mkdir(QStringLiteral("bilder"));
+    ASSERT_TRUE(Quadranten(40, 30).save(u.Pfad("bilder/Foto.JPG"), "JPG"));
+    ASSERT_TRUE(Quadranten(40, 30).save(u.Pfad("oben.png")));
+    Bildrahmen();
+    Element().File = u.Pfad("bilder/Foto.JPG");
+    Element().File_Path = u.Pfad("bilder");
+    Element().File_Name = QStringLiteral("Foto.JPG");
+    frmBild d;
+    d.Protokoll().Oeffnen();
+    ASSERT_TRUE(Warten([&] { return Listeneintraege(d.File1) == QStringList{QStringLiteral("Foto.JPG")}; }));
+    auto* ordner = qobject_cast<QFileSystemModel*>(d.Dir1->model());
+    ASSERT_NE(ordner, nullptr);
+    const QModelIndex oben = ordner->index(u.Ordner());
+    ASSERT_TRUE(oben.isValid());
+    d.Dir1->setCurrentIndex(oben);
+    ASSERT_TRUE(Warten([&] { return Listeneintraege(d.File1).contains(QStringLiteral("oben.png")); }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Listeneintraege(d.File1).contains(QStringLiteral("bilder")));
+    const QModelIndex wurzel = d.File1->rootIndex();
+    for (int i = 0; i < d.File1->model()->rowCount(wurzel); ++i) {
+        const QModelIndex index = d.File1->model()->index(i, 0, wurzel);
+        EXPECT_TRUE(QFileInfo(QDir(u.Ordner()).filePath(index.data().toString())).isFile())
+            << index.data().toString().toStdString();
+    }
+    d.Command1->click();
+}
+
 TEST_F(Bilddialog, VorschauZeigtDieKorrektur) {
     ASSERT_TRUE(Einfarbig(qRgb(200, 200, 200), 40, 30).save(u.Pfad("grau.bmp")));
     Bildrahmen();
@@ -291,6 +324,8 @@ TEST_F(Bilddialog, FehlendeDateiEntferntDenNeuenRahmen) {
 // the message says so.
 TEST_F(Bilddialog, FehlendeDateiLeertVorlageUndDatenbild) {
     Eigenschaftsprotokoll::NeuenRahmenLoeschen() = vorherLoeschen;
+    // The main window removes the frame.
+    Hauptfensterhost::Anmelden();
     const QString geht = QString::fromUtf8("Diese Bilddatei existiert nicht. Der Rahmen wird gelöscht!");
     const QString leert =
         QString::fromUtf8("Diese Bilddatei existiert nicht. Das Bild wird aus dem Rahmen entfernt!");
@@ -343,6 +378,7 @@ TEST_F(Bilddialog, FehlendeDateiLeertVorlageUndDatenbild) {
         EXPECT_EQ(G.Datentabelle(21, 1).Text().isEmpty(), gebunden);
         EXPECT_EQ(G.Bildliste[size_t(anderes)].File.isEmpty(), gebunden);
     }
+    Fensterhost::Setzen(nullptr);
 }
 
 TEST_F(Bilddialog, AbbruchNachDemEinfuegenEntferntDenRahmen) {

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -308,6 +309,26 @@ TEST_F(Druckdialog, DruckerWahlUndSchnittzeichen) {
     EXPECT_EQ(G.Etikett.Schnittmarken, -1);
     d->Check1->setChecked(false);
     EXPECT_EQ(G.Etikett.Schnittrahmen, 0);
+}
+
+// The printer shown is the printer selected, also for the last one ("PDF-Datei"): the Up key goes
+// to the printer above it, and a screen reader hears the right one.
+TEST_F(Druckdialog, GezeigterDruckerIstDerGewaehlte) {
+    ziel.aktuell = Druckziel::PdfName();
+    auto d = Dialog();
+    d->Oeffnen();
+    EXPECT_EQ(d->Combo1->currentText(), Druckziel::PdfName());
+    EXPECT_EQ(d->Combo1->currentIndex(), 2);
+    QTest::keyClick(d->Combo1->lineEdit(), Qt::Key_Up);
+    EXPECT_EQ(d->Combo1->currentIndex(), 1);
+    EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("Tintendrucker"));
+    EXPECT_EQ(ziel.aktuell, QStringLiteral("Tintendrucker"));
+    // A name the system no longer lists is shown as it is, with no printer selected.
+    ziel.aktuell = QStringLiteral("Alter Drucker");
+    d->Form_Activate();
+    EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("Alter Drucker"));
+    EXPECT_EQ(d->Combo1->currentIndex(), -1);
+    d->CommandAbbruch->click();
 }
 
 TEST_F(Druckdialog, KalenderSeitenbereichGroesseUndKopien) {

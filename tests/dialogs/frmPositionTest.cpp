@@ -1,13 +1,14 @@
 #include "dialogs/frmPosition.h"
 
 #include "Dialogtesthilfe.h"
-#include "mainwindow/Auswahlmelder.h"
+#include "dialogs/Auswahlmelder.h"
 #include "model/modinit.h"
 #include "support/Fakes.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,4 +130,21 @@ TEST_F(Positionsdialog, FolgtDemAktuellenRahmen) {
     G.AktRahmen = 3;
     Auswahlmelder::Instanz().Melden();
     EXPECT_EQ(Box(1)->text(), QStringLiteral("900"));
+}
+
+// Each opening puts the keyboard in "X-Position", also after the dialog was closed with a click on
+// "Ok" (which took the keyboard), so that typed values land in their own boxes.
+TEST_F(Positionsdialog, JedesOeffnenBeginntImErstenFeld) {
+    dialog.Oeffnen();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), Box(1));
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+
+    // Opened again: the box that has the keys while the dialog is active, with its value selected
+    // so that the typed one replaces it.
+    dialog.Oeffnen();
+    EXPECT_EQ(dialog.focusWidget(), Box(1));
+    EXPECT_EQ(Box(1)->selectedText(), QStringLiteral("50"));
+    dialog.Protokoll().Abbrechen();
 }

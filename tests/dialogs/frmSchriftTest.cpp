@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -151,6 +152,29 @@ TEST_F(Textdialog, GetippteWerteUndReglerFolgenEinander) {
     dialog->Protokoll().Ok();
     EXPECT_EQ(Element(31).AusrichtungH, 1);
     EXPECT_EQ(Element(31).AusrichtungV, 1);
+}
+
+// A size typed key by key is the size taken, left with Enter or with Tab: the box completes
+// nothing ("7" is not "70" because the list holds 70).
+TEST_F(Textdialog, GetippteGroesseWirdNichtErgaenzt) {
+    for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Tab}) {
+        for (const char* text : {"7", "1", "6"}) {
+            SCOPED_TRACE(std::string(text) + (taste == Qt::Key_Tab ? " Tab" : " Enter"));
+            Element(31).FontSize = Wert(QStringLiteral("14"));
+            Oeffnen(32, 31);
+            QLineEdit* feld = dialog->Combo3->lineEdit();
+            feld->setFocus();
+            feld->selectAll();
+            QTest::keyClicks(feld, QString::fromLatin1(text));
+            EXPECT_EQ(feld->text(), QString::fromLatin1(text));
+            QTest::keyClick(feld, taste);
+            EXPECT_EQ(dialog->Combo3->currentText(), QString::fromLatin1(text));
+            const double erwartet = std::max(4.0, QString::fromLatin1(text).toDouble());
+            EXPECT_EQ(G.Arbeitsschrift.FontSize.AlsZahl().Wert, erwartet);
+            if (dialog->isVisible()) dialog->Protokoll().Ok();
+            EXPECT_EQ(Element(31).FontSize.AlsZahl().Wert, erwartet);
+        }
+    }
 }
 
 TEST_F(Textdialog, VorlagenrahmenOhneTextfeld) {

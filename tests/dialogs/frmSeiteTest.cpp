@@ -2,6 +2,7 @@
 
 #include "dialogs/Farbraster.h"
 #include "dialogs/Flaechenanzeige.h"
+#include "mainwindow/Hauptfensterhost.h"
 #include "model/modinit.h"
 #include "render/Seitenhintergrund.h"
 #include "support/FakeFarbwahl.h"
@@ -18,7 +19,9 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -174,6 +177,68 @@ TEST_F(Seitendialog, Papierformate) {
     EXPECT_EQ(G.Seite.Hoehe, 1000);
     // The sheet preview is the paper at one twip per tenth of a millimetre.
     EXPECT_EQ(d.Picture1->Flaeche().Pixelgroesse(), QSize(144, 67));
+}
+
+// The page field a box of the page size tab writes.
+int32_t Feld(const ClassSeite& s, const QByteArray& kasten) {
+    const std::map<QByteArray, int32_t> felder = {{"TextBreite", s.Breite},   {"TextHoehe", s.Hoehe},
+                                                  {"TextOben", s.Randoben},   {"TextUnten", s.Randunten},
+                                                  {"TextLinks", s.Randlinks}, {"TextRechts", s.Randrechts}};
+    return felder.at(kasten);
+}
+
+// Paper a printer cannot take (under 10 mm or over 1200 mm a side) and margins below 0 or of half
+// the paper or more are refused on OK as a grid spacing of 0 is: the previous values stay, and the
+// user is told. Typed into the boxes key by key.
+TEST_F(Seitendialog, UndruckbareSeiteBleibtDieBisherige) {
+    struct Fall {
+        const char* kasten;
+        const char* text;
+        bool genommen;
+    };
+    const Fall faelle[] = {
+        {"TextBreite", "99999", false}, {"TextHoehe", "0", false},    {"TextBreite", "99", false},
+        {"TextHoehe", "12001", false},  {"TextBreite", "310", true},  {"TextHoehe", "12000", true},
+        {"TextOben", "-100", false},    {"TextLinks", "1050", false}, {"TextUnten", "1485", false},
+        {"TextRechts", "1049", true},   {"TextOben", "0", true},      {"TextUnten", "1484", true},
+    };
+    const QString groesse =
+        QString::fromUtf8("Papierbreite und Papierhöhe müssen zwischen 10 und 1200 mm liegen. Die bisherige "
+                          "Papiergröße bleibt erhalten.");
+    const QString raender = QString::fromUtf8(
+        "Ein Seitenrand muss 0 oder größer und kleiner als die halbe Papierbreite oder Papierhöhe "
+        "sein. Die bisherigen Seitenränder bleiben erhalten.");
+    frmSeite d;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.kasten) + " " + f.text);
+        SetUp();
+        u.fragebox.fragen.clear();
+        const ClassSeite vorher = G.Seite;
+        d.Oeffnen(0);
+        Waehlen(d.ComboPapierformat, QStringLiteral("Benutzerdefiniert"));
+        auto* kasten = d.findChild<QLineEdit*>(QString::fromLatin1(f.kasten));
+        ASSERT_NE(kasten, nullptr);
+        kasten->selectAll();
+        QTest::keyClick(kasten, Qt::Key_Backspace);
+        QTest::keyClicks(kasten, QString::fromLatin1(f.text));
+        d.Command3->click();
+        EXPECT_FALSE(d.isVisible());
+        const bool rand = QByteArray(f.kasten) != "TextBreite" && QByteArray(f.kasten) != "TextHoehe";
+        if (f.genommen) {
+            EXPECT_TRUE(u.fragebox.fragen.empty());
+            EXPECT_EQ(G.Seite.Papier, QStringLiteral("Benutzerdefiniert"));
+            EXPECT_EQ(Feld(G.Seite, f.kasten), QByteArray(f.text).toInt());
+        } else {
+            // The paper keeps its name and size, or the margins all four.
+            EXPECT_EQ(G.Seite.Papier, rand ? QStringLiteral("Benutzerdefiniert") : vorher.Papier);
+            for (const char* name :
+                 {"TextBreite", "TextHoehe", "TextOben", "TextUnten", "TextLinks", "TextRechts"})
+                EXPECT_EQ(Feld(G.Seite, name), Feld(vorher, name)) << name;
+            ASSERT_EQ(u.fragebox.fragen.size(), 1u);
+            EXPECT_EQ(u.fragebox.fragen[0].titel, QStringLiteral("Hinweis"));
+            EXPECT_EQ(u.fragebox.fragen[0].text, rand ? raender : groesse);
+        }
+    }
 }
 
 TEST_F(Seitendialog, VorgabenNehmenNurBenutzeraenderungenZurueck) {
@@ -376,6 +441,8 @@ TEST_F(Seitendialog, FarbenUndVorschau) {
 }
 
 TEST_F(Seitendialog, Editionen) {
+    // The edition's settings come from the main window.
+    Hauptfensterhost::Anmelden();
     G.Programmname = QStringLiteral("QX Etikett");
     EditionWaehlen();
     {
@@ -414,6 +481,7 @@ TEST_F(Seitendialog, Editionen) {
         EXPECT_FALSE(d.Frame1_1->isHidden());
         d.Command1->click();
     }
+    Fensterhost::Setzen(nullptr);
 }
 
 TEST_F(Seitendialog, JedesBedienelementTraegtSeinenNamen) {

@@ -7,6 +7,7 @@
 #include "dialogs/Liniendialogregeln.h"
 #include "dialogs/Schattenseite.h"
 #include "dialogs/Vorschaubild.h"
+#include "mainwindow/Hauptfensterhost.h"
 #include "mainwindow/Rahmenbefehle.h"
 #include "model/modinit.h"
 #include "platform/Rasterflaeche.h"
@@ -193,6 +194,8 @@ TEST_F(Liniendialog, FormFuellungUndFarben) {
 }
 
 TEST_F(Liniendialog, AbbruchNachDemEinfuegenEntferntDenRahmen) {
+    // The main window removes the frame.
+    Hauptfensterhost::Anmelden();
     const double rahmen = G.AnzahlRahmen, linien = G.AnzahlLinie;
     // On an existing shape cancel changes nothing.
     const ClassLinie vorher = Element();
@@ -209,6 +212,7 @@ TEST_F(Liniendialog, AbbruchNachDemEinfuegenEntferntDenRahmen) {
     EXPECT_EQ(G.AnzahlLinie, linien - 1);
     EXPECT_EQ(G.Bearbeitungsmodus, 0);
     EXPECT_FALSE(dialog->isVisible());
+    Fensterhost::Setzen(nullptr);
 }
 
 TEST_F(Liniendialog, VorschauZeigtWasDerZeichnerZeichnet) {

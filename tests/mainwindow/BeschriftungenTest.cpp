@@ -1,9 +1,9 @@
 #include "mainwindow/FensterTestHilfe.h"
 
+#include "dialogs/Dialogoeffner.h"
 #include "dialogs/Fenstertitel.h"
 #include "dialogs/frmDrucken.h"
 #include "dialogs/frmMsg.h"
-#include "mainwindow/Dialogoeffner.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

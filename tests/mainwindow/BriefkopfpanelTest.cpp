@@ -3,8 +3,8 @@
 
 #include "FensterTestHilfe.h"
 
+#include "dialogs/Dialogoeffner.h"
 #include "files/modDaten.h"
-#include "mainwindow/Dialogoeffner.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "FensterTestHilfe.h"
 
+#include "dialogs/Dialogoeffner.h"
 #include "files/modDaten.h"
 #include "mainwindow/Datenpanel.h"
-#include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Panelschalter.h"
 #include "platform/Dateisystem.h"
 #include "render/ModDTP.h"

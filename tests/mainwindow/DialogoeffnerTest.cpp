@@ -1,4 +1,4 @@
-#include "mainwindow/Dialogoeffner.h"
+#include "dialogs/Dialogoeffner.h"
 #include "model/modinit.h"
 
 #include <gtest/gtest.h>

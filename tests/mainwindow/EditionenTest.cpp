@@ -1,8 +1,8 @@
 #include "FensterTestHilfe.h"
 
+#include "dialogs/Vorgaben.h"
 #include "mainwindow/AufAb.h"
 #include "mainwindow/Editionen.h"
-#include "mainwindow/Vorgaben.h"
 #include "render/Leinwand.h"
 #include "render/ModDTP.h"
 

@@ -1,6 +1,6 @@
 #include "FensterTestHilfe.h"
 
-#include "mainwindow/Dialogoeffner.h"
+#include "dialogs/Dialogoeffner.h"
 
 #include "mainwindow/Seitenleinwand.h"
 #include "render/Leinwand.h"

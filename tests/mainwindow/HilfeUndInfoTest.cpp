@@ -2,9 +2,9 @@
 
 #include "FensterTestHilfe.h"
 
+#include "dialogs/Dialogoeffner.h"
 #include "dialogs/Dialogtesthilfe.h"
 #include "dialogs/frmInfo.h"
-#include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Hilfebefehle.h"
 #include "mainwindow/Hilfefenster.h"
 #include "render/ModDTP.h"

@@ -2,8 +2,8 @@
 
 #include "FensterTestHilfe.h"
 
+#include "dialogs/Dialogoeffner.h"
 #include "dialogs/frmEinfuegen.h"
-#include "mainwindow/Dialogoeffner.h"
 #include "mainwindow/Leinwandbefehle.h"
 #include "mainwindow/Seitenleinwand.h"
 #include "model/Kontextmenue.h"

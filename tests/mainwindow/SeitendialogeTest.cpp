@@ -1,13 +1,18 @@
 #include "FensterTestHilfe.h"
 
+#include "dialogs/Dialogoeffner.h"
 #include "dialogs/frmBild.h"
+#include "dialogs/frmDrucken.h"
+#include "dialogs/frmSchrift.h"
 #include "dialogs/frmSeite.h"
-#include "mainwindow/Dialogoeffner.h"
+#include "mainwindow/Seitenleinwand.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +58,63 @@ TEST(Seitendialoge, DasFensterMeldetBildUndSeitendialogAn) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(bild.isNull());
     EXPECT_TRUE(fu.fenster->isEnabled());
+    Dialogoeffner::Zuruecksetzen();
+}
+
+// After a dialog that shut the window closes, the keyboard is back where it was (the canvas), not
+// in the first box of the window that takes the focus (the read-only picture file box).
+TEST(Seitendialoge, NachDemDialogIstDieTastaturWiederAufDerLeinwand) {
+    Programmumgebung u;
+    EditionStarten("DE Vodezazedozi");
+    Dialogoeffner::Zuruecksetzen();
+    Fensterumgebung fu(u);
+    Testfenster* w = fu.fenster;
+    w->Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_EQ(QApplication::focusWidget(), w->PictureSeite);
+    G.AktRahmen = 4;
+    G.AktSchrift = 4;
+    struct Fall {
+        const char* name;
+        std::function<QDialog*()> oeffnen;
+        std::function<void(QDialog*)> schliessen;
+    };
+    const Fall faelle[] = {
+        {"Seite, Abbruch",
+         [&]() -> QDialog* {
+             Dialogoeffner::Oeffnen(Dialogart::Seite, 0);
+             return w->findChild<frmSeite*>();
+         },
+         [](QDialog* d) { static_cast<frmSeite*>(d)->Command1->click(); }},
+        {"Seite, Ok",
+         [&]() -> QDialog* {
+             Dialogoeffner::Oeffnen(Dialogart::Seite, 1);
+             return w->findChild<frmSeite*>();
+         },
+         [](QDialog* d) { static_cast<frmSeite*>(d)->Command3->click(); }},
+        {"Schrift, Escape",
+         [&]() -> QDialog* {
+             EigenschaftenZeigen();
+             return w->findChild<frmSchrift*>(QStringLiteral("frmSchrift"), Qt::FindDirectChildrenOnly);
+         },
+         [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+        {"Drucken, Abbruch",
+         [&]() -> QDialog* {
+             w->Druckdialog()->Oeffnen();
+             return w->Druckdialog();
+         },
+         [](QDialog* d) { static_cast<frmDrucken*>(d)->CommandAbbruch->click(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDialog* d = f.oeffnen();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        f.schliessen(d);
+        EXPECT_FALSE(d->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_EQ(QApplication::focusWidget(), w->PictureSeite);
+    }
     Dialogoeffner::Zuruecksetzen();
 }
 

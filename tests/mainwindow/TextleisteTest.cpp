@@ -1,6 +1,6 @@
 #include "FensterTestHilfe.h"
 
-#include "mainwindow/Dialogoeffner.h"
+#include "dialogs/Dialogoeffner.h"
 #include "mainwindow/Rahmenbefehle.h"
 #include "mainwindow/Textleiste.h"
 #include "render/Leinwand.h"
@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -152,6 +153,26 @@ TEST_F(Textleiste_, GroesseMitEnter) {
         Taste(feld, Qt::Key_Return);
         EXPECT_DOUBLE_EQ(E().FontSize.Zahl(), f.gespeichert);
         EXPECT_EQ(w->Combo3->count(), eintraege);
+    }
+}
+
+// A size typed as the user types it, key by key, is the size taken with Enter: the box completes
+// nothing ("7" is not "70" because the list holds 70).
+TEST_F(Textleiste_, GetippteGroesseWirdNichtErgaenzt) {
+    // A box completes only while it has the keyboard.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QLineEdit* feld = w->Combo3->lineEdit();
+    feld->setFocus();
+    for (int ziffer = 1; ziffer <= 9; ++ziffer) {
+        const QString text = QString::number(ziffer);
+        SCOPED_TRACE(text.toStdString());
+        E().FontSize = Wert(20.0);
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QTest::keyClicks(feld, text);
+        EXPECT_EQ(feld->text(), text);
+        QTest::keyClick(feld, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(E().FontSize.Zahl(), std::max(4, ziffer));
     }
 }
 

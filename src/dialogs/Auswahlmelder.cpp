@@ -1,4 +1,4 @@
-#include "mainwindow/Auswahlmelder.h"
+#include "dialogs/Auswahlmelder.h"
 
 Auswahlmelder& Auswahlmelder::Instanz() {
     static Auswahlmelder melder;

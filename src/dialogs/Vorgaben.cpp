@@ -1,4 +1,4 @@
-#include "mainwindow/Vorgaben.h"
+#include "dialogs/Vorgaben.h"
 
 #include "model/modinit.h"
 

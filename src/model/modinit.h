@@ -216,8 +216,8 @@ struct Programmzustand {
     bool EtikettVorgabenUnlesbar = false;
     // qx.ini existed but could not be read: the end writes qx_neu.ini beside it.
     bool EinstellungenUnlesbar = false;
-    // The open document as the last open, new or save left it (DokumentAbbild), so that closing
-    // can tell whether it changed since; empty while nothing is known.
+    // The digest of the open document as the last open, new or save left it (DokumentPruefsumme),
+    // so that closing can tell whether it changed since; empty while nothing is known.
     QString Dokumentstand;
 };
 

@@ -4,6 +4,8 @@
 // Counters: Tabelle_MB what the table holds after the load (heap), Spitze_MB how far the process's
 // resident memory rose above its level before the load at the load's highest point.
 
+#include "Adressfelder.h"
+#include "Speichermessung.h"
 #include "files/Adressdatei.h"
 #include "model/modinit.h"
 
@@ -12,29 +14,13 @@
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <malloc.h>
-#include <string>
 
 namespace {
 
 size_t HeapBelegt() {
     const struct mallinfo2 m = mallinfo2();
     return m.uordblks + m.hblkhd;
-}
-
-// A line of /proc/self/status in kB ("VmHWM", "VmRSS").
-double StatusMB(const std::string& feld) {
-    std::ifstream status("/proc/self/status");
-    std::string zeile;
-    while (std::getline(status, zeile))
-        if (zeile.rfind(feld + ':', 0) == 0) return std::stod(zeile.substr(feld.size() + 1)) / 1024.0;
-    return 0;
-}
-
-// The highest resident memory so far starts again from the present one.
-void SpitzeZuruecksetzen() {
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // daten.dat with `n` records as a card edition's user fills them: thirteen of the thirty fields.
@@ -45,23 +31,11 @@ void Adressdatei(const QString& pfad, int n) {
     s.setEncoding(QStringConverter::Latin1);
     s << "QX Datenbank\r\nDU Vodududez\r\n8\r\n20\r\n" << n << "\r\n";
     for (int r = 1; r <= n; ++r) {
-        const QString felder[30] = {
-            QStringLiteral("Firma %1 GmbH & Co. KG").arg(r),
-            QStringLiteral("Herr Dr. Müller-%1").arg(r),
-            QStringLiteral("Hauptstraße %1").arg(r % 200 + 1),
-            QStringLiteral("%1 Köln").arg(10000 + r % 89999),
-            QStringLiteral("0221 %1").arg(1000000 + r),
-            QStringLiteral("0171 %1").arg(2000000 + r),
-            QStringLiteral("mueller%1@example.de").arg(r),
-            QStringLiteral("0221 %1-9").arg(1000000 + r),
-            QStringLiteral("Kunde seit %1").arg(1990 + r % 30),
-            QString(),
-            QStringLiteral("Sparkasse KölnBonn"),
-            QStringLiteral("370 501 98"),
-            QStringLiteral("%1").arg(100000000 + r),
-        };
+        const QStringList felder = Adressfelder(r);
         for (const QString& f : felder)
             s << f << "\r\n";
+        for (qsizetype f = felder.size(); f < 30; ++f)
+            s << "\r\n";
     }
     s << "-1\r\n";
 }

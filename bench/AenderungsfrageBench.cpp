@@ -6,6 +6,7 @@
 //   ninja -C build-rel qx_bench && build-rel/qx_bench --benchmark_filter='Aenderungsfrage|Dokumentstand'
 // Goal: a few milliseconds each, with no copy of the document kept.
 
+#include "Adressfelder.h"
 #include "files/Dokumentdatei.h"
 #include "model/modinit.h"
 
@@ -22,22 +23,8 @@ void Etikettdokument(int n) {
     G.Etikettmodus = -1;
     Tabelle<Wert> tabelle(30, n);
     for (int r = 1; r <= n; ++r) {
-        const QString felder[13] = {
-            QStringLiteral("Firma %1 GmbH & Co. KG").arg(r),
-            QStringLiteral("Herr Dr. Müller-%1").arg(r),
-            QStringLiteral("Hauptstraße %1").arg(r % 200 + 1),
-            QStringLiteral("%1 Köln").arg(10000 + r % 89999),
-            QStringLiteral("0221 %1").arg(1000000 + r),
-            QStringLiteral("0171 %1").arg(2000000 + r),
-            QStringLiteral("mueller%1@example.de").arg(r),
-            QStringLiteral("0221 %1-9").arg(1000000 + r),
-            QStringLiteral("Kunde seit %1").arg(1990 + r % 30),
-            QString(),
-            QStringLiteral("Sparkasse KölnBonn"),
-            QStringLiteral("370 501 98"),
-            QStringLiteral("%1").arg(100000000 + r),
-        };
-        for (int f = 1; f <= 13; ++f)
+        const QStringList felder = Adressfelder(r);
+        for (int f = 1; f <= int(felder.size()); ++f)
             tabelle(f, r) = Wert(felder[f - 1]);
     }
     G.Datentabelle = std::move(tabelle);

@@ -11,6 +11,7 @@
 // the pass at the pass's highest point, RSS_MB the resident memory after the last pass,
 // RSS_vorher_MB before the first, Foto_MB the mean size of a photo file.
 
+#include "Speichermessung.h"
 #include "calendar/Feiertage.h"
 #include "files/modDaten.h"
 #include "model/modinit.h"
@@ -30,8 +31,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <string>
 #include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -45,19 +44,6 @@ double ResidentMB() {
     const QList<QByteArray> felder = f.readAll().split(' ');
     if (felder.size() < 2) return 0;
     return felder[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-// The highest resident memory since the last SpitzeZuruecksetzen, from /proc/self/status.
-double SpitzeMB() {
-    std::ifstream status("/proc/self/status");
-    std::string zeile;
-    while (std::getline(status, zeile))
-        if (zeile.rfind("VmHWM:", 0) == 0) return std::stod(zeile.substr(6)) / 1024.0;
-    return 0;
-}
-
-void SpitzeZuruecksetzen() {
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // A photo-like picture of 4000 x 3000: two gradients crossing, with noise of its own per picture,
@@ -139,7 +125,7 @@ void Druck_Fotokalender12(benchmark::State& state) {
         state.ResumeTiming();
         Drucken(Druckauftrag{}, ziel);
         state.PauseTiming();
-        spitze = std::max(spitze, SpitzeMB() - anfang);
+        spitze = std::max(spitze, StatusMB("VmHWM") - anfang);
         state.ResumeTiming();
     }
     state.counters["PDF_MB"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);

@@ -3,7 +3,7 @@
 #include "model/modinit.h"
 #include "platform/BildDatei.h"
 #include "platform/Bilddurchlauf.h"
-#include "platform/Zeichenflaeche.h"
+#include "platform/Leerflaeche.h"
 #include "render/Seitenzeichner.h"
 #include "render/modBild.h"
 
@@ -14,28 +14,6 @@
 namespace {
 
 int vorgegeben = -1;
-
-// Looks like the printer to the page pass (resolution, page size) and keeps nothing.
-class Vorlaufflaeche : public Zeichenflaeche {
-public:
-    explicit Vorlaufflaeche(const Zeichenflaeche& drucker)
-        : Zeichenflaeche(drucker.AufloesungX(), drucker.AufloesungY()), m_groesse(drucker.Pixelgroesse()) {}
-    bool IstDrucker() const override { return true; }
-    QSize Pixelgroesse() const override { return m_groesse; }
-
-protected:
-    Schriftmass Messen(const LogFont&, const QString&) const override { return {}; }
-    void MaleFlaeche() override {}
-    void MaleRechteck(const QRect&) override {}
-    void MaleEllipse(const QRect&) override {}
-    void MaleLinienzug(const std::vector<QPoint>&, bool) override {}
-    void MaleText(const QPoint&, const LogFont&, const QStringList&) override {}
-    void MaleBild(const QRect&, const QImage&) override {}
-    void GroesseAendern(const QSize&) override {}
-
-private:
-    QSize m_groesse;
-};
 
 // The drawers and the printer of the run, put back on every way out of the ahead pass.
 class Vorlaufwache {
@@ -89,7 +67,8 @@ void Bildvorlauf::SeiteBeginnt(size_t k) {
 void Bildvorlauf::Durchsehen(size_t j) {
     m_stellen(j);
     Vorlaufwache wache;
-    Vorlaufflaeche flaeche(*G.Drucker);
+    // Looks like the printer to the page pass (resolution, page size) and keeps nothing.
+    Leerflaeche flaeche(*G.Drucker);
     Seitenzeichner still;
     still.Schrift = [](Zeichenflaeche&, ClassSchrift&, const ClassRahmen&) {};
     still.Linie = [](Zeichenflaeche&, const ClassLinie&, const ClassRahmen&) {};

@@ -11,8 +11,8 @@
 #
 # Any finding fails the script, and the input is printed. A finding is a crash, a sanitizer report,
 # a broken promise of the reader, an input that takes more than 1 s of processor time (the targets
-# measure it; libFuzzer's wall-clock limit of 10 s catches an input that never ends) or an
-# allocation over 2 GB. Regression inputs go into
+# measure it; libFuzzer's wall-clock limit of 60 s, which no busy machine reaches, catches an input
+# that never ends) or an allocation over 2 GB. Regression inputs go into
 # tests/fuzz/corpus/<target>/ after `<target> -minimize_crash=1 -runs=10000 <input>`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,10 +22,10 @@ dir=$(realpath -m "${QX_FUZZ_BUILD_DIR:-build-fuzz}")
 modus="${1:-}"
 if [ "$modus" = "--ci" ]; then
     sekunden="${QX_FUZZ_SEKUNDEN:-30}"
-    zeitgrenze="${QX_FUZZ_ZEITGRENZE:-10}"
+    zeitgrenze="${QX_FUZZ_ZEITGRENZE:-60}"
 elif [[ "$modus" =~ ^[0-9]+$ ]] && [ "$modus" -gt 0 ]; then
     sekunden=$((modus * 60))
-    zeitgrenze="${QX_FUZZ_ZEITGRENZE:-10}"
+    zeitgrenze="${QX_FUZZ_ZEITGRENZE:-60}"
 else
     echo "Aufruf: scripts/fuzz.sh MINUTEN | --ci" >&2
     exit 2

@@ -155,7 +155,8 @@ void adressenEintragen(int felder = 10) {
 }
 
 // The letterhead's texts as the template arranges them: the sender block on the right (texts 1 to
-// 8), the sender line over the address field (9), the footer (10); the RTF frame holds the letter.
+// 8), the sender line over the address field (9), the bank lines (11 to 20) and the footer (10)
+// at the foot; the RTF frame holds the letter.
 void briefkopfTexte() {
     leeren(2100);
     const QString absender = QString::fromUtf8("Muster GmbH · Heidestraße 17 · 51147 Köln");
@@ -169,6 +170,9 @@ void briefkopfTexte() {
     setzen({7, 1250, 610, 650, 45, 9, 0, true, QStringLiteral("info@example.com")});
     setzen({8, 1250, 655, 650, 45, 9, 0, true, QStringLiteral("Telefax 0221 4710 124")});
     setzen({9, 250, 460, 850, 40, 7, 0, true, absender, false, false, true});
+    // The bank lines (hidden until typed) over the footer, each with its own line.
+    for (int i = 11; i <= 20; ++i)
+        setzen({i, 250, 2530 + (i - 11) * 27.0, 1650, 27, 6, 1, false});
     setzen(
         {10, 250, 2800, 1650, 50, 8, 1, true,
          QString::fromUtf8("Muster GmbH · Geschäftsführerin Erika Mustermann · Amtsgericht Köln HRB 00000 · "
@@ -183,64 +187,65 @@ void briefkopfTexte() {
 void layoutdateiSpeichern(int n);
 
 // The bank lines 11 to 20 (hidden until typed) in small lines at the foot, and the footer (10)
-// under them.
+// under them, its foot 10 mm above the paper's edge: where every printer prints, and clear of the
+// sample letters' ornaments along the foot (from 11 mm up).
 void bankUndFusszeile(double x, double breite, int ausrichtung) {
     for (int i = 11; i <= 20; ++i)
-        setzen({i, x, 2640 + (i - 11) * 27.0, breite, 27, 6, ausrichtung, false});
-    setzen({10, x, 2910, breite, 40, 7, ausrichtung, true});
+        setzen({i, x, 2550 + (i - 11) * 27.0, breite, 27, 6, ausrichtung, false});
+    setzen({10, x, 2830, breite, 40, 7, ausrichtung, true});
 }
 
 // The five letterhead layouts arrange texts 1 to 20 (the program leaves the rest). The program
 // fits the widths to the sheet record, which the letterhead's settings make the A4 page (2100):
 // 650 for texts 1 to 10 and 1400 for 11 to 20 in layouts 1 and 2, the page width in 3 and 5,
-// 2000 in 4.
+// 2000 in 4. The texts begin 18 mm from the top, under the sample letters' bands and corners.
 void briefkopfLayouts() {
-    // 1: sender block at the top right, the sender line over the address field.
+    // 1: sender block at the top right, the sender line over the address field with its row free.
     leeren(2100);
     setzen({1, 1250, 180, 650, 110, 20, 2, true, QString(), true});
     for (int k = 0; k < 3; ++k)
         setzen({2 + k, 1250, 300.0 + k * 50, 650, 50, 10, 2, true});
     for (int k = 0; k < 4; ++k)
-        setzen({5 + k, 1250, 480.0 + k * 45, 650, 45, 9, 2, true});
+        setzen({5 + k, 1250, 520.0 + k * 45, 650, 45, 9, 2, true});
     setzen({9, 250, 460, 650, 40, 7, 0, true, QString(), false, false, true});
     bankUndFusszeile(250, 1400, 0);
     layoutdateiSpeichern(1);
     // 2: firm and address at the top left, the contacts at the top right.
     leeren(2100);
-    setzen({1, 250, 150, 650, 110, 20, 0, true, QString(), true});
+    setzen({1, 250, 180, 650, 110, 20, 0, true, QString(), true});
     for (int k = 0; k < 3; ++k)
-        setzen({2 + k, 250, 270.0 + k * 50, 650, 50, 10, 0, true});
+        setzen({2 + k, 250, 300.0 + k * 50, 650, 50, 10, 0, true});
     for (int k = 0; k < 4; ++k)
-        setzen({5 + k, 1250, 270.0 + k * 45, 650, 45, 9, 2, true});
+        setzen({5 + k, 1250, 300.0 + k * 45, 650, 45, 9, 2, true});
     setzen({9, 250, 460, 650, 40, 7, 0, true, QString(), false, false, true});
     bankUndFusszeile(250, 1400, 0);
     layoutdateiSpeichern(2);
     // 3: everything centred over the page.
     leeren(2100);
-    setzen({1, 0, 100, 2100, 100, 20, 1, true, QString(), true});
+    setzen({1, 0, 180, 2100, 100, 20, 1, true, QString(), true});
     for (int k = 0; k < 3; ++k)
-        setzen({2 + k, 0, 210.0 + k * 45, 2100, 45, 10, 1, true});
+        setzen({2 + k, 0, 290.0 + k * 45, 2100, 45, 10, 1, true});
     for (int k = 0; k < 4; ++k)
-        setzen({5 + k, 0, 360.0 + k * 40, 2100, 40, 9, 1, true});
-    setzen({9, 0, 540, 2100, 35, 7, 1, true, QString(), false, false, true});
+        setzen({5 + k, 0, 440.0 + k * 40, 2100, 40, 9, 1, true});
+    setzen({9, 0, 620, 2100, 35, 7, 1, true, QString(), false, false, true});
     bankUndFusszeile(0, 2100, 1);
     layoutdateiSpeichern(3);
     // 4: everything left-aligned one under the other.
     leeren(2100);
-    setzen({1, 100, 150, 2000, 110, 20, 0, true, QString(), true});
+    setzen({1, 100, 180, 2000, 110, 20, 0, true, QString(), true});
     for (int k = 0; k < 3; ++k)
-        setzen({2 + k, 100, 270.0 + k * 50, 2000, 50, 10, 0, true});
+        setzen({2 + k, 100, 300.0 + k * 50, 2000, 50, 10, 0, true});
     for (int k = 0; k < 4; ++k)
-        setzen({5 + k, 100, 420.0 + k * 40, 2000, 40, 9, 0, true});
-    setzen({9, 100, 600, 2000, 40, 7, 0, true, QString(), false, false, true});
+        setzen({5 + k, 100, 450.0 + k * 40, 2000, 40, 9, 0, true});
+    setzen({9, 100, 630, 2000, 40, 7, 0, true, QString(), false, false, true});
     bankUndFusszeile(100, 2000, 0);
     layoutdateiSpeichern(4);
     // 5: the firm large, the rest small, centred.
     leeren(2100);
-    setzen({1, 0, 80, 2100, 130, 28, 1, true, QString(), true});
+    setzen({1, 0, 180, 2100, 130, 28, 1, true, QString(), true});
     for (int k = 0; k < 7; ++k)
-        setzen({2 + k, 0, 220.0 + k * 36, 2100, 36, 8, 1, true});
-    setzen({9, 0, 500, 2100, 32, 7, 1, true, QString(), false, false, true});
+        setzen({2 + k, 0, 320.0 + k * 36, 2100, 36, 8, 1, true});
+    setzen({9, 0, 600, 2100, 32, 7, 1, true, QString(), false, false, true});
     bankUndFusszeile(0, 2100, 1);
     layoutdateiSpeichern(5);
 }
@@ -321,8 +326,9 @@ void anordnen(const Kartenanordnung& k) {
     for (int i = 0; i < 6; ++i)
         paar({felder[i], k.x, k.yKontakt + i * k.abstand, k.breite,
               std::min(zeilenhoehe(k.groesseKontakt), k.abstand), k.groesseKontakt, k.ausrichtung});
-    // The category only selects cards for printing: its frame lies beside the card.
-    paar({30, 900, 480, 400, 40, k.groesseKontakt, k.ausrichtung, false});
+    // The category only selects cards for printing: its frame lies beside the card, and its text
+    // runs from its left edge away from the card however long it is.
+    paar({30, 900, 480, 400, 40, k.groesseKontakt, 0, false});
 }
 
 // The program fits the widths to the card: 850 - 100 for layouts 1, 2 and 5, 850 for layout 3,
@@ -335,10 +341,10 @@ void visitenkartenLayouts() {
     anordnen({50, 750, 1, 40, 130, 185, 290, 38, 13, 11, 8}); // centred
     layoutdateiSpeichern(2);
     leeren(850);
-    anordnen({0, 850, 1, 40, 150, 235, 310, 36, 10, 16, 7}); // the name large in the middle
+    anordnen({0, 850, 1, 40, 150, 235, 310, 36, 10, 14, 7}); // the name large in the middle
     layoutdateiSpeichern(3);
     leeren(850);
-    anordnen({425, 425, 0, 40, 150, 210, 290, 38, 13, 11, 8});              // contacts in the right half
+    anordnen({425, 425, 0, 40, 150, 210, 290, 38, 13, 7.5, 7});             // contacts in the right half
     paar({21, 50, 40, 750, zeilenhoehe(14), 14, 0, true, QString(), true}); // the firm across the top
     festVerschieben(2, 10, 50); // fixed texts keep the width 750 of frames up to 21
     // The program puts frames from 22 on at x 425: the category goes below the card instead.
@@ -352,51 +358,69 @@ void visitenkartenLayouts() {
 // The program fits the widths to the label (a third and two thirds for layouts 1 and 2, with the
 // data fields at x 233 and, for layout 2, the fixed texts at x 0; the label width for 3 and 5; 600
 // and 350 for layout 4) and keeps every frame's top at 340 or above. Every data field gets a place
-// of its own, as it shows as soon as its field holds a text: the six beyond the address in small
-// lines where the address leaves room.
+// of its own, as it shows as soon as its field holds a text, and so does the sender (fixed text
+// 1), which the label shows whenever it is typed; layouts 1 and 2 keep a column for the further
+// fixed texts 2 to 10. The other three have no room for ten more lines on a 37 mm label: there
+// these stay hidden, on the sender's place. Each text's row is free to the side its text runs to.
 void etikettenLayouts() {
+    auto festVerbergen = [] {
+        for (int i = 2; i <= 10; ++i) {
+            const ClassSchrift& s = G.Schriftliste[1];
+            setzen({i, s.X, s.Top, s.widht, s.Height, 6, 0, false});
+        }
+    };
+    // 1: the sender on the left, its first line across the top; the address on the right.
     leeren(700);
-    // Sender block on the left, the address on the right with the further fields under it.
+    setzen({1, 30, 20, 183, 28, 6, 0, true});
+    for (int k = 0; k < 9; ++k)
+        setzen({2 + k, 30, 52.0 + k * 32, 183, 28, 6, 0, true});
     for (int k = 0; k < 4; ++k)
-        setzen({1 + k, 20, 20.0 + k * 40, 183, 35, 6, 0, true});
-    for (int k = 0; k < 4; ++k)
-        paar({21 + k, 233, 20.0 + k * 45, 466, 45, 9});
+        setzen({21 + k, 233, 52.0 + k * 34, 466, 34, 8, 0, true});
     for (int k = 0; k < 6; ++k)
-        paar({25 + k, 233, 200.0 + k * 27, 466, 27, 6, 0, false});
+        setzen({25 + k, 233, 192.0 + k * 26, 466, 26, 6, 0, false});
     layoutdateiSpeichern(1);
+    // 2: a sender line on top, the sender's further lines on the left, the further fields on the
+    // right, the address at the bottom right.
     leeren(700);
-    // A sender line on top, the further fields on the right, the address at the bottom right.
-    setzen({1, 0, 20, 183, 35, 6, 0, true, QString(), false, false, true});
+    setzen({1, 0, 20, 183, 28, 6, 0, true, QString(), false, false, true});
+    for (int k = 0; k < 9; ++k)
+        setzen({2 + k, 0, 52.0 + k * 32, 183, 28, 6, 0, true});
     for (int k = 0; k < 6; ++k)
-        paar({25 + k, 233, 20.0 + k * 27, 466, 27, 6, 0, false});
+        setzen({25 + k, 233, 52.0 + k * 26, 466, 26, 6, 0, false});
     for (int k = 0; k < 4; ++k)
-        paar({21 + k, 233, 190.0 + k * 45, 466, 45, 9});
+        setzen({21 + k, 233, 214.0 + k * 34, 466, 34, 8, 0, true});
     layoutdateiSpeichern(2);
+    // 3: everything centred, the sender line on top.
     leeren(700);
-    // Everything centred.
-    setzen({1, 0, 10, 700, 27, 6, 1, true, QString(), false, false, true});
+    setzen({1, 0, 15, 700, 28, 6, 1, true, QString(), false, false, true});
+    festVerbergen();
     for (int k = 0; k < 4; ++k)
-        paar({21 + k, 0, 40.0 + k * 41, 700, 41, 9, 1});
+        setzen({21 + k, 0, 45.0 + k * 34, 700, 34, 8, 1, true});
     for (int k = 0; k < 6; ++k)
-        paar({25 + k, 0, 204.0 + k * 27, 700, 27, 6, 1, false});
+        setzen({25 + k, 0, 186.0 + k * 27, 700, 27, 6, 1, false});
     layoutdateiSpeichern(3);
+    // 4: the sender line and the firm across the top, the rest in two columns 3 mm inside the
+    // label's edges, their lines staggered so that each line's text has its row to itself.
     leeren(700);
-    paar({21, 50, 20, 600, 55, 10, 0, true, QString(), true}); // firm on top, two columns
-    const int links[4] = {22, 23, 24, 29};
-    const int rechts[4] = {25, 26, 27, 28};
-    for (int k = 0; k < 4; ++k) {
-        paar({links[k], 0, 80.0 + k * 55, 350, 45, 8});
-        paar({rechts[k], 350, 80.0 + k * 55, 350, 45, 8, 2});
+    setzen({1, 50, 15, 600, 28, 6, 0, true, QString(), false, false, true});
+    festVerbergen();
+    setzen({21, 50, 45, 600, 45, 10, 0, true, QString(), true});
+    const int felder[9] = {22, 25, 23, 26, 24, 27, 29, 28, 30};
+    for (int k = 0; k < 9; ++k) {
+        const bool links = k % 2 == 0;
+        setzen({felder[k], links ? 30.0 : 320.0, 92.0 + k * 28, 350, 28, 7, links ? 0 : 2, felder[k] < 25});
     }
-    paar({30, 0, 300, 350, 40, 8, 0, false});
     layoutdateiSpeichern(4);
+    // 5: the name large, centred, the sender line above it.
     leeren(700);
-    paar({22, 0, 5, 700, 63, 14, 1, true, QString(), true}); // large name, centred
-    paar({23, 0, 68, 700, 50, 11, 1});
-    paar({24, 0, 118, 700, 50, 11, 1});
-    paar({21, 0, 168, 700, 36, 8, 1});
+    setzen({1, 0, 15, 700, 26, 6, 1, true, QString(), false, false, true});
+    festVerbergen();
+    setzen({22, 0, 42, 700, 46, 11, 1, true, QString(), true});
+    setzen({23, 0, 90, 700, 34, 8, 1, true});
+    setzen({24, 0, 124, 700, 34, 8, 1, true});
+    setzen({21, 0, 160, 700, 32, 7, 1, true});
     for (int k = 0; k < 6; ++k)
-        paar({25 + k, 0, 204.0 + k * 27, 700, 27, 6, 1, false});
+        setzen({25 + k, 0, 194.0 + k * 26, 700, 26, 6, 1, false});
     layoutdateiSpeichern(5);
 }
 
@@ -508,7 +532,7 @@ void beispielkarten() {
     neueKarte();
     muster(34);
     design(1, weiss, 90);
-    anordnen({260, 550, 0, 50, 150, 205, 300, 38, 12, 11, 7.5});
+    anordnen({260, 550, 0, 50, 150, 205, 300, 38, 10, 9, 7.5});
     textfarbe(21, 21, rgb(120, 80, 40));
     textfarbe(22, 29, dunkel);
     designSpeichern(1);
@@ -526,7 +550,7 @@ void beispielkarten() {
     form(0, 0, 60, 540, 16, rgb(40, 120, 60));
     form(80, 0, 30, 540, 16, rgb(90, 170, 90));
     form(130, 0, 15, 540, 16, rgb(160, 210, 150));
-    anordnen({220, 590, 0, 50, 150, 205, 300, 38, 12, 11, 7.5});
+    anordnen({220, 590, 0, 50, 150, 205, 300, 38, 10, 9, 7.5});
     textfarbe(21, 21, rgb(40, 120, 60));
     designSpeichern(3);
 
@@ -534,7 +558,7 @@ void beispielkarten() {
     neueKarte();
     hintergrund(3, rgb(120, 190, 110), rgb(40, 120, 60));
     design(9, weiss, 110);
-    anordnen({300, 510, 0, 50, 150, 205, 300, 38, 12, 11, 7.5});
+    anordnen({300, 510, 0, 50, 150, 205, 300, 38, 10, 9, 7.5});
     textfarbe(21, 21, rgb(40, 120, 60));
     designSpeichern(4);
 
@@ -552,7 +576,7 @@ void beispielkarten() {
     neueKarte();
     form(550, 0, 300, 300, 15, rgb(40, 90, 180), rgb(120, 170, 230), 2);
     form(720, 0, 130, 130, 15, rgb(20, 50, 120));
-    anordnen({50, 750, 0, 50, 200, 255, 310, 36, 13, 11, 7.5});
+    anordnen({50, 750, 0, 50, 200, 255, 310, 36, 11, 11, 7.5});
     textfarbe(21, 21, rgb(40, 90, 180));
     designSpeichern(6);
 
@@ -581,7 +605,7 @@ void beispielkarten() {
     // 10 Gelbes Quadrat: a yellow square on the left with the firm beside it.
     neueKarte();
     form(50, 50, 160, 160, 16, rgb(250, 200, 30));
-    anordnen({250, 560, 0, 60, 250, 305, 350, 30, 12, 11, 7});
+    anordnen({250, 560, 0, 60, 250, 305, 350, 30, 10, 9, 7});
     textfarbe(21, 21, rgb(180, 130, 0));
     designSpeichern(10);
 
@@ -592,11 +616,16 @@ void beispielkarten() {
     textfarbe(21, 21, rgb(120, 60, 160));
     designSpeichern(11);
 
-    // 12 Schwarze Ecke: black corners top right and bottom left, the text between them.
+    // 12 Schwarze Ecke: black corners top right and bottom left (each 14 mm high), the firm and the
+    // name on the left under the top corner, the contacts right of the bottom corner.
     neueKarte();
     hintergrund(1, weiss);
-    design(12, rgb(30, 30, 30), 250);
-    anordnen({150, 550, 1, 50, 150, 205, 290, 38, 12, 11, 7.5});
+    design(12, rgb(30, 30, 30), 400);
+    anordnen({50, 500, 0, 150, 230, 285, 330, 34, 12, 11, 7.5});
+    for (int i = 23; i <= 28; ++i) {
+        G.Rahmenliste[size_t(i)].X = 300;
+        G.Schriftliste[size_t(i)].X = 300;
+    }
     designSpeichern(12);
 
     // 13 Blauer Streife: a blue band across the top with the firm in white.
@@ -609,7 +638,7 @@ void beispielkarten() {
     // 14 Gelber Kreis: a large yellow circle at the right edge.
     neueKarte();
     form(560, 120, 300, 300, 18, rgb(250, 210, 40));
-    anordnen({50, 520, 0, 50, 150, 205, 300, 38, 12, 11, 7.5});
+    anordnen({50, 520, 0, 50, 150, 205, 300, 38, 12, 9, 7.5});
     textfarbe(21, 21, rgb(200, 140, 0));
     designSpeichern(14);
 
@@ -619,7 +648,7 @@ void beispielkarten() {
     form(680, 90, 120, 90, 16, rgb(60, 160, 220));
     form(630, 150, 100, 80, 16, rgb(250, 200, 50));
     form(740, 30, 70, 55, 16, rgb(90, 180, 90));
-    anordnen({50, 520, 0, 50, 200, 255, 300, 36, 12, 11, 7.5});
+    anordnen({50, 520, 0, 50, 200, 255, 300, 36, 10, 9, 7.5});
     textfarbe(21, 21, rgb(60, 160, 220));
     designSpeichern(15);
 
@@ -628,7 +657,7 @@ void beispielkarten() {
     hintergrund(1, rgb(30, 70, 160));
     design(4, weiss, 40);
     form(600, 80, 190, 190, 18, rgb(250, 210, 40));
-    anordnen({80, 500, 0, 70, 170, 225, 290, 34, 12, 11, 7.5});
+    anordnen({80, 500, 0, 70, 170, 225, 290, 34, 10, 9, 7.5});
     textfarbe(21, 21, rgb(30, 70, 160));
     designSpeichern(16);
 
@@ -646,7 +675,7 @@ void beispielkarten() {
     // 18 Grünes Dreieck: a green triangle pointing to the text from the left.
     neueKarte();
     form(0, 0, 250, 540, 13, rgb(50, 140, 70), rgb(120, 200, 120), 2);
-    anordnen({280, 530, 0, 50, 150, 205, 300, 38, 12, 11, 7.5});
+    anordnen({280, 530, 0, 50, 150, 205, 300, 38, 10, 9, 7.5});
     textfarbe(21, 21, rgb(50, 140, 70));
     designSpeichern(18);
 
@@ -681,7 +710,9 @@ void neuerBrief() {
 
 // The 19 sample designs of the list "Vorlage" for an A4 letter, in the order and after the motifs
 // of the sample business cards' names; the ornaments keep to the page's edges, away from the
-// texts and the letter.
+// texts and the letter: in the top 17 mm, the left 8 mm (a wedge narrowing to the top and foot may
+// reach 18 mm at half height), the foot's last 9 mm or beside the letter on the right, so that
+// the texts of every layout stay clear of them.
 void briefvorlagen() {
     QDir().mkpath(ziel + QStringLiteral("daten"));
     const int32_t schwarz = rgb(30, 30, 30);
@@ -692,16 +723,16 @@ void briefvorlagen() {
     const int32_t blau = rgb(30, 80, 170), gruen = rgb(40, 120, 60), rot = rgb(200, 30, 40);
     const int32_t gelb = rgb(250, 210, 40), lila = rgb(120, 60, 160);
     const Vorlage vorlagen[19] = {
-        {[] { form(0, 0, 150, 2970, 16, rgb(190, 140, 90), rgb(140, 95, 55), 1); }, rgb(120, 80, 40)},
+        {[] { form(0, 0, 80, 2970, 16, rgb(190, 140, 90), rgb(140, 95, 55), 1); }, rgb(120, 80, 40)},
         {[=] {
              form(0, 780, 1950, 25, 16, blau);
              form(1950, 755, 120, 75, 13, blau);
          },
          blau},
         {[] {
-             form(0, 0, 60, 2970, 16, rgb(40, 120, 60));
-             form(80, 0, 30, 2970, 16, rgb(90, 170, 90));
-             form(130, 0, 15, 2970, 16, rgb(160, 210, 150));
+             form(0, 0, 40, 2970, 16, rgb(40, 120, 60));
+             form(50, 0, 15, 2970, 16, rgb(90, 170, 90));
+             form(72, 0, 8, 2970, 16, rgb(160, 210, 150));
          },
          gruen},
         {[] { form(0, 0, 180, 2970, 13, rgb(120, 190, 110), rgb(40, 120, 60), 2); }, gruen},
@@ -713,26 +744,26 @@ void briefvorlagen() {
          },
          rgb(40, 110, 200)},
         {[] {
-             form(0, 0, 500, 500, 15, rgb(40, 90, 180), rgb(120, 170, 230), 2);
-             form(0, 0, 220, 220, 15, rgb(20, 50, 120));
+             form(1500, 0, 600, 170, 15, rgb(40, 90, 180), rgb(120, 170, 230), 2);
+             form(1850, 0, 250, 170, 15, rgb(20, 50, 120));
          },
          rgb(40, 90, 180)},
-        {[] { form(0, 2870, 2100, 100, 16, rgb(120, 170, 230), rgb(20, 70, 140), 2); }, rgb(20, 70, 140)},
+        {[] { form(0, 2890, 2100, 80, 16, rgb(120, 170, 230), rgb(20, 70, 140), 2); }, rgb(20, 70, 140)},
         {[=] { form(0, 0, 2100, 130, 16, rot, rgb(140, 10, 20), 2); }, rot},
         {[=] { form(0, 0, 2100, 130, 16, gruen, rgb(80, 170, 90), 2); }, gruen},
-        {[=] { form(250, 150, 220, 220, 16, gelb); }, rgb(180, 130, 0)},
-        {[=] { form(1500, 2370, 600, 600, 15, lila, rgb(180, 130, 210), 1); }, lila},
+        {[=] { form(250, 20, 140, 140, 16, gelb); }, rgb(180, 130, 0)},
+        {[=] { form(1600, 1900, 500, 500, 15, lila, rgb(180, 130, 210), 1); }, lila},
         {[=] {
              form(1950, 0, 150, 150, 16, schwarz);
-             form(0, 2820, 150, 150, 16, schwarz);
+             form(0, 2880, 150, 90, 16, schwarz);
          },
          schwarz},
         {[=] { form(0, 0, 2100, 140, 16, rgb(20, 70, 150), rgb(60, 130, 210), 1); }, rgb(20, 70, 150)},
         {[=] { form(1800, 1300, 300, 300, 18, gelb); }, rgb(200, 140, 0)},
         {[] {
-             form(40, 30, 150, 110, 16, rgb(240, 90, 70));
-             form(120, 90, 150, 110, 16, rgb(60, 160, 220));
-             form(70, 160, 120, 100, 16, rgb(250, 200, 50));
+             form(40, 20, 150, 80, 16, rgb(240, 90, 70));
+             form(120, 60, 150, 80, 16, rgb(60, 160, 220));
+             form(230, 30, 100, 70, 16, rgb(250, 200, 50));
          },
          rgb(60, 160, 220)},
         {[=] {
@@ -741,7 +772,7 @@ void briefvorlagen() {
              form(0, 2930, 2100, 40, 16, rahmen);
              form(0, 0, 40, 2970, 16, rahmen);
              form(2060, 0, 40, 2970, 16, rahmen);
-             form(300, 100, 200, 200, 18, gelb);
+             form(260, 20, 140, 140, 18, gelb);
          },
          rgb(30, 70, 160)},
         {[=] { form(0, 2880, 2100, 90, 16, rot); }, rot},
@@ -793,7 +824,7 @@ void etikettenBogen() {
 // Address lines of a label: firm, name, street, town; y of the first line, line pitch.
 void adresse(double x, double breite, int ausrichtung, double y, double abstand, double groesse) {
     for (int k = 0; k < 4; ++k)
-        paar({21 + k, x, y + k * abstand, breite, 50, groesse, ausrichtung, true});
+        paar({21 + k, x, y + k * abstand, breite, abstand, groesse, ausrichtung, true});
 }
 
 void etiketten(const QString& basis) {
@@ -801,16 +832,17 @@ void etiketten(const QString& basis) {
     etikettenBogen();
     leeren(700);
     // The template: an address label with a sender line on top (fixed text 1). Under the address
-    // a band of small places, five across and three down: the further data fields 25 to 30, then
-    // the fixed texts 2 to 10 (an earlier label file brings texts 1 to 8), each on its own.
-    adresse(60, 580, 0, 70, 53, 10);
-    setzen({1, 60, 20, 580, 35, 6, 0, true, QString(), false, false, true});
+    // a band of small places, three across and five down, each 19 mm wide for an entry of about 17
+    // characters: the further data fields 25 to 30, then the fixed texts 2 to 10 (an earlier
+    // label file brings texts 1 to 8), each on its own.
+    adresse(60, 580, 0, 55, 40, 9);
+    setzen({1, 60, 20, 580, 28, 6, 0, true, QString(), false, false, true});
     for (int k = 0; k < 15; ++k) {
-        const double x = 60 + (k % 5) * 116.0, y = 283 + (k / 5) * 28.0;
+        const double x = 60 + (k % 3) * 197.0, y = 222 + (k / 3) * 26.0;
         if (k < 6)
-            paar({25 + k, x, y, 116, 28, 6, 0, false});
+            paar({25 + k, x, y, 192, 26, 6, 0, false});
         else
-            setzen({2 + k - 6, x, y, 116, 28, 6, 0, true});
+            setzen({2 + k - 6, x, y, 192, 26, 6, 0, true});
     }
     adressenEintragen(4);
     speichern(QStringLiteral("neu.lay"));

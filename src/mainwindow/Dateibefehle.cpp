@@ -1,6 +1,7 @@
 #include "mainwindow/Dateibefehle.h"
 
 #include "calendar/modZedazori.h"
+#include "files/Dokumentadressen.h"
 #include "files/Importdateien.h"
 #include "files/modDaten.h"
 #include "model/Dateiwahl.h"
@@ -184,6 +185,37 @@ void txtImportieren(const std::vector<QStringList>& saetze) {
     G.Datensatzanzahl = anzahl;
 }
 
+// The file a new page has from the template until the user gives it a name of their own:
+// "neu" with the edition's ending in the program folder.
+QString neueSeite() {
+    const QString endung = G.Briefkopfmodus != 0       ? QStringLiteral("qxb")
+                           : G.Visitenkartenmodus != 0 ? QStringLiteral("qxv")
+                                                       : QStringLiteral("qxe");
+    return G.Programmordner + QStringLiteral("neu.") + endung;
+}
+
+// A page made new (or one whose template could not be loaded) has no file the user chose: saving it
+// to the template's name would put it into the program folder, over the last such page.
+bool ohneDateinamen() {
+    return G.AktuelleDatei.isEmpty() || G.AktuelleDatei == neueSeite();
+}
+
+// The document as the question names it: its file name, or the new page's.
+QString dokumentname() {
+    const QString pfad = G.AktuelleDatei.isEmpty() ? neueSeite() : G.AktuelleDatei;
+    return pfad.mid(std::max(pfad.lastIndexOf(u'\\'), pfad.lastIndexOf(u'/')) + 1);
+}
+
+// Business-card edition: a document with records of its own replaces the address table, which the
+// end writes to daten.dat; records it does not hold would be gone.
+bool adressenErsetzen(const QString& datei) {
+    if (VerdraengteAdressen(datei) == 0) return true;
+    return Dienste::Meldung().MsgBox(
+               QString::fromUtf8("Das Dokument bringt eigene Adressen mit. Die Adressen "
+                                 "der Tabelle werden dabei ersetzt. Fortfahren?"),
+               Nachrichten::JaNein, QString::fromUtf8("Öffnen")) == Nachrichten::Ja;
+}
+
 } // namespace
 
 QString Dateifilter(Dateidialog dialog) {
@@ -254,6 +286,9 @@ void mnuFileOpen_Click() {
                                                   Dateifilter(Dateidialog::Oeffnen), QString());
     if (name.isEmpty()) return;
     if (Dateisystem::FileExists(name)) {
+        if (G.Zedazorimodus == 0 &&
+            (!AenderungenVorDemEnde(QString::fromUtf8("Öffnen")) || !adressenErsetzen(name)))
+            return;
         G.Zeichensperre = 255;
         if (G.Zedazorimodus == 0) {
             G.AktuelleDatei = name;
@@ -296,19 +331,19 @@ bool mnuFileSave_Click() {
     return ok;
 }
 
-bool AenderungenVorDemEnde() {
+bool AenderungenVorDemEnde(const QString& titel) {
     // The calendar's design and dates are saved by the end itself; without an edition there is no
     // document of the user's.
     if (G.Briefkopfmodus == 0 && G.Visitenkartenmodus == 0 && G.Etikettmodus == 0) return true;
     if (!DokumentGeaendert()) return true;
-    QString name = G.AktuelleDatei;
-    name = name.mid(std::max(name.lastIndexOf(u'\\'), name.lastIndexOf(u'/')) + 1);
-    const int antwort = Dienste::Meldung().MsgBox(QString::fromUtf8("Änderungen an %1 speichern?").arg(name),
-                                                  Nachrichten::JaNeinAbbrechen, QStringLiteral("Beenden"));
+    const int antwort =
+        Dienste::Meldung().MsgBox(QString::fromUtf8("Änderungen an %1 speichern?").arg(dokumentname()),
+                                  Nachrichten::JaNeinAbbrechen, titel);
     // A signal or the desktop may have ended the program while the box was open.
     if (G.EndeLaeuft) return false;
     if (antwort == Nachrichten::Nein) return true;
-    if (antwort == Nachrichten::Ja) return mnuFileSave_Click();
+    // A page without a name of its own gets one; a cancelled save dialog cancels.
+    if (antwort == Nachrichten::Ja) return ohneDateinamen() ? mnuFileSaveAs_Click() : mnuFileSave_Click();
     return false;
 }
 

@@ -32,7 +32,11 @@ Kalenderdatei KalenderdateiZumSpeichern(const QString& name);
 // becomes "neu.qxd") or loads the template neu.lay in the other editions. True when the user said
 // "Ja" and the data were cleared or the template loaded.
 bool mnuFileNew_Click();
-// "Ö&ffnen...": open dialog, then the document, design, dates file or earlier ".kal" file.
+// "Ö&ffnen...": open dialog, then the document, design, dates file or earlier ".kal" file. Before a
+// document is loaded over a changed one, the close question of AenderungenVorDemEnde is asked (title
+// "Öffnen"); in the business-card edition a document whose records would replace addresses it does
+// not hold asks "Das Dokument bringt eigene Adressen mit. ... Fortfahren?" as well. "Abbrechen", a
+// failed or cancelled save or "Nein" to the addresses loads nothing.
 void mnuFileOpen_Click();
 // "&Speichern": the document or design to AktuelleDatei, in the calendar edition then the dates to
 // Datendatei; no dialog. A write error is reported and the names stay. True when all was written.
@@ -40,9 +44,12 @@ bool mnuFileSave_Click();
 // Before an end the user asked for (the close box, "&Beenden", "S&chließen") in the letterhead,
 // business-card and label editions: when the open document changed since it was opened, made new
 // or saved, asks "Änderungen an <name> speichern?" with "Ja", "Nein" and "Abbrechen"; "Ja" saves as
-// "&Speichern" does. True when the end may go on: nothing changed, "Nein", or "Ja" and the document
-// was written; false for "Abbrechen" and for a save that failed.
-bool AenderungenVorDemEnde();
+// "&Speichern" does, or as "Speichern unter..." for a new page that has no file name of the user's
+// (named "neu.qxb", "neu.qxv" or "neu.qxe" in the question). True when the end may go on: nothing
+// changed, "Nein", or "Ja" and the document was written; false for "Abbrechen", for a cancelled save
+// dialog and for a save that failed.
+// `titel` is the command's: "Beenden", or "Öffnen" before another document is loaded.
+bool AenderungenVorDemEnde(const QString& titel = QStringLiteral("Beenden"));
 // "Speichern unter..." and "Daten speichern unter...": save dialog, then the design or document,
 // or in the calendar edition the dates for a name ending in "qxd". True when a file was written.
 bool mnuFileSaveAs_Click();

@@ -173,24 +173,55 @@ void Datenpanel::Command4_Click(int n) {
     LayoutLaden();
 }
 
-void Datenpanel::Einspielen(const QString& datei, bool adressenBehalten) {
+namespace {
+
+// The fixed texts 1 to 20: in the letterhead the sender (firm, name, address, phones, mail, bank),
+// on a card the words on every card.
+std::vector<QString> festeTexte() {
+    std::vector<QString> texte(21);
+    for (int i = 1; i <= 20 && size_t(i) < G.Schriftliste.size(); ++i)
+        texte[size_t(i)] = G.Schriftliste[size_t(i)].Textstring;
+    return texte;
+}
+
+// The texts back into a page that brought its own. A frame whose text changes shows it, or hides
+// when it is now empty, by the rule of the fixed texts; the others keep the page's visibility.
+void festeTexteEinsetzen(const std::vector<QString>& texte) {
+    for (int i = 1; i <= 20 && size_t(i) < G.Schriftliste.size(); ++i) {
+        const QString& text = texte[size_t(i)];
+        if (G.Schriftliste[size_t(i)].Textstring == text) continue;
+        G.Schriftliste[size_t(i)].Textstring = text;
+        Text1Setzen(i, text);
+        if (size_t(i) >= G.Rahmenliste.size()) continue;
+        ClassRahmen& r = G.Rahmenliste[size_t(i)];
+        if (r.Objekttyp == QLatin1String("Schrift") && RundenGerade(r.Objektnummer.Zahl(-1)) == i)
+            r.Sichtbar = (text.isEmpty() && r.bilddaten <= 0) ? 0 : -1;
+    }
+}
+
+} // namespace
+
+void Datenpanel::Einspielen(const QString& datei, Behalten behalten) {
     const QString aktuelle = G.AktuelleDatei;
     const QString angezeigte = G.AngezeigteDatei;
     const Tabelle<Wert> tabelle = G.Datentabelle;
     const double anzahl = G.Datensatzanzahl;
     const double satz = G.AktuellerDatensatz;
+    const std::vector<QString> texte = festeTexte();
     G.AktuelleDatei = datei;
     G.LadeDatei.clear();
     G.Zeichensperre = 255;
     const bool geladen = DateiLaden();
     G.Zeichensperre = 0;
-    if (geladen && adressenBehalten) {
+    if (geladen && behalten == Behalten::Adressen) {
         // Going back to earlier positions never takes back what was typed into the records since.
         G.Datentabelle = tabelle;
         G.Datensatzanzahl = anzahl;
         G.AktuellerDatensatz = satz;
         DatensatzAnzeigen();
     }
+    // A sample brings its design (ornaments, fonts, places); what the user wrote stays.
+    if (geladen && behalten == Behalten::Texte) festeTexteEinsetzen(texte);
     G.AktuelleDatei = aktuelle;
     G.AngezeigteDatei = angezeigte;
     Dienste::Ansicht().Statuszeile(QStringLiteral("Aktuelle Datei: ") + aktuelle);
@@ -204,7 +235,7 @@ void Datenpanel::List1_Click(int eintrag) {
         Zeichnen();
         return;
     }
-    Einspielen(datei, false);
+    Einspielen(datei, Behalten::Texte);
 }
 
 QString Datenpanel::Schnappschussdatei() {
@@ -242,7 +273,7 @@ void Datenpanel::Zuruecksetzen() {
             Nachrichten::NurOk, QStringLiteral("Hinweis"));
         return;
     }
-    Einspielen(datei, true);
+    Einspielen(datei, Behalten::Adressen);
     // The next pick in the design list loads its design again.
     const QSignalBlocker sperre(w.List1);
     w.List1->setCurrentRow(-1);

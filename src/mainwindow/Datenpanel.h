@@ -38,9 +38,12 @@ public:
 private:
     // After a record command: the record shown, the focus in the first data field, the card drawn.
     void Anzeigen(bool fokus);
+    // What a document loaded in place of the page keeps of the page: the snapshot the address
+    // records typed since, a sample design the fixed (sender) texts the user typed.
+    enum class Behalten { Adressen, Texte };
     // A document loaded for a moment in place of the current one's name: a sample design or the
     // snapshot. The current file name stays what it was.
-    void Einspielen(const QString& datei, bool adressenBehalten);
+    void Einspielen(const QString& datei, Behalten behalten);
     frmMain& w;
     std::unique_ptr<QTemporaryDir> m_ordner;
 };

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QCache>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -28,13 +29,13 @@
 
 #ifdef QX_HAVE_MAGICK
 #include <Magick++.h>
-#include <clocale>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <locale.h>
-#include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +47,7 @@ quint64 naechsteNummer = 0;
 long dekodiert = 0;
 std::atomic<long> rasterungen{0}; // also counted on the threads that decode ahead
 long vektorrasterungen = 0;
+long long vektorbildpunkte = 0;
 
 // Read pictures, cost in KiB: the files of JPEGs, the pixels of the others. With the decoded
 // scales below and the corrected pictures of the imaging control the program keeps about 256 MB
@@ -91,9 +93,14 @@ struct Grenzen {
     qint64 breite, hoehe, flaeche, bytes;
 };
 
+// The largest picture the program holds, in MB of RGB32 (33 million pixels), the same with every
+// Qt version: Qt's readers get it as their limit too.
+constexpr int GroesstesBildMB = 128;
+
 qint64 EigeneBytegrenze() {
-    const int mb = QImageReader::allocationLimit();
-    return mb > 0 ? qint64(mb) * 1024 * 1024 : qint64(256) * 1024 * 1024;
+    static std::once_flag einmal;
+    std::call_once(einmal, [] { QImageReader::setAllocationLimit(GroesstesBildMB); });
+    return qint64(GroesstesBildMB) * 1024 * 1024;
 }
 
 #ifdef QX_HAVE_MAGICK
@@ -164,6 +171,49 @@ bool Passt(qint64 breite, qint64 hoehe) {
            breite * hoehe * 4 <= g.bytes;
 }
 
+// A picture whose pixels would take more than this is kept smaller, by a whole divisor: 32 MB of
+// RGB32, more than an A4 page at 300 dpi (8.7 million pixels). A larger one did not fit the picture
+// memory and was decoded again at every redraw (a PCX of 5,600 × 5,600 took seconds each time).
+constexpr qint64 GroessteGehalteneBildpunkte = qint64(8) * 1024 * 1024;
+
+int Haltteiler(qint64 breite, qint64 hoehe) {
+    int teiler = 1;
+    while (((breite + teiler - 1) / teiler) * ((hoehe + teiler - 1) / teiler) > GroessteGehalteneBildpunkte)
+        ++teiler;
+    return teiler;
+}
+
+// The mean of every `teiler` × `teiler` block of a picture (the last ones as far as it reaches),
+// on white; `zeile(y, ziel)` writes row y as ARGB32. Only a row of the source is held at a time.
+QImage Verkleinern(int breite, int hoehe, int teiler, const std::function<void(int, QRgb*)>& zeile) {
+    const int w = (breite + teiler - 1) / teiler, h = (hoehe + teiler - 1) / teiler;
+    QImage aus(w, h, QImage::Format_RGB32);
+    if (aus.isNull()) return aus;
+    std::vector<QRgb> quelle(size_t(breite), 0);
+    std::vector<quint64> summen(size_t(w) * 3);
+    for (int zy = 0; zy < h; ++zy) {
+        std::fill(summen.begin(), summen.end(), 0);
+        const int von = zy * teiler, bis = std::min(hoehe, von + teiler);
+        for (int y = von; y < bis; ++y) {
+            zeile(y, quelle.data());
+            for (int x = 0; x < breite; ++x) {
+                const QRgb p = quelle[size_t(x)];
+                const int al = qAlpha(p);
+                auto k = [al](int c) { return quint64((c * al + 255 * (255 - al) + 127) / 255); };
+                quint64* s = &summen[size_t(x / teiler) * 3];
+                s[0] += k(qRed(p)), s[1] += k(qGreen(p)), s[2] += k(qBlue(p));
+            }
+        }
+        auto* z = reinterpret_cast<QRgb*>(aus.scanLine(zy));
+        for (int zx = 0; zx < w; ++zx) {
+            const quint64 n = quint64(bis - von) * quint64(std::min(breite, (zx + 1) * teiler) - zx * teiler);
+            const quint64* s = &summen[size_t(zx) * 3];
+            z[zx] = qRgb(int((s[0] + n / 2) / n), int((s[1] + n / 2) / n), int((s[2] + n / 2) / n));
+        }
+    }
+    return aus;
+}
+
 quint16 U16(const QByteArray& b, qsizetype i) {
     return quint16(uchar(b[i]) | uchar(b[i + 1]) << 8);
 }
@@ -183,15 +233,23 @@ bool IstWmf(const QByteArray& b) {
            (U16(b, 4) == 0x0100 || U16(b, 4) == 0x0300);
 }
 
+// Every scan of a progressive JPEG makes the decoder pass over all blocks of the picture once more.
+// Encoders write 6 to 10 scans (libjpeg's progression), tuned scripts a few more; 100 leaves ten
+// times that. A file of 20,000 tiny scans cost seconds on every decode and is no picture anyone
+// made on purpose: it is refused as damaged, as the system's own image tools refuse it.
+constexpr int GroessteScanzahl = 100;
+
 // Qt's JPEG reader fills a cut-off file with grey and calls it a success; a JPEG is complete only
 // when its markers lead up to the end-of-image marker, and its scans find the quantisation tables
-// their frame names (without them the decoder fails when the picture is drawn).
+// their frame names (without them the decoder fails when the picture is drawn). A file of more scans
+// than any encoder writes counts as damaged too.
 bool JpegVollstaendig(const QByteArray& b) {
     const auto* d = reinterpret_cast<const uchar*>(b.constData());
     const qsizetype n = b.size();
     if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) return false;
     qsizetype i = 2;
     unsigned tabellen = 0, noetig = 0; // quantisation tables defined, and named by the frame
+    int scans = 0;
     while (true) {
         while (i < n && d[i] != 0xFF)
             ++i; // stray bytes between segments are tolerated
@@ -219,7 +277,7 @@ bool JpegVollstaendig(const QByteArray& b) {
                 noetig |= 1u << (d[i + 8 + 3 * k + 2] & 0x03);
         }
         // Without the tables its frame names, no scan can be decoded.
-        if (marke == 0xDA && (noetig & ~tabellen) != 0) return false;
+        if (marke == 0xDA && ((noetig & ~tabellen) != 0 || ++scans > GroessteScanzahl)) return false;
         i += laenge;
         if (marke == 0xDA) {
             // Entropy-coded data runs to the next marker that is neither a stuffed 0 nor a restart.
@@ -321,55 +379,12 @@ const char* Argb32Folge() {
     return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "BGRA" : "ARGB";
 }
 
-QImage MagickNachQImage(Magick::Image& bild) {
-    const int w = int(bild.columns()), h = int(bild.rows());
-    QImage argb(w, h, QImage::Format_ARGB32);
-    bild.write(0, 0, size_t(w), size_t(h), Argb32Folge(), Magick::CharPixel, argb.bits());
-    return Bildkorrektur::Undurchsichtig(argb);
-}
-
 bool IstGrenzfehler(const Magick::Exception& e) {
     const std::string text = e.what();
     return dynamic_cast<const Magick::ErrorResourceLimit*>(&e) != nullptr ||
            text.find("exceeds limit") != std::string::npos ||
            text.find("resources exhausted") != std::string::npos ||
            text.find("memory allocation failed") != std::string::npos;
-}
-
-Bildlesung PcxLesen(const QString& pfad, const QByteArray& daten) {
-    const qint64 breite = qint64(U16(daten, 8)) - U16(daten, 4) + 1;
-    const qint64 hoehe = qint64(U16(daten, 10)) - U16(daten, 6) + 1;
-    if (breite <= 0 || hoehe <= 0) return Fehler(Beschaedigt(pfad));
-    if (!Passt(breite, hoehe)) return Fehler(ZuGross(pfad, breite, hoehe));
-    MagickStarten();
-    QImage bild;
-    try {
-        CZahlenformat c;
-        Magick::Blob blob(daten.constData(), size_t(daten.size()));
-        Magick::Image m;
-        m.quiet(true);
-        m.magick("PCX");
-        m.read(blob);
-        bild = MagickNachQImage(m);
-    } catch (const Magick::Exception& e) {
-        return Fehler(IstGrenzfehler(e) ? ZuGross(pfad, breite, hoehe) : Beschaedigt(pfad));
-    }
-    // ImageMagick hands a 1-bit PCX over with set bits black and ignores the palette in the
-    // header; the file's own two colours hold (an unset palette means black on 0, white on 1).
-    if (uchar(daten[3]) == 1 && uchar(daten[65]) == 1) {
-        QRgb farbe0 = qRgb(uchar(daten[16]), uchar(daten[17]), uchar(daten[18]));
-        QRgb farbe1 = qRgb(uchar(daten[19]), uchar(daten[20]), uchar(daten[21]));
-        if (farbe0 == farbe1) farbe0 = qRgb(0, 0, 0), farbe1 = qRgb(255, 255, 255);
-        for (int y = 0; y < bild.height(); ++y) {
-            auto* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
-            for (int x = 0; x < bild.width(); ++x)
-                z[x] = qRed(z[x]) < 128 ? farbe1 : farbe0;
-        }
-    }
-    auto roh = std::make_shared<Rohbild>();
-    roh->groesse = bild.size();
-    roh->bild = bild;
-    return {roh, {}};
 }
 
 qint16 S16(const QByteArray& b, qsizetype i) {
@@ -602,6 +617,19 @@ QString ZuAufwendig(const QString& pfad) {
         .arg(Anzeige(pfad));
 }
 
+QString Abgebrochen(const QString& pfad, long sekunden) {
+    return QString::fromUtf8("Die Bilddatei %1 brauchte länger als %2 Sekunden Rechenzeit und wurde abgebrochen; "
+                             "das Bild kann nicht angezeigt werden.")
+        .arg(Anzeige(pfad))
+        .arg(sekunden);
+}
+
+QString OhneKindprozess(const QString& pfad) {
+    return QString::fromUtf8("Die Bilddatei %1 kann zurzeit nicht gezeichnet werden, weil das System keinen "
+                             "weiteren Prozess starten kann.")
+        .arg(Anzeige(pfad));
+}
+
 QString ZuVieleSaetze(const QString& pfad) {
     return QString::fromUtf8(
                "Die Bilddatei %1 enthält so viele Zeichenbefehle, dass ihr Zeichnen zu lange dauern "
@@ -611,49 +639,64 @@ QString ZuVieleSaetze(const QString& pfad) {
 
 // Why ImageMagick's work on a drawing came to nothing.
 struct Rasterfehler {
-    enum Art { Zeit, Grenze, Beschaedigt } art;
+    enum Art { Zeit, Grenze, Beschaedigt, KeinKind } art;
 };
 
-// Processor time one piece of ImageMagick's work on a drawing may take, and time in all: above
-// the time the cost model allows a raster (0.2 s), so that only a drawing the model misjudges is
-// stopped, also on a busy machine; and as much again as filling a raster of the size asked for
-// takes at the most (a plain drawing: 0.1 microseconds a pixel), so that a large raster for a
-// printer is made in full (an A4 page at 300 dpi: about 0.9 s).
-constexpr long KindMikrosekunden = 450000;
-constexpr double KindMikrosekundenJeBildpunkt = 0.15;
-constexpr long KindSekundenInsgesamt = 10;
-long vorgegebeneMikrosekunden = 0; // tests: one limit for every piece of work
-double letzteKindzeit = 0; // processor seconds of the last child
+// The last guard on ImageMagick's work on a drawing, in processor seconds: the cost model above
+// decides what is drawn and how large, and what it accepts takes a fraction of a second (0.2 s a
+// raster, 2 s for the records of the largest drawing it allows), some ten times that on a busy
+// machine. Only what the model misjudges comes near the guard; the wall clock limit is for a child
+// that waits instead of working.
+constexpr long KindSekundenRechenzeit = 15;
+constexpr long KindSekundenInsgesamt = 60;
+long vorgegebeneMikrosekunden = 0; // tests: the guard in microseconds
+long kindVerzoegerung = 0;         // tests: processor time the child spends before its work, in ms
+bool keinKindprozess = false;      // tests: as if no child could be made
+
+// Reads what a child writes into `ende` up to its end.
+QByteArray AllesLesen(int ende) {
+    QByteArray gelesen;
+    char block[65536];
+    while (true) {
+        const ssize_t n = read(ende, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        gelesen.append(block, qsizetype(n));
+    }
+    return gelesen;
+}
 
 // Runs ImageMagick's work on a drawing in a child process and gives back its result. What libwmf
 // and ImageMagick do with a drawing of a few bytes cannot be foreseen in every case, nor stopped
-// from outside once begun: some took seconds or minutes. The child has a fraction of a second of
-// processor time; one stopped, or one that crashes, leaves the program as it was, and the work
-// counts as too costly or the file as damaged. Throws Rasterfehler.
-QByteArray ImKindprozess(const std::function<QByteArray()>& arbeit, double bildpunkte = 0) {
+// from outside once begun. The child runs under the guard above; one stopped, or one that crashes,
+// leaves the program as it was. Where no child can be had the work is not done without the guard:
+// it fails this time, with a message, and the next draw tries again. Throws Rasterfehler.
+QByteArray ImKindprozess(const std::function<QByteArray()>& arbeit) {
     MagickStarten(); // once, in this process: every child starts from it
-    const int ablage = memfd_create("qx-raster", MFD_CLOEXEC);
-    const pid_t kind = ablage >= 0 ? fork() : -1;
+    int rohr[2] = {-1, -1};
+    const pid_t kind = keinKindprozess || pipe2(rohr, O_CLOEXEC) != 0 ? -1 : fork();
     if (kind < 0) {
-        // No child to be had: the work is done here, as before there were children.
-        letzteKindzeit = 0;
-        if (ablage >= 0) close(ablage);
-        try {
-            return arbeit();
-        } catch (const Magick::Exception& e) {
-            throw Rasterfehler{IstGrenzfehler(e) ? Rasterfehler::Grenze : Rasterfehler::Beschaedigt};
-        }
+        for (int ende : rohr)
+            if (ende >= 0) close(ende);
+        throw Rasterfehler{Rasterfehler::KeinKind};
     }
     if (kind == 0) {
-        std::signal(SIGPROF, SIG_DFL);
-        std::signal(SIGALRM, SIG_DFL);
-        const long grenze = vorgegebeneMikrosekunden > 0
-                                ? vorgegebeneMikrosekunden
-                                : KindMikrosekunden + long(KindMikrosekundenJeBildpunkt * bildpunkte);
+        close(rohr[0]);
+        // The parent's handlers would act for the parent (the end signals write into its pipe).
+        for (int signal : {SIGPROF, SIGALRM, SIGXCPU, SIGTERM, SIGHUP, SIGINT, SIGPIPE})
+            std::signal(signal, SIG_DFL);
+        const long grenze =
+            vorgegebeneMikrosekunden > 0 ? vorgegebeneMikrosekunden : KindSekundenRechenzeit * 1000000;
         const itimerval rechenzeit{{0, 0}, {grenze / 1000000, grenze % 1000000}};
         const itimerval insgesamt{{0, 0}, {KindSekundenInsgesamt, 0}};
         setitimer(ITIMER_PROF, &rechenzeit, nullptr);
         setitimer(ITIMER_REAL, &insgesamt, nullptr);
+        if (kindVerzoegerung > 0) {
+            // A machine so busy that every piece of work takes longer.
+            const std::clock_t ende = std::clock() + std::clock_t(kindVerzoegerung) * CLOCKS_PER_SEC / 1000;
+            while (std::clock() < ende) {
+            }
+        }
         // One thread: the parent's worker threads do not exist in the child.
         MagickCore::SetMagickResourceLimit(MagickCore::ThreadResource, 1);
         char art = 'G';
@@ -667,39 +710,52 @@ QByteArray ImKindprozess(const std::function<QByteArray()>& arbeit, double bildp
         }
         ergebnis.prepend(art);
         for (qsizetype geschrieben = 0; geschrieben < ergebnis.size();) {
-            const ssize_t n = write(ablage, ergebnis.constData() + geschrieben, size_t(ergebnis.size() - geschrieben));
+            const ssize_t n =
+                write(rohr[1], ergebnis.constData() + geschrieben, size_t(ergebnis.size() - geschrieben));
+            if (n < 0 && errno == EINTR) continue;
             if (n <= 0) _exit(3);
             geschrieben += n;
         }
         _exit(0);
     }
+    close(rohr[1]);
+    const QByteArray ergebnis = AllesLesen(rohr[0]);
+    close(rohr[0]);
     int status = 0;
-    rusage verbrauch{};
-    while (wait4(kind, &status, 0, &verbrauch) < 0 && errno == EINTR) {
+    while (waitpid(kind, &status, 0) < 0 && errno == EINTR) {
     }
-    letzteKindzeit = double(verbrauch.ru_utime.tv_sec) + double(verbrauch.ru_stime.tv_sec) +
-                     double(verbrauch.ru_utime.tv_usec + verbrauch.ru_stime.tv_usec) / 1e6;
-    QByteArray ergebnis;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-        const off_t groesse = lseek(ablage, 0, SEEK_END);
-        if (groesse > 0 && groesse < (off_t(1) << 31)) {
-            ergebnis.resize(qsizetype(groesse));
-            qsizetype gelesen = 0;
-            while (gelesen < ergebnis.size()) {
-                const ssize_t n = pread(ablage, ergebnis.data() + gelesen, size_t(ergebnis.size() - gelesen), gelesen);
-                if (n <= 0) break;
-                gelesen += n;
-            }
-            ergebnis.truncate(gelesen);
-        }
-    }
-    close(ablage);
     if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGPROF || WTERMSIG(status) == SIGALRM ||
                                 WTERMSIG(status) == SIGXCPU))
         throw Rasterfehler{Rasterfehler::Zeit};
-    if (ergebnis.isEmpty() || ergebnis[0] == 'B') throw Rasterfehler{Rasterfehler::Beschaedigt};
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || ergebnis.isEmpty() || ergebnis[0] == 'B')
+        throw Rasterfehler{Rasterfehler::Beschaedigt};
     if (ergebnis[0] == 'L') throw Rasterfehler{Rasterfehler::Grenze};
     return ergebnis.mid(1);
+}
+
+// A picture as a child hands it over: width and height as two 32-bit numbers, then the rows in
+// ARGB32.
+QByteArray Pixelfolge(const QImage& bild) {
+    const qint32 masse[2] = {qint32(bild.width()), qint32(bild.height())};
+    QByteArray aus(reinterpret_cast<const char*>(masse), sizeof masse);
+    for (int y = 0; y < bild.height(); ++y)
+        aus.append(reinterpret_cast<const char*>(bild.constScanLine(y)), qsizetype(bild.width()) * 4);
+    return aus;
+}
+
+// The picture back, opaque; throws Rasterfehler.
+QImage AusPixelfolge(const QByteArray& pixel) {
+    qint32 masse[2] = {0, 0};
+    if (pixel.size() < qsizetype(sizeof masse)) throw Rasterfehler{Rasterfehler::Beschaedigt};
+    std::memcpy(masse, pixel.constData(), sizeof masse);
+    const qint64 breite = masse[0], hoehe = masse[1];
+    if (breite <= 0 || hoehe <= 0 || pixel.size() != qsizetype(sizeof masse) + breite * hoehe * 4)
+        throw Rasterfehler{Rasterfehler::Beschaedigt};
+    QImage bild(int(breite), int(hoehe), QImage::Format_ARGB32);
+    if (bild.isNull()) throw Rasterfehler{Rasterfehler::Grenze};
+    for (int y = 0; y < bild.height(); ++y)
+        std::memcpy(bild.scanLine(y), pixel.constData() + sizeof masse + y * breite * 4, size_t(breite) * 4);
+    return Bildkorrektur::Undurchsichtig(bild);
 }
 
 // ImageMagick's WMF reader on a drawing's bytes, with numbers in the C locale.
@@ -713,8 +769,8 @@ struct WmfLeser {
     }
 };
 
-// Rasterises a WMF of `natur` pixels at 72 dpi at `dpi`, in a child process; throws Rasterfehler.
-QImage WmfRastern(const QByteArray& daten, QSize natur, double dpi) {
+// Rasterises a WMF at `dpi`, in a child process; throws Rasterfehler.
+QImage WmfRastern(const QByteArray& daten, double dpi) {
     ++vektorrasterungen;
     const QByteArray pixel = ImKindprozess([&] {
         WmfLeser leser(daten);
@@ -732,24 +788,26 @@ QImage WmfRastern(const QByteArray& daten, QSize natur, double dpi) {
         m.write(0, 0, size_t(masse[0]), size_t(masse[1]), Argb32Folge(), Magick::CharPixel,
                 aus.data() + sizeof masse);
         return aus;
-    }, double(natur.width()) * natur.height() * (dpi / 72.0) * (dpi / 72.0));
-    qint32 masse[2] = {0, 0};
-    if (pixel.size() < qsizetype(sizeof masse)) throw Rasterfehler{Rasterfehler::Beschaedigt};
-    std::memcpy(masse, pixel.constData(), sizeof masse);
-    const qint64 breite = masse[0], hoehe = masse[1];
-    if (breite <= 0 || hoehe <= 0 || pixel.size() != qsizetype(sizeof masse) + breite * hoehe * 4)
-        throw Rasterfehler{Rasterfehler::Beschaedigt};
-    QImage bild(int(breite), int(hoehe), QImage::Format_ARGB32);
-    if (bild.isNull()) throw Rasterfehler{Rasterfehler::Grenze};
-    for (int y = 0; y < bild.height(); ++y)
-        std::memcpy(bild.scanLine(y), pixel.constData() + sizeof masse + y * breite * 4, size_t(breite) * 4);
-    return Bildkorrektur::Undurchsichtig(bild);
+    });
+    QImage bild = AusPixelfolge(pixel);
+    vektorbildpunkte += qint64(bild.width()) * bild.height();
+    return bild;
+}
+
+// Rasters of drawings the guard stopped, by the key of the raster, with the message.
+QHash<QByteArray, QString>& Abgebrochene() {
+    static QHash<QByteArray, QString> abgebrochen;
+    return abgebrochen;
 }
 
 QString Rasterfehlertext(const Rasterfehler& e, const QString& pfad) {
     switch (e.art) {
     case Rasterfehler::Zeit:
-        return ZuAufwendig(pfad);
+        return Abgebrochen(pfad, std::max(1L, (vorgegebeneMikrosekunden > 0 ? vorgegebeneMikrosekunden
+                                                                            : KindSekundenRechenzeit * 1000000) /
+                                                  1000000));
+    case Rasterfehler::KeinKind:
+        return OhneKindprozess(pfad);
     case Rasterfehler::Grenze:
         return ZuGross(pfad, 0, 0);
     default:
@@ -774,7 +832,6 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
         if (fehler) *fehler = ZuVieleSaetze(bild.pfad);
         return QImage();
     }
-    if (bild.nurLaderaster && !bild.bild.isNull()) return bild.dauerraster.isNull() ? bild.bild : bild.dauerraster;
     if (saetze > ZeitFuerEineZeichnung / 4 && !bild.bild.isNull()) return bild.bild;
     if (last.groesse > 0 || !last.vielecke.empty()) {
         // The natural size is in points (72 per inch): the longest extent in points, and in
@@ -826,27 +883,65 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
     const QByteArray schluessel = "wmf/" + QByteArray::number(bild.nummer) + '/' + dichte;
     if (bild.nummer != 0) {
         if (const QImage* fertig = Raster().object(schluessel)) return *fertig;
+        // A raster the guard stopped is not tried again at every redraw; it says so each time.
+        if (const auto gestoppt = Abgebrochene().constFind(schluessel); gestoppt != Abgebrochene().cend()) {
+            if (fehler) *fehler = *gestoppt;
+            return QImage();
+        }
     }
     try {
-        QImage raster = WmfRastern(bild.vektordaten, bild.groesse, dpi);
+        QImage raster = WmfRastern(bild.vektordaten, dpi);
         if (bild.nummer != 0 && !raster.isNull())
             Raster().insert(schluessel, new QImage(raster), std::max<qint64>(1, raster.sizeInBytes() / 1024));
-        // A raster that took far longer than the model said serves every later size (far: a busy
-        // machine takes longer for everything).
-        if (letzteKindzeit > 1.5 * ZeitFuerEineZeichnung) {
-            if (!bild.bild.isNull()) bild.dauerraster = raster;
-            bild.nurLaderaster = true;
-        }
         return raster;
     } catch (const Rasterfehler& e) {
-        // A size that took too long: the raster made before serves it, and every later size.
-        if (e.art == Rasterfehler::Zeit && !bild.bild.isNull()) {
-            bild.nurLaderaster = true;
-            return bild.dauerraster.isNull() ? bild.bild : bild.dauerraster;
-        }
-        if (fehler) *fehler = Rasterfehlertext(e, bild.pfad);
+        const QString text = Rasterfehlertext(e, bild.pfad);
+        if (e.art == Rasterfehler::Zeit && bild.nummer != 0) Abgebrochene().insert(schluessel, text);
+        if (fehler) *fehler = text;
     }
     return QImage();
+}
+
+// Reads a PCX in a child process, under the guard of a drawing's work (ImageMagick took seconds
+// and a gigabyte for a 1-bit PCX of 5,600 × 5,600); one larger than the program keeps comes back
+// smaller.
+Bildlesung PcxLesen(const QString& pfad, const QByteArray& daten) {
+    const qint64 breite = qint64(U16(daten, 8)) - U16(daten, 4) + 1;
+    const qint64 hoehe = qint64(U16(daten, 10)) - U16(daten, 6) + 1;
+    if (breite <= 0 || hoehe <= 0) return Fehler(Beschaedigt(pfad));
+    if (!Passt(breite, hoehe)) return Fehler(ZuGross(pfad, breite, hoehe));
+    const int teiler = Haltteiler(breite, hoehe);
+    // ImageMagick hands a 1-bit PCX over with set bits black and ignores the palette in the
+    // header; the file's own two colours hold (an unset palette means black on 0, white on 1).
+    const bool einBit = uchar(daten[3]) == 1 && uchar(daten[65]) == 1;
+    QRgb farbe0 = qRgb(uchar(daten[16]), uchar(daten[17]), uchar(daten[18]));
+    QRgb farbe1 = qRgb(uchar(daten[19]), uchar(daten[20]), uchar(daten[21]));
+    if (farbe0 == farbe1) farbe0 = qRgb(0, 0, 0), farbe1 = qRgb(255, 255, 255);
+    QImage bild;
+    try {
+        bild = AusPixelfolge(ImKindprozess([&] {
+            CZahlenformat c;
+            Magick::Blob blob(daten.constData(), size_t(daten.size()));
+            Magick::Image m;
+            m.quiet(true);
+            m.magick("PCX");
+            m.read(blob);
+            if (qint64(m.columns()) != breite || qint64(m.rows()) != hoehe) return QByteArray();
+            const QImage gehalten = Verkleinern(int(breite), int(hoehe), teiler, [&](int y, QRgb* ziel) {
+                m.write(0, ssize_t(y), size_t(breite), 1, Argb32Folge(), Magick::CharPixel, ziel);
+                if (!einBit) return;
+                for (qint64 x = 0; x < breite; ++x)
+                    ziel[x] = qRed(ziel[x]) < 128 ? farbe1 : farbe0;
+            });
+            return Pixelfolge(gehalten);
+        }));
+    } catch (const Rasterfehler& e) {
+        return Fehler(e.art == Rasterfehler::Grenze ? ZuGross(pfad, breite, hoehe) : Rasterfehlertext(e, pfad));
+    }
+    auto roh = std::make_shared<Rohbild>();
+    roh->groesse = QSize(int(breite), int(hoehe));
+    roh->bild = bild;
+    return {roh, {}};
 }
 
 Bildlesung WmfLesen(const QString& pfad, const QByteArray& datei) {
@@ -970,11 +1065,20 @@ Bildlesung BildLesen(const QString& pfad) {
             roh->dateidaten = daten;
             ergebnis = {roh, {}};
         } else {
-            QImage bild = leser.read();
+            const QImage bild = leser.read();
             if (bild.isNull()) return Fehler(Beschaedigt(pfad));
             auto roh = std::make_shared<Rohbild>();
-            roh->bild = Bildkorrektur::Undurchsichtig(bild);
-            roh->groesse = roh->bild.size();
+            roh->groesse = bild.size();
+            const int teiler = Haltteiler(bild.width(), bild.height());
+            if (teiler == 1) {
+                roh->bild = Bildkorrektur::Undurchsichtig(bild);
+            } else {
+                // Row by row: a 1-bit picture of 5,700 × 5,700 is 4 MB as read, 130 MB as RGB32.
+                roh->bild = Verkleinern(bild.width(), bild.height(), teiler, [&bild](int y, QRgb* ziel) {
+                    const QImage zeile = bild.copy(0, y, bild.width(), 1).convertToFormat(QImage::Format_ARGB32);
+                    std::memcpy(ziel, zeile.constScanLine(0), size_t(bild.width()) * 4);
+                });
+            }
             ergebnis = {roh, {}};
         }
     }
@@ -1052,6 +1156,10 @@ long Vektorrasterungen() {
     return vektorrasterungen;
 }
 
+long long Vektorbildpunkte() {
+    return vektorbildpunkte;
+}
+
 void WmfRechenzeitSetzen(long mikrosekunden) {
 #ifdef QX_HAVE_MAGICK
     vorgegebeneMikrosekunden = std::max(0L, mikrosekunden);
@@ -1060,9 +1168,22 @@ void WmfRechenzeitSetzen(long mikrosekunden) {
 #endif
 }
 
+void WmfBelastungSetzen(long millisekunden, bool ohneKindprozess) {
+#ifdef QX_HAVE_MAGICK
+    kindVerzoegerung = std::max(0L, millisekunden);
+    keinKindprozess = ohneKindprozess;
+#else
+    Q_UNUSED(millisekunden);
+    Q_UNUSED(ohneKindprozess);
+#endif
+}
+
 void BildspeicherLeeren() {
     Speicher().clear();
     Raster().clear();
+#ifdef QX_HAVE_MAGICK
+    Abgebrochene().clear();
+#endif
 }
 
 long BildDekodierZaehler() {

@@ -11,16 +11,13 @@
 struct Rohbild {
     QString pfad;           // the path as found on disk
     QSize groesse;          // natural size in pixels (a WMF at 72 dpi)
-    QImage bild;            // RGB32 at `groesse` (a very large WMF may be rasterised smaller); null
-                            // for a picture decoded at the size it is drawn (see Rasterbild)
+    QImage bild;            // RGB32 at `groesse`, or smaller by a whole divisor where that would take
+                            // more than 32 MB (a WMF: as rasterised at load); null for a picture
+                            // decoded at the size it is drawn (see Rasterbild)
     QByteArray dateidaten;  // a JPEG's file content, decoded at the scale a drawing needs
     QByteArray vektordaten; // a WMF's file content, to be rasterised at the size it is drawn
     QByteArray bilddichte;  // a WMF: the density `bild` was rasterised at, as the rasteriser took it
     quint64 nummer = 0;     // unique per decoding; part of the cache keys
-    // A WMF that took longer to rasterise than foreseen: `dauerraster` (where made after the
-    // load, else `bild`) serves every later size.
-    mutable bool nurLaderaster = false;
-    mutable QImage dauerraster;
     bool IstVektor() const { return !vektordaten.isEmpty(); }
     bool IstAufAbruf() const { return !dateidaten.isEmpty(); }
 };
@@ -73,6 +70,11 @@ long BildDekodierZaehler();
 long Rasterdekodierungen();
 // How many times a vector picture (WMF) was handed to the rasteriser since start.
 long Vektorrasterungen();
+// The pixels of all rasters of vector pictures made since start.
+long long Vektorbildpunkte();
 // The processor time, in microseconds, ImageMagick may spend on any piece of work on a drawing
-// before it is stopped (tests; 0 restores the program's own, which grows with the raster).
+// before it is stopped (tests; 0 restores the program's own guard of seconds).
 void WmfRechenzeitSetzen(long mikrosekunden);
+// Tests: the child spends `millisekunden` of processor time before each piece of work on a drawing
+// (a machine busy with other work), or no child can be made at all.
+void WmfBelastungSetzen(long millisekunden, bool ohneKindprozess = false);

@@ -138,8 +138,15 @@ int Lead::BitmapHeight() const {
     return m_quelle ? Endgroesse(m_quelle->groesse).height() : 0;
 }
 
+// A picture too large to keep at its size is held smaller: nothing is made larger than that.
+double Lead::Haltmassstab() const {
+    const Rohbild& q = *m_quelle;
+    if (q.IstVektor() || q.IstAufAbruf() || q.bild.isNull() || q.groesse.isEmpty()) return 1.0;
+    return std::min(1.0, double(q.bild.width()) / q.groesse.width());
+}
+
 QImage Lead::Bild() const {
-    return m_quelle ? Berechnen(1.0) : QImage();
+    return m_quelle ? Berechnen(Haltmassstab()) : QImage();
 }
 
 QImage Lead::Bild(const QSize& zielpixel, QString* fehler) const {
@@ -219,12 +226,12 @@ QImage Lead::Korrigieren(QImage bild, const Rohbild& q, const std::vector<Schrit
 }
 
 double Lead::Massstab(const QSize& zielpixel) const {
-    if (zielpixel.width() <= 0 || zielpixel.height() <= 0) return 1.0;
+    if (zielpixel.width() <= 0 || zielpixel.height() <= 0) return Haltmassstab();
     const QSize ende = Endgroesse(m_quelle->groesse);
     // Large enough that the stretch onto the device only ever enlarges or keeps.
     double massstab =
         std::max(double(zielpixel.width()) / ende.width(), double(zielpixel.height()) / ende.height());
-    if (!m_quelle->IstVektor()) massstab = std::min(massstab, 1.0);
+    if (!m_quelle->IstVektor()) massstab = std::min(massstab, Haltmassstab());
     // A drawing much thinner than the place it is stretched into would otherwise be rasterised,
     // corrected and turned at a length of hundreds of thousands of pixels: no side of the working
     // picture grows beyond four times the place's longer side.
@@ -307,7 +314,8 @@ Lead::Vorbereitung Lead::Vorbereiten(const QSize& zielpixel) const {
     // at its own size is handed out as it is: neither is made ahead.
     if (!m_quelle || m_quelle->IstVektor()) return {};
     const QSize arbeitsgroesse = Arbeitsgroesse(Massstab(zielpixel));
-    if (m_schritte.empty() && arbeitsgroesse == m_quelle->groesse) return {};
+    const QSize wieGelesen = m_quelle->IstAufAbruf() ? m_quelle->groesse : m_quelle->bild.size();
+    if (m_schritte.empty() && arbeitsgroesse == wieGelesen) return {};
     Vorbereitung v;
     v.schluessel = Schluessel(arbeitsgroesse);
     if (Ergebnisse().contains(v.schluessel) || Unterwegs().count(v.schluessel) > 0) return v;

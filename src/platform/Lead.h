@@ -135,6 +135,7 @@ private:
 
     void Hinzufuegen(const Schritt& schritt);
     QSize Endgroesse(QSize quelle) const;
+    double Haltmassstab() const;
     double Massstab(const QSize& zielpixel) const;
     QSize Arbeitsgroesse(double massstab) const;
     QByteArray Grundschluessel(const QSize& arbeitsgroesse) const;

@@ -262,12 +262,15 @@ void LinieZeichnen(Zeichenflaeche& Ziel, const ClassLinie& Element, const ClassR
         Ziel.FillColor(Linie.Color2);
     }
 
-    // 6. Shadow, in the brush style just chosen.
+    // 6. Shadow, in the brush style just chosen. Its depth is a length on paper: the page picture
+    // is the page enlarged by the export factor (a resolution, not a zoom), so there a twip of paper
+    // is that many twips of the pass; the screen's zoom leaves the depth alone.
+    const double papier = G.Exportmodus != 0 && G.Vorschaumodus == 0 ? G.Exportfaktor : 1;
     const int N = G.Verlaufsschritte;
     for (const Formpass& pass : LinienschattenPaesse(Linie, N)) {
         Ziel.ForeColor(pass.Farbe);
         Ziel.FillColor(pass.Farbe);
-        FormZeichnen(Ziel, Linie, Rahmen, pass.VersatzX, pass.VersatzY, Massstab);
+        FormZeichnen(Ziel, Linie, Rahmen, pass.VersatzX * papier, pass.VersatzY * papier, Massstab);
     }
 
     if (Linie.ColorCircle > 0) {

@@ -24,8 +24,9 @@ namespace {
 
 using namespace Testbilder;
 
-// Lets the file list read its folder in the background.
-template <class B> bool Warten(B bedingung, int ms = 3000) {
+// Lets the file list read its folder in the background; the limit only ends a wait that would never
+// succeed, so it is far above what a busy machine needs.
+template <class B> bool Warten(B bedingung, int ms = 30000) {
     QElapsedTimer uhr;
     uhr.start();
     while (!bedingung()) {

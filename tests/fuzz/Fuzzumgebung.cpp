@@ -189,10 +189,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-// No input may take more than a second. Counted in processor time of this thread, so that a
+// No input may take more than Fuzz::Rechenzeitgrenze (a second unless the target checks the work
+// done instead). Counted in processor time of this thread, so that a
 // machine busy with other work does not easily turn a fast input into a finding (libFuzzer's own
 // -timeout, in wall-clock time, stays as the guard against an input that never ends).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
+    if (Fuzz::Rechenzeitgrenze <= 0) {
+        eingabe(daten, groesse);
+        return 0;
+    }
     double dauer = 0;
     // A second try tells an input that is slow from one that met a busy machine or a font loaded
     // for the first time.
@@ -200,8 +205,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         const double beginn = rechenzeit();
         eingabe(daten, groesse);
         dauer = rechenzeit() - beginn;
-        if (dauer <= 1.0) return 0;
+        if (dauer <= Fuzz::Rechenzeitgrenze) return 0;
     }
-    Fuzz::Verletzt(__FILE__, __LINE__, "dauer <= 1.0",
+    Fuzz::Verletzt(__FILE__, __LINE__, "dauer <= Fuzz::Rechenzeitgrenze",
                    QStringLiteral("Eingabe brauchte %1 s Rechenzeit").arg(dauer, 0, 'f', 2));
 }

@@ -3,11 +3,14 @@
 #include "files/Dokumentdatei.h"
 #include "files/modDaten.h"
 #include "mainwindow/Dateibefehle.h"
+#include "support/Dateifakes.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -88,6 +91,11 @@ TEST(Aenderungen, FrageVorDemEndeJeEditionUndAntwort) {
                 SCOPED_TRACE(testing::Message() << e.name << " Antwort " << a.knopf << " Weg " << int(weg));
                 Programmumgebung u;
                 starten(u, e.ordner);
+                // The new page has no name of the user's: "Ja" asks for one.
+                const QString eigene =
+                    u.Pfad(QStringLiteral("eigene.") + QString::fromLatin1(e.dokument).right(3));
+                FakeDateiwahl dateiwahl;
+                dateiwahl.antworten = {eigene};
                 Fensterumgebung fu(u);
                 Testfenster& w = *fu.fenster;
                 w.Zeigen();
@@ -106,8 +114,9 @@ TEST(Aenderungen, FrageVorDemEndeJeEditionUndAntwort) {
                 EXPECT_EQ(w.isVisible(), !a.beendet);
                 // The end's own saves ran only when the program ended.
                 EXPECT_EQ(bytes(u.Pfad("qx.ini")) != ini, a.beendet);
-                const QByteArray dokument = bytes(u.Pfad(QString::fromLatin1(e.dokument)));
-                EXPECT_EQ(dokument.contains(QString::fromUtf8("Geänderte Zeile").toLatin1()), a.gespeichert);
+                EXPECT_EQ(bytes(eigene).contains(QString::fromUtf8("Geänderte Zeile").toLatin1()),
+                          a.gespeichert);
+                EXPECT_FALSE(QFile::exists(u.Pfad(QString::fromLatin1(e.dokument))));
                 if (!a.beendet) {
                     // Nothing was lost: the window still holds the change, and a later end asks again.
                     EXPECT_EQ(w.Text1[size_t(e.feld)]->text(), QString::fromUtf8("Geänderte Zeile"));
@@ -253,6 +262,197 @@ TEST(Aenderungen, FehlgeschlagenesSpeichernBeendetNicht) {
     EXPECT_EQ(w.beendet, 0);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.Text1[2]->text(), "Max Beispiel");
+}
+
+const QString Geaendert = QString::fromUtf8("Geänderte Zeile");
+
+QString endungVon(const Edition& e) {
+    return QString::fromLatin1(e.dokument).right(3);
+}
+
+// The window of an edition, shown, its document saved under "andere" and then "eigene".
+struct Geoeffnet {
+    Programmumgebung u;
+    FakeDateiwahl dateiwahl;
+    std::unique_ptr<Fensterumgebung> fu;
+    Testfenster* w = nullptr;
+    QString andere, eigene;
+    explicit Geoeffnet(const Edition& e) {
+        starten(u, e.ordner);
+        fu = std::make_unique<Fensterumgebung>(u);
+        w = fu->fenster;
+        w->Zeigen();
+        QCoreApplication::processEvents();
+        andere = u.Pfad(QStringLiteral("andere.") + endungVon(e));
+        eigene = u.Pfad(QStringLiteral("eigene.") + endungVon(e));
+        dateiwahl.antworten = {andere, eigene};
+        w->Menuepunkt(QStringLiteral("mnuFileSaveAs"))->trigger();
+        w->Menuepunkt(QStringLiteral("mnuFileSaveAs"))->trigger();
+    }
+    void oeffnen(const QString& datei) {
+        dateiwahl.antworten = {datei};
+        w->Knopf(w->Toolbar1, QString::fromUtf8("Öffnen"))->trigger();
+        QCoreApplication::processEvents();
+    }
+};
+
+// "Öffnen" over a changed document asks the close question first: "Abbrechen" keeps the page as it
+// is, "Nein" loads over the change, "Ja" saves it and then loads; an unchanged page asks nothing.
+TEST(Aenderungen, OeffnenFragtVorDemLaden) {
+    struct Antwort {
+        bool aendern;
+        int knopf;
+        bool geladen;
+        bool gespeichert;
+    };
+    const Antwort antworten[] = {
+        {true, Nachrichten::Abbrechen, false, false},
+        {true, Nachrichten::Nein, true, false},
+        {true, Nachrichten::Ja, true, true},
+        {false, Nachrichten::Abbrechen, true, false},
+    };
+    for (const Edition& e : Editionen) {
+        for (const Antwort& a : antworten) {
+            SCOPED_TRACE(testing::Message() << e.name << " Antwort " << a.knopf << " geändert " << a.aendern);
+            Geoeffnet g(e);
+            ASSERT_EQ(G.AktuelleDatei, g.eigene);
+            ASSERT_TRUE(g.u.nachrichten.meldungen.empty());
+            if (a.aendern) tippen(g.w->Text1[size_t(e.feld)], Geaendert);
+            g.u.nachrichten.antwort = a.knopf;
+            g.oeffnen(g.andere);
+
+            ASSERT_EQ(g.u.nachrichten.meldungen.size(), a.aendern ? 1u : 0u);
+            if (a.aendern) {
+                const Meldung& m = g.u.nachrichten.meldungen[0];
+                EXPECT_EQ(m.text, QString::fromUtf8("Änderungen an eigene.%1 speichern?").arg(endungVon(e)));
+                EXPECT_EQ(m.knoepfe, Nachrichten::JaNeinAbbrechen);
+                EXPECT_EQ(m.titel, QString::fromUtf8("Öffnen"));
+            }
+            EXPECT_EQ(G.AktuelleDatei, a.geladen ? g.andere : g.eigene);
+            EXPECT_EQ(g.w->Text1[size_t(e.feld)]->text() == Geaendert, a.aendern && !a.geladen);
+            EXPECT_EQ(bytes(g.eigene).contains(Geaendert.toLatin1()), a.gespeichert);
+            EXPECT_FALSE(bytes(g.andere).contains(Geaendert.toLatin1()));
+        }
+    }
+    // The letterhead's "Kursiv" is a change as well; "Abbrechen" keeps it on the page.
+    Geoeffnet g(Editionen[0]);
+    const int16_t kursiv = G.Schriftliste[size_t(G.AktSchrift)].Italic;
+    g.w->Knopf(g.w->Toolbar3, QStringLiteral("italic"))->trigger();
+    ASSERT_NE(G.Schriftliste[size_t(G.AktSchrift)].Italic, kursiv);
+    g.u.nachrichten.antwort = Nachrichten::Abbrechen;
+    g.oeffnen(g.andere);
+    ASSERT_EQ(g.u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(g.u.nachrichten.meldungen[0].text, QString::fromUtf8("Änderungen an eigene.qxb speichern?"));
+    EXPECT_NE(G.Schriftliste[size_t(G.AktSchrift)].Italic, kursiv);
+    EXPECT_EQ(G.AktuelleDatei, g.eigene);
+}
+
+// A new page has no file of the user's: the question names it as the status bar does ("neu.qxb"),
+// also when the template could not be loaded, and "Ja" asks for a name with "Speichern unter...";
+// a cancelled save dialog cancels the end or the opening, and nothing goes into the program folder.
+TEST(Aenderungen, NeueSeiteGehtZuSpeichernUnter) {
+    for (const Edition& e : Editionen) {
+        for (bool kaputteVorlage : {false, true}) {
+            SCOPED_TRACE(testing::Message() << e.name << " kaputte Vorlage " << kaputteVorlage);
+            Programmumgebung u;
+            starten(u, e.ordner);
+            if (kaputteVorlage) {
+                QFile::remove(u.Pfad("neu.lay"));
+                QFile f(u.Pfad("neu.lay"));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("kein Dokument\r\n");
+            }
+            FakeDateiwahl dateiwahl;
+            Fensterumgebung fu(u);
+            Testfenster& w = *fu.fenster;
+            w.Zeigen();
+            QCoreApplication::processEvents();
+            if (kaputteVorlage) {
+                ASSERT_TRUE(G.AktuelleDatei.isEmpty());
+            }
+            const size_t vorher = u.nachrichten.meldungen.size();
+            const QString frage =
+                QString::fromUtf8("Änderungen an %1 speichern?").arg(QString::fromLatin1(e.dokument));
+            const QString andere = u.Pfad(QStringLiteral("andere.") + endungVon(e));
+            QFile::copy(QStringLiteral(QX_QUELLORDNER "/data/editionen/") + QString::fromLatin1(e.ordner) +
+                            QStringLiteral("/neu.lay"),
+                        andere);
+            tippen(w.Text1[size_t(e.feld)], Geaendert);
+            u.nachrichten.antwort = Nachrichten::Ja;
+
+            // The end and "Öffnen", each with the save dialog cancelled.
+            endeAnfordern(w, Weg::Schliessfeld);
+            dateiwahl.antworten = {andere};
+            w.Knopf(w.Toolbar1, QString::fromUtf8("Öffnen"))->trigger();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(u.nachrichten.meldungen.size(), vorher + 2);
+            for (size_t i = vorher; i < u.nachrichten.meldungen.size(); ++i)
+                EXPECT_EQ(u.nachrichten.meldungen[i].text, frage);
+            ASSERT_EQ(dateiwahl.aufrufe.size(), 3u); // save, open, save
+            EXPECT_TRUE(dateiwahl.aufrufe[0].speichern);
+            EXPECT_EQ(dateiwahl.aufrufe[0].titel, "speichern");
+            EXPECT_TRUE(dateiwahl.aufrufe[2].speichern);
+            EXPECT_EQ(w.beendet, 0);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(w.Text1[size_t(e.feld)]->text(), Geaendert);
+            EXPECT_FALSE(QFile::exists(u.Pfad(QString::fromLatin1(e.dokument))));
+
+            // A name given: the page is written there, and the end goes on.
+            const QString eigene = u.Pfad(QStringLiteral("eigene.") + endungVon(e));
+            dateiwahl.antworten = {eigene};
+            endeAnfordern(w, Weg::Schliessfeld);
+            EXPECT_GE(w.beendet, 1);
+            EXPECT_TRUE(bytes(eigene).contains(Geaendert.toLatin1()));
+            EXPECT_FALSE(QFile::exists(u.Pfad(QString::fromLatin1(e.dokument))));
+        }
+    }
+}
+
+// Business cards: a document with records of its own replaces the address table, which the end
+// writes to daten.dat. A record the document does not hold is not dropped without a question.
+TEST(Aenderungen, OeffnenFragtVorDemErsetzenDerAdressen) {
+    Geoeffnet g(Editionen[1]);
+    const int saetze = int(G.Datensatzanzahl);
+    ASSERT_GE(saetze, 2);
+    // Saved with the table as it is; then a record is added on the address panel.
+    auto klick = [&](const char* knopf) {
+        g.w->findChild<QPushButton*>(QString::fromLatin1(knopf))->click();
+        QCoreApplication::processEvents();
+    };
+    klick("Comdata4");
+    klick("Comdata3");
+    tippen(g.w->Text1[21], QStringLiteral("Neukunde Zwei"));
+    ASSERT_EQ(int(G.Datensatzanzahl), saetze + 1);
+    const QString frage = QString::fromUtf8("Das Dokument bringt eigene Adressen mit. Die Adressen der "
+                                            "Tabelle werden dabei ersetzt. Fortfahren?");
+
+    // "Nein": nothing is opened, the record stays.
+    g.u.nachrichten.antwort = Nachrichten::Nein;
+    g.oeffnen(g.andere);
+    ASSERT_EQ(g.u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(g.u.nachrichten.meldungen[0].text, frage);
+    EXPECT_EQ(g.u.nachrichten.meldungen[0].knoepfe, Nachrichten::JaNein);
+    EXPECT_EQ(G.AktuelleDatei, g.eigene);
+    EXPECT_EQ(int(G.Datensatzanzahl), saetze + 1);
+    EXPECT_EQ(G.Datentabelle(1, saetze + 1).Text(), "Neukunde Zwei");
+
+    // A template brings no records: it is opened without a question, and the table stays.
+    g.oeffnen(g.u.Pfad("neu.lay"));
+    EXPECT_EQ(g.u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(G.AktuelleDatei, g.u.Pfad("neu.lay"));
+    EXPECT_EQ(int(G.Datensatzanzahl), saetze + 1);
+
+    // "Ja": the document's records replace the table, as the user agreed.
+    g.u.nachrichten.antwort = Nachrichten::Ja;
+    g.oeffnen(g.andere);
+    ASSERT_EQ(g.u.nachrichten.meldungen.size(), 2u);
+    EXPECT_EQ(g.u.nachrichten.meldungen[1].text, frage);
+    EXPECT_EQ(G.AktuelleDatei, g.andere);
+    EXPECT_EQ(int(G.Datensatzanzahl), saetze);
+    // The table is now what the document holds: opening it again asks nothing.
+    g.oeffnen(g.eigene);
+    EXPECT_EQ(g.u.nachrichten.meldungen.size(), 2u);
+    EXPECT_EQ(G.AktuelleDatei, g.eigene);
 }
 
 } // namespace

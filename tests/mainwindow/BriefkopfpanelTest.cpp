@@ -8,10 +8,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRectF>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
@@ -68,13 +70,55 @@ TEST_F(Briefkopfpanel, VorlagenLadenEinenBrief) {
     w->Knopf(w->Toolbar4, "4")->trigger();
     ASSERT_EQ(w->List1->count(), 19);
     const QString datei = G.AktuelleDatei;
+    const QString firma = G.Text1[1];
     for (int p = 0; p < 19; ++p) {
         w->List1->setCurrentRow(p);
         ASSERT_TRUE(u.nachrichten.meldungen.empty()) << p;
-        EXPECT_GT(G.AnzahlLinie, 0) << p; // the design's ornaments
-        EXPECT_EQ(G.Text1[1], "Muster GmbH") << p;
+        EXPECT_GT(G.AnzahlLinie, 0) << p;  // the design's ornaments
+        EXPECT_EQ(G.Text1[1], firma) << p; // and the sender as it was
         EXPECT_EQ(G.AktuelleDatei, datei) << p;
     }
+}
+
+// A sample letter brings its design (ornaments, fonts, places); the sender texts the user typed,
+// bank lines included, stay through every sample, a switch of panels and "Zurücksetzen". A line the
+// user emptied stays empty and hidden.
+TEST_F(Briefkopfpanel, VorlagenBehaltenDieAbsendertexte) {
+    const std::map<int, QString> getippt = {
+        {1, "Holzbau Krause"},     {2, "Jan Krause"},
+        {3, "Am Hang 5"},          {4, ""},
+        {5, "Telefon 030 123456"}, {7, "jan@example.org"},
+        {11, "Berliner Bank"},     {12, "IBAN DE02 1203 0000 0000 2020 51"}};
+    w->Knopf(w->Toolbar4, "2")->trigger();
+    for (const auto& [i, text] : getippt) {
+        // What the user types arrives as the field's text change.
+        w->Text1[size_t(i)]->setText(text);
+        ASSERT_EQ(G.Schriftliste[size_t(i)].Textstring, text) << i;
+    }
+    auto pruefen = [&](const std::string& wo) {
+        for (const auto& [i, text] : getippt) {
+            EXPECT_EQ(w->Text1[size_t(i)]->text(), text) << wo << " " << i;
+            EXPECT_EQ(G.Schriftliste[size_t(i)].Textstring, text) << wo << " " << i;
+            if (i <= 10) {
+                EXPECT_EQ(G.Rahmenliste[size_t(i)].Sichtbar != 0, !text.isEmpty()) << wo << " " << i;
+            }
+        }
+    };
+    w->Knopf(w->Toolbar4, "4")->trigger();
+    for (int p = 0; p < 19; ++p) {
+        w->List1->setCurrentRow(p);
+        QCoreApplication::processEvents();
+        EXPECT_GT(G.AnzahlLinie, 0) << p; // the sample's ornaments
+        pruefen("Vorlage " + std::to_string(p));
+    }
+    // Another panel and back: the sample chosen then, and "Zurücksetzen" to the page before it.
+    w->Knopf(w->Toolbar4, "2")->trigger();
+    w->Knopf(w->Toolbar4, "4")->trigger();
+    w->List1->setCurrentRow(3);
+    pruefen("nach dem Panelwechsel");
+    w->findChild<QPushButton*>(QStringLiteral("cmdzuruecksetzen2"))->click();
+    pruefen("Zurücksetzen");
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
 }
 
 } // namespace

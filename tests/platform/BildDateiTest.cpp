@@ -1,11 +1,16 @@
 #include "platform/BildDatei.h"
 
+#include "platform/Lead.h"
+
 #include "support/Testbilder.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageWriter>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -392,10 +397,11 @@ TEST(BildDatei, WmfMitTausendenSaetzenWirdEinmalGerastert) {
     EXPECT_TRUE(z.fehler.contains(dir.filePath("zuviele.wmf"))) << z.fehler.toStdString();
 }
 
-// ImageMagick works on a drawing in a child process with a limit of processor time: what the cost
-// model misjudges is stopped there (a rectangle in a small window took 43 s at 5,672 pixels). A
-// load that is stopped refuses the file; a later size that is stopped is drawn from the raster made
-// at load, as is every size after it. Nothing of the program is lost.
+// ImageMagick works on a drawing in a child process under a guard of processor time, set here
+// through the test hook: what the cost model misjudges is stopped there (a rectangle in a small
+// window took 43 s at 5,672 pixels). A load that is stopped refuses the file; a later size that is
+// stopped says so, is not tried again at every redraw, and is never drawn from a smaller raster
+// without a word. Nothing of the program is lost.
 TEST(BildDatei, WmfArbeitMitZeitgrenze) {
     struct Zuruecksetzen {
         ~Zuruecksetzen() { WmfRechenzeitSetzen(0); }
@@ -406,26 +412,92 @@ TEST(BildDatei, WmfArbeitMitZeitgrenze) {
     WmfRechenzeitSetzen(1); // a microsecond: every piece of work is stopped
     const Bildlesung a = BildLesen(dir.filePath("a.wmf"));
     EXPECT_FALSE(a.bild);
-    EXPECT_TRUE(a.fehler.contains(QString::fromUtf8("zu lange dauern"))) << a.fehler.toStdString();
+    EXPECT_TRUE(a.fehler.contains(QString::fromUtf8("Rechenzeit und wurde abgebrochen"))) << a.fehler.toStdString();
+    EXPECT_TRUE(a.fehler.contains(dir.filePath("a.wmf"))) << a.fehler.toStdString();
 
     WmfRechenzeitSetzen(0);
     const Bildlesung b = BildLesen(dir.filePath("b.wmf"));
     ASSERT_TRUE(b.bild) << b.fehler.toStdString();
-    const QImage geladen = b.bild->bild;
     WmfRechenzeitSetzen(1);
-    QString fehler;
     const long vorher = Vektorrasterungen();
-    EXPECT_EQ(VektorbildRastern(*b.bild, 2.0, &fehler), geladen) << fehler.toStdString();
+    for (int mal = 0; mal < 2; ++mal) {
+        QString fehler;
+        EXPECT_TRUE(VektorbildRastern(*b.bild, 2.0, &fehler).isNull()) << mal;
+        EXPECT_TRUE(fehler.contains(QString::fromUtf8("abgebrochen"))) << fehler.toStdString();
+    }
     EXPECT_EQ(Vektorrasterungen() - vorher, 1);
+    // Other sizes are not touched by it.
     WmfRechenzeitSetzen(0);
-    EXPECT_EQ(VektorbildRastern(*b.bild, 0.5, &fehler), geladen) << fehler.toStdString();
-    EXPECT_EQ(Vektorrasterungen() - vorher, 1);
+    EXPECT_EQ(VektorbildRastern(*b.bild, 0.5).size(), QSize(103, 103));
 
     // With time enough the same file is read and drawn at its size.
     BildspeicherLeeren();
     const Bildlesung c = BildLesen(dir.filePath("a.wmf"));
     ASSERT_TRUE(c.bild) << c.fehler.toStdString();
     EXPECT_EQ(VektorbildRastern(*c.bild, 0.5).size(), QSize(103, 103));
+}
+
+// What a drawing shows does not depend on how busy the machine is: with every piece of the child's
+// work taking 0.6 s of processor time more (as on a machine shared with other work), a plain
+// drawing and one the model draws smaller come out exactly as on an idle machine. Before, the child
+// had 0.45 s: the plain 144 × 72 drawing was refused as too costly.
+TEST(BildDatei, WmfGleichesErgebnisAufBelastetemRechner) {
+    struct Zuruecksetzen {
+        ~Zuruecksetzen() { WmfBelastungSetzen(0); }
+    } zuruecksetzen;
+    const QByteArray flach = QByteArray::fromBase64(
+        "183GmgAAAAAAAAIEABBKAP////////8iCQAAA0oAAAACAAgAAAAAAAcAAAAYBAEAAAgAAAAAAwAAAAAA9Q==");
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("zwei.wmf"), WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255))));
+    ASSERT_TRUE(Schreiben(dir.filePath("flach.wmf"), flach));
+    for (const char* name : {"zwei.wmf", "flach.wmf"}) {
+        SCOPED_TRACE(name);
+        BildspeicherLeeren();
+        const Bildlesung ruhig = BildLesen(dir.filePath(name));
+        ASSERT_TRUE(ruhig.bild) << ruhig.fehler.toStdString();
+        BildspeicherLeeren();
+        WmfBelastungSetzen(600);
+        const Bildlesung belastet = BildLesen(dir.filePath(name));
+        WmfBelastungSetzen(0);
+        ASSERT_TRUE(belastet.bild) << belastet.fehler.toStdString();
+        EXPECT_EQ(belastet.bild->bild, ruhig.bild->bild);
+    }
+}
+
+// Where no child process can be made the work is not done without its guard: the drawing is not
+// drawn this time, a message says why, and the next load tries again.
+TEST(BildDatei, WmfOhneKindprozessMitMeldung) {
+    struct Zuruecksetzen {
+        ~Zuruecksetzen() { WmfBelastungSetzen(0); }
+    } zuruecksetzen;
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("z.wmf"), WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255))));
+    WmfBelastungSetzen(0, true);
+    const Bildlesung ohne = BildLesen(dir.filePath("z.wmf"));
+    EXPECT_FALSE(ohne.bild);
+    EXPECT_TRUE(ohne.fehler.contains(QString::fromUtf8("keinen weiteren Prozess"))) << ohne.fehler.toStdString();
+    WmfBelastungSetzen(0);
+    const Bildlesung mit = BildLesen(dir.filePath("z.wmf"));
+    ASSERT_TRUE(mit.bild) << mit.fehler.toStdString();
+    EXPECT_EQ(mit.bild->groesse, QSize(144, 72));
+}
+
+// The project's regression drawing, loaded again and again after a PCX (which once left worker
+// threads in the process): the same raster every time.
+TEST(BildDatei, WmfNachPcxImmerGleich) {
+    const QString quelle = QStringLiteral(QX_QUELLORDNER "/tests/fuzz/corpus/bild/wmf_teure_kurve_1.wmf");
+    ASSERT_TRUE(QFile::exists(quelle));
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("p.pcx"), Pcx24Bit(Quadranten(600, 400))));
+    ASSERT_TRUE(BildLesen(dir.filePath("p.pcx")).bild);
+    QImage erstes;
+    for (int mal = 0; mal < 8; ++mal) {
+        BildspeicherLeeren();
+        const Bildlesung l = BildLesen(quelle);
+        ASSERT_TRUE(l.bild) << mal << ": " << l.fehler.toStdString();
+        if (mal == 0) erstes = l.bild->bild;
+        ASSERT_EQ(l.bild->bild, erstes) << mal;
+    }
 }
 
 // A plain drawing the size of an A4 page, for a printer at 300 dpi: the child's time grows with the
@@ -623,6 +695,120 @@ TEST(BildDatei, RiesigeDateiWirdVorDemLesenAbgewiesen) {
     EXPECT_FALSE(l.bild);
     EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("zu groß"))) << l.fehler.toStdString();
     EXPECT_EQ(BildDekodierZaehler(), gelesen);
+}
+
+// A progressive JPEG as Qt writes it, with its last scan (marker, header and coded data) repeated
+// until the file holds `scans` scans; the number it had is returned in `eigene`.
+QByteArray JpegMitScans(int scans, int* eigene = nullptr) {
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter schreiber(&puffer, "jpeg");
+    schreiber.setProgressiveScanWrite(true);
+    EXPECT_TRUE(schreiber.write(Quadranten(64, 48)));
+    const QByteArray d = puffer.data();
+    // Segments are skipped by their length; a scan's coded data byte by byte (a 0xFF in it is
+    // followed by a stuffed 0 or a restart marker).
+    qsizetype letzter = -1, ende = -1;
+    int anzahl = 0;
+    for (qsizetype i = 2; i + 1 < d.size();) {
+        const uchar m = uchar(d[i + 1]);
+        if (uchar(d[i]) != 0xFF || m == 0x00 || m == 0xFF || (m >= 0xD0 && m <= 0xD7)) {
+            ++i;
+            continue;
+        }
+        if (m == 0xD9) {
+            ende = i;
+            break;
+        }
+        if (m == 0xDA) letzter = i, ++anzahl;
+        if (i + 3 >= d.size()) break;
+        i += 2 + ((qsizetype(uchar(d[i + 2])) << 8) | uchar(d[i + 3]));
+    }
+    if (eigene) *eigene = anzahl;
+    if (letzter < 0 || ende < letzter) return {};
+    const QByteArray scan = d.mid(letzter, ende - letzter);
+    QByteArray aus = d.left(ende);
+    for (int i = anzahl; i < scans; ++i)
+        aus += scan;
+    return aus + d.mid(ende);
+}
+
+// Every scan of a progressive JPEG is another pass over the whole picture: a file of thousands of
+// scans took seconds at every decode. More scans than any encoder writes make the file damaged;
+// Qt's own progressive files, and files up to the bound, load.
+TEST(BildDatei, JpegMitAbsurdVielenScansIstBeschaedigt) {
+    int eigene = 0;
+    const QByteArray qt = JpegMitScans(0, &eigene);
+    ASSERT_GE(eigene, 6);
+    struct Fall {
+        const char* name;
+        int scans;
+        bool gelesen;
+    };
+    QTemporaryDir dir;
+    for (const Fall& f : {Fall{"qt.jpg", eigene, true}, Fall{"hundert.jpg", 100, true},
+                          Fall{"hunderteins.jpg", 101, false}, Fall{"tausende.jpg", 5000, false}}) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(Schreiben(dir.filePath(f.name), f.scans == eigene ? qt : JpegMitScans(f.scans)));
+        const Bildlesung l = BildLesen(dir.filePath(f.name));
+        EXPECT_EQ(bool(l.bild), f.gelesen) << l.fehler.toStdString();
+        if (!f.gelesen) {
+            EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("beschädigt"))) << l.fehler.toStdString();
+        }
+    }
+    const Bildlesung l = BildLesen(dir.filePath("qt.jpg"));
+    ASSERT_TRUE(l.bild);
+    EXPECT_TRUE(Nahe(Rasterbild(*l.bild).pixel(16, 12), qRgb(255, 0, 0), 12));
+}
+
+struct GrossesBildFall {
+    const char* name;
+    QByteArray daten;
+    QSize natur;
+    QSize gehalten;
+};
+
+// A picture larger than the program keeps (8 million pixels) is decoded once and kept reduced by a
+// whole divisor: a 1-bit PNG of 5,700 × 5,700 (31 KB) cost 130 MB on every redraw. Drawn again it
+// is not read again; its colours survive the reduction.
+TEST(BildDatei, GrossesBildWirdEinmalGelesenUndVerkleinertGehalten) {
+    QImage mono(5700, 5700, QImage::Format_Mono);
+    mono.setColorTable({qRgb(255, 255, 255), qRgb(200, 0, 0)});
+    mono.fill(0);
+    for (int y = 0; y < 2850; ++y)
+        std::memset(mono.scanLine(y), 0xFF, size_t(mono.bytesPerLine()));
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(mono.save(&png, "PNG"));
+    std::vector<GrossesBildFall> faelle = {{"gross.png", png.data(), QSize(5700, 5700), QSize(2850, 2850)}};
+#ifdef QX_HAVE_MAGICK
+    std::vector<QByteArray> zeilen(3001, QByteArray(3000, '0'));
+    for (int y = 0; y < 1500; ++y)
+        zeilen[size_t(y)].fill('1');
+    faelle.push_back({"gross.pcx", Pcx1Bit(zeilen, true, qRgb(255, 255, 255), qRgb(200, 0, 0)), QSize(3000, 3001),
+                      QSize(1500, 1501)});
+#endif
+    QTemporaryDir dir;
+    for (const GrossesBildFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(Schreiben(dir.filePath(f.name), f.daten));
+        const long gelesen = BildDekodierZaehler();
+        const Bildlesung l = BildLesen(dir.filePath(f.name));
+        ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+        EXPECT_EQ(l.bild->groesse, f.natur);
+        EXPECT_EQ(l.bild->bild.size(), f.gehalten);
+        EXPECT_LE(l.bild->bild.sizeInBytes(), qint64(32) * 1024 * 1024);
+        EXPECT_EQ(l.bild->bild.pixel(10, 10), qRgb(200, 0, 0));
+        EXPECT_EQ(l.bild->bild.pixel(10, f.gehalten.height() - 10), qRgb(255, 255, 255));
+        // Every redraw on screen loads the picture into the control again and draws it.
+        Lead lead;
+        for (int mal = 0; mal < 3; ++mal) {
+            ASSERT_EQ(lead.Load(dir.filePath(f.name)), QString());
+            EXPECT_EQ(lead.Bild(QSize(400 + 100 * mal, 400)).width(), 400 + 100 * mal);
+        }
+        EXPECT_EQ(lead.Bild().size(), f.gehalten) << "nothing is made larger than what is kept";
+        EXPECT_EQ(BildDekodierZaehler(), gelesen + 1);
+    }
 }
 
 TEST(BildDatei, JpegMitDatenHinterDemEndeIstVollstaendig) {

@@ -3,6 +3,7 @@
 #include "model/modinit.h"
 #include "platform/Protokollflaeche.h"
 #include "platform/Rasterflaeche.h"
+#include "render/ModDTP.h"
 #include "render/modSchrift.h"
 #include "support/Fakes.h"
 
@@ -591,4 +592,50 @@ TEST_F(Liniendrawer, VerlaufLiegtAufDerVerschobenenKarte) {
     EXPECT_GT(farbe(138, 60).blue(), 230); // Color2 at the right
     EXPECT_LT(farbe(138, 60).red(), 25);
     EXPECT_EQ(farbe(160, 60), QColor(Qt::white));
+}
+
+// A shadow's depth is a length on paper: the screen at 100 %, the page picture at any factor and
+// the printer show the same offset for the same shape, measured against the shape's own size.
+TEST_F(Liniendrawer, SchattenGleichLangAufPapierBildUndSchirm) {
+    struct Ziel {
+        const char* name;
+        float exportmodus, druckmodus;
+        double exportfaktor, tpp;
+    };
+    const Ziel ziele[] = {
+        {"Bildschirm 100 %", 0, 0, 1, 15},
+        {"Seitenbild Faktor 1", -1, 0, 1, 15},
+        {"Seitenbild Faktor 4,17", -1, 0, 4.17, 15},
+        {"Drucker 600 dpi", 0, -1, 1, 2.4},
+    };
+    linie.Form = 18;
+    linie.Fuellung = -1;
+    linie.ShadowDeep = 20; // 200 twips, 3.5 mm
+    linie.ShadowAngle = 0; // straight to the right
+    linie.ShadowType = 1;
+    linie.ShadowColor1 = Grau;
+    rahmen = Rahmen(100, 200, 400, 200);
+    // On paper: 200 twips beside a shape 400 x 5.67 twips wide.
+    const double papier = 200 / (400 * 5.67);
+    for (const Ziel& z : ziele) {
+        SCOPED_TRACE(z.name);
+        G.Zoom = 100;
+        G.Exportmodus = z.exportmodus;
+        G.Druckmodus = z.druckmodus;
+        G.Exportfaktor = z.exportfaktor;
+        G.Zoomfaktor = PassZoomfaktor(G);
+        G.TwipsProPixelX = G.TwipsProPixelY = z.tpp;
+        Protokollflaeche ziel;
+        LinieZeichnen(ziel, linie, rahmen);
+        const auto figuren = Figuren(ziel);
+        ASSERT_EQ(figuren.size(), 2u);
+        ASSERT_EQ(figuren[0].Name, QStringLiteral("Ellipse"));
+        const auto& schatten = figuren[0].Zahlen;
+        const auto& form = figuren[1].Zahlen;
+        const double breite = form[2] - form[0];
+        EXPECT_NEAR((schatten[0] - form[0]) / breite, papier, 0.005);
+        EXPECT_NEAR(schatten[1], form[1], 1); // straight across, up to rounding
+    }
+    G.Exportmodus = 0;
+    G.Druckmodus = 0;
 }

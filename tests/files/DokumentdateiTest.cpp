@@ -911,7 +911,8 @@ TEST(Dokumentdatei, BeschaedigteDateienWerdenAbgewiesen) {
 TEST(Dokumentdatei, ZuLangeSchriftnamenWerdenAbgewiesen) {
     Dokumentbauer b;
     const QStringList gut = b.Zeilen();
-    const int schriftname = 10 + 1 + 33 * 11 + 2 + 9; // the first text's font name
+    // The first text's font name: behind the frames (11 lines each), the section name and count.
+    const int schriftname = 10 + 1 + gut.value(10).toInt() * 11 + 2 + 9;
     ASSERT_EQ(gut.value(schriftname - 11), "Schrift");
     struct Fall {
         qsizetype laenge;

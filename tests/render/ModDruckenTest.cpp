@@ -730,6 +730,7 @@ TEST_F(Drucklauf, FotokalenderVorausGleicheSeitenUndFreigabe) {
     }
     G.DruckseiteVon = 1;
     G.DruckseiteBis = 6;
+    G.Druckskalierung = 100;
     struct Lauf {
         int voraus;
         std::vector<QImage> seiten;

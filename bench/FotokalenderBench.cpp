@@ -3,7 +3,7 @@
 //   ninja -C build-rel qx_bench && build-rel/qx_bench --benchmark_filter=Druck_Fotokalender12
 // Each pass starts with no picture decoded, as the first print after opening does. The time is the
 // wall time: the pictures of the coming pages are decoded on other threads while a page is drawn
-// (/-1; /0 makes every picture as its page is drawn, for comparison).
+// (/-1; /0 makes every picture as its page is drawn, for comparison; /2 prepares two pages ahead).
 // Goals: a pass in 0.8 s, a PDF of 12 MB at most (pictures reach the printer at 300 pixels per inch
 // of their frame), the process at most 60 MB above its memory before the pass at the pass's highest
 // point, and back within 30 MB of it once the pass is over.
@@ -140,6 +140,6 @@ void Druck_Fotokalender12(benchmark::State& state) {
     Bildvorlauf::VorausSetzen(-1);
     ZustandZuruecksetzen();
 }
-BENCHMARK(Druck_Fotokalender12)->Arg(-1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(Druck_Fotokalender12)->Arg(-1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

@@ -1,11 +1,10 @@
 // What the user waits for in the real main window: one step of a frame drag through the window's
-// event path (with the status bar's x/y fields), a click that only changes the selection, the
-// start with a large template, and the address table of the card edition.
+// event path (with the status bar's x/y fields), a click that only changes the selection, and the
+// start with a large template.
 //   ninja -C build-rel qx_bench && build-rel/qx_bench
-//   --benchmark_filter='Leinwand_Ziehschritt_Fenster|Auswahlklick|Dokumentstart|Adresstabelle'
+//   --benchmark_filter='Leinwand_Ziehschritt_Fenster|Auswahlklick|Dokumentstart'
 // Build with -DCMAKE_BUILD_TYPE=Release for numbers that mean something.
 
-#include "files/Adressdatei.h"
 #include "files/Dokumentdatei.h"
 #include "mainwindow/FensterTestHilfe.h"
 #include "mainwindow/Seitenleinwand.h"
@@ -16,12 +15,9 @@
 #include "support/Rahmenseite.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMouseEvent>
-#include <QTextStream>
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -159,73 +155,6 @@ void Dokumentstart(benchmark::State& state) {
     }
 }
 
-size_t HeapBelegt() {
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-}
-
-// daten.dat with `n` records as a card edition's user fills them: twelve of the thirty fields.
-void Adressdatei(const QString& pfad, int n) {
-    QFile datei(pfad);
-    datei.open(QIODevice::WriteOnly);
-    QTextStream s(&datei);
-    s.setEncoding(QStringConverter::Latin1);
-    s << "QX Datenbank\r\nDU Vodududez\r\n8\r\n20\r\n" << n << "\r\n";
-    for (int r = 1; r <= n; ++r) {
-        const QString felder[30] = {
-            QStringLiteral("Firma %1 GmbH & Co. KG").arg(r),
-            QStringLiteral("Herr Dr. Müller-%1").arg(r),
-            QStringLiteral("Hauptstraße %1").arg(r % 200 + 1),
-            QStringLiteral("%1 Köln").arg(10000 + r % 89999),
-            QStringLiteral("0221 %1").arg(1000000 + r),
-            QStringLiteral("0171 %1").arg(2000000 + r),
-            QStringLiteral("mueller%1@example.de").arg(r),
-            QStringLiteral("0221 %1-9").arg(1000000 + r),
-            QStringLiteral("Kunde seit %1").arg(1990 + r % 30),
-            QString(),
-            QStringLiteral("Sparkasse KölnBonn"),
-            QStringLiteral("370 501 98"),
-            QStringLiteral("%1").arg(100000000 + r),
-        };
-        for (const QString& f : felder)
-            s << f << "\r\n";
-    }
-    s << "-1\r\n";
-}
-
-void Adresstabelle_Laden(benchmark::State& state) {
-    Programmumgebung u;
-    EditionStarten(QStringLiteral("DE Vodezazedozi"));
-    G.Programmordner = u.Ordner() + QStringLiteral("\\");
-    const int n = int(state.range(0));
-    Adressdatei(u.Pfad(QStringLiteral("daten.dat")), n);
-    double mb = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        G.Datentabelle = Tabelle<Wert>();
-        malloc_trim(0);
-        const size_t vorher = HeapBelegt();
-        state.ResumeTiming();
-        DatenbankLaden();
-        state.PauseTiming();
-        mb = double(HeapBelegt() - vorher) / 1e6;
-        state.ResumeTiming();
-    }
-    if (G.Datensatzanzahl != n) state.SkipWithError("not every record was read");
-    // What the table holds after the load.
-    state.counters["MB"] = mb;
-}
-
-void Adresstabelle_Speichern(benchmark::State& state) {
-    Programmumgebung u;
-    EditionStarten(QStringLiteral("DE Vodezazedozi"));
-    G.Programmordner = u.Ordner() + QStringLiteral("\\");
-    Adressdatei(u.Pfad(QStringLiteral("daten.dat")), int(state.range(0)));
-    DatenbankLaden();
-    for (auto _ : state)
-        if (!DatenbankSpeichern()) state.SkipWithError("the address table was not written");
-}
-
 } // namespace
 
 BENCHMARK(Leinwand_Ziehschritt_Fenster)
@@ -239,15 +168,3 @@ BENCHMARK(Auswahlklick)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(Dokumentstart)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(Adresstabelle_Laden)
-    ->Arg(100000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3);
-BENCHMARK(Adresstabelle_Speichern)
-    ->Arg(100000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3);

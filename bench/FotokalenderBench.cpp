@@ -1,18 +1,24 @@
 // The photo calendar printed to PDF: the shipped month calendar with a 12-megapixel JPEG (4000 x 3000,
 // noise over gradients, about 4 MB as a file) as the picture of each of its twelve months:
 //   ninja -C build-rel qx_bench && build-rel/qx_bench --benchmark_filter=Druck_Fotokalender12
-// Each pass starts with no picture decoded, as the first print after opening does. Goals: a pass
-// in 0.8 s, a PDF of 12 MB at most (pictures reach the printer at 300 pixels per inch of their
-// frame), and the process back within 30 MB of its memory before the pass once the pass is over.
-// Counters: PDF_MB the PDF's size, RSS_MB the resident memory after the last pass, RSS_vorher_MB
-// before the first, Foto_MB the mean size of a photo file.
+// Each pass starts with no picture decoded, as the first print after opening does. The time is the
+// wall time: the pictures of the coming pages are decoded on other threads while a page is drawn
+// (/-1; /0 makes every picture as its page is drawn, for comparison; /2 prepares two pages ahead).
+// Goals: a pass in 0.8 s, a PDF of 12 MB at most (pictures reach the printer at 300 pixels per inch
+// of their frame), the process at most 60 MB above its memory before the pass at the pass's highest
+// point, and back within 30 MB of it once the pass is over.
+// Counters: PDF_MB the PDF's size, Spitze_MB how far the resident memory rose above its level before
+// the pass at the pass's highest point, RSS_MB the resident memory after the last pass,
+// RSS_vorher_MB before the first, Foto_MB the mean size of a photo file.
 
+#include "Speichermessung.h"
 #include "calendar/Feiertage.h"
 #include "files/modDaten.h"
 #include "model/modinit.h"
 #include "platform/BildDatei.h"
 #include "platform/Lead.h"
 #include "platform/QtDruckziel.h"
+#include "render/Bildvorlauf.h"
 #include "render/ModDrucken.h"
 #include "support/Kalenderdesign.h"
 
@@ -106,15 +112,24 @@ void Druck_Fotokalender12(benchmark::State& state) {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+    // 0: every picture made as its page is drawn, for comparison; -1: the run's own choice.
+    Bildvorlauf::VorausSetzen(int(state.range(0)));
     const double vorher = ResidentMB();
+    double spitze = 0;
     for (auto _ : state) {
         state.PauseTiming();
         BildspeicherLeeren();
         Lead::SpeicherLeeren();
+        const double anfang = ResidentMB();
+        SpitzeZuruecksetzen();
         state.ResumeTiming();
         Drucken(Druckauftrag{}, ziel);
+        state.PauseTiming();
+        spitze = std::max(spitze, StatusMB("VmHWM") - anfang);
+        state.ResumeTiming();
     }
     state.counters["PDF_MB"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
+    state.counters["Spitze_MB"] = spitze;
     state.counters["RSS_MB"] = ResidentMB();
     state.counters["RSS_vorher_MB"] = vorher;
     double fotobytes = 0;
@@ -122,8 +137,9 @@ void Druck_Fotokalender12(benchmark::State& state) {
         fotobytes += double(QFileInfo(foto).size());
     state.counters["Foto_MB"] = fotobytes / 12 / (1024.0 * 1024.0);
     QDir::setCurrent(alt);
+    Bildvorlauf::VorausSetzen(-1);
     ZustandZuruecksetzen();
 }
-BENCHMARK(Druck_Fotokalender12)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Druck_Fotokalender12)->Arg(-1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

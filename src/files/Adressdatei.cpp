@@ -7,6 +7,7 @@
 #include "platform/Dateisystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 namespace {
@@ -22,15 +23,14 @@ bool datenbankLesen(const QString& pfad, QString* grund) {
     };
     Textleser leser;
     if (!leser.Oeffnen(pfad, grund)) return false;
+    leser.ZeilengrenzeSetzen(Dokumentzeilengrenze);
     // A file that does not start with the tag is refused before the rest of it is read.
-    QStringList zeilen{leser.ReadLine()};
-    if (zeilen[0] != Kennung) return abweisen(QStringLiteral("falsche Kennung"));
-    while (!leser.AtEndOfStream())
-        zeilen << leser.ReadLine();
-    leser.Close();
+    QStringList kopf{leser.ReadLine()};
+    if (kopf[0] != Kennung) return abweisen(QStringLiteral("falsche Kennung"));
+    while (kopf.size() < 5 && !leser.AtEndOfStream())
+        kopf << leser.ReadLine();
 
-    Zeilenleser l(zeilen);
-    if (l.Zeile() != Kennung) return abweisen(QStringLiteral("falsche Kennung"));
+    Zeilenleser l(kopf, 1);
     l.Zeile(); // edition name
     // Files of versions before 8 hold 20 fields per record.
     const int felder = FuehrendeZahl(l.Zeile()) >= 8 ? 30 : 20;
@@ -40,15 +40,23 @@ bool datenbankLesen(const QString& pfad, QString* grund) {
     if (!l.Ok()) return abweisen(l.Fehler());
     if (anzahl < 0 || anzahl != std::floor(anzahl))
         return abweisen(QStringLiteral("unmögliche Anzahl der Datensätze (Zeile %1)").arg(nr + 1));
-    if (anzahl * felder > double(l.Rest())) return abweisen(QStringLiteral("Datei endet vorzeitig"));
+    // Every field takes one line end at least: a count the rest of the file has no room for is
+    // refused before the table is made.
+    if (anzahl * felder > double(leser.RestBytes())) return abweisen(QStringLiteral("Datei endet vorzeitig"));
 
-    // A table always has one counted record at least: the data fields show it, and what is typed
-    // into them is saved at the end instead of going into a record that no count includes.
+    // The records go into the table as they are read, never all lines at once beside it. A table
+    // always has one counted record at least: the data fields show it, and what is typed into them
+    // is saved at the end instead of going into a record that no count includes.
     const int saetze = int(anzahl);
     Tabelle<Wert> tabelle(30, std::max(saetze, 1));
-    for (int r = 1; r <= saetze; ++r)
-        for (int f = 1; f <= felder; ++f)
-            tabelle(f, r) = Wert(l.Zeile());
+    for (int r = 1; r <= saetze; ++r) {
+        for (int f = 1; f <= felder; ++f) {
+            if (leser.AtEndOfStream()) return abweisen(QStringLiteral("Datei endet vorzeitig"));
+            tabelle(f, r) = Wert(leser.ReadLine());
+        }
+    }
+    if (const qsizetype zeile = leser.ZuLangeZeile())
+        return abweisen(QStringLiteral("Zeile zu lang (Zeile %1)").arg(zeile));
     G.Datentabelle = std::move(tabelle);
     G.Datensatzanzahl = std::max(anzahl, 1.0);
     return true;
@@ -78,9 +86,7 @@ bool DatenbankSpeichern(QString* fehler) {
     s.WriteLine(G.Programmversion);
     s.WriteLine(QStringLiteral("20"));
     s.WriteLine(LocaleZahlText(G.Datensatzanzahl));
-    for (int r = 1; r <= G.Datensatzanzahl; ++r)
-        for (int f = 1; f <= 30; ++f)
-            s.WriteLine(G.Datentabelle.Gueltig(f, r) ? G.Datentabelle(f, r).Text() : QString());
+    DatensaetzeSchreiben(s, G.Datentabelle, int(std::clamp(G.Datensatzanzahl, 0.0, double(INT32_MAX))));
     s.WriteLine(QStringLiteral("-1"));
     return s.Close(fehler);
 }

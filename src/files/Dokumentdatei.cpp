@@ -7,8 +7,12 @@
 #include "render/ModDTP.h"
 #include "render/Zeichenfehler.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -144,7 +148,7 @@ int bis(double anzahl) {
     return anzahl >= 1 ? int(std::floor(std::min(anzahl, 1e9))) : 0;
 }
 
-// The lines of the document file. For the comparison of DokumentAbbild what follows the current
+// The lines of the document file. For the comparison of DokumentPruefsumme what follows the current
 // record is left out: the data fields' texts (21 to 30) and whether their frames show; in the
 // business-card edition also the records (daten.dat keeps them).
 template <class Schreiber> void dokumentSchreiben(Schreiber& s, bool vergleich) {
@@ -197,25 +201,117 @@ template <class Schreiber> void dokumentSchreiben(Schreiber& s, bool vergleich) 
 
     if ((G.Visitenkartenmodus != 0 && !vergleich) || G.Etikettmodus != 0) {
         s.WriteLine(zahlText(G.Datensatzanzahl));
-        for (int r = 1; r <= bis(G.Datensatzanzahl); ++r)
-            for (int f = 1; f <= 30; ++f)
-                s.WriteLine(G.Datentabelle.Gueltig(f, r) ? G.Datentabelle(f, r).Text() : QString());
+        s.Datensaetze(G.Datentabelle, bis(G.Datensatzanzahl));
     }
     s.WriteLine(QStringLiteral("-1"));
 }
 
-struct Speicherschreiber {
-    QString text;
-    void WriteLine(const QString& zeile) {
-        text += zeile;
-        text += QLatin1String("\r\n");
+struct Dateischreiber : Textschreiber {
+    void Datensaetze(const Tabelle<Wert>& tabelle, int saetze) { DatensaetzeSchreiben(*this, tabelle, saetze); }
+};
+
+// A digest of the lines a writer is handed, made as they come, with no copy of the document: a
+// 64-bit hash of the lines, each with its kind and length first, so that no two sequences of lines
+// give the same bytes (two documents that differ share a digest once in 2^64).
+class Pruefsumme {
+public:
+    void WriteLine(const QString& zeile) { WriteLine(QStringView(zeile)); }
+    // A text of Latin-1 characters goes in as one byte each, whatever form it was kept in (a number
+    // as its text, a table's text as bytes); any other as UTF-16, marked apart.
+    void WriteLine(QStringView zeile) {
+        const bool latin1 = std::all_of(zeile.begin(), zeile.end(), [](QChar c) { return c.unicode() < 256; });
+        if (!latin1) {
+            anhaengen('U', zeile.data(), zeile.size() * 2);
+            return;
+        }
+        std::array<char, 256> schmal;
+        kopf('L', zeile.size());
+        for (qsizetype i = 0; i < zeile.size(); i += qsizetype(schmal.size())) {
+            const qsizetype n = std::min(zeile.size() - i, qsizetype(schmal.size()));
+            for (qsizetype j = 0; j < n; ++j)
+                schmal[size_t(j)] = char(zeile[i + j].unicode());
+            einfuellen(schmal.data(), n);
+        }
     }
+    void WriteLine(QLatin1StringView zeile) { anhaengen('L', zeile.data(), zeile.size()); }
+
+    // The records of a large table cost a look at every cell: their digest is kept with the
+    // table's content number and made again only when that changed. Field by field, as the table
+    // lies in memory.
+    void Datensaetze(const Tabelle<Wert>& tabelle, int saetze) {
+        struct Gemerkt {
+            uint64_t stand = 0;
+            int saetze = -1;
+            QString summe;
+        };
+        static Gemerkt gemerkt;
+        const uint64_t stand = tabelle.Stand();
+        if (gemerkt.stand != stand || gemerkt.saetze != saetze) {
+            Pruefsumme teil;
+            for (int f = 1; f <= 30; ++f) {
+                for (int r = 1; r <= saetze; ++r) {
+                    if (tabelle.Gueltig(f, r))
+                        tabelle(f, r).MitText([&teil](auto text) { teil.WriteLine(text); });
+                    else
+                        teil.WriteLine(QLatin1StringView());
+                }
+            }
+            gemerkt = {stand, saetze, teil.Ergebnis()};
+        }
+        WriteLine(gemerkt.summe);
+    }
+
+    QString Ergebnis() {
+        mischen();
+        return QStringLiteral("%1").arg(quint64(m_a), 16, 16, QLatin1Char('0'));
+    }
+
+private:
+    static constexpr qsizetype Block = 64 * 1024;
+
+    // A line: its kind and length (one byte for a short line), then its bytes.
+    void kopf(char art, qsizetype laenge) {
+        char k[2 + sizeof(quint64)] = {art, char(std::min<qsizetype>(laenge, 255))};
+        qsizetype n = 2;
+        if (laenge >= 255) {
+            const auto l = quint64(laenge);
+            std::memcpy(k + n, &l, sizeof l);
+            n += qsizetype(sizeof l);
+        }
+        einfuellen(k, n);
+    }
+    void anhaengen(char art, const void* daten, qsizetype bytes) {
+        kopf(art, bytes);
+        einfuellen(daten, bytes);
+    }
+    // The hash is of the bytes alone, however they came in pieces: the block is hashed only when
+    // it is full.
+    void einfuellen(const void* daten, qsizetype bytes) {
+        auto* p = static_cast<const char*>(daten);
+        while (bytes > 0) {
+            const qsizetype n = std::min(bytes, Block - m_n);
+            std::memcpy(m_puffer.data() + m_n, p, size_t(n));
+            m_n += n;
+            p += n;
+            bytes -= n;
+            if (m_n == Block) mischen();
+        }
+    }
+    void mischen() {
+        if (m_n == 0) return;
+        m_a = qHashBits(m_puffer.data(), size_t(m_n), m_a);
+        m_n = 0;
+    }
+
+    std::array<char, Block> m_puffer;
+    qsizetype m_n = 0;
+    size_t m_a = size_t(0x9E3779B97F4A7C15ull);
 };
 
 } // namespace
 
 bool DateiSpeichern(QString* fehler) {
-    Textschreiber s;
+    Dateischreiber s;
     if (!s.Erstellen(G.AktuelleDatei, fehler)) return false;
     dokumentSchreiben(s, false);
     if (!s.Close(fehler)) return false;
@@ -223,18 +319,18 @@ bool DateiSpeichern(QString* fehler) {
     return true;
 }
 
-QString DokumentAbbild() {
-    Speicherschreiber s;
+QString DokumentPruefsumme() {
+    Pruefsumme s;
     dokumentSchreiben(s, true);
-    return s.text;
+    return s.Ergebnis();
 }
 
 void DokumentstandMerken() {
-    G.Dokumentstand = DokumentAbbild();
+    G.Dokumentstand = DokumentPruefsumme();
 }
 
 bool DokumentGeaendert() {
-    return !G.Dokumentstand.isEmpty() && DokumentAbbild() != G.Dokumentstand;
+    return !G.Dokumentstand.isEmpty() && DokumentPruefsumme() != G.Dokumentstand;
 }
 
 void DokumentGeaendertMerken() {
@@ -500,12 +596,14 @@ bool DateiLaden() {
                             Dateisystem::Aufloesen(datei) + u'\n' + fehler,
                         fehler);
     }
+    leser.ZeilengrenzeSetzen(Dokumentzeilengrenze);
     // A file that does not start with the tag is refused before the rest of it is read.
     QStringList zeilen{leser.ReadLine()};
     if (zeilen[0] != Dokumentkennung)
         return abweisen(QStringLiteral("Falsches Datenformat"), QStringLiteral("falsche Kennung"));
     while (!leser.AtEndOfStream())
         zeilen << leser.ReadLine();
+    const qsizetype zuLang = leser.ZuLangeZeile();
     leser.Close();
 
     Leseart art;
@@ -513,7 +611,8 @@ bool DateiLaden() {
     art.Etiketten = G.Etikettmodus != 0;
     Dokumentinhalt d;
     QString grund;
-    if (!DokumentLesen(zeilen, art, d, &grund) || !dokumentPruefen(d, &grund)) {
+    if (zuLang > 0) grund = QStringLiteral("Zeile zu lang (Zeile %1)").arg(zuLang);
+    if (!grund.isEmpty() || !DokumentLesen(zeilen, art, d, &grund) || !dokumentPruefen(d, &grund)) {
         // Only a file without the format tag is no document at all; one with it has been damaged
         // (cut off, edited by hand), and the reason says where.
         if (zeilen.value(0) != Dokumentkennung)

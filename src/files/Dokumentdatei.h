@@ -6,11 +6,12 @@
 // Writes the current document to AktuelleDatei, replacing the file atomically.
 bool DateiSpeichern(QString* fehler = nullptr);
 
-// The open document as DateiSpeichern would write it, in memory, for telling whether it changed.
-// Left out is what the end saves anyway or what only shows the current address record: the data
-// fields' texts (21 to 30) in the card and label editions and the records in the business-card
-// edition (daten.dat keeps them). In the label edition the records belong to the document.
-QString DokumentAbbild();
+// A digest (16 hexadecimal digits) of the open document as DateiSpeichern would write it, made as
+// it is written, for telling whether it changed. Left out is what the end saves anyway or what only
+// shows the current address record: the data fields' texts (21 to 30) in the card and label
+// editions and the records in the business-card edition (daten.dat keeps them). In the label
+// edition the records belong to the document.
+QString DokumentPruefsumme();
 // The document as it stands now counts as unchanged: after it was opened, made new or saved.
 void DokumentstandMerken();
 // The document changed since DokumentstandMerken; false while nothing was noted.

@@ -122,7 +122,10 @@ void schriftKopfLesen(Zeilenleser& l, ClassSchrift& s) {
     s.Color2 = l.Long();
     s.ColorCircle = l.Integer();
     s.Data = l.Integer();
+    const qsizetype namenszeile = l.Pos();
     s.fontname = l.Zeile();
+    if (l.Ok() && s.fontname.size() > Schriftnamengrenze)
+        l.FehlerBei(namenszeile, QStringLiteral("Schriftname zu lang"));
     qsizetype nr = l.Pos();
     QString groesse = l.Zeile();
     s.FontSize = Wert(groesse);

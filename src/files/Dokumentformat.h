@@ -19,6 +19,16 @@
 
 inline const QString Dokumentkennung = QStringLiteral("QX Datenfile");
 
+// No line of a document or of the address table comes near this many characters (a line holds one
+// value, a line of a text or one address field); a longer one is damage, and the reader passes over
+// it without reading it into memory.
+constexpr qsizetype Dokumentzeilengrenze = 1024 * 1024;
+
+// The longest font name a document may name. Font family names run to a few dozen characters
+// (Windows keeps 31); 255 leaves room for any name with its style words and is the longest file
+// name most file systems allow, so no font file is named longer.
+constexpr qsizetype Schriftnamengrenze = 255;
+
 // The strict conversions of the format. A number is read in the user's notation and, when that
 // fails, with a decimal comma: files written under a German locale (by this program or an older
 // version) carry "10,5" wherever a fraction is stored, and they are read as the number they mean
@@ -65,6 +75,19 @@ private:
     bool m_ok = true;
     QString m_fehler;
 };
+
+// The records as the document and the address table store them, record by record, each with its
+// fields 1 to 30, one line each; no cell's text is copied on the way.
+template <class Schreiber> void DatensaetzeSchreiben(Schreiber& s, const Tabelle<Wert>& tabelle, int saetze) {
+    for (int r = 1; r <= saetze; ++r) {
+        for (int f = 1; f <= 30; ++f) {
+            if (tabelle.Gueltig(f, r))
+                tabelle(f, r).MitText([&s](auto text) { s.WriteLine(text); });
+            else
+                s.WriteLine(QLatin1StringView());
+        }
+    }
+}
 
 // What a document file holds, as read (lists indexed from 1, slot 0 unused).
 struct Dokumentinhalt {

@@ -181,13 +181,15 @@ void LayoutLaden() {
     QStringList zeilen;
     // A file that does not start with the tag is refused before the rest of it is read.
     if (leser.Oeffnen(datei) && (zeilen << leser.ReadLine()).constFirst() == Dokumentkennung) {
+        leser.ZeilengrenzeSetzen(Dokumentzeilengrenze);
         while (!leser.AtEndOfStream())
             zeilen << leser.ReadLine();
     }
+    const bool zuLang = leser.ZuLangeZeile() > 0;
     leser.Close();
     Layout layout;
     QString grund;
-    if (zeilen.value(0) != Dokumentkennung || !layoutLesen(zeilen, datei, layout, grund)) {
+    if (zeilen.value(0) != Dokumentkennung || zuLang || !layoutLesen(zeilen, datei, layout, grund)) {
         Dienste::Meldung().MsgBox(QStringLiteral("Falsches Datenformat"), Nachrichten::OkAbbrechen,
                                   QStringLiteral("Warnung!"));
     } else {

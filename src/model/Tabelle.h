@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 // A two-dimensional table indexed (i, j) from 0 to the bounds given, like the program's tables
@@ -10,8 +13,32 @@ class Tabelle {
 public:
     Tabelle() = default;
     Tabelle(int obergrenze1, int obergrenze2) { Dimensionieren(obergrenze1, obergrenze2); }
+    Tabelle(const Tabelle&) = default;
+    Tabelle& operator=(const Tabelle&) = default;
+    Tabelle(Tabelle&& t) noexcept
+        : m_daten(std::move(t.m_daten)), m_o1(std::exchange(t.m_o1, -1)), m_o2(std::exchange(t.m_o2, -1)),
+          m_stand(std::exchange(t.m_stand, 0)) {}
+    Tabelle& operator=(Tabelle&& t) noexcept {
+        m_daten = std::move(t.m_daten);
+        m_o1 = std::exchange(t.m_o1, -1);
+        m_o2 = std::exchange(t.m_o2, -1);
+        m_stand = std::exchange(t.m_stand, 0);
+        return *this;
+    }
+
+    // A number for the table's content: it changes with every access that may change a cell (a
+    // cell handed out for writing, a new size, a move), and a copy has its original's. So an
+    // unchanged number means unchanged content, without a look at the cells (a digest of a large
+    // table is computed again only when the number changed). A cell reference taken for writing
+    // counts when taken, not when written through.
+    uint64_t Stand() const {
+        static std::atomic<uint64_t> naechster{0};
+        if (m_stand == 0) m_stand = ++naechster;
+        return m_stand;
+    }
 
     void Dimensionieren(int obergrenze1, int obergrenze2) {
+        m_stand = 0;
         std::vector<T> neu(size_t(obergrenze1 + 1) * size_t(obergrenze2 + 1));
         for (int i = 0; i <= obergrenze1 && i <= m_o1; ++i)
             for (int j = 0; j <= obergrenze2 && j <= m_o2; ++j)
@@ -25,13 +52,17 @@ public:
     int Obergrenze2() const { return m_o2; }
     bool Gueltig(int i, int j) const { return i >= 0 && j >= 0 && i <= m_o1 && j <= m_o2; }
 
-    T& operator()(int i, int j) { return m_daten.at(size_t(i) * size_t(m_o2 + 1) + size_t(j)); }
+    T& operator()(int i, int j) {
+        m_stand = 0;
+        return m_daten.at(size_t(i) * size_t(m_o2 + 1) + size_t(j));
+    }
     const T& operator()(int i, int j) const { return m_daten.at(size_t(i) * size_t(m_o2 + 1) + size_t(j)); }
 
-    bool operator==(const Tabelle&) const = default;
+    bool operator==(const Tabelle& t) const { return m_o1 == t.m_o1 && m_o2 == t.m_o2 && m_daten == t.m_daten; }
 
 private:
     std::vector<T> m_daten;
     int m_o1 = -1;
     int m_o2 = -1;
+    mutable uint64_t m_stand = 0; // 0: changed since the last number was handed out
 };

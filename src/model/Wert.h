@@ -44,6 +44,27 @@ public:
     // Same kind and same content; numbers compare as numbers.
     bool operator==(const Wert& w) const;
 
+    // Hands the text to `f` without a string of its own for a stored text (a Latin-1 one as a
+    // QLatin1StringView, any other as a QStringView; a number as the QStringView of its text):
+    // writers and digests of large tables call it once per cell.
+    template <class F> void MitText(F&& f) const {
+        switch (m_art) {
+        case Art::Kurz:
+            f(QLatin1StringView(reinterpret_cast<const char*>(m_daten), m_kurz));
+            return;
+        case Art::Latin1:
+            f(QLatin1StringView(static_cast<const char*>(Block()), qsizetype(Laenge())));
+            return;
+        case Art::Utf16:
+            f(QStringView(static_cast<const QChar*>(Block()), qsizetype(Laenge())));
+            return;
+        case Art::Zahl:
+            break;
+        }
+        const QString zahl = Text();
+        f(QStringView(zahl));
+    }
+
 private:
     // Kurz: Latin-1 inside the value; Latin1 / Utf16: a block of `Laenge` characters.
     enum class Art : uint8_t { Kurz, Latin1, Utf16, Zahl };

@@ -219,8 +219,8 @@ struct Programmzustand {
     bool EinstellungenUnlesbar = false;
     // Files of the program folder the start refused (files/Ersatzdatei.h): the end never writes them.
     QStringList UnlesbareDateien;
-    // The open document as the last open, new or save left it (DokumentAbbild), so that closing
-    // can tell whether it changed since; empty while nothing is known.
+    // The digest of the open document as the last open, new or save left it (DokumentPruefsumme),
+    // so that closing can tell whether it changed since; empty while nothing is known.
     QString Dokumentstand;
 };
 

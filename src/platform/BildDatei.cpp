@@ -22,6 +22,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -44,7 +45,7 @@ namespace {
 
 quint64 naechsteNummer = 0;
 long dekodiert = 0;
-long rasterungen = 0;
+std::atomic<long> rasterungen{0}; // also counted on the threads that decode ahead
 long vektorrasterungen = 0;
 long long vektorbildpunkte = 0;
 
@@ -1108,12 +1109,7 @@ int Dekodierteiler(QSize natur, QSize mindestens) {
     return teiler;
 }
 
-QImage Rasterbild(const Rohbild& bild, QSize mindestens, QString* fehler) {
-    if (!bild.IstAufAbruf()) return bild.bild;
-    const int teiler = Dekodierteiler(bild.groesse, mindestens);
-    const QByteArray schluessel = QByteArray::number(bild.nummer) + '/' + QByteArray::number(teiler);
-    if (const QImage* fertig = Raster().object(schluessel)) return *fertig;
-
+QImage JpegDekodieren(const Rohbild& bild, int teiler, QString* fehler) {
     QBuffer puffer;
     puffer.setData(bild.dateidaten);
     puffer.open(QIODevice::ReadOnly);
@@ -1124,13 +1120,30 @@ QImage Rasterbild(const Rohbild& bild, QSize mindestens, QString* fehler) {
     const QSize ziel((bild.groesse.width() + teiler - 1) / teiler,
                      (bild.groesse.height() + teiler - 1) / teiler);
     if (teiler > 1) leser.setScaledSize(ziel);
-    QImage ergebnis = leser.read();
+    const QImage ergebnis = leser.read();
     ++rasterungen;
     if (ergebnis.isNull()) {
         if (fehler) *fehler = Beschaedigt(bild.pfad);
         return QImage();
     }
-    ergebnis = Bildkorrektur::Undurchsichtig(ergebnis);
+    return Bildkorrektur::Undurchsichtig(ergebnis);
+}
+
+void BildVergessen(const QString& pfad) {
+    const QString anfang = QFileInfo(pfad).absoluteFilePath() + u'|';
+    const QList<QString> schluessel = Speicher().keys();
+    for (const QString& s : schluessel)
+        if (s.startsWith(anfang)) Speicher().remove(s);
+}
+
+QImage Rasterbild(const Rohbild& bild, QSize mindestens, QString* fehler) {
+    if (!bild.IstAufAbruf()) return bild.bild;
+    const int teiler = Dekodierteiler(bild.groesse, mindestens);
+    const QByteArray schluessel = QByteArray::number(bild.nummer) + '/' + QByteArray::number(teiler);
+    if (const QImage* fertig = Raster().object(schluessel)) return *fertig;
+
+    const QImage ergebnis = JpegDekodieren(bild, teiler, fehler);
+    if (ergebnis.isNull()) return QImage();
     // In a print or export run a reduced decode is a step towards the corrected picture, which the
     // imaging control keeps; not kept here, its block serves the next photo's decode at once.
     if (teiler > 1 && Bilddurchlauf::Laeuft()) return ergebnis;

@@ -38,6 +38,14 @@ Bildlesung BildLesen(const QString& pfad);
 // error, with `fehler` set.
 QImage Rasterbild(const Rohbild& bild, QSize mindestens = {}, QString* fehler = nullptr);
 
+// A JPEG of `bild` decoded at 1/`teiler` of its size (1, 2, 4 or 8), opaque, and kept nowhere:
+// safe on any thread. Null on a decoding error, with `fehler` set.
+QImage JpegDekodieren(const Rohbild& bild, int teiler, QString* fehler = nullptr);
+
+// Forgets what was read of the file `pfad` (as found on disk), whatever its state; the print run
+// lets a page's pictures go this way once the page is printed.
+void BildVergessen(const QString& pfad);
+
 // The divisor 1, 2, 4 or 8 of a picture of `natur` pixels that still covers `mindestens`
 // (rounded up, as the JPEG decoder rounds).
 int Dekodierteiler(QSize natur, QSize mindestens);

@@ -142,42 +142,79 @@ bool DeleteFile(const QString& pfad, QString* fehler) {
     return true;
 }
 
-QString AusAnsi(const QByteArray& bytes) {
-    QStringDecoder dec("windows-1252");
-    if (!dec.isValid()) return QString::fromLatin1(bytes);
-    return dec.decode(bytes);
+namespace {
+
+// The characters of 0x80 to 0x9F; 0x81, 0x8D, 0x8F, 0x90 and 0x9D hold none and are read as the
+// control characters of the same number, which go back to their byte.
+constexpr char16_t Mitte[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// The byte of a character in 0x80 to 0x9F or beyond Latin-1; 0 for one the code page lacks.
+char MitteNachAnsi(char16_t c) {
+    const char16_t* treffer = std::find(std::begin(Mitte), std::end(Mitte), c);
+    return treffer != std::end(Mitte) ? char(0x80 + (treffer - std::begin(Mitte))) : '\0';
 }
 
-QByteArray NachAnsi(const QString& text, QString* ersetzt) {
-    // The characters of 0x80 to 0x9F; 0x81, 0x8D, 0x8F, 0x90 and 0x9D hold none and are read as the
-    // control characters of the same number, which go back to their byte.
-    static const char16_t mitte[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QByteArray bytes;
-    bytes.reserve(text.size());
+} // namespace
+
+QString AusAnsi(QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* z = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar b = uchar(bytes[i]);
+        z[i] = b >= 0x80 && b < 0xA0 ? Mitte[b - 0x80] : char16_t(b);
+    }
+    return text;
+}
+
+void AnsiAnhaengen(QByteArray& ziel, QStringView text, QString* ersetzt) {
+    const qsizetype anfang = ziel.size();
+    ziel.resize(anfang + text.size());
+    char* aus = ziel.data() + anfang;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            bytes += char(c);
+            *aus++ = char(c);
             continue;
         }
-        const char16_t* treffer = std::find(std::begin(mitte), std::end(mitte), c);
-        if (treffer != std::end(mitte)) {
-            bytes += char(0x80 + (treffer - std::begin(mitte)));
+        if (const char b = MitteNachAnsi(c)) {
+            *aus++ = b;
             continue;
         }
         // One "?" for a character outside the code page, also for one written as a surrogate pair.
         const qsizetype laenge =
             QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
         if (ersetzt) {
-            const QStringView zeichen = QStringView(text).mid(i, laenge);
+            const QStringView zeichen = text.mid(i, laenge);
             if (!ersetzt->contains(zeichen)) ersetzt->append(zeichen);
         }
         i += laenge - 1;
-        bytes += '?';
+        *aus++ = '?';
     }
+    ziel.truncate(aus - ziel.data());
+}
+
+void AnsiAnhaengen(QByteArray& ziel, QLatin1StringView text, QString* ersetzt) {
+    const qsizetype anfang = ziel.size();
+    ziel.append(text.data(), text.size());
+    for (qsizetype i = anfang; i < ziel.size(); ++i) {
+        const uchar b = uchar(ziel[i]);
+        if (b < 0x80 || b >= 0xA0) continue;
+        // A control character of 0x80 to 0x9F: the code page holds five of them.
+        if (const char ansi = MitteNachAnsi(b)) {
+            ziel[i] = ansi;
+            continue;
+        }
+        if (ersetzt && !ersetzt->contains(QChar(b))) ersetzt->append(QChar(b));
+        ziel[i] = '?';
+    }
+}
+
+QByteArray NachAnsi(const QString& text, QString* ersetzt) {
+    QByteArray bytes;
+    AnsiAnhaengen(bytes, QStringView(text), ersetzt);
     return bytes;
 }
 
@@ -233,6 +270,25 @@ bool IstUtf8(QIODevice& datei) {
 struct Textleser::Impl {
     QFile datei;
     enum class Kodierung { Offen, Utf8, Ansi } kodierung = Kodierung::Offen;
+    // Bytes read ahead of the lines handed out: lines are cut from it where they stand, so a line
+    // costs no buffer of its own.
+    QByteArray puffer;
+    qsizetype pos = 0;
+    bool dateiende = false;
+
+    // Reads the next block behind what is left of the buffer; false at the end of the file.
+    bool Nachladen() {
+        if (dateiende) return false;
+        puffer.remove(0, pos);
+        pos = 0;
+        const qsizetype alt = puffer.size();
+        puffer.resize(alt + Blockgroesse);
+        const qint64 n = datei.read(puffer.data() + alt, Blockgroesse);
+        puffer.resize(alt + std::max<qint64>(n, 0));
+        if (n <= 0) dateiende = true;
+        return n > 0;
+    }
+    static constexpr qsizetype Blockgroesse = 256 * 1024;
 };
 
 Textleser::Textleser() = default;
@@ -242,8 +298,9 @@ bool Textleser::Oeffnen(const QString& pfad, QString* fehler, qint64 hoechstens)
     d = std::make_unique<Impl>();
     m_pos = 0;
     m_ueberEnde = false;
+    m_zuLang = 0;
     d->datei.setFileName(Dateisystem::Aufloesen(pfad));
-    if (!d->datei.open(QIODevice::ReadOnly)) {
+    if (!d->datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (fehler) *fehler = d->datei.errorString();
         d.reset();
         return false;
@@ -262,7 +319,14 @@ bool Textleser::Oeffnen(const QString& pfad, QString* fehler, qint64 hoechstens)
 }
 
 bool Textleser::AtEndOfStream() const {
-    return !d || d->datei.atEnd();
+    if (!d) return true;
+    if (d->pos < d->puffer.size()) return false;
+    return d->dateiende || !d->Nachladen();
+}
+
+qint64 Textleser::RestBytes() const {
+    if (!d) return 0;
+    return d->puffer.size() - d->pos + std::max<qint64>(0, d->datei.size() - d->datei.pos());
 }
 
 void Textleser::Close() {
@@ -275,12 +339,39 @@ QString Textleser::ReadLine() {
         m_ueberEnde = true;
         return QString();
     }
-    QByteArray zeile = d->datei.readLine();
-    if (zeile.endsWith('\n')) {
-        zeile.chop(1);
-        if (zeile.endsWith('\r')) zeile.chop(1);
+    // The line's end; a line beyond the bound is kept only up to it, the rest is passed over.
+    qsizetype ende = -1;
+    qsizetype gesucht = d->pos;
+    bool zuLang = false;
+    for (;;) {
+        const char* anfang = d->puffer.constData();
+        const void* lf = std::memchr(anfang + gesucht, '\n', size_t(d->puffer.size() - gesucht));
+        if (lf) {
+            ende = static_cast<const char*>(lf) - anfang;
+            break;
+        }
+        // Beyond the bound and a CR that may end the line: too long, whatever follows.
+        if (d->puffer.size() - d->pos > m_zeilengrenze + 1) {
+            zuLang = true;
+            d->puffer.truncate(d->pos + m_zeilengrenze);
+        }
+        gesucht = d->puffer.size() - d->pos;
+        if (!d->Nachladen()) {
+            ende = d->puffer.size();
+            break;
+        }
+        gesucht += d->pos;
     }
     ++m_pos;
+    const qsizetype naechste = std::min(ende + 1, d->puffer.size());
+    if (ende > d->pos && d->puffer[ende - 1] == '\r' && ende < d->puffer.size()) --ende;
+    if (ende - d->pos > m_zeilengrenze) {
+        zuLang = true;
+        ende = d->pos + m_zeilengrenze;
+    }
+    if (zuLang && m_zuLang == 0) m_zuLang = m_pos;
+    QByteArrayView zeile(d->puffer.constData() + d->pos, ende - d->pos);
+    d->pos = naechste;
     const bool ascii = std::all_of(zeile.begin(), zeile.end(), [](char b) { return uchar(b) < 0x80; });
     if (ascii) return QString::fromLatin1(zeile);
     if (d->kodierung == Impl::Kodierung::Offen) {
@@ -290,12 +381,10 @@ QString Textleser::ReadLine() {
             ganz.open(QIODevice::ReadOnly) && IstUtf8(ganz) ? Impl::Kodierung::Utf8 : Impl::Kodierung::Ansi;
     }
     if (d->kodierung == Impl::Kodierung::Ansi) return Dateisystem::AusAnsi(zeile);
-    // The UTF-8 mark at the start of the file is no character of the text.
-    if (m_pos == 1 && zeile.startsWith("\xEF\xBB\xBF")) zeile.remove(0, 3);
-    // One later in the file is a character, also at the start of a line.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return utf8.decode(zeile);
+    // The UTF-8 mark at the start of the file is no character of the text; one later in the file
+    // is a character, also at the start of a line.
+    if (m_pos == 1 && zeile.startsWith("\xEF\xBB\xBF")) zeile = zeile.sliced(3);
+    return QString::fromUtf8(zeile);
 }
 
 struct Textschreiber::Impl {
@@ -318,9 +407,34 @@ bool Textschreiber::Erstellen(const QString& pfad, QString* fehler) {
     return false;
 }
 
+namespace {
+
+// Lines gathered before they go to the file: few system calls, and never a copy of the whole file
+// in memory.
+constexpr qsizetype Schreibblock = 256 * 1024;
+
+} // namespace
+
 void Textschreiber::WriteLine(const QString& text) {
-    d->puffer += Dateisystem::NachAnsi(text, &d->ersetzt);
+    WriteLine(QStringView(text));
+}
+
+void Textschreiber::WriteLine(QStringView text) {
+    Dateisystem::AnsiAnhaengen(d->puffer, text, &d->ersetzt);
     d->puffer += "\r\n";
+    if (d->puffer.size() >= Schreibblock) Weitergeben();
+}
+
+void Textschreiber::WriteLine(QLatin1StringView text) {
+    Dateisystem::AnsiAnhaengen(d->puffer, text, &d->ersetzt);
+    d->puffer += "\r\n";
+    if (d->puffer.size() >= Schreibblock) Weitergeben();
+}
+
+void Textschreiber::Weitergeben() {
+    // A failed write is kept by the file and reported by Close; the lines after it are dropped.
+    if (d->datei && d->datei->isOpen()) d->datei->write(d->puffer);
+    d->puffer.truncate(0);
 }
 
 bool Textschreiber::Close(QString* fehler) {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 
 namespace Dateisystem {
@@ -38,8 +39,11 @@ bool DeleteFile(const QString& pfad, QString* fehler = nullptr);
 
 // Windows-1252 text to and from Unicode; bytes 0x80 to 0x9F keep their printed characters. A
 // character that Windows-1252 cannot hold is written as "?"; `ersetzt` then gets it, once.
-QString AusAnsi(const QByteArray& bytes);
+QString AusAnsi(QByteArrayView bytes);
 QByteArray NachAnsi(const QString& text, QString* ersetzt = nullptr);
+// NachAnsi appended to `ziel`, without a block of its own for the text.
+void AnsiAnhaengen(QByteArray& ziel, QStringView text, QString* ersetzt = nullptr);
+void AnsiAnhaengen(QByteArray& ziel, QLatin1StringView text, QString* ersetzt = nullptr);
 
 // The text of a file as the program reads it: UTF-8 when the bytes are valid UTF-8 and hold at
 // least one multi-byte sequence (a file saved by a Linux editor), otherwise Windows-1252. A UTF-8
@@ -82,6 +86,16 @@ public:
     qsizetype Zeilennummer() const { return m_pos; } // lines read so far
     void Close();
 
+    // Lines longer than `zeichen` bytes are handed out cut to that length, and the rest of such a
+    // line is passed over unread into memory: a reader whose lines all have a bound refuses the
+    // file by ZuLangeZeile() without a string of the whole line ever being made.
+    void ZeilengrenzeSetzen(qsizetype zeichen) { m_zeilengrenze = std::max<qsizetype>(zeichen, 0); }
+    // The number (from 1) of the first line that was longer than the bound; 0 while none was.
+    qsizetype ZuLangeZeile() const { return m_zuLang; }
+    // Bytes not yet handed out: a count that would need more lines than these bytes can hold is
+    // impossible before anything is read.
+    qint64 RestBytes() const;
+
     // Splits text into lines as Oeffnen does (used for text already in memory).
     static QStringList Zeilen(const QString& text);
 
@@ -90,6 +104,8 @@ private:
     std::unique_ptr<Impl> d;
     qsizetype m_pos = 0;
     bool m_ueberEnde = false;
+    qsizetype m_zeilengrenze = Hoechstgroesse;
+    qsizetype m_zuLang = 0;
 };
 
 // A text file being written: lines go to a temporary file beside the target, which replaces the
@@ -101,9 +117,13 @@ public:
     ~Textschreiber();
     bool Erstellen(const QString& pfad, QString* fehler = nullptr);
     void WriteLine(const QString& text); // the text unchanged, then CR LF
+    void WriteLine(QStringView text);
+    void WriteLine(QLatin1StringView text);
     bool Close(QString* fehler = nullptr); // fehler: the reason in German
 
 private:
+    void Weitergeben(); // the gathered lines to the file
+
     struct Impl;
     Impl* d;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -150,81 +151,41 @@ QImage Lead::Bild() const {
 
 QImage Lead::Bild(const QSize& zielpixel, QString* fehler) const {
     if (!m_quelle) return QImage();
-    if (zielpixel.width() <= 0 || zielpixel.height() <= 0) return Berechnen(Haltmassstab(), fehler);
-    const QSize ende = Endgroesse(m_quelle->groesse);
-    // Large enough that the stretch onto the device only ever enlarges or keeps.
-    double massstab =
-        std::max(double(zielpixel.width()) / ende.width(), double(zielpixel.height()) / ende.height());
-    if (!m_quelle->IstVektor()) massstab = std::min(massstab, Haltmassstab());
-    // A drawing much thinner than the place it is stretched into would otherwise be rasterised,
-    // corrected and turned at a length of hundreds of thousands of pixels: no side of the working
-    // picture grows beyond four times the place's longer side.
-    const double laengste = 4.0 * std::max(zielpixel.width(), zielpixel.height());
-    massstab = std::min(massstab, laengste / std::max(ende.width(), ende.height()));
-    return Berechnen(massstab, fehler);
+    return Berechnen(Massstab(zielpixel), fehler);
 }
 
-QImage Lead::Berechnen(double massstab, QString* fehler) const {
-    const Rohbild& q = *m_quelle;
-    const QSize natur = q.groesse;
-    QSize arbeitsgroesse = natur;
-    if (std::abs(massstab - 1.0) > 1e-9) {
-        arbeitsgroesse = QSize(std::max(1, int(std::lround(natur.width() * massstab))),
-                               std::max(1, int(std::lround(natur.height() * massstab))));
-    }
-    if (m_schritte.empty()) {
-        if (q.IstAufAbruf() && arbeitsgroesse == natur) return Rasterbild(q, {}, fehler);
-        if (!q.IstAufAbruf() && arbeitsgroesse == q.bild.size()) return q.bild;
-    }
+QSize Lead::Arbeitsgroesse(double massstab) const {
+    const QSize natur = m_quelle->groesse;
+    if (std::abs(massstab - 1.0) <= 1e-9) return natur;
+    return QSize(std::max(1, int(std::lround(natur.width() * massstab))),
+                 std::max(1, int(std::lround(natur.height() * massstab))));
+}
 
-    // The picture at the working size without corrections, and with them.
+QByteArray Lead::Grundschluessel(const QSize& arbeitsgroesse) const {
     QByteArray grund;
-    grund.append(QByteArray::number(q.nummer)).append('|');
+    grund.append(QByteArray::number(m_quelle->nummer)).append('|');
     grund.append(QByteArray::number(arbeitsgroesse.width())).append('x');
     grund.append(QByteArray::number(arbeitsgroesse.height()));
-    QByteArray schluessel = grund;
+    return grund;
+}
+
+QByteArray Lead::Schluessel(const QSize& arbeitsgroesse) const {
+    QByteArray schluessel = Grundschluessel(arbeitsgroesse);
     for (const Schritt& s : m_schritte) {
         schluessel.append('|').append(QByteArray::number(int(s.art))).append(',');
         schluessel.append(QByteArray::number(s.wert)).append(',').append(s.schalter ? '1' : '0');
         schluessel.append(',').append(QByteArray::number(s.farbe, 16));
     }
-    if (schluessel == m_letzterSchluessel && m_letzterSpeicherstand == speicherstand) return m_letztesBild;
-    if (const QImage* fertig = Ergebnisse().object(schluessel)) {
-        m_letzterSchluessel = schluessel;
-        m_letztesBild = *fertig;
-        m_letzterSpeicherstand = speicherstand;
-        return *fertig;
-    }
+    return schluessel;
+}
 
-    QImage bild;
-    if (q.IstVektor() && arbeitsgroesse != q.bild.size()) {
-        // Rasterising a drawing costs far more than any correction: the raster made for drawing
-        // it uncorrected at this size serves the corrections too, and the other way round.
-        if (const QImage* roh = m_schritte.empty() ? nullptr : Ergebnisse().object(grund)) bild = *roh;
-        if (bild.isNull()) {
-            bild = VektorbildRastern(q, massstab, fehler);
-            // The rasteriser works at one dot per inch at least: a large drawing drawn small comes
-            // out larger than asked for, and is brought down before any correction.
-            if (double(bild.width()) * bild.height() > 4.0 * arbeitsgroesse.width() * arbeitsgroesse.height())
-                bild = bild.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            bild = Bildkorrektur::Undurchsichtig(bild);
-            if (!bild.isNull() && !m_schritte.empty())
-                Ergebnisse().insert(grund, new QImage(bild), std::max<qint64>(1, bild.sizeInBytes() / 1024));
-        }
-    }
-    if (bild.isNull()) {
-        const QImage quelle = Rasterbild(q, arbeitsgroesse, fehler);
-        if (quelle.isNull()) return QImage();
-        bild = quelle.size() == arbeitsgroesse
-                   ? quelle
-                   : quelle.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+QImage Lead::Korrigieren(QImage bild, const Rohbild& q, const std::vector<Schritt>& schritte) {
     bild = Bildkorrektur::Undurchsichtig(bild);
     // The scale the pixel-sized effects see: what the working picture is of the natural one.
-    const double m = double(bild.width()) / natur.width();
+    const double m = double(bild.width()) / q.groesse.width();
 
     namespace K = Bildkorrektur;
-    for (const Schritt& s : m_schritte) {
+    for (const Schritt& s : schritte) {
         switch (s.art) {
         case Art::Drehen:
             bild = K::Drehen(bild, s.wert, s.schalter, s.farbe);
@@ -261,12 +222,138 @@ QImage Lead::Berechnen(double massstab, QString* fehler) const {
             break;
         }
     }
-    Ergebnisse().insert(schluessel, new QImage(bild), std::max<qint64>(1, bild.sizeInBytes() / 1024));
-    Bilddurchlauf::Vormerken([schluessel] { Ergebnisse().remove(schluessel); });
+    return bild;
+}
+
+double Lead::Massstab(const QSize& zielpixel) const {
+    if (zielpixel.width() <= 0 || zielpixel.height() <= 0) return Haltmassstab();
+    const QSize ende = Endgroesse(m_quelle->groesse);
+    // Large enough that the stretch onto the device only ever enlarges or keeps.
+    double massstab =
+        std::max(double(zielpixel.width()) / ende.width(), double(zielpixel.height()) / ende.height());
+    if (!m_quelle->IstVektor()) massstab = std::min(massstab, Haltmassstab());
+    // A drawing much thinner than the place it is stretched into would otherwise be rasterised,
+    // corrected and turned at a length of hundreds of thousands of pixels: no side of the working
+    // picture grows beyond four times the place's longer side.
+    const double laengste = 4.0 * std::max(zielpixel.width(), zielpixel.height());
+    return std::min(massstab, laengste / std::max(ende.width(), ende.height()));
+}
+
+QImage Lead::Berechnen(double massstab, QString* fehler) const {
+    const Rohbild& q = *m_quelle;
+    const QSize natur = q.groesse;
+    const QSize arbeitsgroesse = Arbeitsgroesse(massstab);
+    if (m_schritte.empty()) {
+        if (q.IstAufAbruf() && arbeitsgroesse == natur) return Rasterbild(q, {}, fehler);
+        if (!q.IstAufAbruf() && arbeitsgroesse == q.bild.size()) return q.bild;
+    }
+
+    // The picture at the working size without corrections, and with them.
+    const QByteArray grund = Grundschluessel(arbeitsgroesse);
+    const QByteArray schluessel = Schluessel(arbeitsgroesse);
+    if (schluessel == m_letzterSchluessel && m_letzterSpeicherstand == speicherstand) return m_letztesBild;
+    const QImage* fertig = Ergebnisse().object(schluessel);
+    // A picture made ahead on another thread is waited for rather than made a second time.
+    const std::optional<QImage> vorbereitet = fertig ? std::nullopt : Abholen(schluessel);
+    if (fertig || vorbereitet) {
+        const QImage bild = fertig ? *fertig : *vorbereitet;
+        if (vorbereitet) Behalten(schluessel, bild);
+        m_letzterSchluessel = schluessel;
+        m_letztesBild = bild;
+        m_letzterSpeicherstand = speicherstand;
+        return bild;
+    }
+
+    QImage bild;
+    if (q.IstVektor() && arbeitsgroesse != q.bild.size()) {
+        // Rasterising a drawing costs far more than any correction: the raster made for drawing
+        // it uncorrected at this size serves the corrections too, and the other way round.
+        if (const QImage* roh = m_schritte.empty() ? nullptr : Ergebnisse().object(grund)) bild = *roh;
+        if (bild.isNull()) {
+            bild = VektorbildRastern(q, massstab, fehler);
+            // The rasteriser works at one dot per inch at least: a large drawing drawn small comes
+            // out larger than asked for, and is brought down before any correction.
+            if (double(bild.width()) * bild.height() > 4.0 * arbeitsgroesse.width() * arbeitsgroesse.height())
+                bild = bild.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            bild = Bildkorrektur::Undurchsichtig(bild);
+            if (!bild.isNull() && !m_schritte.empty())
+                Ergebnisse().insert(grund, new QImage(bild), std::max<qint64>(1, bild.sizeInBytes() / 1024));
+        }
+    }
+    if (bild.isNull()) {
+        const QImage quelle = Rasterbild(q, arbeitsgroesse, fehler);
+        if (quelle.isNull()) return QImage();
+        bild = quelle.size() == arbeitsgroesse
+                   ? quelle
+                   : quelle.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    bild = Korrigieren(bild, q, m_schritte);
+    Behalten(schluessel, bild);
     m_letzterSchluessel = schluessel;
     m_letztesBild = bild;
     m_letzterSpeicherstand = speicherstand;
     return bild;
+}
+
+void Lead::Behalten(const QByteArray& schluessel, const QImage& bild) {
+    Ergebnisse().insert(schluessel, new QImage(bild), std::max<qint64>(1, bild.sizeInBytes() / 1024));
+    Bilddurchlauf::Vormerken([schluessel] { Ergebnisse().remove(schluessel); });
+}
+
+namespace {
+
+std::map<QByteArray, std::shared_future<QImage>>& Unterwegs() {
+    static std::map<QByteArray, std::shared_future<QImage>> liste;
+    return liste;
+}
+
+} // namespace
+
+Lead::Vorbereitung Lead::Vorbereiten(const QSize& zielpixel) const {
+    // A drawing is rasterised by a child process one at a time, and a picture without corrections
+    // at its own size is handed out as it is: neither is made ahead.
+    if (!m_quelle || m_quelle->IstVektor()) return {};
+    const QSize arbeitsgroesse = Arbeitsgroesse(Massstab(zielpixel));
+    const QSize wieGelesen = m_quelle->IstAufAbruf() ? m_quelle->groesse : m_quelle->bild.size();
+    if (m_schritte.empty() && arbeitsgroesse == wieGelesen) return {};
+    Vorbereitung v;
+    v.schluessel = Schluessel(arbeitsgroesse);
+    if (Ergebnisse().contains(v.schluessel) || Unterwegs().count(v.schluessel) > 0) return v;
+    v.rechnen = [q = m_quelle, schritte = m_schritte, arbeitsgroesse] {
+        const QImage quelle = q->IstAufAbruf()
+                                  ? JpegDekodieren(*q, Dekodierteiler(q->groesse, arbeitsgroesse))
+                                  : q->bild;
+        if (quelle.isNull()) return QImage();
+        return Korrigieren(quelle.size() == arbeitsgroesse
+                               ? quelle
+                               : quelle.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                           *q, schritte);
+    };
+    return v;
+}
+
+
+void Lead::Ankuendigen(const QByteArray& schluessel, std::shared_future<QImage> bild) {
+    Unterwegs()[schluessel] = std::move(bild);
+}
+
+void Lead::Vergessen(const QByteArray& schluessel) {
+    Unterwegs().erase(schluessel);
+    Ergebnisse().remove(schluessel);
+}
+
+std::optional<QImage> Lead::Abholen(const QByteArray& schluessel) {
+    const auto it = Unterwegs().find(schluessel);
+    if (it == Unterwegs().end()) return std::nullopt;
+    const QImage bild = it->second.get();
+    Unterwegs().erase(it);
+    // One that failed is made here again, where its error is reported.
+    if (bild.isNull()) return std::nullopt;
+    return bild;
+}
+
+int Lead::Behaltene() {
+    return int(Ergebnisse().count() + Unterwegs().size());
 }
 
 void Lead::Render(const QRectF& ziel, const QSize& zielpixel, const Zeichner& zeichnen) const {
@@ -288,6 +375,7 @@ void Lead::Render(QPainter& maler, const QRectF& ziel) const {
 
 void Lead::SpeicherLeeren() {
     Ergebnisse().clear();
+    Unterwegs().clear();
     ++speicherstand;
 }
 

@@ -17,7 +17,9 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -93,6 +95,23 @@ public:
     // that a print run loads a picture once, not once per card).
     static long Ladezaehler();
 
+    // Making pictures ahead, on other threads, while the pages before them are drawn: what Bild()
+    // would make for `zielpixel` (the same pixels), as work that touches no shared memory, and the
+    // key it is kept under. No key where nothing is kept: no picture, a drawing (its rasteriser
+    // runs one at a time), one handed out as it is; no work where it is kept or on its way.
+    struct Vorbereitung {
+        QByteArray schluessel;
+        std::function<QImage()> rechnen;
+    };
+    Vorbereitung Vorbereiten(const QSize& zielpixel) const;
+    // A picture on its way under `schluessel`: the instance that asks for it waits for it and keeps
+    // it as if it had made it itself (a null result is made again there, with its error).
+    static void Ankuendigen(const QByteArray& schluessel, std::shared_future<QImage> bild);
+    // Lets a kept or announced picture go (the print run, once the page that showed it is printed).
+    static void Vergessen(const QByteArray& schluessel);
+    // Corrected pictures kept or on their way (tests).
+    static int Behaltene();
+
 private:
     enum class Art : uint8_t {
         Drehen,
@@ -117,7 +136,14 @@ private:
     void Hinzufuegen(const Schritt& schritt);
     QSize Endgroesse(QSize quelle) const;
     double Haltmassstab() const;
+    double Massstab(const QSize& zielpixel) const;
+    QSize Arbeitsgroesse(double massstab) const;
+    QByteArray Grundschluessel(const QSize& arbeitsgroesse) const;
+    QByteArray Schluessel(const QSize& arbeitsgroesse) const;
     QImage Berechnen(double massstab, QString* fehler = nullptr) const;
+    static QImage Korrigieren(QImage bild, const Rohbild& q, const std::vector<Schritt>& schritte);
+    static void Behalten(const QByteArray& schluessel, const QImage& bild);
+    static std::optional<QImage> Abholen(const QByteArray& schluessel);
 
     std::shared_ptr<const Rohbild> m_quelle;
     std::vector<Schritt> m_schritte;

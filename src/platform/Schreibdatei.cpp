@@ -45,17 +45,28 @@ bool Schreibdatei::Oeffnen() {
 
 qint64 Schreibdatei::writeData(const char* daten, qint64 laenge) {
     if (!m_fehler.isEmpty() || !m_datei.isOpen()) return -1;
+    // A large piece goes to the disk as it is, not through a copy in the buffer.
+    if (laenge >= Pufferschwelle) {
+        if (!leeren() || !schreiben(daten, laenge)) return -1;
+        return laenge;
+    }
     m_puffer.append(daten, laenge);
     if (m_puffer.size() >= Pufferschwelle && !leeren()) return -1;
     return laenge;
 }
 
 bool Schreibdatei::leeren() {
+    if (!schreiben(m_puffer.constData(), m_puffer.size())) return false;
+    m_puffer.truncate(0); // keeps its block for the next bytes
+    return true;
+}
+
+bool Schreibdatei::schreiben(const char* daten, qint64 laenge) {
     if (!m_fehler.isEmpty()) return false;
-    qint64 erlaubt = m_puffer.size();
+    qint64 erlaubt = laenge;
     if (m_grenze >= 0) erlaubt = std::clamp<qint64>(m_grenze - m_geschrieben, 0, erlaubt);
     const int fd = m_datei.handle();
-    const char* p = m_puffer.constData();
+    const char* p = daten;
     qint64 rest = erlaubt;
     while (rest > 0) {
         const ssize_t n = ::write(fd, p, size_t(rest));
@@ -73,11 +84,10 @@ bool Schreibdatei::leeren() {
         rest -= n;
         m_geschrieben += n;
     }
-    if (erlaubt < m_puffer.size()) {
+    if (erlaubt < laenge) {
         scheitern(ENOSPC);
         return false;
     }
-    m_puffer.clear();
     return true;
 }
 

@@ -33,6 +33,7 @@ protected:
 
 private:
     bool leeren(); // the gathered bytes to the disk
+    bool schreiben(const char* daten, qint64 laenge); // straight to the disk
     void scheitern(int fehlernummer);
 
     QString m_pfad;

@@ -3,6 +3,7 @@
 #include "calendar/Zedazorigenerator.h"
 #include "model/Dienste.h"
 #include "model/Zahlen.h"
+#include "platform/Leerflaeche.h"
 #include "platform/Zeichenflaeche.h"
 #include "render/Durchlaufgedaechtnis.h"
 #include "render/Leinwand.h"
@@ -21,28 +22,6 @@ bool ausstehend = false;
 // The largest export picture: far beyond any card at a sensible scale, small enough to hold.
 constexpr double HoechsteExportseite = 32000;   // pixels per side
 constexpr double HoechsteExportflaeche = 100e6; // pixels
-
-// A target that takes every call and draws nothing: the pass runs its steps (and leaves the
-// state they leave) while no surface is registered for the target the flags choose.
-class Leerflaeche : public Zeichenflaeche {
-public:
-    Leerflaeche() : Zeichenflaeche(96, 96) {}
-    bool IstDrucker() const override { return false; }
-    QSize Pixelgroesse() const override { return m_groesse; }
-
-protected:
-    Schriftmass Messen(const LogFont&, const QString&) const override { return {}; }
-    void MaleFlaeche() override {}
-    void MaleRechteck(const QRect&) override {}
-    void MaleEllipse(const QRect&) override {}
-    void MaleLinienzug(const std::vector<QPoint>&, bool) override {}
-    void MaleText(const QPoint&, const LogFont&, const QStringList&) override {}
-    void MaleBild(const QRect&, const QImage&) override {}
-    void GroesseAendern(const QSize& pixel) override { m_groesse = pixel; }
-
-private:
-    QSize m_groesse{1, 1};
-};
 
 // The hourglass for the length of a pass; on every way out the pointer the edit state asks for.
 class Zeigerwache {
@@ -89,6 +68,8 @@ void Seitenpass() {
     if (G.Zedazorimodus != 0 && G.Druckmodus == 0 && G.Zedazorityp == 6) WochenstartSetzen();
     G.Zoomfaktor = PassZoomfaktor(G);
 
+    // A target that takes every call: the pass runs its steps (and leaves the state they leave)
+    // while no surface is registered for the target the flags choose.
     static Leerflaeche leer;
     Zeichenflaeche* gewaehlt = Zeichenziel();
     Zeichenflaeche& ziel = gewaehlt ? *gewaehlt : leer;

@@ -8,6 +8,7 @@
 #include "platform/Druckziel.h"
 #include "platform/Druckzielflaeche.h"
 #include "platform/Gdi.h"
+#include "render/Bildvorlauf.h"
 #include "render/Durchlaufgedaechtnis.h"
 #include "render/ModDTP.h"
 #include "render/Zeichenfehler.h"
@@ -370,41 +371,60 @@ void Lauf(const Druckauftrag& auftrag, Druckziel& ziel, Laufzustand& zustand) {
     const std::vector<double> seitensaetze =
         layout == Drucklayout::Einzelseite && !kalender ? b.saetze : std::vector<double>{b.saetze.front()};
 
-    bool erste = true;
-    int letzteSeite = 0;
-    for (int seite : seiten) {
-        for (double satz : seitensaetze) {
-            if (layout == Drucklayout::Einzelseite) DatensatzWaehlen(satz);
-            for (int w = 1; w <= wiederholen; ++w) {
-                if (!erste) {
-                    if (kalender && G.Zedazorityp == 1 && seite != letzteSeite) {
-                        // The back of the half-year calendar is a document of its own.
-                        if (!ziel.DokumentBeenden()) throw Druckfehler{ziel.Fehler()};
-                        if (!ziel.DokumentBeginnen(++dokument)) throw Druckfehler{ziel.Fehler()};
-                        SeiteEinrichten(drucker);
-                        if (!ziel.AusgabeInDatei())
-                            MeldungZeigen(
-                                QStringLiteral("Warten!"),
-                                QStringLiteral("Bitte legen Sie die Rückseite(n) des Papiers in den "
-                                               "Drucker!"),
-                                QStringLiteral("ok"));
-                    } else {
-                        NeueSeite(ziel);
-                    }
-                }
-                erste = false;
-                letzteSeite = seite;
-                if (kalender) {
-                    G.Zedazoriseite = seite;
-                    if (G.Zedazorityp == 6) {
-                        const Wochenstart ws = Wochenseitenstart(jahr, seite);
-                        G.Wochenstartmonat = ws.Monat;
-                        G.Wochenstarttag = ws.Tag;
-                    }
-                }
-                Seitenpass(ziel, layout, b);
+    // The pages in the run's order, each with the record it shows.
+    struct Seitenstand {
+        int seite;
+        double satz;
+    };
+    std::vector<Seitenstand> folge;
+    for (int seite : seiten)
+        for (double satz : seitensaetze)
+            folge.push_back({seite, satz});
+    const auto stellen = [&](const Seitenstand& s) {
+        if (layout == Drucklayout::Einzelseite) DatensatzWaehlen(s.satz);
+        if (kalender) {
+            G.Zedazoriseite = s.seite;
+            if (G.Zedazorityp == 6) {
+                const Wochenstart ws = Wochenseitenstart(jahr, s.seite);
+                G.Wochenstartmonat = ws.Monat;
+                G.Wochenstarttag = ws.Tag;
             }
         }
+    };
+    // Pages of their own (not one page copied over a sheet) drawn by the program's renderer get
+    // their pictures made ahead.
+    const bool voraus = layout == Drucklayout::Einzelseite && folge.size() > 1 && !seitenzeichner;
+    Bildvorlauf vorlauf(
+        folge.size(), voraus ? Bildvorlauf::Voraus() : 0, [&](size_t j) { stellen(folge[j]); },
+        [&] { Seitenpass(ziel, layout, b); });
+
+    bool erste = true;
+    int letzteSeite = 0;
+    for (size_t k = 0; k < folge.size(); ++k) {
+        const int seite = folge[k].seite;
+        vorlauf.SeiteBeginnt(k);
+        stellen(folge[k]);
+        for (int w = 1; w <= wiederholen; ++w) {
+            if (!erste) {
+                if (kalender && G.Zedazorityp == 1 && seite != letzteSeite) {
+                    // The back of the half-year calendar is a document of its own.
+                    if (!ziel.DokumentBeenden()) throw Druckfehler{ziel.Fehler()};
+                    if (!ziel.DokumentBeginnen(++dokument)) throw Druckfehler{ziel.Fehler()};
+                    SeiteEinrichten(drucker);
+                    if (!ziel.AusgabeInDatei())
+                        MeldungZeigen(QStringLiteral("Warten!"),
+                                      QStringLiteral("Bitte legen Sie die Rückseite(n) des Papiers in den "
+                                                     "Drucker!"),
+                                      QStringLiteral("ok"));
+                } else {
+                    NeueSeite(ziel);
+                }
+            }
+            erste = false;
+            letzteSeite = seite;
+            Seitenpass(ziel, layout, b);
+        }
+        vorlauf.SeiteGedruckt(k);
     }
     if (!ziel.DokumentBeenden() || !ziel.LaufBeenden())
         throw Druckfehler{ziel.Fehler().isEmpty()

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -153,14 +154,33 @@ void BildZeichnen(Zeichenflaeche& Ziel, const ClassBild& Bild, const Bildplatz& 
     BildZeichnen(Ziel, Bild, Platz, LeadHauptfenster());
 }
 
-void BildZeichnen(Zeichenflaeche& Ziel, const ClassBild& Bild, const Bildplatz& Platz, Lead& Steuerung) {
+namespace {
+
+// The element's picture loaded into the control and the rectangle it goes into; none where nothing
+// is drawn.
+std::optional<QRectF> BildPlatzieren(const ClassBild& Bild, const Bildplatz& Platz, Lead& Steuerung) {
     Steuerung.Left = 0;
     Steuerung.Top = 0;
     Steuerung.Width = 0;
     Steuerung.Height = 0;
     BildLaden(Bild, Steuerung);
     // A missing file leaves the control with what it held before: that is not this picture.
-    if (!BilddateiVorhanden(Bild.File) || !Steuerung.HatBild() || !Platz) return;
-    const QRectF platz = Platz(QSizeF(Steuerung.BitmapWidth(), Steuerung.BitmapHeight()));
-    LeadZeichnen(Ziel, Steuerung, platz.x(), platz.y(), platz.width(), platz.height());
+    if (!BilddateiVorhanden(Bild.File) || !Steuerung.HatBild() || !Platz) return std::nullopt;
+    return Platz(QSizeF(Steuerung.BitmapWidth(), Steuerung.BitmapHeight()));
+}
+
+} // namespace
+
+void BildZeichnen(Zeichenflaeche& Ziel, const ClassBild& Bild, const Bildplatz& Platz, Lead& Steuerung) {
+    if (const auto platz = BildPlatzieren(Bild, Platz, Steuerung))
+        LeadZeichnen(Ziel, Steuerung, platz->x(), platz->y(), platz->width(), platz->height());
+}
+
+Lead::Vorbereitung BildVorbereiten(const Zeichenflaeche& Ziel, const ClassBild& Bild, const Bildplatz& Platz,
+                                   Lead& Steuerung) {
+    const auto platz = BildPlatzieren(Bild, Platz, Steuerung);
+    if (!platz || !(platz->width() > 0) || !(platz->height() > 0)) return {};
+    const QSize pixel = Bildpunkte(Ziel, platz->width(), platz->height());
+    if (pixel.width() <= 0 || pixel.height() <= 0) return {};
+    return Steuerung.Vorbereiten(pixel);
 }

@@ -7,6 +7,7 @@
 // Units: rectangles on a surface in twips of that surface.
 
 #include "model/ClassBild.h"
+#include "platform/Lead.h"
 
 #include <QByteArray>
 #include <QRectF>
@@ -14,7 +15,6 @@
 #include <QString>
 #include <functional>
 
-class Lead;
 class Zeichenflaeche;
 
 // Loads `Bild.File` into `Steuerung` and applies, in this order: rotation (counter-clockwise,
@@ -63,3 +63,9 @@ using Bildplatz = std::function<QRectF(const QSizeF& bildgroesse)>;
 // is given. Errors go to Zeichenfehler; nothing is shown in the middle of a pass.
 void BildZeichnen(Zeichenflaeche& Ziel, const ClassBild& Bild, const Bildplatz& Platz);
 void BildZeichnen(Zeichenflaeche& Ziel, const ClassBild& Bild, const Bildplatz& Platz, Lead& Steuerung);
+
+// What BildZeichnen would ask of `Steuerung` for the element on `Ziel`, as work for another thread
+// (Lead::Vorbereiten): the picture is loaded and placed as for drawing, nothing is drawn. The
+// print run makes the pictures of its coming pages this way.
+Lead::Vorbereitung BildVorbereiten(const Zeichenflaeche& Ziel, const ClassBild& Bild, const Bildplatz& Platz,
+                                   Lead& Steuerung);

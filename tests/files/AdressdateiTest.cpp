@@ -138,6 +138,8 @@ TEST_F(Adressdatei, UnlesbareDateiBleibtErhalten) {
         {"Anzahl negativ", mitFeldern({"QX Datenbank", "x", "8.02", "20", "-3"}, 30)},
         {"Anzahl gebrochen", mitFeldern({"QX Datenbank", "x", "8.02", "20", "1.5"}, 30)},
         {"Anzahl riesig", mitFeldern({"QX Datenbank", "x", "8.02", "20", "1000000"}, 30)},
+        // No field comes near a megabyte: such a line is damage.
+        {"Feld zu lang", mitFeldern(gut, 1) << QString(1024 * 1024 + 1, u'x') << mitFeldern({}, 28)},
     };
     for (const auto& [name, zeilen] : faelle) {
         SCOPED_TRACE(name);

@@ -951,6 +951,58 @@ TEST(Dokumentdatei, SchadenNenntSeineZeile) {
     }
 }
 
+// A font name longer than any font has is damage, as a number that is none is: the file is refused
+// and the reason names the line. A line of megabytes is refused without being read into memory.
+TEST(Dokumentdatei, ZuLangeSchriftnamenWerdenAbgewiesen) {
+    Dokumentbauer b;
+    const QStringList gut = b.Zeilen();
+    // The first text's font name: behind the frames (11 lines each), the section name and count.
+    const int schriftname = 10 + 1 + gut.value(10).toInt() * 11 + 2 + 9;
+    ASSERT_EQ(gut.value(schriftname - 11), "Schrift");
+    struct Fall {
+        qsizetype laenge;
+        const char* grund; // empty: the document is read
+    };
+    const Fall faelle[] = {
+        {255, ""},
+        {256, "Schriftname zu lang (Zeile %1)"},
+        {1024 * 1024, "Schriftname zu lang (Zeile %1)"},
+        {1024 * 1024 + 1, "Zeile zu lang (Zeile %1)"},
+        {24 * 1024 * 1024, "Zeile zu lang (Zeile %1)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.laenge);
+        Programmumgebung u;
+        EditionStarten("DE Vodezazedozi");
+        G.Zeichensperre = 0;
+        G.AktuelleDatei = G.AngezeigteDatei = u.Pfad("offen.qxv");
+        QStringList z = gut;
+        z[schriftname] = QString(f.laenge, u'A');
+        ZeilenSchreiben(u.Pfad("name.qxv"), z);
+        z.clear();
+        const Dokumentstand vorher = Dokumentstand::Jetzt();
+        G.AktuelleDatei = u.Pfad("name.qxv");
+        bool geladen = false;
+        const qint64 spitze = Speicherspitze::Messen([&] { geladen = DateiLaden(); });
+        if (*f.grund == 0) {
+            EXPECT_TRUE(geladen) << LetzterLadefehler().toStdString();
+            EXPECT_EQ(G.Schriftliste[1].fontname.size(), f.laenge);
+            continue;
+        }
+        EXPECT_FALSE(geladen);
+        const QString grund = QString::fromLatin1(f.grund).arg(schriftname + 1);
+        EXPECT_EQ(LetzterLadefehler(), grund);
+        ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+        EXPECT_EQ(u.nachrichten.meldungen[0].text,
+                  QString::fromUtf8("Die Datei ist beschädigt und kann nicht geladen werden:\n%1\n%2")
+                      .arg(u.Pfad("name.qxv"), grund));
+        EXPECT_TRUE(Dokumentstand::Jetzt() == vorher);
+        EXPECT_EQ(G.AktuelleDatei, u.Pfad("offen.qxv"));
+        // The reader keeps no more of a line than its bound: never the 24 MB line as text (48 MB).
+        EXPECT_LT(spitze, 12 * 1024 * 1024);
+    }
+}
+
 // A large file that is no document costs nothing to refuse: its first line is read, not the rest;
 // and a file far larger than any document is refused by its size.
 TEST(Dokumentdatei, GrosseFremdeDateienWerdenOhneLesenAbgewiesen) {

@@ -1,6 +1,8 @@
 #include "FensterTestHilfe.h"
 
+#include "files/Dokumentdatei.h"
 #include "files/modDaten.h"
+#include "mainwindow/Dateibefehle.h"
 #include "support/Dateifakes.h"
 
 #include <QAction>
@@ -202,6 +204,43 @@ TEST(Aenderungen, KeineFrageOhneAenderungDesDokuments) {
         endeAnfordern(*fu.fenster, Weg::Schliessfeld);
     }
     EXPECT_TRUE(bytes(u.Pfad("daten.dat")).contains("Erika Mustermann"));
+}
+
+// The comparison sees a change in any record of the label edition, also one the page does not
+// show, and none once the document is saved; the old text put back is no change either.
+TEST(Aenderungen, DatensatzGeaendertUndGespeichert) {
+    Programmumgebung u;
+    starten(u, "etiketten");
+    G.AktuelleDatei = u.Pfad("neu.qxe");
+    for (int r = 1; r <= 3; ++r)
+        G.Datentabelle(5, r) = Wert(QStringLiteral("Straße %1").arg(r));
+    G.Datensatzanzahl = 3;
+    G.AktuellerDatensatz = 1;
+    DokumentstandMerken();
+    EXPECT_FALSE(DokumentGeaendert());
+
+    G.Datentabelle(5, 3) = Wert(QStringLiteral("Neue Straße"));
+    EXPECT_TRUE(DokumentGeaendert());
+    EXPECT_TRUE(DokumentGeaendert()) << "asked twice";
+    G.Datentabelle(5, 3) = Wert(QStringLiteral("Straße 3"));
+    EXPECT_FALSE(DokumentGeaendert());
+    // A record more counts; a number in place of the same text does not, the file is the same.
+    G.Datensatzanzahl = 4;
+    EXPECT_TRUE(DokumentGeaendert());
+    G.Datensatzanzahl = 3;
+    G.Datentabelle(6, 2) = Wert(QStringLiteral("7"));
+    EXPECT_TRUE(DokumentGeaendert());
+    DokumentstandMerken();
+    G.Datentabelle(6, 2) = Wert(7);
+    EXPECT_FALSE(DokumentGeaendert());
+    G.Datentabelle(6, 2) = Wert(8);
+    EXPECT_TRUE(DokumentGeaendert());
+
+    ASSERT_TRUE(mnuFileSave_Click());
+    EXPECT_FALSE(DokumentGeaendert());
+    EXPECT_TRUE(bytes(u.Pfad("neu.qxe")).contains("\r\n8\r\n"));
+    G.Datentabelle(1, 1) = Wert(QStringLiteral("Erika"));
+    EXPECT_TRUE(DokumentGeaendert());
 }
 
 // "Ja" whose save fails keeps the program running, with the document: the user can choose another

@@ -75,4 +75,31 @@ TEST(Wert, TabelleBehaeltIhreZellenBeimVergroessern) {
     EXPECT_TRUE(kopie == t);
 }
 
+// The table's content number stays while the table is only read, and changes with every access
+// that may change a cell; a copy carries its original's, a table moved away a new one.
+TEST(Wert, TabellenstandFolgtJederAenderung) {
+    Tabelle<Wert> t(30, 3);
+    const uint64_t anfang = t.Stand();
+    EXPECT_EQ(t.Stand(), anfang);
+    const Tabelle<Wert>& lesen = t;
+    EXPECT_TRUE(lesen(1, 1).IstLeer());
+    EXPECT_TRUE(lesen.Gueltig(30, 3));
+    EXPECT_EQ(t.Stand(), anfang);
+
+    t(2, 2) = Wert(QStringLiteral("neu"));
+    const uint64_t geschrieben = t.Stand();
+    EXPECT_NE(geschrieben, anfang);
+    const Tabelle<Wert> kopie = t;
+    EXPECT_EQ(kopie.Stand(), geschrieben);
+    t.Dimensionieren(30, 4);
+    EXPECT_NE(t.Stand(), geschrieben);
+
+    Tabelle<Wert> ziel;
+    const uint64_t vorher = t.Stand();
+    ziel = std::move(t);
+    EXPECT_EQ(ziel.Stand(), vorher);
+    EXPECT_NE(t.Stand(), vorher);
+    EXPECT_EQ(t.Obergrenze2(), -1);
+}
+
 } // namespace

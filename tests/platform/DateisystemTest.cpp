@@ -187,6 +187,82 @@ TEST(Dateisystem, TextleserLiestZeileFuerZeile) {
     EXPECT_EQ(l.ReadLine(), QString());
 }
 
+// Lines are cut from blocks read ahead: lines of every length across the blocks' ends (a CR LF
+// split by one among them) come out as the whole file split into lines does. With a bound, a longer
+// line comes out cut to it, the first such line is named, and its rest is never read into memory.
+TEST(Dateisystem, TextleserBloeckeUndZeilengrenze) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("b.txt");
+    QByteArray bytes;
+    uint32_t zufall = 12345;
+    for (int i = 0; i < 400; ++i) {
+        zufall = zufall * 1103515245u + 12345u;
+        const int laenge = i % 50 == 7 ? 200000 + int(zufall % 150000) : int(zufall % 3000);
+        bytes += QByteArray(laenge, char('a' + i % 26)) + (i % 3 == 0 ? "\n" : "\r\n");
+    }
+    bytes += "\xE4nde";
+    schreiben(pfad, bytes);
+    const QStringList erwartet = Textleser::Zeilen(Dateisystem::AusAnsi(bytes));
+    for (const qsizetype grenze : {qsizetype(Textleser::Hoechstgroesse), qsizetype(2999), qsizetype(200000)}) {
+        SCOPED_TRACE(grenze);
+        Textleser l;
+        ASSERT_TRUE(l.Oeffnen(pfad));
+        l.ZeilengrenzeSetzen(grenze);
+        QStringList gelesen;
+        while (!l.AtEndOfStream())
+            gelesen << l.ReadLine();
+        ASSERT_EQ(gelesen.size(), erwartet.size());
+        qsizetype erste = 0;
+        for (qsizetype i = 0; i < erwartet.size(); ++i) {
+            if (erste == 0 && erwartet[i].size() > grenze) erste = i + 1;
+            EXPECT_EQ(gelesen[i], erwartet[i].left(grenze)) << i;
+        }
+        EXPECT_EQ(l.ZuLangeZeile(), erste);
+    }
+    // A line of 32 MB with a bound of 1 KB.
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kurz\r\n");
+        const QByteArray block(1 << 20, 'x');
+        for (int i = 0; i < 32; ++i)
+            f.write(block);
+        f.write("\r\nnach");
+    }
+    Textleser l;
+    ASSERT_TRUE(l.Oeffnen(pfad));
+    l.ZeilengrenzeSetzen(1024);
+    QStringList gelesen;
+    const qint64 spitze = Speicherspitze::Messen([&] {
+        while (!l.AtEndOfStream())
+            gelesen << l.ReadLine();
+    });
+    EXPECT_EQ(gelesen, QStringList({"kurz", QString(1024, u'x'), "nach"}));
+    EXPECT_EQ(l.ZuLangeZeile(), 2);
+    EXPECT_LT(spitze, 4 * 1024 * 1024);
+}
+
+// Every byte of Windows-1252 is read as one character and written back as that byte.
+TEST(Dateisystem, JedesAnsiByteHinUndZurueck) {
+    QByteArray alle;
+    for (int b = 0; b < 256; ++b)
+        alle += char(b);
+    const QString text = Dateisystem::AusAnsi(alle);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(text[0x80], QChar(0x20AC));
+    EXPECT_EQ(text[0x81], QChar(0x0081));
+    EXPECT_EQ(text[0x9F], QChar(0x0178));
+    EXPECT_EQ(text[0xE4], QChar(0x00E4));
+    QString ersetzt;
+    EXPECT_EQ(Dateisystem::NachAnsi(text, &ersetzt), alle);
+    EXPECT_TRUE(ersetzt.isEmpty());
+    // Latin-1 text, as the address table keeps it, goes the same way.
+    QByteArray latin1;
+    Dateisystem::AnsiAnhaengen(latin1, QLatin1StringView("\xE4\x81\x80"), &ersetzt);
+    EXPECT_EQ(latin1, QByteArray("\xE4\x81?"));
+    EXPECT_EQ(ersetzt, QString(QChar(0x80)));
+}
+
 TEST(Dateisystem, PfadeMitRueckstrichUndGrossKleinschreibung) {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("Daten");

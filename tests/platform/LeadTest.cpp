@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -533,5 +536,82 @@ TEST_F(MitBild, DuenneZeichnungWirdNichtRiesigGerastert) {
     EXPECT_LE(std::max(bild.width(), bild.height()), 2 * 4 * 48); // turned: at most the diagonal
 }
 #endif
+
+// A photo-like JPEG: gradients with noise, so that decoding at a scale and reducing both matter.
+QImage Foto(int breite, int hoehe) {
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    uint32_t zufall = 2463534242u;
+    for (int y = 0; y < hoehe; ++y) {
+        for (int x = 0; x < breite; ++x) {
+            zufall ^= zufall << 13;
+            zufall ^= zufall >> 17;
+            zufall ^= zufall << 5;
+            bild.setPixel(x, y, qRgb(255 * x / breite, 255 * y / hoehe, int(zufall % 256)));
+        }
+    }
+    return bild;
+}
+
+// A picture made ahead on another thread has the pixels Bild() makes on its own, with and without
+// corrections, and the control that asks for it takes it instead of decoding the file again.
+TEST_F(MitBild, VorbereitetAufAnderemThreadGleicheBildpunkte) {
+    const QString datei = Datei(Foto(640, 480), QStringLiteral("foto.jpg"));
+    struct Fall {
+        const char* name;
+        std::function<void(Lead&)> korrigieren;
+        QSize ziel;
+    };
+    const Fall faelle[] = {
+        {"ohne Korrekturen, halb", [](Lead&) {}, QSize(300, 200)},
+        {"ohne Korrekturen, Achtel", [](Lead&) {}, QSize(70, 50)},
+        {"Korrekturen", [](Lead& l) {
+             l.Rotate(1500);
+             l.Hue(300);
+             l.Sharpen(500);
+             l.AddNoise(200);
+             l.Grayscale();
+         }, QSize(200, 170)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        BildspeicherLeeren();
+        Lead::SpeicherLeeren();
+        Lead allein;
+        ASSERT_EQ(allein.Load(datei), QString());
+        f.korrigieren(allein);
+        const QImage erwartet = allein.Bild(f.ziel);
+        ASSERT_FALSE(erwartet.isNull());
+
+        BildspeicherLeeren();
+        Lead::SpeicherLeeren();
+        Lead voraus;
+        ASSERT_EQ(voraus.Load(datei), QString());
+        f.korrigieren(voraus);
+        Lead::Vorbereitung v = voraus.Vorbereiten(f.ziel);
+        ASSERT_FALSE(v.schluessel.isEmpty());
+        ASSERT_TRUE(v.rechnen);
+        QImage gemacht;
+        std::thread faden([&] { gemacht = v.rechnen(); });
+        faden.join();
+        EXPECT_TRUE(gemacht == erwartet);
+
+        std::promise<QImage> versprochen;
+        versprochen.set_value(gemacht);
+        Lead::Ankuendigen(v.schluessel, versprochen.get_future().share());
+        EXPECT_EQ(Lead::Behaltene(), 1);
+        EXPECT_FALSE(voraus.Vorbereiten(f.ziel).rechnen) << "on its way: not made twice";
+        const long dekodiert = Rasterdekodierungen();
+        EXPECT_TRUE(voraus.Bild(f.ziel) == erwartet);
+        EXPECT_EQ(Rasterdekodierungen(), dekodiert);
+        Lead::Vergessen(v.schluessel);
+        EXPECT_EQ(Lead::Behaltene(), 0);
+    }
+    // Nothing to make ahead: no picture, or the picture as it is.
+    Lead leer;
+    EXPECT_TRUE(leer.Vorbereiten(QSize(10, 10)).schluessel.isEmpty());
+    Lead ganz;
+    ASSERT_EQ(ganz.Load(datei), QString());
+    EXPECT_FALSE(ganz.Vorbereiten(QSize(640, 480)).rechnen);
+}
 
 } // namespace

@@ -12,7 +12,10 @@
 #include "platform/Lead.h"
 #include "platform/Protokollflaeche.h"
 #include "platform/Zeichenflaeche.h"
+#include "render/Bildvorlauf.h"
 #include "render/ModDrucken.h"
+#include "render/Seitenzeichner.h"
+#include "support/Kalenderdesign.h"
 #include "render/Zeichenfehler.h"
 #include "render/ModDTP.h"
 #include "render/modBild.h"
@@ -706,6 +709,72 @@ TEST_F(Drucklauf, BilderDesLaufsWerdenDanachVergessen) {
     EXPECT_EQ(BildDekodierZaehler(), vorher + 1) << "the screen's picture stays";
     ASSERT_TRUE(BildLesen(druck).bild);
     EXPECT_EQ(BildDekodierZaehler(), vorher + 2) << "the run's picture is read anew";
+}
+
+// A month calendar with a photo of its own for each of six months: the pictures of the coming pages
+// are made on other threads while a page is drawn. The pages come out as they do when every
+// picture is made as its page is drawn, and each page's picture and file are let go once the page
+// is printed: the run never holds more than the pages it prepares ahead.
+TEST_F(Drucklauf, FotokalenderVorausGleicheSeitenUndFreigabe) {
+    SeitenzeichnerSetzen(nullptr);
+    ASSERT_TRUE(KalenderdesignLaden(4)) << LetzterLadefehler().toStdString();
+    QStringList fotos;
+    for (int m = 1; m <= 6; ++m) {
+        QImage foto(1600, 1200, QImage::Format_RGB32);
+        for (int y = 0; y < foto.height(); ++y)
+            for (int x = 0; x < foto.width(); ++x)
+                foto.setPixel(x, y, qRgb((x * m) % 256, (y * 7) % 256, (x + y + 40 * m) % 256));
+        fotos << u.Pfad(QStringLiteral("monat%1.jpg").arg(m));
+        ASSERT_TRUE(foto.save(fotos.back()));
+        G.Monatsbild[size_t(m)] = fotos.back();
+    }
+    G.DruckseiteVon = 1;
+    G.DruckseiteBis = 6;
+    G.Druckskalierung = 100;
+    struct Lauf {
+        int voraus;
+        std::vector<QImage> seiten;
+    };
+    Lauf laeufe[] = {{0, {}}, {2, {}}};
+    for (Lauf& l : laeufe) {
+        SCOPED_TRACE(l.voraus);
+        BildspeicherLeeren();
+        Lead::SpeicherLeeren();
+        Bildvorlauf::VorausSetzen(l.voraus);
+        // At each page's picture: what is kept, and whether the file two pages back is still read.
+        std::vector<int> behalten;
+        int seite = 0;
+        const auto bild = Zeichner().Bild;
+        Zeichner().Bild = [&](Zeichenflaeche& z, const ClassBild& b, const Bildplatz& p) {
+            behalten.push_back(Lead::Behaltene());
+            if (l.voraus > 0 && ++seite >= 3) {
+                const long gelesen = BildDekodierZaehler();
+                EXPECT_TRUE(BildLesen(fotos[seite - 3]).bild);
+                EXPECT_EQ(BildDekodierZaehler(), gelesen + 1) << "page " << seite - 2 << "'s file was let go";
+            }
+            bild(z, b, p);
+        };
+        DruckzielAufzeichnung bilder(100, 100);
+        bilder.bilderZeichnen = true;
+        Drucken(Druckauftrag{}, bilder);
+        Zeichner().Bild = bild;
+        EXPECT_TRUE(u.nachrichten.meldungen.empty());
+        ASSERT_EQ(bilder.seiten.size(), 6u);
+        for (const auto& s : bilder.seiten)
+            l.seiten.push_back(s.bild);
+        ASSERT_EQ(behalten.size(), 6u);
+        if (l.voraus > 0) {
+            // The page's own picture and those of the pages prepared ahead, on their way or kept.
+            for (size_t k = 0; k < behalten.size(); ++k)
+                EXPECT_EQ(behalten[k], std::min<int>(l.voraus + 1, int(behalten.size() - k))) << k;
+        }
+        EXPECT_EQ(Lead::Behaltene(), 0) << "the run lets everything go";
+    }
+    Bildvorlauf::VorausSetzen(-1);
+    for (size_t k = 0; k < 6; ++k)
+        EXPECT_TRUE(laeufe[0].seiten[k] == laeufe[1].seiten[k]) << "page " << k + 1;
+    EXPECT_FALSE(laeufe[0].seiten[0] == laeufe[0].seiten[1]) << "each month shows its own photo";
+    ZeichnerZuruecksetzen();
 }
 
 } // namespace

@@ -1,0 +1,115 @@
+#include "render/Bildvorlauf.h"
+
+#include "model/modinit.h"
+#include "platform/BildDatei.h"
+#include "platform/Bilddurchlauf.h"
+#include "platform/Leerflaeche.h"
+#include "render/Seitenzeichner.h"
+#include "render/modBild.h"
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+
+namespace {
+
+int vorgegeben = -1;
+
+// The drawers and the printer of the run, put back on every way out of the ahead pass.
+class Vorlaufwache {
+public:
+    Vorlaufwache() : m_zeichner(Zeichner()), m_drucker(G.Drucker) {}
+    ~Vorlaufwache() {
+        Zeichner() = m_zeichner;
+        G.Drucker = m_drucker;
+    }
+    Vorlaufwache(const Vorlaufwache&) = delete;
+    Vorlaufwache& operator=(const Vorlaufwache&) = delete;
+
+private:
+    Seitenzeichner m_zeichner;
+    Zeichenflaeche* m_drucker;
+};
+
+} // namespace
+
+int Bildvorlauf::Voraus() {
+    return vorgegeben >= 0 ? vorgegeben : 1;
+}
+
+void Bildvorlauf::VorausSetzen(int seiten) {
+    vorgegeben = seiten;
+}
+
+Bildvorlauf::Bildvorlauf(size_t seiten, int voraus, std::function<void(size_t)> stellen,
+                         std::function<void()> zeichnen)
+    : m_seiten(seiten), m_voraus(std::max(voraus, 0)), m_stellen(std::move(stellen)),
+      m_zeichnen(std::move(zeichnen)) {
+    // Two threads that live for the run (each keeps the memory of its last picture for the next):
+    // the picture of the page being drawn and that of the next one are made at once.
+    m_faeden.setMaxThreadCount(std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 2));
+}
+
+Bildvorlauf::~Bildvorlauf() {
+    m_faeden.waitForDone();
+    for (size_t k = 0; k < m_durchgesehen; ++k)
+        for (const Seitenbild& b : m_seiten[k])
+            if (!b.schluessel.isEmpty()) Lead::Vergessen(b.schluessel);
+}
+
+void Bildvorlauf::SeiteBeginnt(size_t k) {
+    if (m_voraus == 0 || !G.Drucker) return;
+    const size_t bis = std::min(m_seiten.size(), k + size_t(m_voraus) + 1);
+    while (m_durchgesehen < bis)
+        Durchsehen(m_durchgesehen++);
+}
+
+void Bildvorlauf::Durchsehen(size_t j) {
+    m_stellen(j);
+    Vorlaufwache wache;
+    // Looks like the printer to the page pass (resolution, page size) and keeps nothing.
+    Leerflaeche flaeche(*G.Drucker);
+    Seitenzeichner still;
+    still.Schrift = [](Zeichenflaeche&, ClassSchrift&, const ClassRahmen&) {};
+    still.Linie = [](Zeichenflaeche&, const ClassLinie&, const ClassRahmen&) {};
+    still.RTF = [](const ClassRahmen&) {};
+    still.Design = [](Zeichenflaeche&, double, double, double, const ClassEtikett&) {};
+    still.ZedazoriText = [](double) {};
+    still.ZedazoriRahmen = [](double) {};
+    still.Bild = [this, j](Zeichenflaeche& ziel, const ClassBild& bild, const Bildplatz& platz) {
+        Lead::Vorbereitung v = BildVorbereiten(ziel, bild, platz, m_lead);
+        m_seiten[j].push_back({v.schluessel, m_lead.HatBild() ? m_lead.Datei() : QString()});
+        if (!v.rechnen) return;
+        auto aufgabe = std::make_shared<std::packaged_task<QImage()>>(std::move(v.rechnen));
+        std::shared_future<QImage> arbeit = aufgabe->get_future().share();
+        m_faeden.start([aufgabe] { (*aufgabe)(); });
+        Lead::Ankuendigen(v.schluessel, arbeit);
+        m_arbeit.push_back(std::move(arbeit));
+    };
+    Zeichner() = still;
+    G.Drucker = &flaeche;
+    m_zeichnen();
+}
+
+void Bildvorlauf::SeiteGedruckt(size_t k) {
+    if (k >= m_durchgesehen) return;
+    const auto spaeter = [&](auto gleich) {
+        for (size_t j = k + 1; j < m_durchgesehen; ++j)
+            if (std::any_of(m_seiten[j].begin(), m_seiten[j].end(), gleich)) return true;
+        return false;
+    };
+    for (const Seitenbild& b : m_seiten[k]) {
+        if (!b.schluessel.isEmpty() &&
+            !spaeter([&](const Seitenbild& s) { return s.schluessel == b.schluessel; }))
+            Lead::Vergessen(b.schluessel);
+        if (!b.datei.isEmpty() && !spaeter([&](const Seitenbild& s) { return s.datei == b.datei; }))
+            BildVergessen(b.datei);
+    }
+    m_seiten[k].clear();
+    // Work that is done holds nothing the run still needs.
+    std::erase_if(m_arbeit, [](const std::shared_future<QImage>& a) {
+        return a.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    // The page's photos are tens of megabytes the system gets back now, not at the run's end.
+    Bilddurchlauf::SpeicherZurueckgeben();
+}

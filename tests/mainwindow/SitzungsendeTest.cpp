@@ -176,6 +176,8 @@ TEST(Sitzungsende, SitzungSichernBeendetNicht) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.geaendert << f.erlaubt << " Antwort " << f.antwort);
         Lauf l("briefkopf");
+        // A page the user named: "Ja" saves it there (a new page would go to "Speichern unter...").
+        G.AktuelleDatei = l.u.Pfad("brief.qxb");
         if (f.geaendert) l.Tippen(2, QStringLiteral("Max Beispiel"));
         const QByteArray ini = bytes(l.u.Pfad("qx.ini"));
         int anfragen = 0;
@@ -188,7 +190,7 @@ TEST(Sitzungsende, SitzungSichernBeendetNicht) {
         EXPECT_EQ(anfragen, f.geaendert ? 1 : 0);
         EXPECT_EQ(l.u.nachrichten.meldungen.size(), f.gefragt ? 1u : 0u);
         EXPECT_EQ(QFile::exists(l.u.Pfad("wiederherstellung.qxb")), f.wiederherstellung);
-        EXPECT_EQ(bytes(l.u.Pfad("neu.qxb")).contains("Max Beispiel"), f.gespeichert);
+        EXPECT_EQ(bytes(l.u.Pfad("brief.qxb")).contains("Max Beispiel"), f.gespeichert);
         // The end's saves ran when the logout goes on; the program did not end either way.
         EXPECT_EQ(bytes(l.u.Pfad("qx.ini")) != ini, f.weiter);
         EXPECT_FALSE(G.EndeLaeuft);

@@ -10,7 +10,7 @@
 #                             for 30 seconds (QX_FUZZ_SEKUNDEN); the first finding stops it
 #
 # Any finding fails the script, and the input is printed. A finding is a crash, a sanitizer report,
-# a broken promise of the reader, an input that takes more than 1 s of processor time (the targets
+# a broken promise of the reader, an input that takes more than 10 s of processor time (the targets
 # measure it; libFuzzer's wall-clock limit of 60 s, which no busy machine reaches, catches an input
 # that never ends) or an allocation over 2 GB. Regression inputs go into
 # tests/fuzz/corpus/<target>/ after `<target> -minimize_crash=1 -runs=10000 <input>`.

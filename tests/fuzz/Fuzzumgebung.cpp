@@ -189,7 +189,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-// No input may take more than Fuzz::Rechenzeitgrenze (a second unless the target checks the work
+// No input may take more than Fuzz::Rechenzeitgrenze (ten seconds unless the target checks the work
 // done instead). Counted in processor time of this thread, so that a
 // machine busy with other work does not easily turn a fast input into a finding (libFuzzer's own
 // -timeout, in wall-clock time, stays as the guard against an input that never ends).

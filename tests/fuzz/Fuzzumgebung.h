@@ -57,11 +57,13 @@ Ordnerstand Stand();
     } while (0)
 
 namespace Fuzz {
-// The most processor time an input may take, in seconds. A target whose promise about cost is
+// The most processor time an input may take, in seconds: ten, where a quiet machine needs well under
+// half a second for any input of these targets and one busy with every target at once under the
+// sanitizers needed 1.6 s for an empty settings file. A target whose promise about cost is
 // checked by the work its input caused (pictures decoded, rasters made, pixels) sets 0: its inputs
 // are not judged by the clock, which a busy machine stretches; libFuzzer's -timeout stays the
 // guard against an input that never ends.
-inline double Rechenzeitgrenze = 1.0;
+inline double Rechenzeitgrenze = 10.0;
 
 // The test of one input, defined by each target. It runs in the program folder as the current
 // directory (as the program does); libFuzzer's own files stay where it was started.

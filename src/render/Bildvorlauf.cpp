@@ -34,7 +34,7 @@ private:
 } // namespace
 
 int Bildvorlauf::Voraus() {
-    return vorgegeben >= 0 ? vorgegeben : 1;
+    return vorgegeben >= 0 ? vorgegeben : 2;
 }
 
 void Bildvorlauf::VorausSetzen(int seiten) {

@@ -35,9 +35,9 @@ public:
     // After page k is printed: its pictures go, unless a page looked through after it shows them.
     void SeiteGedruckt(size_t k);
 
-    // The pages a run prepares ahead: one. The next page's picture is made while the page before it
-    // waits for its own or is drawn; each page more ahead would hold its photo's file, its decode and
-    // its picture in memory at once (tens of megabytes) for little more speed.
+    // The pages a run prepares ahead: two. The pictures of the next two pages are made on the two
+    // threads while a page is drawn, so neither thread waits for the other; each page more ahead
+    // holds its photo's file, its decode and its picture in memory at once (tens of megabytes).
     static int Voraus();
     // For tests: `seiten` ahead from now on; a negative value restores Voraus().
     static void VorausSetzen(int seiten);

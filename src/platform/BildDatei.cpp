@@ -902,14 +902,30 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
     return QImage();
 }
 
-// Reads a PCX in a child process, under the guard of a drawing's work (ImageMagick took seconds
-// and a gigabyte for a 1-bit PCX of 5,600 × 5,600); one larger than the program keeps comes back
-// smaller.
+// ImageMagick decodes a PCX into a pixel cache of eight bytes and more a pixel, whatever the
+// file's depth: 0.8 s and 200 MB for an A4 page scanned at 300 dpi (8.7 million pixels), 1.8 s
+// for a 1-bit PCX of 5,600 × 5,600 from a file of 134 KB. The window waits for that decode, so
+// what the file's header says decides, the same on every machine: up to 12 million pixels (A4 at
+// 300 dpi with room to spare, a 4,000 × 3,000 picture) are read, larger ones are refused.
+constexpr qint64 PcxHoechstePixel = 12'000'000;
+
+QString PcxZuGross(const QString& pfad, qint64 breite, qint64 hoehe) {
+    return QString::fromUtf8("Die Bilddatei %1 ist zu groß (%2 × %3 Bildpunkte). PCX-Bilder werden bis "
+                             "12 Millionen Bildpunkte gelesen; bitte speichern Sie das Bild als PNG "
+                             "oder JPG.")
+        .arg(Anzeige(pfad))
+        .arg(breite)
+        .arg(hoehe);
+}
+
+// Reads a PCX in a child process, under the guard of a drawing's work, so that a crash in
+// ImageMagick loses nothing; one larger than the program keeps comes back smaller.
 Bildlesung PcxLesen(const QString& pfad, const QByteArray& daten) {
     const qint64 breite = qint64(U16(daten, 8)) - U16(daten, 4) + 1;
     const qint64 hoehe = qint64(U16(daten, 10)) - U16(daten, 6) + 1;
     if (breite <= 0 || hoehe <= 0) return Fehler(Beschaedigt(pfad));
     if (!Passt(breite, hoehe)) return Fehler(ZuGross(pfad, breite, hoehe));
+    if (breite * hoehe > PcxHoechstePixel) return Fehler(PcxZuGross(pfad, breite, hoehe));
     const int teiler = Haltteiler(breite, hoehe);
     // ImageMagick hands a 1-bit PCX over with set bits black and ignores the palette in the
     // header; the file's own two colours hold (an unset palette means black on 0, white on 1).

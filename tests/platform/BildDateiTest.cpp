@@ -635,6 +635,37 @@ TEST(BildDatei, PcxUeberDenGrenzenIstZuGross) {
     EXPECT_TRUE(l.fehler.contains(QStringLiteral("16000"))) << l.fehler.toStdString();
 }
 
+// What the header says decides, not how long ImageMagick takes: a 1-bit scan of 5,600 × 5,600 in
+// 134 KB cost it 1.8 s and 1 GB while the window waited.
+TEST(BildDatei, PcxUeberZwoelfMillionenBildpunktenWirdAbgewiesen) {
+    struct Fall {
+        int breite, hoehe;
+        bool gelesen;
+    };
+    const Fall faelle[] = {{4000, 3000, true}, {4000, 3001, false}, {5600, 5600, false}};
+    QTemporaryDir dir;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.breite << " x " << f.hoehe);
+        const int zeilenbytes = (f.breite + 15) / 16 * 2;
+        QByteArray d = PcxKopf(1, 1, f.breite, f.hoehe, zeilenbytes);
+        for (int y = 0; y < f.hoehe; ++y)
+            PcxZeile(d, QByteArray(zeilenbytes, y < f.hoehe / 2 ? '\xFF' : '\0'));
+        const QString pfad = dir.filePath(QStringLiteral("scan%1x%2.pcx").arg(f.breite).arg(f.hoehe));
+        ASSERT_TRUE(Schreiben(pfad, d));
+        const Bildlesung l = BildLesen(pfad);
+        EXPECT_EQ(bool(l.bild), f.gelesen) << l.fehler.toStdString();
+        if (f.gelesen) {
+            EXPECT_EQ(l.bild->groesse, QSize(f.breite, f.hoehe));
+            EXPECT_EQ(l.bild->bild.pixel(5, 5), qRgb(255, 255, 255));
+            EXPECT_EQ(l.bild->bild.pixel(5, l.bild->bild.height() - 5), qRgb(0, 0, 0));
+        } else {
+            EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("%1 × %2 Bildpunkte").arg(f.breite).arg(f.hoehe)))
+                << l.fehler.toStdString();
+            EXPECT_TRUE(l.fehler.contains(QStringLiteral("12 Millionen Bildpunkte"))) << l.fehler.toStdString();
+        }
+    }
+}
+
 #endif
 
 struct FehlerFall {

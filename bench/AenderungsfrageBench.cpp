@@ -1,6 +1,6 @@
 // What the close question costs: whether a label document with 100,000 address records changed
 // since it was opened or saved. The open, the new page and the save note the document's state
-// (Dokumentstand_100000, records just read), the close asks whether it changed
+// (Dokumentstand_100000, every record new to the digest as after reading them), the close asks whether it changed
 // (Aenderungsfrage_100000, nothing changed; Aenderungsfrage_100000_Satz_geaendert, one field of one
 // record changed just before):
 //   ninja -C build-rel qx_bench && build-rel/qx_bench --benchmark_filter='Aenderungsfrage|Dokumentstand'
@@ -36,7 +36,8 @@ void Dokumentstand_100000(benchmark::State& state) {
     Etikettdokument(Saetze);
     for (auto _ : state) {
         state.PauseTiming();
-        G.Datentabelle(1, 1) = Wert(QStringLiteral("Firma 1 GmbH & Co. KG"));
+        // Every block of records new to the digest, as after reading them.
+        G.Datentabelle.Dimensionieren(30, Saetze);
         state.ResumeTiming();
         DokumentstandMerken();
     }

@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -235,28 +237,74 @@ public:
     }
     void WriteLine(QLatin1StringView zeile) { anhaengen('L', zeile.data(), zeile.size()); }
 
-    // The records of a large table cost a look at every cell: their digest is kept with the
-    // table's content number and made again only when that changed. Field by field, as the table
-    // lies in memory.
+    // The records of a large table cost a look at every cell (30 ms at 100,000 records): each
+    // block of records has its digest kept with the block's content number and made again only
+    // when that changed, so one changed record costs the look at its own block. Blocks new to the
+    // digest (after an open, all of them) are made on the machine's cores; each block's digest is
+    // its own, whichever thread made it. Within a block field by field, as the table lies in memory.
     void Datensaetze(const Tabelle<Wert>& tabelle, int saetze) {
+        struct Blocksumme {
+            uint64_t stand = 0;
+            int bis = -1;
+            QString summe;
+        };
         struct Gemerkt {
             uint64_t stand = 0;
             int saetze = -1;
             QString summe;
+            std::vector<Blocksumme> bloecke;
         };
         static Gemerkt gemerkt;
         const uint64_t stand = tabelle.Stand();
         if (gemerkt.stand != stand || gemerkt.saetze != saetze) {
-            Pruefsumme teil;
-            for (int f = 1; f <= 30; ++f) {
-                for (int r = 1; r <= saetze; ++r) {
-                    if (tabelle.Gueltig(f, r))
-                        tabelle(f, r).MitText([&teil](auto text) { teil.WriteLine(text); });
-                    else
-                        teil.WriteLine(QLatin1StringView());
-                }
+            constexpr int Breite = Tabelle<Wert>::Blockbreite;
+            const int bloecke = saetze >= 1 ? saetze / Breite + 1 : 0;
+            gemerkt.bloecke.resize(size_t(bloecke));
+            std::vector<int> neu;
+            for (int b = 0; b < bloecke; ++b) {
+                const Blocksumme& g = gemerkt.bloecke[size_t(b)];
+                if (g.stand != tabelle.Stand(b) || g.bis != std::min(saetze, b * Breite + Breite - 1))
+                    neu.push_back(b);
             }
-            gemerkt = {stand, saetze, teil.Ergebnis()};
+            const auto blockMachen = [&](int b) {
+                const int von = std::max(1, b * Breite), bis = std::min(saetze, b * Breite + Breite - 1);
+                Pruefsumme teil;
+                for (int f = 1; f <= 30; ++f) {
+                    for (int r = von; r <= bis; ++r) {
+                        if (tabelle.Gueltig(f, r))
+                            tabelle(f, r).MitText([&teil](auto text) { teil.WriteLine(text); });
+                        else
+                            teil.WriteLine(QLatin1StringView());
+                    }
+                }
+                gemerkt.bloecke[size_t(b)] = {tabelle.Stand(b), bis, teil.Ergebnis()};
+            };
+            // The numbers are handed out before the threads start: they only read the table.
+            for (int b : neu)
+                tabelle.Stand(b);
+            const int faeden = std::min<int>(int(neu.size()) / 4, int(std::thread::hardware_concurrency()));
+            if (faeden <= 1) {
+                for (int b : neu)
+                    blockMachen(b);
+            } else {
+                std::atomic<size_t> naechster{0};
+                const auto arbeiten = [&] {
+                    for (size_t i; (i = naechster++) < neu.size();)
+                        blockMachen(neu[i]);
+                };
+                std::vector<std::thread> helfer;
+                for (int i = 1; i < faeden; ++i)
+                    helfer.emplace_back(arbeiten);
+                arbeiten();
+                for (std::thread& t : helfer)
+                    t.join();
+            }
+            Pruefsumme gesamt;
+            for (const Blocksumme& g : gemerkt.bloecke)
+                gesamt.WriteLine(g.summe);
+            gemerkt.stand = stand;
+            gemerkt.saetze = saetze;
+            gemerkt.summe = gesamt.Ergebnis();
         }
         WriteLine(gemerkt.summe);
     }

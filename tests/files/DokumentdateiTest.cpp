@@ -1084,6 +1084,56 @@ TEST(Dokumentdatei, ZeilenNachDemEndeWerdenNichtGelesen) {
     EXPECT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
 }
 
+// The close question compares the document with the state noted at the open or save. Each block
+// of records keeps its own digest: a change anywhere is seen, at a block's first and last record
+// and in the last, partial block; a change undone, a table only read or made anew with the same
+// content counts as unchanged. Nine blocks: new ones are made on several threads.
+TEST(Dokumentdatei, JedeGeaenderteAdresseWirdBemerkt) {
+    Programmumgebung u;
+    StartwerteSetzen();
+    G.Etikettmodus = -1;
+    constexpr int Saetze = 9000;
+    G.Datentabelle = Tabelle<Wert>(30, Saetze);
+    for (int r = 1; r <= Saetze; ++r)
+        for (int f : {1, 2, 5, 30})
+            G.Datentabelle(f, r) = Wert(QStringLiteral("Feld %1 von %2").arg(f).arg(r));
+    G.Datensatzanzahl = Saetze;
+    DokumentstandMerken();
+    EXPECT_FALSE(DokumentGeaendert());
+
+    struct Fall {
+        int feld, satz;
+    };
+    for (const Fall f : {Fall{1, 1}, Fall{2, 1023}, Fall{5, 1024}, Fall{30, 2047}, Fall{3, 2048}, Fall{2, 8191}, Fall{1, Saetze}}) {
+        SCOPED_TRACE(testing::Message() << "Feld " << f.feld << ", Satz " << f.satz);
+        const Wert vorher = G.Datentabelle(f.feld, f.satz);
+        G.Datentabelle(f.feld, f.satz) = Wert(QStringLiteral("geändert"));
+        EXPECT_TRUE(DokumentGeaendert());
+        G.Datentabelle(f.feld, f.satz) = vorher;
+        EXPECT_FALSE(DokumentGeaendert());
+    }
+
+    // Read through the program's own (writable) table: nothing changed.
+    EXPECT_EQ(G.Datentabelle(2, 1500).Text(), QStringLiteral("Feld 2 von 1500"));
+    EXPECT_FALSE(DokumentGeaendert());
+
+    G.Datensatzanzahl = Saetze - 1;
+    EXPECT_TRUE(DokumentGeaendert());
+    G.Datensatzanzahl = Saetze;
+    EXPECT_FALSE(DokumentGeaendert());
+
+    // The same content in a table made anew (as an import or undo makes it), then one of its cells
+    // changed after the copy.
+    Tabelle<Wert> kopie = G.Datentabelle;
+    kopie.Dimensionieren(30, Saetze + 10);
+    G.Datentabelle = std::move(kopie);
+    EXPECT_FALSE(DokumentGeaendert());
+    Tabelle<Wert> zweite = G.Datentabelle;
+    zweite(5, 8500) = Wert(QStringLiteral("nur in der Kopie"));
+    G.Datentabelle = std::move(zweite);
+    EXPECT_TRUE(DokumentGeaendert());
+}
+
 TEST(Dokumentdatei, SchreibfehlerWirdGemeldet) {
     Programmumgebung u;
     EditionStarten("DU Vodududez");

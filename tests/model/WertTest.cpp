@@ -102,4 +102,29 @@ TEST(Wert, TabellenstandFolgtJederAenderung) {
     EXPECT_EQ(t.Obergrenze2(), -1);
 }
 
+// Each block of the second index has a number of its own: a write changes its block's number only
+// (an index beyond the second bound reaches the next row, and so the block it lands in); a block
+// beyond the table has the fixed number of no cells.
+TEST(Wert, BlockstandFolgtSeinemBlock) {
+    constexpr int B = Tabelle<Wert>::Blockbreite;
+    Tabelle<Wert> t(30, 3 * B - 10);
+    const uint64_t b0 = t.Stand(0), b1 = t.Stand(1), b2 = t.Stand(2);
+    EXPECT_NE(b0, b1);
+    EXPECT_EQ(t.Stand(3), Tabelle<Wert>::AusserhalbDerTabelle);
+    EXPECT_EQ(t.Stand(-1), Tabelle<Wert>::AusserhalbDerTabelle);
+    t(4, B) = Wert(1);
+    EXPECT_EQ(t.Stand(0), b0);
+    EXPECT_NE(t.Stand(1), b1);
+    EXPECT_EQ(t.Stand(2), b2);
+    const uint64_t b1neu = t.Stand(1);
+    t(4, 3 * B - 10 + 1) = Wert(2); // the cell (5, 0)
+    EXPECT_EQ(t(5, 0).Zahl(), 2);
+    EXPECT_NE(t.Stand(0), b0);
+    EXPECT_EQ(t.Stand(1), b1neu);
+    const Tabelle<Wert> kopie = t;
+    EXPECT_EQ(kopie.Stand(1), b1neu);
+    t.Dimensionieren(30, 3 * B - 10);
+    EXPECT_NE(t.Stand(1), b1neu);
+}
+
 } // namespace

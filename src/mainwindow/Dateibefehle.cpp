@@ -319,6 +319,9 @@ void mnuFileOpen_Click() {
 }
 
 bool mnuFileSave_Click() {
+    // A page without a file of the user's gets a name first: "Speichern" wrote it to neu.* in the
+    // program folder, where the next new page's save replaced it without a word.
+    if (G.Zedazorimodus == 0 && ohneDateinamen()) return mnuFileSaveAs_Click();
     Ersatzzeichen ersatz;
     QString grund;
     bool ok = DateiSpeichern(&grund);
@@ -347,7 +350,7 @@ bool AenderungenVorDemEnde(const QString& titel) {
     if (G.EndeLaeuft) return false;
     if (antwort == Nachrichten::Nein) return true;
     // A page without a name of its own gets one; a cancelled save dialog cancels.
-    if (antwort == Nachrichten::Ja) return ohneDateinamen() ? mnuFileSaveAs_Click() : mnuFileSave_Click();
+    if (antwort == Nachrichten::Ja) return mnuFileSave_Click();
     return false;
 }
 

@@ -2,12 +2,19 @@
 
 #include "platform/Schreibdatei.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 QtDruckziel::QtDruckziel() = default;
 
@@ -179,15 +186,72 @@ bool QtDruckziel::DokumentBeenden() {
     return true;
 }
 
+namespace {
+
+// A second name for the old file at `ziel`, in its folder, so that it can be put back after it was
+// replaced; empty when there is none to keep or none could be made.
+QString beiseitelegen(const QString& ziel) {
+    const QFileInfo info(ziel);
+    if (!info.isFile()) return {};
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        const QString name = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                             QStringLiteral(".alt-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QByteArray von = QFile::encodeName(ziel), nach = QFile::encodeName(name);
+        if (::link(von.constData(), nach.constData()) == 0) return name;
+        if (errno == EEXIST) continue;
+        // A file system without a second name for a file: a copy keeps the old content.
+        return QFile::copy(ziel, name) ? name : QString();
+    }
+    return {};
+}
+
+} // namespace
+
 bool QtDruckziel::LaufBeenden() {
-    // Every file is whole on the disk by now; what is left for each is putting it in place.
+    // Every file is whole on the disk by now; what is left is putting each in place. With several
+    // (the half-year calendar's front and back) the old files are kept aside until all are in
+    // place: when the back cannot be put in place, the front's old file comes back.
+    const bool mehrere = m_fertig.size() > 1;
+    std::vector<QString> beiseite(m_fertig.size());
+    std::vector<bool> neuAngelegt(m_fertig.size(), false);
+    size_t gelegt = 0;
     bool ok = true;
-    for (std::unique_ptr<Schreibdatei>& datei : m_fertig) {
-        if (ok && !datei->Fertig()) {
-            m_fehler = nichtGeschrieben(*datei);
+    for (; gelegt < m_fertig.size(); ++gelegt) {
+        Schreibdatei& datei = *m_fertig[gelegt];
+        if (mehrere) {
+            const QFileInfo info(datei.Pfad());
+            neuAngelegt[gelegt] = !info.exists() && !info.isSymLink();
+            beiseite[gelegt] = beiseitelegen(datei.Pfad());
+            if (info.isFile() && beiseite[gelegt].isEmpty()) {
+                m_fehler = QStringLiteral("Die Datei „%1“ konnte nicht ersetzt werden: Ihr alter Inhalt konnte "
+                                          "nicht beiseitegelegt werden.\nDie Datei bleibt, wie sie war.")
+                               .arg(datei.Pfad());
+                ok = false;
+                break;
+            }
+        }
+        if (!datei.Fertig()) {
+            m_fehler = nichtGeschrieben(datei);
             ok = false;
+            break;
         }
     }
+    if (!ok) {
+        for (size_t i = 0; i < gelegt; ++i) {
+            const QString ziel = m_fertig[i]->Pfad();
+            const QByteArray alt = QFile::encodeName(beiseite[i]), neu = QFile::encodeName(ziel);
+            const bool zurueck = neuAngelegt[i]           ? QFile::remove(ziel)
+                                 : !beiseite[i].isEmpty() ? ::rename(alt.constData(), neu.constData()) == 0
+                                                          : false;
+            if (zurueck && !neuAngelegt[i]) beiseite[i].clear();
+            m_fehler += zurueck ? QStringLiteral("\nAuch „%1“ bleibt, wie sie war.").arg(ziel)
+                                : QStringLiteral("\n„%1“ wurde schon ersetzt.").arg(ziel);
+        }
+        for (size_t i = gelegt + 1; i < m_fertig.size(); ++i)
+            m_fehler += QStringLiteral("\nAuch „%1“ bleibt, wie sie war.").arg(m_fertig[i]->Pfad());
+    }
+    for (const QString& name : beiseite)
+        if (!name.isEmpty()) QFile::remove(name);
     m_fertig.clear();
     return ok;
 }

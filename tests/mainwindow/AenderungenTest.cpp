@@ -145,11 +145,13 @@ TEST(Aenderungen, KeineFrageOhneAenderungDesDokuments) {
         {"Briefkopf gespeichert", "briefkopf",
          [](Testfenster& w) {
              tippen(w.Text1[2], QStringLiteral("Max Beispiel"));
+             G.AktuelleDatei = G.Programmordner + QStringLiteral("brief.qxb"); // a page of the user's
              w.Menuepunkt(QStringLiteral("mnuFileSave"))->trigger();
          }},
         {"Etiketten gespeichert", "etiketten",
          [](Testfenster& w) {
              tippen(w.Text1[21], QStringLiteral("Erika Mustermann"));
+             G.AktuelleDatei = G.Programmordner + QStringLiteral("liste.qxe");
              w.Menuepunkt(QStringLiteral("mnuFileSave"))->trigger();
          }},
         {"Visitenkarten: Adresse", "visitenkarten",
@@ -160,6 +162,7 @@ TEST(Aenderungen, KeineFrageOhneAenderungDesDokuments) {
         {"Etiketten: anderer Datensatz", "etiketten",
          [](Testfenster& w) {
              tippen(w.Text1[21], QStringLiteral("Erika Mustermann"));
+             G.AktuelleDatei = G.Programmordner + QStringLiteral("liste.qxe");
              w.Menuepunkt(QStringLiteral("mnuFileSave"))->trigger();
              for (const char* nummer : {"2", "1"}) {
                  w.TextData->setText(QString::fromLatin1(nummer));
@@ -211,7 +214,7 @@ TEST(Aenderungen, KeineFrageOhneAenderungDesDokuments) {
 TEST(Aenderungen, DatensatzGeaendertUndGespeichert) {
     Programmumgebung u;
     starten(u, "etiketten");
-    G.AktuelleDatei = u.Pfad("neu.qxe");
+    G.AktuelleDatei = u.Pfad("liste.qxe");
     for (int r = 1; r <= 3; ++r)
         G.Datentabelle(5, r) = Wert(QStringLiteral("Straße %1").arg(r));
     G.Datensatzanzahl = 3;
@@ -238,7 +241,7 @@ TEST(Aenderungen, DatensatzGeaendertUndGespeichert) {
 
     ASSERT_TRUE(mnuFileSave_Click());
     EXPECT_FALSE(DokumentGeaendert());
-    EXPECT_TRUE(bytes(u.Pfad("neu.qxe")).contains("\r\n8\r\n"));
+    EXPECT_TRUE(bytes(u.Pfad("liste.qxe")).contains("\r\n8\r\n"));
     G.Datentabelle(1, 1) = Wert(QStringLiteral("Erika"));
     EXPECT_TRUE(DokumentGeaendert());
 }
@@ -404,6 +407,52 @@ TEST(Aenderungen, NeueSeiteGehtZuSpeichernUnter) {
             EXPECT_GE(w.beendet, 1);
             EXPECT_TRUE(bytes(eigene).contains(Geaendert.toLatin1()));
             EXPECT_FALSE(QFile::exists(u.Pfad(QString::fromLatin1(e.dokument))));
+        }
+    }
+}
+
+// "Speichern" on a new page, from the toolbar or the menu, asks for a name as "Speichern unter..."
+// does: it never writes neu.* into the program folder, where the next new page's save replaced it
+// without a word. A cancelled dialog writes nothing; the next "Speichern" goes to the name given.
+TEST(Aenderungen, SpeichernOhneDateinamenFragtNachDemNamen) {
+    for (const Edition& e : Editionen) {
+        for (bool ausDemMenue : {false, true}) {
+            SCOPED_TRACE(testing::Message() << e.name << (ausDemMenue ? " Menü" : " Knopf"));
+            Programmumgebung u;
+            starten(u, e.ordner);
+            FakeDateiwahl dateiwahl;
+            Fensterumgebung fu(u);
+            Testfenster& w = *fu.fenster;
+            w.Zeigen();
+            QCoreApplication::processEvents();
+            QAction* speichern = ausDemMenue ? w.Menuepunkt(QStringLiteral("mnuFileSave"))
+                                             : w.Knopf(w.Toolbar1, QStringLiteral("Speichern"));
+            const QString neu = u.Pfad(QString::fromLatin1(e.dokument));
+            const size_t meldungen = u.nachrichten.meldungen.size();
+            tippen(w.Text1[size_t(e.feld)], Geaendert);
+
+            speichern->trigger();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(dateiwahl.aufrufe.size(), 1u);
+            EXPECT_TRUE(dateiwahl.aufrufe[0].speichern);
+            EXPECT_FALSE(QFile::exists(neu));
+            EXPECT_EQ(u.nachrichten.meldungen.size(), meldungen);
+
+            const QString eigene = u.Pfad(QStringLiteral("eigene.") + endungVon(e));
+            dateiwahl.antworten = {eigene};
+            speichern->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dateiwahl.aufrufe.size(), 2u);
+            EXPECT_EQ(G.AktuelleDatei, eigene);
+            EXPECT_TRUE(bytes(eigene).contains(Geaendert.toLatin1()));
+            EXPECT_FALSE(QFile::exists(neu));
+
+            tippen(w.Text1[size_t(e.feld)], QStringLiteral("Zweite Zeile"));
+            speichern->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dateiwahl.aufrufe.size(), 2u) << "a page with a name is saved without a dialog";
+            EXPECT_TRUE(bytes(eigene).contains("Zweite Zeile"));
+            EXPECT_FALSE(QFile::exists(neu));
         }
     }
 }

@@ -204,6 +204,44 @@ TEST_F(PdfDruck, HalbjahreskalenderBeideDateienOderKeine) {
     EXPECT_EQ(Seitenanzahl(u.Pfad("kalender-2.pdf")), 1);
 }
 
+// The back's file cannot be put in place after the front's was (its name is taken by a folder
+// meanwhile): the front's old file comes back, and nothing is left beside them.
+TEST_F(PdfDruck, HalbjahreskalenderVorderseiteKommtZurueck) {
+    G.Zedazorimodus = -1;
+    G.Zedazorityp = 1;
+    G.DruckseiteVon = 1;
+    G.DruckseiteBis = 2;
+    G.Seite.Breite = 2970;
+    G.Seite.Hoehe = 2100;
+    ziel.AusgabedateiSetzen(u.Pfad("kalender.pdf"));
+    for (const char* n : {"kalender.pdf", "kalender-2.pdf"}) {
+        QFile f(u.Pfad(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+    }
+    const QString zweite = u.Pfad("kalender-2.pdf");
+    SeitenzeichnerSetzen([zweite] {
+        if (G.Zedazoriseite != 2 || QFileInfo(zweite).isDir()) return;
+        QFile::remove(zweite);
+        QDir().mkpath(zweite + "/belegt");
+    });
+    Drucken(Druckauftrag{}, ziel);
+    SeitenzeichnerSetzen(nullptr);
+    ASSERT_TRUE(QFileInfo(zweite).isDir());
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    const QString text = u.nachrichten.meldungen[0].text;
+    EXPECT_TRUE(text.contains(zweite)) << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QString::fromUtf8("Auch „%1“ bleibt, wie sie war.").arg(u.Pfad("kalender.pdf"))))
+        << text.toStdString();
+    QFile f(u.Pfad("kalender.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "alt");
+    QStringList eintraege = QDir(u.Ordner()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    eintraege.sort();
+    EXPECT_EQ(eintraege, (QStringList{"kalender-2.pdf", "kalender.pdf"}));
+}
+
 TEST_F(PdfDruck, KopienEinerSeiteImPdf) {
     G.Briefkopfmodus = -1;
     ziel.AusgabedateiSetzen(u.Pfad("brief.pdf"));

@@ -74,6 +74,21 @@ protected:
         ziel.AusgabedateiSetzen(u.Pfad("etiketten.pdf"));
     }
     void TearDown() override { SeitenzeichnerSetzen(nullptr); }
+    // The half-year calendar's two pages into kalender.pdf, over old files "alt" of both names.
+    void HalbjahrUeberAltenDateien() {
+        G.Zedazorimodus = -1;
+        G.Zedazorityp = 1;
+        G.DruckseiteVon = 1;
+        G.DruckseiteBis = 2;
+        G.Seite.Breite = 2970;
+        G.Seite.Hoehe = 2100;
+        ziel.AusgabedateiSetzen(u.Pfad("kalender.pdf"));
+        for (const char* n : {"kalender.pdf", "kalender-2.pdf"}) {
+            QFile f(u.Pfad(n));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("alt");
+        }
+    }
     Programmumgebung u;
     QtDruckziel ziel;
 };
@@ -162,18 +177,7 @@ TEST_F(PdfDruck, HalbjahreskalenderRueckseiteInZweiterDatei) {
 // The front and the back of one print replace their old files together or not at all: when the
 // back's file fails, the front's old file is still there too, and nothing is left beside them.
 TEST_F(PdfDruck, HalbjahreskalenderBeideDateienOderKeine) {
-    G.Zedazorimodus = -1;
-    G.Zedazorityp = 1;
-    G.DruckseiteVon = 1;
-    G.DruckseiteBis = 2;
-    G.Seite.Breite = 2970;
-    G.Seite.Hoehe = 2100;
-    ziel.AusgabedateiSetzen(u.Pfad("kalender.pdf"));
-    for (const char* n : {"kalender.pdf", "kalender-2.pdf"}) {
-        QFile f(u.Pfad(n));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("alt");
-    }
+    HalbjahrUeberAltenDateien();
     // The disk fills while the front is drawn: the back's file is cut short.
     SeitenzeichnerSetzen([] {
         if (G.Zedazoriseite == 1) Schreibdatei::GrenzeSetzen(4);
@@ -207,18 +211,7 @@ TEST_F(PdfDruck, HalbjahreskalenderBeideDateienOderKeine) {
 // The back's file cannot be put in place after the front's was (its name is taken by a folder
 // meanwhile): the front's old file comes back, and nothing is left beside them.
 TEST_F(PdfDruck, HalbjahreskalenderVorderseiteKommtZurueck) {
-    G.Zedazorimodus = -1;
-    G.Zedazorityp = 1;
-    G.DruckseiteVon = 1;
-    G.DruckseiteBis = 2;
-    G.Seite.Breite = 2970;
-    G.Seite.Hoehe = 2100;
-    ziel.AusgabedateiSetzen(u.Pfad("kalender.pdf"));
-    for (const char* n : {"kalender.pdf", "kalender-2.pdf"}) {
-        QFile f(u.Pfad(n));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("alt");
-    }
+    HalbjahrUeberAltenDateien();
     const QString zweite = u.Pfad("kalender-2.pdf");
     SeitenzeichnerSetzen([zweite] {
         if (G.Zedazoriseite != 2 || QFileInfo(zweite).isDir()) return;

@@ -5,6 +5,8 @@
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 
+#include <QDir>
+
 namespace {
 
 // The file beside the recovery file that names the document's own file.
@@ -19,6 +21,33 @@ QString dateiname(const QString& pfad) {
 void entfernen(const QString& datei) {
     Dateisystem::DeleteFile(datei);
     Dateisystem::DeleteFile(namensdatei(datei));
+}
+
+// A folder as the file system sees it, for comparing: "/" between the parts, no "/" at the end.
+QString ordnerform(const QString& pfad) {
+    return QDir::cleanPath(QString(pfad).replace(u'\\', u'/'));
+}
+
+// The document's name for this start. A page of the program folder belongs to the folder: when the
+// folder was copied or moved since the recovery file was written, the page is the one beside it
+// now, never the one in the folder of before. A file without a recorded folder (written before the
+// folder was kept) is trusted only inside this program folder; elsewhere the page gets a new name.
+QString nameHier(const QString& name, const QString& ordnerDamals) {
+    if (name.isEmpty()) return name;
+    const QString jetzt = ordnerform(G.Programmordner);
+    const QString damals = ordnerDamals.isEmpty() ? QString() : ordnerform(ordnerDamals);
+    const QString datei = ordnerform(name);
+    auto darin = [&](const QString& ordner) { return datei.startsWith(ordner + u'/'); };
+    if (damals.isEmpty()) return darin(jetzt) ? name : QString();
+    if (damals == jetzt || !darin(damals)) return name;
+    return G.Programmordner + datei.mid(damals.size() + 1);
+}
+
+// A page without a file of the user's carries the name of the edition's new page, as the template
+// gives it.
+QString neueSeite(const QString& wiederherstellung) {
+    return G.Programmordner + QStringLiteral("neu") +
+           wiederherstellung.mid(wiederherstellung.lastIndexOf(u'.'));
 }
 
 } // namespace
@@ -43,9 +72,12 @@ bool WiederherstellungSchreiben(QString* fehler) {
     // Windows-1252 would lead a later save to a wrong file; the page then comes back without one.
     QString ersetzt;
     Dateisystem::NachAnsi(G.AktuelleDatei, &ersetzt);
+    // The program folder beside it: a later start in a copy of the folder finds its own page.
     Textschreiber name;
     if (!name.Erstellen(namensdatei(datei), fehler)) return false;
     name.WriteLine(ersetzt.isEmpty() ? G.AktuelleDatei : QString());
+    Dateisystem::NachAnsi(G.Programmordner, &ersetzt);
+    name.WriteLine(ersetzt.isEmpty() ? G.Programmordner : QString());
     if (!name.Close(fehler)) return false;
     // The document writer writes to AktuelleDatei: for this one call it is the recovery file.
     const QString aktuelle = G.AktuelleDatei, angezeigte = G.AngezeigteDatei;
@@ -61,8 +93,12 @@ bool WiederherstellungAnbieten() {
     if (datei.isEmpty() || !Dateisystem::FileExists(datei)) return false;
     QString original;
     Textleser leser;
-    if (leser.Oeffnen(namensdatei(datei), nullptr, 64 * 1024)) original = leser.ReadLine();
+    if (leser.Oeffnen(namensdatei(datei), nullptr, 64 * 1024)) {
+        original = leser.ReadLine();
+        original = nameHier(original, leser.ReadLine());
+    }
     leser.Close();
+    if (original.isEmpty()) original = neueSeite(datei);
     const QString frage =
         QString::fromUtf8("Ungespeicherte Änderungen an %1 wiederherstellen?").arg(dateiname(original));
     const int antwort =
@@ -79,6 +115,8 @@ bool WiederherstellungAnbieten() {
     if (!DateiLaden()) return false;
     G.AktuelleDatei = original;
     G.AngezeigteDatei = original;
+    // The reader named the recovery file as the current one; the page is the document's own.
+    Dienste::Ansicht().Statuszeile(QStringLiteral("Aktuelle Datei: ") + original);
     DokumentGeaendertMerken();
     entfernen(datei);
     return true;

@@ -2,7 +2,8 @@
 // The page of a run that ended without its user (a signal, the desktop's logout): the changed
 // document goes to a recovery file in the program folder, never over the user's own file, and
 // the next start offers it once. A second small file beside it keeps the name of the document's
-// own file, so that a recovered page is saved where it belongs.
+// own file and the program folder of that run, so that a recovered page is saved where it belongs:
+// a page of the program folder in the folder the program runs in now.
 
 #include <QString>
 
@@ -17,5 +18,7 @@ bool WiederherstellungSchreiben(QString* fehler = nullptr);
 
 // At start, once the start document stands: when a recovery file is there, asks "Ungespeicherte
 // Änderungen an <name> wiederherstellen?". "Ja" loads it as a changed document under its own
-// file's name; "Nein" removes it, as does a load that succeeded. True when the page was loaded.
+// file's name (the status bar names that file), or as a new page, which "Speichern" asks a name
+// for, where it has none; "Nein" removes it, as does a load that succeeded. True when the page was
+// loaded.
 bool WiederherstellungAnbieten();

@@ -4,10 +4,14 @@
 #include "files/Wiederherstellung.h"
 #include "files/modDaten.h"
 #include "mainwindow/Programmstart.h"
+#include "support/Dateifakes.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // The end without a person (a signal, the desktop's logout) asks nothing, shows nothing and keeps
@@ -78,8 +82,11 @@ TEST(Sitzungsende, GeaendertesDokumentInDieWiederherstellung) {
                 EXPECT_EQ(QFile::exists(datei), erwartet);
                 if (erwartet) {
                     EXPECT_TRUE(bytes(datei).contains(QString::fromUtf8("Geänderte Zeile").toLatin1()));
-                    EXPECT_TRUE(
-                        bytes(l.u.Pfad("wiederherstellung.txt")).endsWith(QByteArray(e.dokument) + "\r\n"));
+                    // The document's own file, then the program folder it was written in.
+                    const QList<QByteArray> zeilen = bytes(l.u.Pfad("wiederherstellung.txt")).split('\n');
+                    ASSERT_GE(zeilen.size(), 2);
+                    EXPECT_TRUE(zeilen[0].endsWith(QByteArray(e.dokument) + "\r"));
+                    EXPECT_EQ(zeilen[1], G.Programmordner.toLocal8Bit() + "\r");
                 }
                 EXPECT_EQ(bytes(l.u.Pfad(e.dokument)), eigene);
                 EXPECT_TRUE(l.u.nachrichten.meldungen.empty());
@@ -150,6 +157,100 @@ TEST(Sitzungsende, WiederherstellungBeimStart) {
         // Asked once.
         EXPECT_FALSE(WiederherstellungAnbieten());
         EXPECT_EQ(l.u.nachrichten.meldungen.size(), 1u);
+    }
+}
+
+// The next start as the program makes it: the template on the page, unchanged.
+void neuStarten() {
+    G.LadeDatei = QStringLiteral("neu");
+    ASSERT_TRUE(DateiLaden());
+    DokumentstandMerken();
+}
+
+QString statuszeile(Testfenster& w) {
+    return w.findChild<QLabel*>(QStringLiteral("StatusBar_1"))->text();
+}
+
+// "Ja" brings the page back under its own name: the status bar names that file, and "Speichern"
+// writes there, or asks for a name where the page had none; never into a recovery file.
+TEST(Sitzungsende, WiederhergestelltesDokumentBehaeltSeinenNamen) {
+    for (bool benannt : {true, false}) {
+        SCOPED_TRACE(benannt ? "brief.qxb" : "neue Seite");
+        Lauf l("briefkopf");
+        FakeDateiwahl dateiwahl;
+        const QString brief = l.u.Pfad("brief.qxb");
+        if (benannt) {
+            G.AktuelleDatei = brief;
+            ASSERT_TRUE(DateiSpeichern());
+            DokumentstandMerken();
+        }
+        const QString eigene = benannt ? brief : G.Programmordner + QStringLiteral("neu.qxb");
+        ASSERT_EQ(G.AktuelleDatei, eigene);
+        l.Tippen(2, QString::fromUtf8("Dr. Johanna Weißenfels-Krüger, Rechtsanwältin"));
+        EndeSichern(Endeanlass::System);
+        neuStarten();
+
+        l.u.nachrichten.antwort = Nachrichten::Ja;
+        ASSERT_TRUE(WiederherstellungAnbieten());
+        EXPECT_EQ(l.u.nachrichten.meldungen.back().text,
+                  QString::fromUtf8("Ungespeicherte Änderungen an %1 wiederherstellen?")
+                      .arg(benannt ? "brief.qxb" : "neu.qxb"));
+        EXPECT_EQ(statuszeile(l.w()), QStringLiteral("Aktuelle Datei: ") + QString(eigene).replace(u'\\', u'/'));
+
+        const QString gewaehlt = l.u.Pfad("Kanzlei Briefbogen.qxb");
+        dateiwahl.antworten = {gewaehlt};
+        l.w().Menuepunkt(QStringLiteral("mnuFileSave"))->trigger();
+        EXPECT_EQ(dateiwahl.aufrufe.size(), benannt ? 0u : 1u);
+        const QString gespeichert = benannt ? brief : gewaehlt;
+        EXPECT_TRUE(QString::fromLatin1(bytes(gespeichert))
+                        .contains(QString::fromUtf8("Dr. Johanna Weißenfels-Krüger, Rechtsanwältin")));
+        EXPECT_FALSE(QFile::exists(l.u.Pfad("wiederherstellung.qxb")));
+        EXPECT_FALSE(QFile::exists(l.u.Pfad("neu.qxb")));
+        EXPECT_EQ(statuszeile(l.w()), QStringLiteral("Aktuelle Datei: ") + gespeichert);
+        EXPECT_FALSE(DokumentGeaendert());
+    }
+}
+
+// The program folder was copied elsewhere after the end kept the page: the copy's "Ja" and
+// "Speichern" write the page of the copy, never the one in the folder of before. A name file of an
+// earlier run without its folder gets the page a new name.
+TEST(Sitzungsende, WiederherstellungImKopiertenProgrammordner) {
+    for (bool mitOrdner : {true, false}) {
+        SCOPED_TRACE(mitOrdner ? "Ordner vermerkt" : "Namensdatei ohne Ordner");
+        Lauf l("briefkopf");
+        FakeDateiwahl dateiwahl;
+        G.AktuelleDatei = G.Programmordner + QStringLiteral("Angebot Müller.qxb");
+        ASSERT_TRUE(DateiSpeichern());
+        DokumentstandMerken();
+        const QByteArray vorher = bytes(l.u.Pfad(QString::fromUtf8("Angebot Müller.qxb")));
+        l.Tippen(2, QStringLiteral("Tischlerei Hansen & Söhne GmbH"));
+        EndeSichern(Endeanlass::System);
+
+        QTemporaryDir kopie;
+        for (const QString& n : QDir(l.u.Ordner()).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(l.u.Pfad(n), kopie.filePath(n)));
+        if (!mitOrdner) {
+            const QByteArray name = bytes(kopie.filePath("wiederherstellung.txt"));
+            QFile f(kopie.filePath("wiederherstellung.txt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(name.left(name.indexOf("\r\n") + 2));
+        }
+        QDir::setCurrent(kopie.path());
+        StartwerteSetzen();
+        IniLesen();
+        EditionWaehlen();
+        neuStarten();
+        l.u.nachrichten.antwort = Nachrichten::Ja;
+        ASSERT_TRUE(WiederherstellungAnbieten());
+        const QString gewaehlt = kopie.filePath("Angebot Hansen.qxb");
+        dateiwahl.antworten = {gewaehlt};
+        l.w().Menuepunkt(QStringLiteral("mnuFileSave"))->trigger();
+
+        EXPECT_EQ(bytes(l.u.Pfad(QString::fromUtf8("Angebot Müller.qxb"))), vorher);
+        const QString ziel = mitOrdner ? kopie.filePath(QString::fromUtf8("Angebot Müller.qxb")) : gewaehlt;
+        EXPECT_TRUE(bytes(ziel).contains("Tischlerei Hansen & S\xF6hne GmbH"));
+        EXPECT_EQ(dateiwahl.aufrufe.size(), mitOrdner ? 0u : 1u);
+        QDir::setCurrent(l.u.Ordner());
     }
 }
 

@@ -55,8 +55,9 @@ bool SitzungSichern(const std::function<bool()>& fragenErlaubt) {
 }
 
 bool Sitzungsende::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (ereignis->type() != QEvent::Quit || objekt != QCoreApplication::instance() || G.EndeLaeuft)
-        return false;
+    if (ereignis->type() != QEvent::Quit || objekt != QCoreApplication::instance()) return false;
+    // Also during an end that waits for the user's answer about failed saves: the end learns that
+    // nobody will give one, tries those saves once more and ends.
     ProgrammBeenden(Endeanlass::System);
     return true;
 }

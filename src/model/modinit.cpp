@@ -273,6 +273,10 @@ QString Sicherungsfehler(const std::vector<Endesicherung>& offen, const QString&
 
 namespace {
 
+// A signal or the desktop's logout came while the end waited for the user's answer: nobody will
+// give one now.
+bool systemendeWaehrendDerFrage = false;
+
 // After a failed save the user may free space or grant the right and try again, or end without.
 bool nochEinmalVersuchen(const std::vector<Endesicherung>& offen) {
     return Dienste::Meldung().MsgBox(
@@ -286,8 +290,10 @@ bool nochEinmalVersuchen(const std::vector<Endesicherung>& offen) {
 } // namespace
 
 void ProgrammBeenden(Endeanlass anlass) {
-    // A second call during the end (the unload handler) saves nothing.
+    // A second call during the end (the unload handler) saves nothing. One from outside while the
+    // end asks about failed saves leaves the box; the end then tries them once more by itself.
     if (G.EndeLaeuft) {
+        if (anlass == Endeanlass::System) systemendeWaehrendDerFrage = true;
         Dienste::Ansicht().ProzessBeenden();
         return;
     }
@@ -310,17 +316,28 @@ void EndeSichern(Endeanlass anlass) {
                                                       &WiederherstellungSchreiben, {}});
     }
     EndesicherungenAusfuehren(offen);
-    if (!jemandDa) {
-        if (!offen.empty())
-            qWarning("%s",
-                     qUtf8Printable(QStringLiteral("Folgende Dateien konnten nicht gespeichert werden: ") +
-                                    Sicherungsfehler(offen, QStringLiteral(", "))));
-    } else {
-        while (!offen.empty() && nochEinmalVersuchen(offen))
+    bool ohnePerson = !jemandDa;
+    if (jemandDa) {
+        systemendeWaehrendDerFrage = false;
+        while (!offen.empty()) {
+            const bool wiederholen = nochEinmalVersuchen(offen);
+            // The room may have been made before the signal came: one more try, as an end without
+            // a person makes it.
+            if (systemendeWaehrendDerFrage) {
+                ohnePerson = true;
+                EndesicherungenAusfuehren(offen);
+                break;
+            }
+            if (!wiederholen) break;
             EndesicherungenAusfuehren(offen);
+        }
+        systemendeWaehrendDerFrage = false;
     }
+    if (ohnePerson && !offen.empty())
+        qWarning("%s", qUtf8Printable(QStringLiteral("Folgende Dateien konnten nicht gespeichert werden: ") +
+                                      Sicherungsfehler(offen, QStringLiteral(", "))));
     // A box would wait for ever for an answer nobody is there to give.
-    if (!ersatz.Hinweis().isEmpty() && !jemandDa)
+    if (!ersatz.Hinweis().isEmpty() && ohnePerson)
         qWarning("%s", qUtf8Printable(QString(ersatz.Hinweis()).replace(u'\n', u' ')));
     else if (!ersatz.Hinweis().isEmpty())
         Dienste::Meldung().MsgBox(ersatz.Hinweis(), Nachrichten::NurOk, QStringLiteral("Hinweis"));

@@ -4,14 +4,18 @@
 #include "files/Wiederherstellung.h"
 #include "files/modDaten.h"
 #include "mainwindow/Programmstart.h"
+#include "platform/Endesignale.h"
+#include "platform/Schreibdatei.h"
 #include "support/Dateifakes.h"
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 
 // The end without a person (a signal, the desktop's logout) asks nothing, shows nothing and keeps
@@ -195,7 +199,8 @@ TEST(Sitzungsende, WiederhergestelltesDokumentBehaeltSeinenNamen) {
         EXPECT_EQ(l.u.nachrichten.meldungen.back().text,
                   QString::fromUtf8("Ungespeicherte Änderungen an %1 wiederherstellen?")
                       .arg(benannt ? "brief.qxb" : "neu.qxb"));
-        EXPECT_EQ(statuszeile(l.w()), QStringLiteral("Aktuelle Datei: ") + QString(eigene).replace(u'\\', u'/'));
+        EXPECT_EQ(statuszeile(l.w()),
+                  QStringLiteral("Aktuelle Datei: ") + QString(eigene).replace(u'\\', u'/'));
 
         const QString gewaehlt = l.u.Pfad("Kanzlei Briefbogen.qxb");
         dateiwahl.antworten = {gewaehlt};
@@ -319,6 +324,88 @@ TEST(Sitzungsende, QuitBeendetOhneFrage) {
     EXPECT_GE(l.w().beendet, 1);
     EXPECT_FALSE(l.w().isVisible());
     EXPECT_TRUE(bytes(l.u.Pfad("wiederherstellung.qxb")).contains("Max Beispiel"));
+}
+
+// What the program writes to the error output while a test runs.
+QStringList fehlerausgabe;
+void fehlerausgabeSammeln(QtMsgType, const QMessageLogContext&, const QString& text) {
+    fehlerausgabe << text;
+}
+
+// The user ends, a save fails (a full disk) and the end asks "Wiederholen" or "Beenden"; while the
+// box is open a signal or the desktop's logout ends the program: nobody will answer the box now.
+// The end tries the failed saves once more by itself (the user may have made room before) and names
+// what still could not be saved on the error output.
+TEST(Sitzungsende, EndeVonAussenWaehrendDerFrageNachFehlgeschlagenenSicherungen) {
+    struct Fall {
+        bool signal; // else the logout
+        bool platzGeschaffen;
+    };
+    for (const Fall f : {Fall{true, true}, Fall{true, false}, Fall{false, true}, Fall{false, false}}) {
+        SCOPED_TRACE(testing::Message()
+                     << (f.signal ? "Signal" : "Abmelden") << " Platz " << f.platzGeschaffen);
+        struct Wartende : FakeNachrichten {
+            std::function<void()> vonAussen;
+            int MsgBox(const QString& text, int knoepfe, const QString& titel) override {
+                FakeNachrichten::MsgBox(text, knoepfe, titel);
+                if (knoepfe != WiederholenBeenden) return Ok;
+                vonAussen();
+                return Abbrechen; // the box's loop was left without an answer
+            }
+        };
+        Lauf l("visitenkarten");
+        l.Tippen(21, QString::fromUtf8("Annemarie Schulze-Brückner"));
+        Sitzungsende filter;
+        QCoreApplication::instance()->installEventFilter(&filter);
+        Wartende box;
+        // The program's own signal watcher, with the end the program gives it.
+        bool signalAngekommen = false;
+        Endesignale signale([&](int) {
+            signalAngekommen = true;
+            ProgrammBeenden(Endeanlass::System);
+        });
+        if (f.signal && !Endesignale::Uebernommen(SIGTERM))
+            GTEST_SKIP() << "SIGTERM war beim Start übergangen";
+        box.vonAussen = [&] {
+            if (f.platzGeschaffen) Schreibdatei::GrenzeSetzen(-1);
+            if (f.signal) {
+                ::raise(SIGTERM);
+                // The guard only keeps a broken run from hanging.
+                QElapsedTimer uhr;
+                uhr.start();
+                while (!signalAngekommen && uhr.elapsed() < 10000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            } else {
+                QEvent quit(QEvent::Quit);
+                QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+            }
+        };
+        Dienste::MeldungSetzen(&box);
+        fehlerausgabe.clear();
+        const QtMessageHandler vorher = qInstallMessageHandler(fehlerausgabeSammeln);
+        Schreibdatei::GrenzeSetzen(4);
+        ProgrammBeenden(Endeanlass::Benutzer);
+        Schreibdatei::GrenzeSetzen(-1);
+        qInstallMessageHandler(vorher);
+        QCoreApplication::instance()->removeEventFilter(&filter);
+        Dienste::MeldungSetzen(&l.u.nachrichten);
+
+        ASSERT_EQ(box.meldungen.size(), 1u);
+        EXPECT_EQ(box.meldungen[0].knoepfe, Nachrichten::WiederholenBeenden);
+        EXPECT_GE(l.w().beendet, 1);
+        EXPECT_EQ(bytes(l.u.Pfad("daten.dat"))
+                      .contains("Annemarie Schulze-Br\xFC"
+                                "ckner"),
+                  f.platzGeschaffen);
+        const QString ausgabe = fehlerausgabe.join(u'\n');
+        if (f.platzGeschaffen) {
+            EXPECT_FALSE(ausgabe.contains("nicht gespeichert")) << ausgabe.toStdString();
+        } else {
+            EXPECT_TRUE(ausgabe.contains("Folgende Dateien konnten nicht gespeichert werden: daten.dat ("))
+                << ausgabe.toStdString();
+            EXPECT_TRUE(ausgabe.contains(", qx.ini (")) << ausgabe.toStdString();
+        }
+    }
 }
 
 } // namespace

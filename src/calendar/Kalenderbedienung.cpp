@@ -193,6 +193,7 @@ bool StandarddesignWiederherstellen() {
 void LetzteTermineLaden() {
     const QString name = QStringLiteral("auto.qxd");
     const Startlesung l = BeimStartLesen(name, &TermindateiLesen);
+    UebergangenenErsatzMelden(name, l, QStringLiteral("Termine und Feiertage"));
     if (!l.grund.isEmpty())
         warnen(QStringLiteral("Die Termindatei\n%1\nkann nicht gelesen werden (%2).\n")
                    .arg(Dateisystem::Aufloesen(G.Programmordner + name), l.grund) +

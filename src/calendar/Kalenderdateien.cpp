@@ -262,6 +262,7 @@ void ZedazoriIniLesen() {
     const Startlesung l = BeimStartLesen(name, [](const QString& pfad, QString* grund) {
         return ganzLesen(pfad, grund, &ZedazoriIniUebernehmen);
     });
+    UebergangenenErsatzMelden(name, l, QStringLiteral("Feiertage und Tagesfarben"));
     if (!l.grund.isEmpty())
         warnen(QStringLiteral("Die Kalenderoptionen „zedazori.ini“ können nicht gelesen werden (%1).\n")
                    .arg(l.grund) +

@@ -70,6 +70,7 @@ QString Datenbankdatei() {
 
 void DatenbankLaden() {
     const Startlesung l = BeimStartLesen(Name, &datenbankLesen);
+    UebergangenenErsatzMelden(Name, l, QStringLiteral("die Adressen"));
     if (l.grund.isEmpty()) return;
     G.DatenbankUnlesbar = true;
     Dienste::Meldung().MsgBox(

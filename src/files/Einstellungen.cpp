@@ -211,6 +211,7 @@ void IniLesen() {
     if (G.Monatsnamen.size() < 13) G.Monatsnamen.resize(13);
     if (G.Wochentagsnamen.size() < 9) G.Wochentagsnamen.resize(9);
     const Startlesung l = BeimStartLesen(Name, &einstellungenLesen);
+    UebergangenenErsatzMelden(Name, l, QStringLiteral("die Einstellungen"));
     if (!l.grund.isEmpty()) {
         // A qx.ini that is there but cannot be read is never written over.
         G.EinstellungenUnlesbar = true;

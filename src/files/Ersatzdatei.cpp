@@ -1,5 +1,6 @@
 #include "files/Ersatzdatei.h"
 
+#include "model/Dienste.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 
@@ -27,7 +28,10 @@ Startlesung BeimStartLesen(const QString& name, const Dateileser& lesen) {
     auto vorhanden = [](const QString& p) { return QFileInfo::exists(Dateisystem::Aufloesen(p)); };
     if (!vorhanden(pfad)) return l;
     l.gelesen = lesen(pfad, &l.grund);
-    if (l.gelesen) return l;
+    if (l.gelesen) {
+        l.ersatzUebergangen = vorhanden(G.Programmordner + Ersatzname(name));
+        return l;
+    }
     if (l.grund.isEmpty()) l.grund = QStringLiteral("unbekannter Grund");
     AlsUnlesbarMerken(name);
     const QString ersatz = Ersatzname(name);
@@ -55,4 +59,18 @@ QString Ersatzhinweis(const QString& name, const Startlesung& l, const QString& 
             .arg(ersatz, l.ersatzGrund, was);
     return QStringLiteral("Die Datei bleibt unverändert; %1 werden beim Beenden in %2 gespeichert.")
         .arg(was, ersatz);
+}
+
+void UebergangenenErsatzMelden(const QString& name, const Startlesung& l, const QString& was) {
+    if (!l.ersatzUebergangen) return;
+    QString satzanfang = was;
+    if (!satzanfang.isEmpty()) satzanfang[0] = satzanfang[0].toUpper();
+    Dienste::Meldung().MsgBox(
+        QStringLiteral("Die Datei %1 kann wieder gelesen werden; das Programm hat %2 aus ihr gelesen.\n%3, "
+                       "die es gespeichert hat, während %1 nicht gelesen werden konnte, liegen in\n%4\nund "
+                       "wurden nicht übernommen. Übernehmen Sie daraus, was Sie noch brauchen; das Programm "
+                       "ändert diese Datei nicht. Löschen Sie sie danach, dann erscheint dieser Hinweis "
+                       "nicht mehr.")
+            .arg(name, was, satzanfang, Dateisystem::Aufloesen(G.Programmordner + Ersatzname(name))),
+        Nachrichten::NurOk, QStringLiteral("Hinweis"));
 }

@@ -3,8 +3,8 @@
 // etikett.ini, zedazori.ini, auto.qxd). One the start could not read is never written over: the
 // end writes into its "_neu" file beside it ("daten_neu.dat"), and while the original still cannot
 // be read, the next start reads that "_neu" file in its place and the end writes it again. An
-// original that can be read again wins, and its "_neu" file stays as it is: nothing either holds is
-// lost. When the "_neu" file cannot be read either, the end writes neither of them.
+// original that can be read again wins, and its "_neu" file stays as it is and is named at start:
+// nothing either holds is lost. When the "_neu" file cannot be read either, the end writes neither of them.
 
 #include <QString>
 #include <functional>
@@ -20,6 +20,7 @@ struct Startlesung {
     QString grund;              // why the original was refused; empty when it was read or is missing
     bool ersatzGelesen = false; // the "_neu" file was read in its place
     QString ersatzGrund;        // why the "_neu" file was refused; empty when it was read or is missing
+    bool ersatzUebergangen = false; // the original was read, and a "_neu" file lies beside it unread
 };
 
 // Reads `name` of the program folder through `lesen` when it exists. A refused original is marked
@@ -29,6 +30,11 @@ Startlesung BeimStartLesen(const QString& name, const Dateileser& lesen);
 // For a file refused at start: where the data now comes from and where the end writes `was` (a
 // plural, "die Adressen"), as the second half of the start's message.
 QString Ersatzhinweis(const QString& name, const Startlesung& lesung, const QString& was);
+
+// When the original was read again while its "_neu" file of the runs before is still there: says
+// so in a note ("Hinweis") that names the "_neu" file, so that the user can take over what only it
+// holds (`was`, a plural as above). Nothing when there is no such file.
+void UebergangenenErsatzMelden(const QString& name, const Startlesung& lesung, const QString& was);
 
 // The file of the program folder the end writes in place of `name`: `name` itself, its "_neu" file
 // when the original was refused at start, "" when that was refused as well.

@@ -57,6 +57,7 @@ QString Vorgabendatei() {
 
 void EtikettVorgabenLaden() {
     const Startlesung l = BeimStartLesen(Name, &vorgabenLesen);
+    UebergangenenErsatzMelden(Name, l, QStringLiteral("die Vorgaben"));
     if (l.grund.isEmpty()) return;
     G.EtikettVorgabenUnlesbar = true;
     Dienste::Meldung().MsgBox(

@@ -103,17 +103,30 @@ TEST_P(Ersatzdatei, NieUngelesenUeberschrieben) {
     EXPECT_EQ(DateiLesen(original()), fall().kaputt);
 
     // The original can be read again (the user put the "_neu" file in its place): it wins, and the
-    // "_neu" file of before is left as it is.
+    // "_neu" file of before is left as it is. The start says so and names it, so that what only it
+    // holds can be taken over.
     const QByteArray ersatzInhalt = DateiLesen(ersatz());
     DateiSchreiben(original(), ersatzInhalt);
     DateiSchreiben(ersatz(), ersatzInhalt + "\r\n");
     m = starten();
-    EXPECT_TRUE(m.empty()) << m[0].text.toStdString();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].titel, "Hinweis");
+    EXPECT_EQ(m[0].knoepfe, Nachrichten::NurOk);
+    EXPECT_TRUE(
+        m[0].text.startsWith(QStringLiteral("Die Datei %1 kann wieder gelesen werden").arg(fall().name)))
+        << m[0].text.toStdString();
+    EXPECT_TRUE(m[0].text.contains(u'\n' + ersatz() + QStringLiteral("\nund wurden nicht übernommen.")))
+        << m[0].text.toStdString();
     EXPECT_TRUE(fall().gemerkt());
     EXPECT_EQ(Endziel(fall().name), fall().name);
     anzahlVorDemEnde = u.nachrichten.meldungen.size();
     beenden();
     EXPECT_EQ(DateiLesen(ersatz()), ersatzInhalt + "\r\n");
+
+    // Once the user removed it, the start has nothing to say.
+    ASSERT_TRUE(QFile::remove(ersatz()));
+    m = starten();
+    EXPECT_TRUE(m.empty()) << m[0].text.toStdString();
 }
 
 // The "_neu" file cannot be read either: both stay, and the end writes neither.

@@ -236,22 +236,39 @@ bool QtDruckziel::LaufBeenden() {
             break;
         }
     }
+    // An old file kept aside goes only once it is back, or no longer needed.
+    std::vector<bool> behalten(m_fertig.size(), false);
     if (!ok) {
         for (size_t i = 0; i < gelegt; ++i) {
             const QString ziel = m_fertig[i]->Pfad();
-            const QByteArray alt = QFile::encodeName(beiseite[i]), neu = QFile::encodeName(ziel);
-            const bool zurueck = neuAngelegt[i]           ? QFile::remove(ziel)
-                                 : !beiseite[i].isEmpty() ? ::rename(alt.constData(), neu.constData()) == 0
-                                                          : false;
-            if (zurueck && !neuAngelegt[i]) beiseite[i].clear();
-            m_fehler += zurueck ? QStringLiteral("\nAuch „%1“ bleibt, wie sie war.").arg(ziel)
-                                : QStringLiteral("\n„%1“ wurde schon ersetzt.").arg(ziel);
+            bool zurueck = false;
+            if (neuAngelegt[i]) {
+                zurueck = QFile::remove(ziel);
+            } else if (!beiseite[i].isEmpty()) {
+                // The disk that refused the back may refuse a name as well: the old bytes are then
+                // written over the new file where it lies.
+                if (Schreibdatei::Umbenennen(beiseite[i], ziel)) {
+                    zurueck = true;
+                    beiseite[i].clear();
+                } else {
+                    zurueck = Schreibdatei::Zurueckschreiben(beiseite[i], ziel);
+                }
+                behalten[i] = !zurueck;
+            }
+            if (zurueck)
+                m_fehler += QStringLiteral("\nAuch „%1“ bleibt, wie sie war.").arg(ziel);
+            else if (behalten[i])
+                m_fehler +=
+                    QStringLiteral("\n„%1“ wurde schon ersetzt. Die alte Fassung von „%1“ liegt in „%2“.")
+                        .arg(ziel, beiseite[i]);
+            else
+                m_fehler += QStringLiteral("\n„%1“ wurde schon ersetzt.").arg(ziel);
         }
         for (size_t i = gelegt + 1; i < m_fertig.size(); ++i)
             m_fehler += QStringLiteral("\nAuch „%1“ bleibt, wie sie war.").arg(m_fertig[i]->Pfad());
     }
-    for (const QString& name : beiseite)
-        if (!name.isEmpty()) QFile::remove(name);
+    for (size_t i = 0; i < beiseite.size(); ++i)
+        if (!beiseite[i].isEmpty() && !behalten[i]) QFile::remove(beiseite[i]);
     m_fertig.clear();
     return ok;
 }

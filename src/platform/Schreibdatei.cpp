@@ -2,14 +2,27 @@
 
 #include "platform/Dateisystem.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
 
 std::atomic<qint64> grenzeFuerTests{-1};
+std::atomic<int> platzGelingtNoch{-1};
+std::atomic<int> platzFehlernummer{0};
+
+// The errno the test hook gives this putting in place, or 0.
+int platzfehler() {
+    int noch = platzGelingtNoch.load();
+    while (noch > 0 && !platzGelingtNoch.compare_exchange_weak(noch, noch - 1)) {
+    }
+    return noch == 0 ? platzFehlernummer.load() : 0;
+}
 
 // Bytes gathered before they go to the disk: the picture and PDF writers hand over many small
 // pieces, and one system call each would slow a large export down.
@@ -19,6 +32,22 @@ constexpr qsizetype Pufferschwelle = 64 * 1024;
 
 void Schreibdatei::GrenzeSetzen(qint64 bytes) {
     grenzeFuerTests = bytes;
+}
+
+void Schreibdatei::PlatzfehlerSetzen(int gelingen, int fehlernummer) {
+    platzFehlernummer = fehlernummer;
+    platzGelingtNoch = gelingen;
+}
+
+bool Schreibdatei::Umbenennen(const QString& alt, const QString& neu, QString* fehler) {
+    int nr = platzfehler();
+    if (nr == 0) {
+        const QByteArray von = QFile::encodeName(alt), nach = QFile::encodeName(neu);
+        if (::rename(von.constData(), nach.constData()) == 0) return true;
+        nr = errno;
+    }
+    if (fehler) *fehler = Dateisystem::Fehlergrund(nr);
+    return false;
 }
 
 Schreibdatei::Schreibdatei(const QString& pfad) : m_pfad(Dateisystem::Schreibpfad(pfad)) {}
@@ -108,8 +137,47 @@ bool Schreibdatei::Bereit() {
     return true;
 }
 
+bool Schreibdatei::Zurueckschreiben(const QString& quelle, const QString& ziel, QString* fehler) {
+    auto scheitern = [&](int nr) {
+        if (fehler) *fehler = Dateisystem::Fehlergrund(nr);
+        return false;
+    };
+    QFile alt(quelle);
+    if (!alt.open(QIODevice::ReadOnly)) return scheitern(EIO);
+    QFile neu(ziel);
+    errno = 0;
+    if (!neu.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return scheitern(errno != 0 ? errno : EIO);
+    const int fd = neu.handle();
+    qint64 grenze = grenzeFuerTests;
+    QByteArray block;
+    while (!alt.atEnd()) {
+        block = alt.read(Pufferschwelle);
+        if (block.isEmpty()) return scheitern(EIO);
+        const char* p = block.constData();
+        qint64 rest = block.size();
+        while (rest > 0) {
+            if (grenze == 0) return scheitern(ENOSPC);
+            const size_t stueck = size_t(grenze > 0 ? std::min(grenze, rest) : rest);
+            const ssize_t n = ::write(fd, p, stueck);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return scheitern(n < 0 ? errno : ENOSPC);
+            p += n;
+            rest -= n;
+            if (grenze > 0) grenze -= n;
+        }
+    }
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) return scheitern(errno);
+    return true;
+}
+
 bool Schreibdatei::Fertig() {
     if (!Bereit()) return false;
+    if (const int nr = platzfehler()) {
+        Abbrechen();
+        m_fehler = Dateisystem::Fehlergrund(nr);
+        return false;
+    }
     errno = 0;
     const bool ok = m_datei.commit();
     const int nr = errno;

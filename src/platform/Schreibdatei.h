@@ -26,6 +26,20 @@ public:
     // For tests: every file opened after this call fails as on a full disk once `bytes` bytes
     // were written to it; a negative value ends this.
     static void GrenzeSetzen(qint64 bytes);
+    // For tests: once `gelingen` more files were put in place (Fertig, Umbenennen), every further
+    // putting in place fails with `fehlernummer`, as on a disk that broke meanwhile; a negative
+    // count ends this.
+    static void PlatzfehlerSetzen(int gelingen, int fehlernummer);
+
+    // Gives the file `alt` the name `neu` in one step, replacing what `neu` was; false with the
+    // reason in German. Both as on the disk (Pfad()).
+    static bool Umbenennen(const QString& alt, const QString& neu, QString* fehler = nullptr);
+
+    // Writes the bytes of the file `quelle` over the file `ziel` where it lies, and syncs them: an
+    // old file comes back this way where no name can be given any more. Meant for a `ziel` that
+    // holds nothing else of value (the new file that replaced the old one); a failure can leave it
+    // cut short. False with the reason in German. The byte limit of GrenzeSetzen holds here too.
+    static bool Zurueckschreiben(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }

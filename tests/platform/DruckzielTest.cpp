@@ -19,6 +19,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <stdexcept>
 
@@ -233,6 +234,60 @@ TEST_F(PdfDruck, HalbjahreskalenderVorderseiteKommtZurueck) {
     QStringList eintraege = QDir(u.Ordner()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     eintraege.sort();
     EXPECT_EQ(eintraege, (QStringList{"kalender-2.pdf", "kalender.pdf"}));
+}
+
+// The disk breaks after the front's file was put in place: the back's file cannot be put in place
+// (an input or output error), and neither can the front's old file be given its name back. The old
+// front comes back all the same, written over the new one where it lies; nothing is left beside.
+// Where even that fails, the old front is kept and the message says where it is.
+TEST_F(PdfDruck, HalbjahreskalenderVorderseiteKommtNachEinAusgabefehlerZurueck) {
+    for (bool zurueckschreibenGelingt : {true, false}) {
+        SCOPED_TRACE(zurueckschreibenGelingt);
+        u.nachrichten.meldungen.clear();
+        HalbjahrUeberAltenDateien();
+        // Files opened from here on (the old front written back) find the disk full.
+        SeitenzeichnerSetzen([zurueckschreibenGelingt] {
+            if (G.Zedazoriseite == 2 && !zurueckschreibenGelingt) Schreibdatei::GrenzeSetzen(0);
+        });
+        Schreibdatei::PlatzfehlerSetzen(1, EIO);
+        Drucken(Druckauftrag{}, ziel);
+        Schreibdatei::PlatzfehlerSetzen(-1, 0);
+        Schreibdatei::GrenzeSetzen(-1);
+        SeitenzeichnerSetzen(nullptr);
+
+        ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+        const QString text = u.nachrichten.meldungen[0].text;
+        EXPECT_TRUE(text.contains(QString::fromUtf8("„%1“ konnte nicht geschrieben werden:\nEin- oder "
+                                                    "Ausgabefehler des Datenträgers")
+                                      .arg(u.Pfad("kalender-2.pdf"))))
+            << text.toStdString();
+        QFile hinten(u.Pfad("kalender-2.pdf"));
+        ASSERT_TRUE(hinten.open(QIODevice::ReadOnly));
+        EXPECT_EQ(hinten.readAll(), "alt");
+        QStringList dateien = QDir(u.Ordner()).entryList(QDir::Files | QDir::Hidden);
+        dateien.sort();
+        if (zurueckschreibenGelingt) {
+            EXPECT_TRUE(text.contains(
+                QString::fromUtf8("Auch „%1“ bleibt, wie sie war.").arg(u.Pfad("kalender.pdf"))))
+                << text.toStdString();
+            QFile vorn(u.Pfad("kalender.pdf"));
+            ASSERT_TRUE(vorn.open(QIODevice::ReadOnly));
+            EXPECT_EQ(vorn.readAll(), "alt");
+            EXPECT_EQ(dateien, (QStringList{"kalender-2.pdf", "kalender.pdf"}));
+        } else {
+            // The old front is never removed: it lies beside the new one, and the message names it.
+            ASSERT_EQ(dateien.size(), 3);
+            const QString alt = u.Pfad(dateien[0]);
+            EXPECT_TRUE(dateien[0].startsWith(".kalender.pdf.")) << dateien[0].toStdString();
+            QFile f(alt);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), "alt");
+            EXPECT_TRUE(text.contains(QString::fromUtf8("Die alte Fassung von „%1“ liegt in „%2“.")
+                                          .arg(u.Pfad("kalender.pdf"), alt)))
+                << text.toStdString();
+            QFile::remove(alt);
+        }
+    }
 }
 
 TEST_F(PdfDruck, KopienEinerSeiteImPdf) {

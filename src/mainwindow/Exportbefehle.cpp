@@ -37,9 +37,13 @@ constexpr int PngQualitaet = 80;
 // processor has long read its document by then.
 constexpr qint64 OrdnerAlterSekunden = 24 * 60 * 60;
 
-void keineVerbindung(int code, const QString& grund) {
-    Dienste::Meldung().MsgBox(QStringLiteral("Keine Wordverbindung möglich:  ") + QString::number(code),
-                              Nachrichten::NurOk, grund);
+// The reason is the title, and the text too: a window manager cuts a long title short. `zusatz`
+// says what the user can do now.
+void keineVerbindung(int code, const QString& grund, const QString& zusatz = QString()) {
+    QString text = QStringLiteral("Keine Wordverbindung möglich:  ") + QString::number(code);
+    if (!grund.isEmpty()) text += QStringLiteral("\n\n") + grund;
+    if (!zusatz.isEmpty()) text += u'\n' + zusatz;
+    Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, grund);
 }
 
 // One folder per program run, made at the first export.
@@ -125,9 +129,15 @@ bool mnuWord_Click(QString* datei) {
         return false;
     }
     if (!Dienste::Adresse().Oeffnen(QUrl::fromLocalFile(pfad).toString())) {
-        QFile::remove(pfad);
-        keineVerbindung(KeinProgramm,
-                        QStringLiteral("Es ist kein Programm für Textdokumente (.odt) eingerichtet."));
+        // The letter sheet is made: it stays for the user to open with a word processor of their own.
+        keineVerbindung(
+            KeinProgramm, QStringLiteral("Es ist kein Programm für Textdokumente (.odt) eingerichtet."),
+            QStringLiteral("Der Briefbogen wurde gespeichert unter:\n%1\nÖffnen Sie ihn mit Ihrem "
+                           "Textprogramm, zum Beispiel LibreOffice Writer. Der Ordner wird nach "
+                           "einem Tag entfernt; kopieren Sie den Briefbogen an einen anderen Ort, "
+                           "um ihn zu behalten.")
+                .arg(QDir::toNativeSeparators(pfad)));
+        if (datei) *datei = pfad;
         return false;
     }
     if (datei) *datei = pfad;

@@ -12,8 +12,9 @@ bool mnuBildSpeichern_Click();
 
 // The page picture into a new OpenDocument text in a private temporary folder, opened with the
 // desktop's application for text documents. On failure: "Keine Wordverbindung möglich:  " and a
-// code, titled with the reason; the file is then removed again. True when the document was handed
-// over. `datei`, when given, receives the path of the document.
+// code, titled with the reason, which the text gives too. A document that could not be written is
+// removed again; one that no program opened stays, and the message says where. True when the
+// document was handed over. `datei`, when given, receives the path of a document that was made.
 bool mnuWord_Click(QString* datei = nullptr);
 
 // The folder the word-processor export writes into: made once per program run under the system's

@@ -142,17 +142,28 @@ TEST_F(Exportbefehle, WordexportOeffnetEinTextdokument) {
     QFile::remove(pfad);
 }
 
+// No program opens text documents: the message says why in its text (a window manager cuts a long
+// title), and the document stays where the message says, to be opened by hand.
 TEST_F(Exportbefehle, WordexportOhneProgramm) {
     Starten("DU Vodududez");
     G.Exportfaktor = 0.25;
     adressen.gelingt = false;
     const QStringList vorher = QDir(Exportordner()).entryList(QDir::Files);
-    EXPECT_FALSE(mnuWord_Click());
+    QString behalten;
+    EXPECT_FALSE(mnuWord_Click(&behalten));
     ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
-    EXPECT_EQ(u.nachrichten.meldungen[0].text, "Keine Wordverbindung möglich:  429");
-    EXPECT_FALSE(u.nachrichten.meldungen[0].titel.isEmpty());
-    // Nothing is left behind.
-    EXPECT_EQ(QDir(Exportordner()).entryList(QDir::Files), vorher);
+    const Meldung& m = u.nachrichten.meldungen[0];
+    const QString grund = QStringLiteral("Es ist kein Programm für Textdokumente (.odt) eingerichtet.");
+    EXPECT_EQ(m.titel, grund);
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("Keine Wordverbindung möglich:  429\n\n") + grund))
+        << m.text.toStdString();
+    ASSERT_TRUE(behalten.endsWith(".odt")) << behalten.toStdString();
+    EXPECT_TRUE(m.text.contains(u'\n' + behalten + u'\n')) << m.text.toStdString();
+    Zipdatei zip;
+    ASSERT_TRUE(zip.Lesen(behalten));
+    EXPECT_FALSE(zip.Inhalt(BriefbogenBildname).isEmpty());
+    EXPECT_EQ(QDir(Exportordner()).entryList(QDir::Files).size(), vorher.size() + 1);
+    QFile::remove(behalten);
     EXPECT_EQ(G.Exportmodus, 0);
     // The letter has its own resolution: a picture export scale of 0 does not stand in its way.
     G.Exportfaktor = 0;

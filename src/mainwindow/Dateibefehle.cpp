@@ -114,6 +114,22 @@ bool speichernUnter(Dateidialog dialog) {
     return ok;
 }
 
+// The calendar's dates have no file of the user's after start-up and after "Neu": neu.qxd in the
+// program folder stands in, and saving there would replace the last such calendar's dates.
+bool ohneTermindatei() {
+    const QString neu = Dateisystem::Aufloesen(G.Programmordner + QStringLiteral("neu.qxd"));
+    return G.Datendatei.isEmpty() ||
+           Dateisystem::Aufloesen(G.Datendatei).compare(neu, Qt::CaseInsensitive) == 0;
+}
+
+// The dates under a name the user gives, asked as "Daten speichern unter..." asks; false when the
+// dialog was cancelled or the write failed.
+bool termineMitNamenSpeichern() {
+    const QString name = SpeicherdateiWaehlen(Dateititel(Dateidialog::DatenSpeichernUnter),
+                                              QStringLiteral("Termine und Daten (*.qxd)|*.qxd"), QString());
+    return !name.isEmpty() && termineSpeichernUnter(name);
+}
+
 // The calendar's dates file or earlier appointments at `datei`; a file that is refused leaves
 // Datendatei at the file whose dates are shown, so that the next save does not overwrite it.
 void kalenderdatenLaden(const QString& datei, bool alteVersion) {
@@ -306,9 +322,10 @@ void mnuFileOpen_Click() {
                 kalenderdatenLaden(name, true);
                 break;
             case Kalenderdatei::Unbekannt:
-                warnen(QStringLiteral("Die Datei\n%1\nwurde nicht geöffnet: Ihre Endung gehört zu keiner Datei des "
-                                      "Kalenders. Geöffnet werden Termine und Daten (.qxd), Zedazoridesigns "
-                                      "(.qxk) und Kalender der Version 5/6 (.kal).")
+                warnen(QStringLiteral(
+                           "Die Datei\n%1\nwurde nicht geöffnet: Ihre Endung gehört zu keiner Datei des "
+                           "Kalenders. Geöffnet werden Termine und Daten (.qxd), Zedazoridesigns "
+                           "(.qxk) und Kalender der Version 5/6 (.kal).")
                            .arg(Dateisystem::Aufloesen(name)));
                 break;
             }
@@ -329,7 +346,9 @@ bool mnuFileSave_Click() {
         nichtGespeichert(G.AktuelleDatei, grund);
     } else {
         DokumentstandMerken();
-        if (G.Zedazorimodus != 0 && !TermineSpeichern(&grund)) {
+        if (G.Zedazorimodus != 0 && ohneTermindatei()) {
+            ok = termineMitNamenSpeichern();
+        } else if (G.Zedazorimodus != 0 && !TermineSpeichern(&grund)) {
             nichtGespeichert(G.Datendatei, grund);
             ok = false;
         }

@@ -10,6 +10,7 @@
 #include "mainwindow/Kalenderpanel.h"
 #include "mainwindow/Monatsansicht.h"
 #include "platform/Schreibdatei.h"
+#include "support/Dateifakes.h"
 #include "support/FakeFarbwahl.h"
 
 #include <QAccessible>
@@ -617,6 +618,88 @@ TEST_F(Kalenderfenster, DesigndialogZeigtDenVerborgenenRahmen) {
         QCoreApplication::processEvents();
         EXPECT_EQ(G.Rahmenliste[size_t(rahmen)].Sichtbar, -1);
         d->CommandOk->click();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The dates after start-up and after "Neu" have no file of the user's: "Speichern" writes the
+// design as always and asks where the dates go; a cancelled dialog writes no dates, and neu.qxd
+// never appears in the program folder. Once named, "Speichern" goes there without a word.
+TEST_F(Kalenderfenster, SpeichernOhneTermindateiFragtNachDemNamen) {
+    FakeDateiwahl dateiwahl;
+    QAction* speichern = w().Knopf(w().Toolbar1, QStringLiteral("Speichern"));
+    auto saveDialoge = [&] {
+        int n = 0;
+        for (const Dateidialogaufruf& a : dateiwahl.aufrufe)
+            n += a.speichern ? 1 : 0;
+        return n;
+    };
+    G.Termintexte(3, 3) = Wert(QStringLiteral("Zahnarzt Dr. Hildegard Schwarzenberger-Lindqvist"));
+    G.Rahmenliste[1].X = 777;
+
+    // After start-up: asked, cancelled; the design is written, the dates are not.
+    speichern->trigger();
+    ASSERT_EQ(saveDialoge(), 1);
+    EXPECT_EQ(dateiwahl.aufrufe.back().titel, "speichern");
+    EXPECT_EQ(dateiwahl.aufrufe.back().filter, "Termine und Daten (*.qxd)|*.qxd");
+    EXPECT_TRUE(Inhalt(u.Pfad("kal4.qxk")).contains("\r\n777\r\n"));
+    EXPECT_FALSE(QFile::exists(u.Pfad("neu.qxd")));
+
+    // A name typed without its ending gets ".qxd"; the next "Speichern" asks nothing.
+    dateiwahl.antworten = {u.Pfad("familie2027")};
+    speichern->trigger();
+    ASSERT_EQ(saveDialoge(), 2);
+    EXPECT_TRUE(Inhalt(u.Pfad("familie2027.qxd")).contains("Schwarzenberger-Lindqvist"));
+    EXPECT_EQ(G.Datendatei, u.Pfad("familie2027.qxd"));
+    const QString status = w().findChild<QLabel*>(QStringLiteral("StatusBar_1"))->text();
+    EXPECT_TRUE(status.endsWith("familie2027.qxd")) << status.toStdString();
+    G.Termintexte(4, 4) = Wert(QStringLiteral("Elternabend"));
+    speichern->trigger();
+    EXPECT_EQ(saveDialoge(), 2);
+    EXPECT_TRUE(Inhalt(u.Pfad("familie2027.qxd")).contains("Elternabend"));
+
+    // "Neu" and "Speichern": asked again, and the first calendar's dates stay as they were.
+    const QByteArray erster = Inhalt(u.Pfad("familie2027.qxd"));
+    u.nachrichten.antwort = Nachrichten::Ja;
+    w().Knopf(w().Toolbar1, QStringLiteral("Neu"))->trigger();
+    G.Termintexte(5, 5) = Wert(QStringLiteral("Sommerfest"));
+    speichern->trigger();
+    EXPECT_EQ(saveDialoge(), 3);
+    EXPECT_FALSE(QFile::exists(u.Pfad("neu.qxd")));
+    EXPECT_EQ(Inhalt(u.Pfad("familie2027.qxd")), erster);
+    EXPECT_EQ(u.nachrichten.meldungen.size(), 1u); // the question of "Neu"
+}
+
+// After a restart the dates of the last run are back (auto.qxd), but not their file: "Speichern"
+// asks, and writes no neu.qxd.
+TEST(Kalenderstart, SpeichernNachDemNeustartFragtNachDemNamen) {
+    Programmumgebung u;
+    ASSERT_TRUE(StandarddesignsSchreiben(u.Ordner()));
+    FakeDateiwahl dateiwahl;
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        EditionStarten(QStringLiteral("DU Vuzavedo"));
+        G.Zedazorityp = 4;
+        Fensterumgebung fu(u);
+        fu.fenster->Zeigen();
+        QCoreApplication::processEvents();
+        QAction* speichern = fu.fenster->Knopf(fu.fenster->Toolbar1, QStringLiteral("Speichern"));
+        if (start == 1) {
+            G.Termintexte(3, 3) = Wert(QStringLiteral("Zahnarzt"));
+            dateiwahl.antworten = {u.Pfad("familie2027.qxd")};
+            speichern->trigger();
+            ASSERT_TRUE(Inhalt(u.Pfad("familie2027.qxd")).contains("Zahnarzt"));
+        } else {
+            EXPECT_EQ(G.Termintexte(3, 3).Text(), "Zahnarzt");
+            const size_t dialoge = dateiwahl.aufrufe.size();
+            speichern->trigger();
+            EXPECT_EQ(dateiwahl.aufrufe.size(), dialoge + 1);
+            EXPECT_FALSE(QFile::exists(u.Pfad("neu.qxd")));
+        }
+        fu.fenster->Menuepunkt("mnuFileExit")->trigger();
     }
 }
 

@@ -164,9 +164,11 @@ Adressliste AdresslisteLesen(QIODevice& datei, const Importtext& text, int hoech
     Bytefenster& fenster = quelle.Fenster();
     Zeile z;
     while (quelle.Naechste(z) && !z.Leer()) {
+        // Past the cap the lines are only counted, so that the user hears how many were left out.
         if (int(liste.Datensaetze.size()) >= hoechstens) {
             liste.Abgeschnitten = true;
-            break;
+            ++liste.Weitere;
+            continue;
         }
         const char trenner = z.mitTab ? '\t' : ';';
         QStringList felder;
@@ -193,7 +195,7 @@ Etikettdatei EtikettdateiLesen(QIODevice& datei, int hoechstens) {
     e.Zeilen = nr;
     if (nr < EtiDatenzeile) return e;
     for (bool ende = false; !ende;) {
-        // Past the cap the next record is only looked at: does it hold any text?
+        // Past the cap the records are only counted: does the next one hold any text?
         const bool behalten = int(e.Datensaetze.size()) < hoechstens;
         QStringList felder;
         bool leer = true;
@@ -208,7 +210,8 @@ Etikettdatei EtikettdateiLesen(QIODevice& datei, int hoechstens) {
         if (leer) break;
         if (!behalten) {
             e.Abgeschnitten = true;
-            break;
+            ++e.Weitere;
+            continue;
         }
         e.Datensaetze.push_back(std::move(felder));
     }

@@ -4,8 +4,8 @@
 // take the open file and return what it holds; the import command puts it into the address table.
 //
 // The readers go through the file line by line and keep only what they return: a file of any
-// shape costs memory in proportion to the records kept, and reading stops once `hoechstens`
-// records are read (the address table's cap). Lines end at CR LF, LF or a lone CR (lists saved by
+// shape costs memory in proportion to the records kept: past `hoechstens` records (the address
+// table's cap) the rest of the list is only counted. Lines end at CR LF, LF or a lone CR (lists saved by
 // old Mac programs); a last line without an end counts.
 
 #include <QString>
@@ -32,6 +32,7 @@ Importtext ImporttextPruefen(QIODevice& datei);
 struct Adressliste {
     std::vector<QStringList> Datensaetze;
     bool Abgeschnitten = false; // more records followed the last one read
+    qint64 Weitere = 0;         // how many: counted, not kept, up to the list's end
 };
 
 // The records of an address list: one per line, fields separated by a tab when the line holds
@@ -46,6 +47,7 @@ struct Etikettdatei {
     QStringList Texte;                    // the texts 1 to 8 (lines 14 to 21), as many as the file holds
     std::vector<QStringList> Datensaetze; // 20 fields each
     bool Abgeschnitten = false;           // more records followed the last one read
+    qint64 Weitere = 0;                   // how many: counted, not kept, up to the list's end
 };
 
 // An earlier label file (Windows-1252): lines 1 to 13 unused, lines 14 to 21 the texts 1 to 8,

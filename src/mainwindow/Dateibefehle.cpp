@@ -19,11 +19,11 @@ namespace {
 
 const QString Warnung = QStringLiteral("Warnung!");
 
-// An address table of this many records already holds far more addresses than a label program
-// prints; a larger file is no address list (a log, an export of something else) and would
-// exhaust the memory.
+// An address table of this many addresses already holds far more than a label program prints; a
+// larger file is no address list (a log, an export of something else) and would exhaust the
+// memory. The empty record the import leaves behind the last address is not one of them.
 constexpr qint64 HoechsteImportgroesse = 64 * 1024 * 1024;
-constexpr int HoechsteDatensaetze = 100000;
+constexpr int HoechsteAdressen = 100000;
 
 void warnen(const QString& text) {
     Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, Warnung);
@@ -161,13 +161,57 @@ void datensatzSchreiben(int r, const QStringList& felder) {
         G.Datentabelle(f, r) = Wert(felder[f - 1]);
 }
 
-// The records of a file beyond what the table holds were not read.
-void abgeschnitten(int uebernommen) {
-    warnen(
-        QStringLiteral("Die Datei enthält mehr Adressen, als die Datenbank aufnehmen kann (%1 Datensätze). "
-                       "Es wurden nur die ersten %2 übernommen.")
-            .arg(HoechsteDatensaetze)
-            .arg(uebernommen));
+// The records of a file beyond what the table holds were counted, not taken.
+// `erster`: the record the import wrote its first address into.
+void abgeschnitten(qint64 inDerDatei, int uebernommen, int erster) {
+    if (erster <= 1) {
+        warnen(QStringLiteral("Die Datei enthält %1 Adressen, mehr als die Datenbank aufnehmen kann (%2 "
+                              "Adressen). Es wurden nur die ersten %3 übernommen.")
+                   .arg(inDerDatei)
+                   .arg(HoechsteAdressen)
+                   .arg(uebernommen));
+        return;
+    }
+    warnen(QStringLiteral("Die Datei enthält %1 Adressen. Die Datenbank nimmt höchstens %2 Adressen auf, ab "
+                          "Datensatz %3 also noch %4. Es wurden nur die ersten %4 übernommen.")
+               .arg(inDerDatei)
+               .arg(HoechsteAdressen)
+               .arg(erster)
+               .arg(uebernommen));
+}
+
+// "eine Adresse", "zwei Adressen" ... "zwölf Adressen", then digits: "13 Adressen".
+QString adressen(int n) {
+    static const char* const worte[] = {"eine",   "zwei", "drei", "vier", "fünf", "sechs",
+                                        "sieben", "acht", "neun", "zehn", "elf",  "zwölf"};
+    const QString zahl = n >= 1 && n <= 12 ? QString::fromUtf8(worte[n - 1]) : QString::number(n);
+    return zahl + (n == 1 ? QStringLiteral(" Adresse") : QStringLiteral(" Adressen"));
+}
+
+// The records from `erster` on that `anzahl` imported lines would replace and that hold a text.
+int belegteDatensaetze(int erster, int anzahl) {
+    const int bis =
+        std::min({erster + anzahl - 1, int(std::floor(G.Datensatzanzahl)), G.Datentabelle.Obergrenze2()});
+    int belegt = 0;
+    for (int r = erster; r <= bis; ++r) {
+        for (int f = 1; f <= G.Datentabelle.Obergrenze1(); ++f) {
+            if (!G.Datentabelle(f, r).Text().isEmpty()) {
+                ++belegt;
+                break;
+            }
+        }
+    }
+    return belegt;
+}
+
+// A list is written from the record shown on: addresses there would be gone without a word.
+bool ersetzenErlaubt(int erster, int anzahl) {
+    const int belegt = belegteDatensaetze(erster, anzahl);
+    if (belegt == 0) return true;
+    return Dienste::Meldung().MsgBox(QStringLiteral("Der Import ersetzt ab Datensatz %1 %2. Fortfahren?")
+                                         .arg(erster)
+                                         .arg(adressen(belegt)),
+                                     Nachrichten::JaNein, QStringLiteral("Importieren")) == Nachrichten::Ja;
 }
 
 void etiImportieren(const Etikettdatei& e) {
@@ -415,7 +459,7 @@ bool AdressenImportieren(const QString& datei) {
         return false;
     }
     if (eti) {
-        const Etikettdatei e = EtikettdateiLesen(f, HoechsteDatensaetze - 1);
+        const Etikettdatei e = EtikettdateiLesen(f, HoechsteAdressen);
         // Too short to hold the eight texts: no label file of the earlier version, and the address
         // table it would replace stays.
         if (e.Zeilen < 21) {
@@ -424,12 +468,17 @@ bool AdressenImportieren(const QString& datei) {
             return false;
         }
         etiImportieren(e);
-        if (e.Abgeschnitten) abgeschnitten(int(e.Datensaetze.size()));
+        if (e.Abgeschnitten)
+            abgeschnitten(qint64(e.Datensaetze.size()) + e.Weitere, int(e.Datensaetze.size()), 1);
     } else {
         const int erster = std::max(1, int(RundenGerade(G.AktuellerDatensatz)));
-        const Adressliste liste = AdresslisteLesen(f, text, std::max(0, HoechsteDatensaetze - erster));
+        // The records before the one shown count against the cap.
+        const Adressliste liste = AdresslisteLesen(f, text, std::max(0, HoechsteAdressen - (erster - 1)));
+        if (!ersetzenErlaubt(erster, int(liste.Datensaetze.size()))) return false;
         txtImportieren(liste.Datensaetze);
-        if (liste.Abgeschnitten) abgeschnitten(int(liste.Datensaetze.size()));
+        if (liste.Abgeschnitten)
+            abgeschnitten(qint64(liste.Datensaetze.size()) + liste.Weitere, int(liste.Datensaetze.size()),
+                          erster);
     }
     G.AktuellerDatensatz = 1;
     DatensatzAnzeigen();

@@ -111,6 +111,8 @@ void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
     const QString name = eti ? QStringLiteral("alt.eti") : QStringLiteral("liste.txt");
     Fuzz::Schreiben(name, datei);
     const Fuzz::Ordnerstand ordner = Fuzz::Stand();
+    // The question before records with addresses are replaced: the import goes on.
+    Fuzz::Meldungen().antwort = Nachrichten::Ja;
     const bool gelesen = AdressenImportieren(Fuzz::Pfad(name));
     FUZZ_PRUEFEN(Fuzz::Stand() == ordner, QStringLiteral("Der Import hat eine Datei geschrieben"));
 

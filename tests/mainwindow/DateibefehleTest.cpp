@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -475,7 +476,11 @@ TEST_F(Import, TextlisteAbDemAngezeigtenSatz) {
     schreiben(u.Pfad("liste.TXT"), "Meier;Hauptstr. 1;Berlin\r\nSchulz\tWeg;2\r\n");
     G.AktuellerDatensatz = 3;
     dateiwahl.antworten = {u.Pfad("liste.TXT")};
+    u.nachrichten.antwort = Nachrichten::Ja;
     mnuimport_Click();
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(u.nachrichten.meldungen[0].text,
+              "Der Import ersetzt ab Datensatz 3 zwei Adressen. Fortfahren?");
     ASSERT_EQ(dateiwahl.aufrufe.size(), 1u);
     EXPECT_EQ(dateiwahl.aufrufe[0].titel, "Öffnen");
     EXPECT_EQ(dateiwahl.aufrufe[0].filter, "QX Etikett 3 (*.eti)|*.eti|Textdatei (*.txt)|*.txt");
@@ -499,7 +504,11 @@ TEST_F(Import, TextlisteAbDemAngezeigtenSatz) {
 TEST_F(Import, TextlisteUeberDasEndeHinaus) {
     schreiben(u.Pfad("liste.txt"), "a\r\nb\r\nc\r\n\r\nd\r\n");
     G.AktuellerDatensatz = 4;
+    u.nachrichten.antwort = Nachrichten::Ja;
     ASSERT_TRUE(AdressenImportieren(u.Pfad("liste.txt")));
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(u.nachrichten.meldungen[0].text,
+              "Der Import ersetzt ab Datensatz 4 zwei Adressen. Fortfahren?");
     // Written from record 4: a, b, c into 4, 5, 6; the count moves one past the last.
     EXPECT_EQ(Feld(1, 4), "a");
     EXPECT_EQ(Feld(1, 6), "c");
@@ -523,6 +532,7 @@ TEST_F(Import, ZeichenAusserhalbDerCodepageWerdenBeimSpeichernGenannt) {
                                                      "Šárka Łódź\r\n")
                                        .toUtf8());
     G.AktuellerDatensatz = 1;
+    u.nachrichten.antwort = Nachrichten::Ja;
     ASSERT_TRUE(AdressenImportieren(u.Pfad("liste.txt")));
     EXPECT_EQ(Feld(1, 2), QString::fromUtf8("Jiří Dvořák"));
     u.nachrichten.meldungen.clear();
@@ -651,6 +661,122 @@ TEST_F(Import, EtikettdateiOhneDatensatzBehaeltDieAdressen) {
     EXPECT_TRUE(u.nachrichten.meldungen.empty());
 }
 
+// A list written from the record shown on asks before it replaces records that hold addresses and
+// names how many; "Nein" imports nothing. Empty records and records past the table's end are no
+// reason to ask.
+TEST_F(Import, TextlisteFragtVorDemErsetzen) {
+    struct Fall {
+        int erster, zeilen;
+        std::vector<int> leer; // records emptied before the import
+        int antwort;
+        const char* frage; // "" for none
+        bool importiert;
+    };
+    const std::vector<Fall> faelle = {
+        {3, 2, {}, Nachrichten::Nein, "Der Import ersetzt ab Datensatz 3 zwei Adressen. Fortfahren?", false},
+        {3, 2, {}, Nachrichten::Ja, "Der Import ersetzt ab Datensatz 3 zwei Adressen. Fortfahren?", true},
+        {5, 3, {}, Nachrichten::Nein, "Der Import ersetzt ab Datensatz 5 eine Adresse. Fortfahren?", false},
+        {3, 2, {4}, Nachrichten::Nein, "Der Import ersetzt ab Datensatz 3 eine Adresse. Fortfahren?", false},
+        {1, 40, {}, Nachrichten::Nein, "Der Import ersetzt ab Datensatz 1 fünf Adressen. Fortfahren?", false},
+        {3, 2, {3, 4}, Nachrichten::Nein, "", true},
+        {6, 4, {}, Nachrichten::Nein, "", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "ab " << f.erster << ", " << f.zeilen << " Zeilen");
+        SetUp();
+        u.nachrichten.meldungen.clear();
+        for (int r : f.leer)
+            for (int feld = 1; feld <= 30; ++feld)
+                G.Datentabelle(feld, r) = Wert(QString());
+        QByteArray liste;
+        for (int i = 1; i <= f.zeilen; ++i)
+            liste += "Schmidt-Hohenberger;Nr. " + QByteArray::number(i) +
+                     ";Friedrich-Ebert-Stra\xDF"
+                     "e 117\r\n";
+        schreiben(u.Pfad("liste.txt"), liste);
+        const Tabelle<Wert> vorher = G.Datentabelle;
+        G.AktuellerDatensatz = f.erster;
+        u.nachrichten.antwort = f.antwort;
+        EXPECT_EQ(AdressenImportieren(u.Pfad("liste.txt")), f.importiert);
+        if (*f.frage) {
+            ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+            EXPECT_EQ(u.nachrichten.meldungen[0].text, QString::fromUtf8(f.frage));
+            EXPECT_EQ(u.nachrichten.meldungen[0].knoepfe, Nachrichten::JaNein);
+            EXPECT_EQ(u.nachrichten.meldungen[0].titel, "Importieren");
+        } else {
+            EXPECT_TRUE(u.nachrichten.meldungen.empty());
+        }
+        if (f.importiert) {
+            EXPECT_EQ(Feld(2, f.erster), "Nr. 1");
+            EXPECT_EQ(Feld(3, f.erster + f.zeilen - 1), "Friedrich-Ebert-Straße 117");
+            EXPECT_EQ(G.AktuellerDatensatz, 1);
+        } else {
+            EXPECT_EQ(G.Datentabelle, vorher);
+            EXPECT_EQ(G.Datensatzanzahl, 5);
+            EXPECT_EQ(G.AktuellerDatensatz, f.erster);
+        }
+    }
+}
+
+// The table takes 100,000 addresses: a list of exactly that many comes in whole; of a longer one
+// the user hears how many the file holds and how many were taken. Records before the one shown
+// count against the cap.
+TEST_F(Import, HoechstzahlUndMeldungStimmenUeberein) {
+    struct Fall {
+        int erster;
+        int zeilen;
+        bool eti;
+        int uebernommen;
+        const char* meldung; // "" for none
+    };
+    const std::vector<Fall> faelle = {
+        {1, 100000, false, 100000, ""},
+        {1, 100001, false, 100000,
+         "Die Datei enthält 100001 Adressen, mehr als die Datenbank aufnehmen kann (100000 Adressen). Es "
+         "wurden nur die ersten 100000 übernommen."},
+        {3, 100000, false, 99998,
+         "Die Datei enthält 100000 Adressen. Die Datenbank nimmt höchstens 100000 Adressen auf, ab Datensatz "
+         "3 "
+         "also noch 99998. Es wurden nur die ersten 99998 übernommen."},
+        {1, 100000, true, 100000, ""},
+        {1, 100003, true, 100000,
+         "Die Datei enthält 100003 Adressen, mehr als die Datenbank aufnehmen kann (100000 Adressen). Es "
+         "wurden nur die ersten 100000 übernommen."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message()
+                     << "ab " << f.erster << ", " << f.zeilen << (f.eti ? " eti" : " txt"));
+        SetUp();
+        u.nachrichten.meldungen.clear();
+        u.nachrichten.antwort = Nachrichten::Ja;
+        QByteArray datei;
+        if (f.eti) {
+            for (int i = 1; i <= 513; ++i)
+                datei += "k\r\n";
+            for (int i = 1; i <= f.zeilen; ++i)
+                datei += "x\r\n" + QByteArray(19, '\n');
+        } else {
+            datei.reserve(f.zeilen * 3);
+            for (int i = 1; i <= f.zeilen; ++i)
+                datei += "a\r\n";
+        }
+        const QString name = u.Pfad(f.eti ? "liste.eti" : "liste.txt");
+        schreiben(name, datei);
+        G.AktuellerDatensatz = f.erster;
+        ASSERT_TRUE(AdressenImportieren(name));
+        // The count moves one past the last address written.
+        EXPECT_EQ(G.Datensatzanzahl, f.erster + f.uebernommen);
+        EXPECT_EQ(Feld(1, f.erster + f.uebernommen - 1), f.eti ? "x" : "a");
+        QStringList hinweise;
+        for (const Meldung& m : u.nachrichten.meldungen)
+            if (!m.text.startsWith("Der Import ersetzt")) hinweise << m.text;
+        if (*f.meldung)
+            EXPECT_EQ(hinweise, QStringList{QString::fromUtf8(f.meldung)});
+        else
+            EXPECT_TRUE(hinweise.isEmpty()) << hinweise.join(' ').toStdString();
+    }
+}
+
 // Files of 64 MB, of any shape, are read line by line up to the table's cap of records: the
 // memory held at once stays within a few times what the imported records keep.
 TEST_F(Import, GrosseDateienBleibenImSpeicher) {
@@ -665,21 +791,22 @@ TEST_F(Import, GrosseDateienBleibenImSpeicher) {
     for (int i = 1; i <= 513; ++i)
         etiKopf += "k\r\n";
     const std::vector<Fall> faelle = {
-        {"a.txt", {}, "a\r\n", 100000, true},
-        {"semikolon.txt", {}, ";\r\n", 100000, true},
+        {"a.txt", {}, "a\r\n", 100001, true},
+        {"semikolon.txt", {}, ";\r\n", 100001, true},
         {"eine_zeile.txt", {}, ";", 5, false},
-        {"kurz.eti", etiKopf, "x\r\n", 100000, true},
+        {"kurz.eti", etiKopf, "x\r\n", 100001, true},
         {"adressen.txt",
          {},
          "Erika;Mustermann;Heidestra\xDF"
          "e 17;51147;K\xF6ln;0221 1234567;erika@example.de\r\n",
-         100000,
+         100001,
          true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         SetUp();
         G.AktuellerDatensatz = 1;
+        u.nachrichten.antwort = Nachrichten::Ja;
         {
             QFile datei(u.Pfad(f.name));
             ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
@@ -699,7 +826,10 @@ TEST_F(Import, GrosseDateienBleibenImSpeicher) {
         const qint64 behalten = Speicherspitze::Belegt() - vorher;
         ASSERT_TRUE(ok);
         EXPECT_EQ(G.Datensatzanzahl, f.saetze);
-        EXPECT_EQ(u.nachrichten.meldungen.size(), f.abgeschnitten ? 1u : 0u);
+        const auto zuViele =
+            std::count_if(u.nachrichten.meldungen.begin(), u.nachrichten.meldungen.end(),
+                          [](const Meldung& m) { return m.text.startsWith("Die Datei enthält"); });
+        EXPECT_EQ(zuViele, f.abgeschnitten ? 1 : 0);
         EXPECT_LE(spitze, 3 * std::max<qint64>(behalten, 0) + 32 * 1024 * 1024)
             << "Spitze " << spitze / 1048576 << " MB, behalten " << behalten / 1048576 << " MB";
         QFile::remove(u.Pfad(f.name));

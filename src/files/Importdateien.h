@@ -20,19 +20,23 @@ inline constexpr int Importfelder = 20;
 // What a file holds as text, judged over all its bytes before anything is taken from it.
 struct Importtext {
     bool Text = true;  // false: NUL bytes, or bytes that neither UTF-8 nor Windows-1252 can read
-    bool Utf8 = false; // UTF-8 (the UTF-8 mark, or valid UTF-8 beyond ASCII), else Windows-1252
+    bool Utf8 = false; // UTF-8 by the rule of Dateisystem::Utf8Zaehlung, else Windows-1252
     bool Ansi = true;  // every byte has a character in Windows-1252
 };
 
-// An address list's bytes: UTF-8 when it starts with the UTF-8 mark or is valid UTF-8 beyond ASCII
-// (a list exported on this system), else Windows-1252 like the program's own files. Reads the
-// device from its start in blocks, and leaves it there.
+// An address list's bytes: UTF-8 when it starts with the UTF-8 mark or is UTF-8 but for a few
+// damaged places (a list exported on this system), else Windows-1252 like the program's own files.
+// Reads the device from its start in blocks, and leaves it there.
 Importtext ImporttextPruefen(QIODevice& datei);
 
 struct Adressliste {
     std::vector<QStringList> Datensaetze;
     bool Abgeschnitten = false; // more records followed the last one read
     qint64 Weitere = 0;         // how many: counted, not kept, up to the list's end
+    // Lines (from 1) of a UTF-8 list that were not all UTF-8, read with their stray bytes as
+    // Windows-1252 characters: the first ones (as many as a message names), and how many.
+    std::vector<qint64> Fehlzeilen;
+    qint64 Fehlzeilenzahl = 0;
 };
 
 // The records of an address list: one per line, fields separated by a tab when the line holds

@@ -9,6 +9,7 @@
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 #include "platform/Ersatzzeichen.h"
+#include "platform/Kodierungsfehler.h"
 #include "render/ModDTP.h"
 
 #include <QFile>
@@ -345,6 +346,7 @@ void mnuFileOpen_Click() {
     const QString name = Dienste::Datei().Oeffnen(Dateititel(Dateidialog::Oeffnen),
                                                   Dateifilter(Dateidialog::Oeffnen), QString());
     if (name.isEmpty()) return;
+    Kodierungsfehler lesefehler;
     if (Dateisystem::FileExists(name)) {
         if (G.Zedazorimodus == 0 &&
             (!AenderungenVorDemEnde(QString::fromUtf8("Öffnen")) || !adressenErsetzen(name)))
@@ -377,6 +379,8 @@ void mnuFileOpen_Click() {
     }
     G.Zeichensperre = 0;
     SeiteZeichnen();
+    if (!lesefehler.Hinweis().isEmpty())
+        Dienste::Meldung().MsgBox(lesefehler.Hinweis(), Nachrichten::NurOk, QStringLiteral("Hinweis"));
 }
 
 bool mnuFileSave_Click() {
@@ -476,6 +480,10 @@ bool AdressenImportieren(const QString& datei) {
         const Adressliste liste = AdresslisteLesen(f, text, std::max(0, HoechsteAdressen - (erster - 1)));
         if (!ersetzenErlaubt(erster, int(liste.Datensaetze.size()))) return false;
         txtImportieren(liste.Datensaetze);
+        if (liste.Fehlzeilenzahl > 0)
+            Dienste::Meldung().MsgBox(
+                Kodierungsfehler::Absatz(f.fileName(), liste.Fehlzeilen, liste.Fehlzeilenzahl),
+                Nachrichten::NurOk, QStringLiteral("Hinweis"));
         if (liste.Abgeschnitten)
             abgeschnitten(qint64(liste.Datensaetze.size()) + liste.Weitere, int(liste.Datensaetze.size()),
                           erster);

@@ -6,6 +6,7 @@
 
 #include "calendar/modZedazori.h"
 #include "model/Dateiwahl.h"
+#include "files/Dokumentdatei.h"
 #include "files/modDaten.h"
 #include "platform/Dateisystem.h"
 #include "support/Dateifakes.h"
@@ -384,6 +385,41 @@ TEST_F(Dateibefehle, TextdateiUeberOeffnenIstFalschesDatenformat) {
     EXPECT_EQ(u.nachrichten.meldungen[0].text, "Falsches Datenformat");
     EXPECT_EQ(Dokument(), vorher);
     EXPECT_EQ(G.AktuelleDatei, u.Pfad("liste.qxe"));
+}
+
+// A document saved in UTF-8 with a line pasted from a Windows-1252 file opens with its umlauts, and
+// the message names the line.
+TEST_F(Dateibefehle, OeffnenNenntBeschaedigteUtf8Zeilen) {
+    Starten("DU Vodududez");
+    Vorlage("Vorlage");
+    G.Schriftliste[1].Textstring = QString::fromUtf8("Grüße aus Köln – Ängela Öztürk");
+    G.Schriftliste[2].Textstring = QString::fromUtf8("Jürgen Weiß, Süßwaren");
+    G.AktuelleDatei = u.Pfad("brief.qxb");
+    ASSERT_TRUE(DateiSpeichern());
+    const QStringList zeilen = Dateisystem::AusAnsi(lesen(u.Pfad("brief.qxb"))).split("\r\n");
+    const qsizetype kaputt = zeilen.indexOf(G.Schriftliste[2].Textstring) + 1;
+    ASSERT_GT(kaputt, 0);
+    QByteArray utf8;
+    for (qsizetype i = 1; i < zeilen.size(); ++i)
+        utf8 += (i == kaputt ? Dateisystem::NachAnsi(zeilen[i - 1]) : zeilen[i - 1].toUtf8()) + "\r\n";
+    schreiben(u.Pfad("brief.qxb"), utf8);
+    G.Schriftliste[1].Textstring.clear();
+    G.Schriftliste[2].Textstring.clear();
+    DokumentstandMerken();
+    u.nachrichten.meldungen.clear();
+
+    dateiwahl.antworten = {u.Pfad("brief.qxb")};
+    mnuFileOpen_Click();
+    EXPECT_EQ(G.Schriftliste[1].Textstring, QString::fromUtf8("Grüße aus Köln – Ängela Öztürk"));
+    EXPECT_EQ(G.Schriftliste[2].Textstring, QString::fromUtf8("Jürgen Weiß, Süßwaren"));
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(u.nachrichten.meldungen[0].titel, "Hinweis");
+    EXPECT_EQ(
+        u.nachrichten.meldungen[0].text,
+        QString::fromUtf8("Die Datei\n%1\nist in Zeile %2 kein gültiges UTF-8. Die Zeichen dort, die kein "
+                          "UTF-8 sind, wurden als Windows-1252 gelesen; bitte prüfen Sie diese Zeile.")
+            .arg(Dateisystem::Aufloesen(u.Pfad("brief.qxb")))
+            .arg(kaputt));
 }
 
 TEST_F(Dateibefehle, SchreibfehlerWirdGemeldetUndNamenBleiben) {
@@ -774,6 +810,67 @@ TEST_F(Import, HoechstzahlUndMeldungStimmenUeberein) {
             EXPECT_EQ(hinweise, QStringList{QString::fromUtf8(f.meldung)});
         else
             EXPECT_TRUE(hinweise.isEmpty()) << hinweise.join(' ').toStdString();
+    }
+}
+
+// A UTF-8 list of 500 addresses with a few bytes that are not UTF-8 (the file cut in the middle of
+// its last character, a lone 0xC3 in line 250, ten lines pasted from a Windows-1252 file) imports
+// with its umlauts; the stray bytes are read as Windows-1252 and the message names the lines.
+TEST_F(Import, BeschaedigteUtf8ListenBehaltenIhreUmlaute) {
+    QStringList zeilen;
+    for (int i = 1; i <= 500; ++i)
+        zeilen << QString::fromUtf8("Ängela Öztürk;Lindenstraße %1;50667 Köln;Tschüß").arg(i);
+    auto utf8 = [&](int von, int bis) {
+        QByteArray d;
+        for (int i = von; i <= bis; ++i)
+            d += zeilen[i - 1].toUtf8() + "\r\n";
+        return d;
+    };
+    struct Fall {
+        const char* name;
+        QByteArray datei;
+        std::vector<int> kaputt;
+        QString zeilenText; // as the message names the lines
+    };
+    QByteArray eingefuegt = utf8(1, 99);
+    for (int i = 100; i <= 109; ++i)
+        eingefuegt += Dateisystem::NachAnsi(zeilen[i - 1]) + "\r\n";
+    eingefuegt += utf8(110, 500);
+    QByteArray abgeschnitten = utf8(1, 500);
+    abgeschnitten.chop(3); // CR LF and the second byte of the last "ß"
+    QByteArray einzeln = utf8(1, 500);
+    einzeln.insert(einzeln.indexOf("Tsch\xC3\xBC\xC3\x9F\r\n", utf8(1, 249).size()) + 8, "\xC3");
+    const std::vector<Fall> faelle = {
+        {"abgeschnitten.txt", abgeschnitten, {500}, "in Zeile 500"},
+        {"einzeln.txt", einzeln, {250}, "in Zeile 250"},
+        {"eingefuegt.txt",
+         eingefuegt,
+         {100, 101, 102, 103, 104, 105, 106, 107, 108, 109},
+         "in den Zeilen 100, 101, 102, 103, 104, 105, 106, 107, 108 und 109"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetUp();
+        u.nachrichten.meldungen.clear();
+        schreiben(u.Pfad(f.name), f.datei);
+        G.AktuellerDatensatz = 6;
+        ASSERT_TRUE(AdressenImportieren(u.Pfad(f.name)));
+        EXPECT_EQ(G.Datensatzanzahl, 506);
+        for (int i = 1; i <= 500; ++i) {
+            const int r = 5 + i;
+            EXPECT_EQ(Feld(1, r), QString::fromUtf8("Ängela Öztürk")) << i;
+            EXPECT_EQ(Feld(3, r), QString::fromUtf8("50667 Köln")) << i;
+            const bool kaputt = std::find(f.kaputt.begin(), f.kaputt.end(), i) != f.kaputt.end();
+            const QString ende = QString::fromUtf8(
+                kaputt && f.kaputt.size() == 1 ? (i == 500 ? "TschüÃ" : "TschüßÃ") : "Tschüß");
+            EXPECT_EQ(Feld(4, r), ende) << i;
+        }
+        ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+        const Meldung& m = u.nachrichten.meldungen[0];
+        EXPECT_EQ(m.titel, "Hinweis");
+        EXPECT_EQ(m.knoepfe, Nachrichten::NurOk);
+        EXPECT_TRUE(m.text.contains(Dateisystem::Aufloesen(u.Pfad(f.name)))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(f.zeilenText + " kein gültiges UTF-8")) << m.text.toStdString();
     }
 }
 

@@ -95,8 +95,9 @@ TEST(Dateisystem, ErsatzzeichenWerdenGesammelt) {
     EXPECT_EQ(leer.Hinweis(), QString());
 }
 
-// A file in UTF-8 (as a Linux editor saves it) is read as UTF-8 when its bytes are valid UTF-8
-// with at least one multi-byte sequence; everything else is Windows-1252.
+// A file in UTF-8 (as a Linux editor saves it) is read as UTF-8 when it holds at least as many valid
+// multi-byte sequences as bytes that are no UTF-8 (those are read as Windows-1252); everything else
+// is Windows-1252.
 TEST(Dateisystem, Utf8WirdErkannt) {
     struct Fall {
         QByteArray bytes;
@@ -106,7 +107,8 @@ TEST(Dateisystem, Utf8WirdErkannt) {
         {"Seitenh\xC3\xB6he = 2970\r\n", QString::fromUtf8("Seitenhöhe = 2970")},
         {"Seitenh\xF6he = 2970\r\n", QString::fromUtf8("Seitenhöhe = 2970")},
         {"Gr\xFC\xDF Gott\r\n", QString::fromUtf8("Grüß Gott")},
-        {"\xE2\x82\xAC und \x80\r\n", QString::fromUtf8("â‚¬ und €")}, // not valid UTF-8 as a whole
+        {"\xE2\x82\xAC und \x80\r\n", QString::fromUtf8("€ und €")}, // one sequence, one stray byte
+        {"\xE2\x82\xAC \x80 \x80\r\n", QString::fromUtf8("â‚¬ € €")}, // more stray bytes than UTF-8
         {"\xEF\xBB\xBFVersion = 8.02\r\n", QStringLiteral("Version = 8.02")},
         {"M\xC3\xA4rz\r\n", QString::fromUtf8("März")},
         {"\xC0\xAF\r\n", QString::fromUtf8("À¯")}, // an overlong form is no UTF-8

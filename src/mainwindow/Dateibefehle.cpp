@@ -267,6 +267,28 @@ QString dokumentname() {
     return pfad.mid(std::max(pfad.lastIndexOf(u'\\'), pfad.lastIndexOf(u'/')) + 1);
 }
 
+// Calendar: a design opened over the one shown replaces it. When that changed since it was loaded
+// or saved, asks "Änderungen an <name> speichern?" as the other editions do before an open; "Ja"
+// writes it to its file. False for "Abbrechen" and for a save that failed.
+bool designAenderungenVorDemOeffnen() {
+    if (!DokumentGeaendert()) return true;
+    const int antwort =
+        Dienste::Meldung().MsgBox(QString::fromUtf8("Änderungen an %1 speichern?").arg(dokumentname()),
+                                  Nachrichten::JaNeinAbbrechen, QString::fromUtf8("Öffnen"));
+    if (G.EndeLaeuft) return false;
+    if (antwort == Nachrichten::Nein) return true;
+    if (antwort != Nachrichten::Ja) return false;
+    Ersatzzeichen ersatz;
+    QString grund;
+    const bool ok = DateiSpeichern(&grund);
+    if (ok)
+        DokumentstandMerken();
+    else
+        nichtGespeichert(G.AktuelleDatei, grund);
+    ersatzMelden(ersatz);
+    return ok;
+}
+
 // Business-card edition: a document with records of its own replaces the address table, which the
 // end writes to daten.dat; records it does not hold would be gone.
 bool adressenErsetzen(const QString& datei) {
@@ -358,8 +380,9 @@ void mnuFileOpen_Click() {
         } else {
             switch (KalenderdateiZumOeffnen(name)) {
             case Kalenderdatei::Design:
+                if (!designAenderungenVorDemOeffnen()) break;
                 G.AktuelleDatei = name;
-                DateiLaden();
+                if (DateiLaden()) DokumentstandMerken();
                 break;
             case Kalenderdatei::Termine:
                 kalenderdatenLaden(name, false);

@@ -38,7 +38,9 @@ bool mnuFileNew_Click();
 // changed one, the close question of AenderungenVorDemEnde is asked (title "Öffnen"); in the
 // business-card edition a document whose records would replace addresses it does not hold asks
 // "Das Dokument bringt eigene Adressen mit. ... Fortfahren?" as well. "Abbrechen", a failed or
-// cancelled save or "Nein" to the addresses loads nothing.
+// cancelled save or "Nein" to the addresses loads nothing. In the calendar a design (".qxk") opened
+// over a changed one asks "Änderungen an <name> speichern?" first; "Ja" writes the design shown to
+// its file.
 void mnuFileOpen_Click();
 // "&Speichern": the document or design to AktuelleDatei, in the calendar edition then the dates to
 // Datendatei; no dialog while the files have names of the user's. A page without one asks as

@@ -704,3 +704,61 @@ TEST(Kalenderstart, SpeichernNachDemNeustartFragtNachDemNamen) {
 }
 
 } // namespace
+
+namespace {
+
+// "Öffnen" of a design over a changed one asks first, as in the other editions: "Abbrechen" keeps the
+// page, "Nein" loads over the change, "Ja" writes it to its design file and loads. A design as
+// loaded, also after a type switch, asks nothing.
+TEST_F(Kalenderfenster, DesignOeffnenFragtVorDemLaden) {
+    ASSERT_TRUE(QFile::copy(u.Pfad("daten/kal4.qxk"), u.Pfad("eigenes.qxk")));
+    FakeDateiwahl dateiwahl;
+    QAction* oeffnen = w().Knopf(w().Toolbar1, QString::fromUtf8("Öffnen"));
+    struct Fall {
+        bool aendern;
+        int knopf;
+        bool geladen, gespeichert;
+    };
+    const Fall faelle[] = {
+        {true, Nachrichten::Abbrechen, false, false},
+        {true, Nachrichten::Nein, true, false},
+        {true, Nachrichten::Ja, true, true},
+        {false, Nachrichten::Abbrechen, true, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Antwort " << f.knopf << " geändert " << f.aendern);
+        // The type's own design on the page, as after start-up.
+        w().CommandTyp[5]->click();
+        w().CommandTyp[4]->click();
+        ASSERT_EQ(G.AktuelleDatei, G.Programmordner + "kal4.qxk");
+        const QByteArray datei = Inhalt(u.Pfad("kal4.qxk"));
+        u.nachrichten.meldungen.clear();
+        if (f.aendern) G.Rahmenliste[1].X = 777;
+        u.nachrichten.antwort = f.knopf;
+        dateiwahl.antworten = {u.Pfad("eigenes.qxk")};
+        oeffnen->trigger();
+        QCoreApplication::processEvents();
+
+        ASSERT_EQ(u.nachrichten.meldungen.size(), f.aendern ? 1u : 0u);
+        if (f.aendern) {
+            const Meldung& m = u.nachrichten.meldungen[0];
+            EXPECT_EQ(m.text, QString::fromUtf8("Änderungen an kal4.qxk speichern?"));
+            EXPECT_EQ(m.knoepfe, Nachrichten::JaNeinAbbrechen);
+            EXPECT_EQ(m.titel, QString::fromUtf8("Öffnen"));
+        }
+        EXPECT_EQ(G.AktuelleDatei, f.geladen ? u.Pfad("eigenes.qxk") : G.Programmordner + "kal4.qxk");
+        EXPECT_EQ(G.Rahmenliste[1].X == 777, f.aendern && !f.geladen);
+        EXPECT_EQ(Inhalt(u.Pfad("kal4.qxk")).contains("\r\n777\r\n"), f.gespeichert);
+        if (!f.gespeichert) {
+            EXPECT_EQ(Inhalt(u.Pfad("kal4.qxk")), datei);
+        }
+        // Back to the type's design for the next case, without the change.
+        G.Rahmenliste[1].X = 100;
+        if (f.gespeichert) {
+            ASSERT_TRUE(QFile::remove(u.Pfad("kal4.qxk")));
+            ASSERT_TRUE(QFile::copy(u.Pfad("daten/kal4.qxk"), u.Pfad("kal4.qxk")));
+        }
+    }
+}
+
+} // namespace

@@ -6,8 +6,9 @@
 
 namespace {
 
-// The innermost gathering; each links to the one around it.
-Kodierungsfehler* innerste = nullptr;
+// The innermost gathering; each links to the one around it. A gathering belongs to the thread that
+// made it: a reader on another thread tells none, and never touches one being taken down.
+thread_local Kodierungsfehler* innerste = nullptr;
 
 } // namespace
 

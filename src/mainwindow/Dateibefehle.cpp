@@ -116,11 +116,16 @@ bool speichernUnter(Dateidialog dialog) {
 }
 
 // The calendar's dates have no file of the user's after start-up and after "Neu": neu.qxd in the
-// program folder stands in, and saving there would replace the last such calendar's dates.
+// program folder stands in, and saving there would replace the last such calendar's dates. Nor is
+// auto.qxd one, the end's own copy (named by the end's saves also when a logout was cancelled).
 bool ohneTermindatei() {
-    const QString neu = Dateisystem::Aufloesen(G.Programmordner + QStringLiteral("neu.qxd"));
-    return G.Datendatei.isEmpty() ||
-           Dateisystem::Aufloesen(G.Datendatei).compare(neu, Qt::CaseInsensitive) == 0;
+    if (G.Datendatei.isEmpty()) return true;
+    const QString datei = Dateisystem::Aufloesen(G.Datendatei);
+    for (const char* name : {"neu.qxd", "auto.qxd"})
+        if (datei.compare(Dateisystem::Aufloesen(G.Programmordner + QLatin1String(name)),
+                          Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 // The dates under a name the user gives, asked as "Daten speichern unter..." asks; false when the

@@ -762,3 +762,23 @@ TEST_F(Kalenderfenster, DesignOeffnenFragtVorDemLaden) {
 }
 
 } // namespace
+
+namespace {
+
+// The end's saves name auto.qxd as the dates file; when the program goes on (a logout that was
+// cancelled), "Speichern" does not write the dates into that copy without a word.
+TEST_F(Kalenderfenster, SpeichernNachDenSicherungenDesEndesFragt) {
+    FakeDateiwahl dateiwahl;
+    G.Termintexte(3, 3) = Wert(QStringLiteral("Zahnarzt"));
+    EndeSichern(Endeanlass::System);
+    ASSERT_FALSE(G.EndeLaeuft);
+    const QByteArray kopie = Inhalt(u.Pfad("auto.qxd"));
+    ASSERT_TRUE(kopie.contains("Zahnarzt"));
+    G.Termintexte(4, 4) = Wert(QStringLiteral("Elternabend"));
+    w().Knopf(w().Toolbar1, QStringLiteral("Speichern"))->trigger();
+    ASSERT_EQ(dateiwahl.aufrufe.size(), 1u);
+    EXPECT_EQ(dateiwahl.aufrufe[0].filter, "Termine und Daten (*.qxd)|*.qxd");
+    EXPECT_EQ(Inhalt(u.Pfad("auto.qxd")), kopie);
+}
+
+} // namespace

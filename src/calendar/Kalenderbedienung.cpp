@@ -35,6 +35,8 @@ bool alsDesignLaden(const QString& quelle, const QString& pfad) {
     if (!DateiLaden()) return false;
     G.AktuelleDatei = pfad;
     G.AngezeigteDatei = pfad;
+    // The design as loaded is the one "Öffnen" compares with before it loads another.
+    DokumentstandMerken();
     return true;
 }
 
@@ -157,7 +159,10 @@ bool KalenderdesignSichern() {
     if (!KalenderdesignSpeicherbar(name)) return true;
     G.AktuelleDatei = designPfad(name);
     QString fehler;
-    if (DateiSpeichern(&fehler)) return true;
+    if (DateiSpeichern(&fehler)) {
+        DokumentstandMerken();
+        return true;
+    }
     warnen(QStringLiteral("Das Zedazoridesign konnte nicht gespeichert werden:\n%1\n%2")
                .arg(Dateisystem::Schreibpfad(G.AktuelleDatei), fehler));
     return false;

@@ -1,9 +1,9 @@
 #include "files/Importdateien.h"
 
 #include "platform/Dateisystem.h"
+#include "platform/Kodierungsfehler.h"
 
 #include <QIODevice>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
@@ -116,12 +116,13 @@ private:
     qint64 m_pos;
 };
 
-QString Dekodieren(const QByteArray& bytes, bool utf8) {
+// A byte order mark inside the file is a character of the text, also at the start of a field.
+QString Dekodieren(const QByteArray& bytes, bool utf8, bool& fehlerhaft) {
     if (!utf8) return Dateisystem::AusAnsi(bytes);
-    // A byte order mark inside the file is a character of the text, also at the start of a field.
-    QStringDecoder dekoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return dekoder.decode(bytes);
+    bool f = false;
+    QString text = Dateisystem::AusUtf8(bytes, &f);
+    fehlerhaft = fehlerhaft || f;
+    return text;
 }
 
 bool HatUtf8Marke(QIODevice& datei) {
@@ -133,25 +134,21 @@ bool HatUtf8Marke(QIODevice& datei) {
 Importtext ImporttextPruefen(QIODevice& datei) {
     Importtext t;
     if (!datei.seek(0)) return t;
-    bool nurAscii = true, ohneAnsi = false, gueltigesUtf8 = true;
-    Dateisystem::Utf8Pruefung pruefung;
+    bool ohneAnsi = false;
+    Dateisystem::Utf8Zaehlung zaehlung;
     for (;;) {
         const QByteArray block = datei.read(std::clamp<qint64>(datei.size() - datei.pos(), 0, 1 << 20));
+        if (block.isEmpty()) break;
         for (char c : block) {
             const uchar b = uchar(c);
             if (b == 0) t.Text = false;
-            if (b >= 0x80) nurAscii = false;
             // Windows-1252 has no character for these.
             if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) ohneAnsi = true;
         }
-        if (nurAscii || !gueltigesUtf8) {
-            if (block.isEmpty()) break;
-            continue;
-        }
-        gueltigesUtf8 = pruefung.Weiter(block);
-        if (block.isEmpty()) break;
+        zaehlung.Weiter(block);
     }
-    t.Utf8 = HatUtf8Marke(datei) || (!nurAscii && gueltigesUtf8);
+    zaehlung.Ende();
+    t.Utf8 = zaehlung.Utf8();
     t.Ansi = !ohneAnsi;
     if (!t.Utf8 && ohneAnsi) t.Text = false;
     datei.seek(0);
@@ -163,19 +160,29 @@ Adressliste AdresslisteLesen(QIODevice& datei, const Importtext& text, int hoech
     Zeilenquelle quelle(datei, HatUtf8Marke(datei) ? 3 : 0);
     Bytefenster& fenster = quelle.Fenster();
     Zeile z;
+    qint64 nummer = 0; // of the line, from 1
     while (quelle.Naechste(z) && !z.Leer()) {
+        ++nummer;
+        // Past the cap the lines are only counted, so that the user hears how many were left out.
         if (int(liste.Datensaetze.size()) >= hoechstens) {
             liste.Abgeschnitten = true;
-            break;
+            ++liste.Weitere;
+            continue;
         }
         const char trenner = z.mitTab ? '\t' : ';';
         QStringList felder;
+        bool fehlerhaft = false;
         qint64 pos = z.anfang, p;
         while (felder.size() < Importfelder && (p = fenster.Suchen(pos, z.ende, trenner, trenner)) >= 0) {
-            felder << Dekodieren(fenster.Stueck(pos, p), text.Utf8);
+            felder << Dekodieren(fenster.Stueck(pos, p), text.Utf8, fehlerhaft);
             pos = p + 1;
         }
-        if (felder.size() < Importfelder) felder << Dekodieren(fenster.Stueck(pos, z.ende), text.Utf8);
+        if (felder.size() < Importfelder)
+            felder << Dekodieren(fenster.Stueck(pos, z.ende), text.Utf8, fehlerhaft);
+        if (fehlerhaft) {
+            ++liste.Fehlzeilenzahl;
+            if (liste.Fehlzeilen.size() < Kodierungsfehler::Genannt) liste.Fehlzeilen.push_back(nummer);
+        }
         liste.Datensaetze.push_back(std::move(felder));
     }
     return liste;
@@ -193,7 +200,7 @@ Etikettdatei EtikettdateiLesen(QIODevice& datei, int hoechstens) {
     e.Zeilen = nr;
     if (nr < EtiDatenzeile) return e;
     for (bool ende = false; !ende;) {
-        // Past the cap the next record is only looked at: does it hold any text?
+        // Past the cap the records are only counted: does the next one hold any text?
         const bool behalten = int(e.Datensaetze.size()) < hoechstens;
         QStringList felder;
         bool leer = true;
@@ -208,7 +215,8 @@ Etikettdatei EtikettdateiLesen(QIODevice& datei, int hoechstens) {
         if (leer) break;
         if (!behalten) {
             e.Abgeschnitten = true;
-            break;
+            ++e.Weitere;
+            continue;
         }
         e.Datensaetze.push_back(std::move(felder));
     }

@@ -9,6 +9,7 @@
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 #include "platform/Ersatzzeichen.h"
+#include "platform/Kodierungsfehler.h"
 #include "render/ModDTP.h"
 
 #include <QFile>
@@ -19,11 +20,11 @@ namespace {
 
 const QString Warnung = QStringLiteral("Warnung!");
 
-// An address table of this many records already holds far more addresses than a label program
-// prints; a larger file is no address list (a log, an export of something else) and would
-// exhaust the memory.
+// An address table of this many addresses already holds far more than a label program prints; a
+// larger file is no address list (a log, an export of something else) and would exhaust the
+// memory. The empty record the import leaves behind the last address is not one of them.
 constexpr qint64 HoechsteImportgroesse = 64 * 1024 * 1024;
-constexpr int HoechsteDatensaetze = 100000;
+constexpr int HoechsteAdressen = 100000;
 
 void warnen(const QString& text) {
     Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, Warnung);
@@ -114,6 +115,27 @@ bool speichernUnter(Dateidialog dialog) {
     return ok;
 }
 
+// The calendar's dates have no file of the user's after start-up and after "Neu": neu.qxd in the
+// program folder stands in, and saving there would replace the last such calendar's dates. Nor is
+// auto.qxd one, the end's own copy (named by the end's saves also when a logout was cancelled).
+bool ohneTermindatei() {
+    if (G.Datendatei.isEmpty()) return true;
+    const QString datei = Dateisystem::Aufloesen(G.Datendatei);
+    for (const char* name : {"neu.qxd", "auto.qxd"})
+        if (datei.compare(Dateisystem::Aufloesen(G.Programmordner + QLatin1String(name)),
+                          Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The dates under a name the user gives, asked as "Daten speichern unter..." asks; false when the
+// dialog was cancelled or the write failed.
+bool termineMitNamenSpeichern() {
+    const QString name = SpeicherdateiWaehlen(Dateititel(Dateidialog::DatenSpeichernUnter),
+                                              QStringLiteral("Termine und Daten (*.qxd)|*.qxd"), QString());
+    return !name.isEmpty() && termineSpeichernUnter(name);
+}
+
 // The calendar's dates file or earlier appointments at `datei`; a file that is refused leaves
 // Datendatei at the file whose dates are shown, so that the next save does not overwrite it.
 void kalenderdatenLaden(const QString& datei, bool alteVersion) {
@@ -145,13 +167,57 @@ void datensatzSchreiben(int r, const QStringList& felder) {
         G.Datentabelle(f, r) = Wert(felder[f - 1]);
 }
 
-// The records of a file beyond what the table holds were not read.
-void abgeschnitten(int uebernommen) {
-    warnen(
-        QStringLiteral("Die Datei enthält mehr Adressen, als die Datenbank aufnehmen kann (%1 Datensätze). "
-                       "Es wurden nur die ersten %2 übernommen.")
-            .arg(HoechsteDatensaetze)
-            .arg(uebernommen));
+// The records of a file beyond what the table holds were counted, not taken.
+// `erster`: the record the import wrote its first address into.
+void abgeschnitten(qint64 inDerDatei, int uebernommen, int erster) {
+    if (erster <= 1) {
+        warnen(QStringLiteral("Die Datei enthält %1 Adressen, mehr als die Datenbank aufnehmen kann (%2 "
+                              "Adressen). Es wurden nur die ersten %3 übernommen.")
+                   .arg(inDerDatei)
+                   .arg(HoechsteAdressen)
+                   .arg(uebernommen));
+        return;
+    }
+    warnen(QStringLiteral("Die Datei enthält %1 Adressen. Die Datenbank nimmt höchstens %2 Adressen auf, ab "
+                          "Datensatz %3 also noch %4. Es wurden nur die ersten %4 übernommen.")
+               .arg(inDerDatei)
+               .arg(HoechsteAdressen)
+               .arg(erster)
+               .arg(uebernommen));
+}
+
+// "eine Adresse", "zwei Adressen" ... "zwölf Adressen", then digits: "13 Adressen".
+QString adressen(int n) {
+    static const char* const worte[] = {"eine",   "zwei", "drei", "vier", "fünf", "sechs",
+                                        "sieben", "acht", "neun", "zehn", "elf",  "zwölf"};
+    const QString zahl = n >= 1 && n <= 12 ? QString::fromUtf8(worte[n - 1]) : QString::number(n);
+    return zahl + (n == 1 ? QStringLiteral(" Adresse") : QStringLiteral(" Adressen"));
+}
+
+// The records from `erster` on that `anzahl` imported lines would replace and that hold a text.
+int belegteDatensaetze(int erster, int anzahl) {
+    const int bis =
+        std::min({erster + anzahl - 1, int(std::floor(G.Datensatzanzahl)), G.Datentabelle.Obergrenze2()});
+    int belegt = 0;
+    for (int r = erster; r <= bis; ++r) {
+        for (int f = 1; f <= G.Datentabelle.Obergrenze1(); ++f) {
+            if (!G.Datentabelle(f, r).Text().isEmpty()) {
+                ++belegt;
+                break;
+            }
+        }
+    }
+    return belegt;
+}
+
+// A list is written from the record shown on: addresses there would be gone without a word.
+bool ersetzenErlaubt(int erster, int anzahl) {
+    const int belegt = belegteDatensaetze(erster, anzahl);
+    if (belegt == 0) return true;
+    return Dienste::Meldung().MsgBox(QStringLiteral("Der Import ersetzt ab Datensatz %1 %2. Fortfahren?")
+                                         .arg(erster)
+                                         .arg(adressen(belegt)),
+                                     Nachrichten::JaNein, QStringLiteral("Importieren")) == Nachrichten::Ja;
 }
 
 void etiImportieren(const Etikettdatei& e) {
@@ -204,6 +270,28 @@ bool ohneDateinamen() {
 QString dokumentname() {
     const QString pfad = G.AktuelleDatei.isEmpty() ? neueSeite() : G.AktuelleDatei;
     return pfad.mid(std::max(pfad.lastIndexOf(u'\\'), pfad.lastIndexOf(u'/')) + 1);
+}
+
+// Calendar: a design opened over the one shown replaces it. When that changed since it was loaded
+// or saved, asks "Änderungen an <name> speichern?" as the other editions do before an open; "Ja"
+// writes it to its file. False for "Abbrechen" and for a save that failed.
+bool designAenderungenVorDemOeffnen() {
+    if (!DokumentGeaendert()) return true;
+    const int antwort =
+        Dienste::Meldung().MsgBox(QString::fromUtf8("Änderungen an %1 speichern?").arg(dokumentname()),
+                                  Nachrichten::JaNeinAbbrechen, QString::fromUtf8("Öffnen"));
+    if (G.EndeLaeuft) return false;
+    if (antwort == Nachrichten::Nein) return true;
+    if (antwort != Nachrichten::Ja) return false;
+    Ersatzzeichen ersatz;
+    QString grund;
+    const bool ok = DateiSpeichern(&grund);
+    if (ok)
+        DokumentstandMerken();
+    else
+        nichtGespeichert(G.AktuelleDatei, grund);
+    ersatzMelden(ersatz);
+    return ok;
 }
 
 // Business-card edition: a document with records of its own replaces the address table, which the
@@ -285,6 +373,7 @@ void mnuFileOpen_Click() {
     const QString name = Dienste::Datei().Oeffnen(Dateititel(Dateidialog::Oeffnen),
                                                   Dateifilter(Dateidialog::Oeffnen), QString());
     if (name.isEmpty()) return;
+    Kodierungsfehler lesefehler;
     if (Dateisystem::FileExists(name)) {
         if (G.Zedazorimodus == 0 &&
             (!AenderungenVorDemEnde(QString::fromUtf8("Öffnen")) || !adressenErsetzen(name)))
@@ -296,8 +385,9 @@ void mnuFileOpen_Click() {
         } else {
             switch (KalenderdateiZumOeffnen(name)) {
             case Kalenderdatei::Design:
+                if (!designAenderungenVorDemOeffnen()) break;
                 G.AktuelleDatei = name;
-                DateiLaden();
+                if (DateiLaden()) DokumentstandMerken();
                 break;
             case Kalenderdatei::Termine:
                 kalenderdatenLaden(name, false);
@@ -306,9 +396,10 @@ void mnuFileOpen_Click() {
                 kalenderdatenLaden(name, true);
                 break;
             case Kalenderdatei::Unbekannt:
-                warnen(QStringLiteral("Die Datei\n%1\nwurde nicht geöffnet: Ihre Endung gehört zu keiner Datei des "
-                                      "Kalenders. Geöffnet werden Termine und Daten (.qxd), Zedazoridesigns "
-                                      "(.qxk) und Kalender der Version 5/6 (.kal).")
+                warnen(QStringLiteral(
+                           "Die Datei\n%1\nwurde nicht geöffnet: Ihre Endung gehört zu keiner Datei des "
+                           "Kalenders. Geöffnet werden Termine und Daten (.qxd), Zedazoridesigns "
+                           "(.qxk) und Kalender der Version 5/6 (.kal).")
                            .arg(Dateisystem::Aufloesen(name)));
                 break;
             }
@@ -316,6 +407,8 @@ void mnuFileOpen_Click() {
     }
     G.Zeichensperre = 0;
     SeiteZeichnen();
+    if (!lesefehler.Hinweis().isEmpty())
+        Dienste::Meldung().MsgBox(lesefehler.Hinweis(), Nachrichten::NurOk, QStringLiteral("Hinweis"));
 }
 
 bool mnuFileSave_Click() {
@@ -329,7 +422,9 @@ bool mnuFileSave_Click() {
         nichtGespeichert(G.AktuelleDatei, grund);
     } else {
         DokumentstandMerken();
-        if (G.Zedazorimodus != 0 && !TermineSpeichern(&grund)) {
+        if (G.Zedazorimodus != 0 && ohneTermindatei()) {
+            ok = termineMitNamenSpeichern();
+        } else if (G.Zedazorimodus != 0 && !TermineSpeichern(&grund)) {
             nichtGespeichert(G.Datendatei, grund);
             ok = false;
         }
@@ -396,7 +491,7 @@ bool AdressenImportieren(const QString& datei) {
         return false;
     }
     if (eti) {
-        const Etikettdatei e = EtikettdateiLesen(f, HoechsteDatensaetze - 1);
+        const Etikettdatei e = EtikettdateiLesen(f, HoechsteAdressen);
         // Too short to hold the eight texts: no label file of the earlier version, and the address
         // table it would replace stays.
         if (e.Zeilen < 21) {
@@ -405,12 +500,21 @@ bool AdressenImportieren(const QString& datei) {
             return false;
         }
         etiImportieren(e);
-        if (e.Abgeschnitten) abgeschnitten(int(e.Datensaetze.size()));
+        if (e.Abgeschnitten)
+            abgeschnitten(qint64(e.Datensaetze.size()) + e.Weitere, int(e.Datensaetze.size()), 1);
     } else {
         const int erster = std::max(1, int(RundenGerade(G.AktuellerDatensatz)));
-        const Adressliste liste = AdresslisteLesen(f, text, std::max(0, HoechsteDatensaetze - erster));
+        // The records before the one shown count against the cap.
+        const Adressliste liste = AdresslisteLesen(f, text, std::max(0, HoechsteAdressen - (erster - 1)));
+        if (!ersetzenErlaubt(erster, int(liste.Datensaetze.size()))) return false;
         txtImportieren(liste.Datensaetze);
-        if (liste.Abgeschnitten) abgeschnitten(int(liste.Datensaetze.size()));
+        if (liste.Fehlzeilenzahl > 0)
+            Dienste::Meldung().MsgBox(
+                Kodierungsfehler::Absatz(f.fileName(), liste.Fehlzeilen, liste.Fehlzeilenzahl),
+                Nachrichten::NurOk, QStringLiteral("Hinweis"));
+        if (liste.Abgeschnitten)
+            abgeschnitten(qint64(liste.Datensaetze.size()) + liste.Weitere, int(liste.Datensaetze.size()),
+                          erster);
     }
     G.AktuellerDatensatz = 1;
     DatensatzAnzeigen();

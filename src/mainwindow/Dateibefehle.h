@@ -38,10 +38,15 @@ bool mnuFileNew_Click();
 // changed one, the close question of AenderungenVorDemEnde is asked (title "Öffnen"); in the
 // business-card edition a document whose records would replace addresses it does not hold asks
 // "Das Dokument bringt eigene Adressen mit. ... Fortfahren?" as well. "Abbrechen", a failed or
-// cancelled save or "Nein" to the addresses loads nothing.
+// cancelled save or "Nein" to the addresses loads nothing. In the calendar a design (".qxk") opened
+// over a changed one asks "Änderungen an <name> speichern?" first; "Ja" writes the design shown to
+// its file.
 void mnuFileOpen_Click();
 // "&Speichern": the document or design to AktuelleDatei, in the calendar edition then the dates to
-// Datendatei; no dialog. A write error is reported and the names stay. True when all was written.
+// Datendatei; no dialog while the files have names of the user's. A page without one asks as
+// "Speichern unter..." does; in the calendar, dates without a file of the user's (neu.qxd after
+// start-up and "Neu") ask for a dates file after the design was written, and a cancelled dialog
+// writes no dates. A write error is reported and the names stay. True when all was written.
 bool mnuFileSave_Click();
 // Before an end the user asked for (the close box, "&Beenden", "S&chließen") in the letterhead,
 // business-card and label editions: when the open document changed since it was opened, made new

@@ -13,6 +13,7 @@
 #include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/Endesignale.h"
+#include "platform/Kodierungsfehler.h"
 #include "render/ModDTP.h"
 
 #include <QApplication>
@@ -125,10 +126,15 @@ int ProgrammAusfuehren(QApplication& app, Nachrichten* meldungen,
     app.installEventFilter(&sitzungsende);
     bisherigeAusgabe = qInstallMessageHandler(Ausgabe);
 
+    // The files the start reads (settings, addresses, label defaults, the start document): lines of
+    // a UTF-8 file that were not all UTF-8 are named once the window stands.
+    Kodierungsfehler lesefehler;
     Main();
     // An end that came while a box of the start was open (a signal) has left every event loop
     // there was; the main loop would start afresh and never end.
     if (!G.EndeLaeuft && WiederherstellungAnbieten() && G.Zeichensperre == 0) SeiteZeichnen();
+    if (!G.EndeLaeuft && !lesefehler.Hinweis().isEmpty())
+        Dienste::Meldung().MsgBox(lesefehler.Hinweis(), Nachrichten::NurOk, QStringLiteral("Hinweis"));
     int rc = 0;
     if (!G.EndeLaeuft) {
         if (gestartet) gestartet(hauptfenster);

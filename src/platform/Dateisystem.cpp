@@ -1,6 +1,7 @@
 #include "platform/Dateisystem.h"
 
 #include "platform/Ersatzzeichen.h"
+#include "platform/Kodierungsfehler.h"
 #include "platform/Schreibdatei.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <memory>
 
@@ -31,13 +33,16 @@ QString Aufloesen(const QString& pfad) {
     QString aktuell = absolut ? QStringLiteral("/") : QString();
     for (int i = 0; i < teile.size(); ++i) {
         const QString& teil = teile[i];
-        QString kandidat = aktuell.isEmpty() ? teil : (aktuell.endsWith(u'/') ? aktuell + teil : aktuell + u'/' + teil);
+        QString kandidat =
+            aktuell.isEmpty() ? teil : (aktuell.endsWith(u'/') ? aktuell + teil : aktuell + u'/' + teil);
         if (!QFileInfo::exists(kandidat)) {
             QDir ordner(aktuell.isEmpty() ? QStringLiteral(".") : aktuell);
-            const QStringList eintraege = ordner.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            const QStringList eintraege =
+                ordner.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
             for (const QString& e : eintraege) {
                 if (e.compare(teil, Qt::CaseInsensitive) == 0) {
-                    kandidat = aktuell.isEmpty() ? e : (aktuell.endsWith(u'/') ? aktuell + e : aktuell + u'/' + e);
+                    kandidat =
+                        aktuell.isEmpty() ? e : (aktuell.endsWith(u'/') ? aktuell + e : aktuell + u'/' + e);
                     break;
                 }
             }
@@ -218,14 +223,143 @@ QByteArray NachAnsi(const QString& text, QString* ersetzt) {
     return bytes;
 }
 
-QString TextAusDatei(const QByteArray& bytes) {
-    const bool mehrbytig = std::any_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) >= 0x80; });
-    if (mehrbytig) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8.decode(bytes);
-        if (!utf8.hasError()) return text;
+namespace {
+
+// The length (2 to 4) of the valid UTF-8 sequence at `p`, 0 when the bytes there are none (a stray
+// continuation byte, an overlong form, a surrogate, beyond U+10FFFF), -1 when the `n` bytes end
+// inside a sequence that is valid so far.
+int utf8Folge(const uchar* p, qsizetype n) {
+    const uchar b = p[0];
+    int laenge = 0;
+    uchar unten = 0x80, oben = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        laenge = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        laenge = 3;
+        if (b == 0xE0) unten = 0xA0;
+        if (b == 0xED) oben = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        laenge = 4;
+        if (b == 0xF0) unten = 0x90;
+        if (b == 0xF4) oben = 0x8F;
+    } else {
+        return 0;
     }
-    return AusAnsi(bytes);
+    for (int i = 1; i < laenge; ++i) {
+        if (i >= n) return -1;
+        if (p[i] < unten || p[i] > oben) return 0;
+        unten = 0x80;
+        oben = 0xBF;
+    }
+    return laenge;
+}
+
+// Eight bytes at once while they are all ASCII: most of a file is.
+qsizetype asciiBis(const uchar* p, qsizetype i, qsizetype n) {
+    while (i + 8 <= n) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (w & 0x8080808080808080ull) break;
+        i += 8;
+    }
+    while (i < n && p[i] < 0x80)
+        ++i;
+    return i;
+}
+
+} // namespace
+
+void Utf8Zaehlung::Weiter(QByteArrayView block) {
+    if (m_anfang < 3) {
+        // The first three bytes of the file, whatever blocks they come in, may be the UTF-8 mark.
+        if (m_anfang == 0) m_marke = true;
+        const qsizetype k = std::min<qsizetype>(3 - m_anfang, block.size());
+        static const char marke[] = "\xEF\xBB\xBF";
+        for (qsizetype i = 0; i < k; ++i)
+            m_marke = m_marke && block[i] == marke[m_anfang + i];
+        m_anfang += int(k);
+    }
+    QByteArray verbunden;
+    if (!m_rest.isEmpty()) {
+        verbunden = m_rest + block.toByteArray();
+        m_rest.clear();
+        block = verbunden;
+    }
+    const uchar* p = reinterpret_cast<const uchar*>(block.data());
+    const qsizetype n = block.size();
+    for (qsizetype i = 0;;) {
+        i = asciiBis(p, i, n);
+        if (i >= n) break;
+        const int r = utf8Folge(p + i, n - i);
+        if (r < 0) {
+            m_rest = QByteArray(reinterpret_cast<const char*>(p + i), n - i);
+            break;
+        }
+        if (r == 0) {
+            ++m_ungueltig;
+            ++i;
+        } else {
+            ++m_gueltig;
+            i += r;
+        }
+    }
+}
+
+void Utf8Zaehlung::Ende() {
+    // A character cut by the file's end: each of its bytes is none.
+    m_ungueltig += m_rest.size();
+    m_rest.clear();
+    if (m_anfang < 3) m_marke = false;
+}
+
+QString AusUtf8(QByteArrayView bytes, bool* fehlerhaft) {
+    // A byte order mark inside the file is a character of the text, also at the start of a line.
+    QStringDecoder dekoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = dekoder.decode(bytes);
+    if (fehlerhaft) *fehlerhaft = dekoder.hasError();
+    if (!dekoder.hasError()) return text;
+    text.clear();
+    text.reserve(bytes.size());
+    const uchar* p = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const qsizetype a = asciiBis(p, i, n);
+        if (a > i) {
+            text += QLatin1StringView(reinterpret_cast<const char*>(p + i), a - i);
+            i = a;
+            if (i >= n) break;
+        }
+        const int r = utf8Folge(p + i, n - i);
+        if (r <= 0) {
+            const uchar b = p[i];
+            const char16_t c = b >= 0x80 && b < 0xA0 ? Mitte[b - 0x80] : char16_t(b);
+            // The five bytes Windows-1252 has no character for are no text either way.
+            text += c >= 0x80 && c < 0xA0 ? QChar(QChar::ReplacementCharacter) : QChar(c);
+            ++i;
+            continue;
+        }
+        char32_t z = r == 2 ? p[i] & 0x1F : r == 3 ? p[i] & 0x0F : p[i] & 0x07;
+        for (int k = 1; k < r; ++k)
+            z = (z << 6) | (p[i + k] & 0x3F);
+        if (QChar::requiresSurrogates(z)) {
+            text += QChar(QChar::highSurrogate(z));
+            text += QChar(QChar::lowSurrogate(z));
+        } else {
+            text += QChar(char16_t(z));
+        }
+        i += r;
+    }
+    return text;
+}
+
+QString TextAusDatei(const QByteArray& bytes) {
+    Utf8Zaehlung zaehlung;
+    zaehlung.Weiter(bytes);
+    zaehlung.Ende();
+    if (!zaehlung.Utf8()) return AusAnsi(bytes);
+    return AusUtf8(bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3)
+                                                    : QByteArrayView(bytes));
 }
 
 } // namespace Dateisystem
@@ -247,22 +381,16 @@ QStringList Textleser::Zeilen(const QString& text) {
 
 namespace {
 
-// Whether the bytes of a file are valid UTF-8 with a multi-byte sequence, read in blocks.
+// Whether a file is UTF-8 by the rule of Utf8Zaehlung, read in blocks.
 bool IstUtf8(QIODevice& datei) {
-    bool mehrbytig = false;
-    Dateisystem::Utf8Pruefung pruefung;
+    Dateisystem::Utf8Zaehlung zaehlung;
     for (;;) {
         const QByteArray block = datei.read(std::clamp<qint64>(datei.size() - datei.pos(), 0, 1 << 20));
-        if (!mehrbytig) {
-            mehrbytig = std::any_of(block.begin(), block.end(), [](char b) { return uchar(b) >= 0x80; });
-            if (!mehrbytig) {
-                if (block.isEmpty()) return false;
-                continue;
-            }
-        }
-        if (!pruefung.Weiter(block)) return false;
-        if (block.isEmpty()) return true;
+        if (block.isEmpty()) break;
+        zaehlung.Weiter(block);
     }
+    zaehlung.Ende();
+    return zaehlung.Utf8();
 }
 
 } // namespace
@@ -384,7 +512,10 @@ QString Textleser::ReadLine() {
     // The UTF-8 mark at the start of the file is no character of the text; one later in the file
     // is a character, also at the start of a line.
     if (m_pos == 1 && zeile.startsWith("\xEF\xBB\xBF")) zeile = zeile.sliced(3);
-    return QString::fromUtf8(zeile);
+    bool fehlerhaft = false;
+    QString text = Dateisystem::AusUtf8(zeile, &fehlerhaft);
+    if (fehlerhaft) Kodierungsfehler::Melden(d->datei.fileName(), m_pos);
+    return text;
 }
 
 struct Textschreiber::Impl {
@@ -452,26 +583,4 @@ bool Textschreiber::Close(QString* fehler) {
     d->puffer.clear();
     if (!d->ersetzt.isEmpty()) Ersatzzeichen::Melden(datei->Pfad(), d->ersetzt);
     return true;
-}
-
-bool Dateisystem::Utf8Pruefung::Weiter(const QByteArray& block) {
-    QByteArray stueck = m_rest + block;
-    m_rest.clear();
-    if (!block.isEmpty()) {
-        // Each block is judged up to its last whole character; what follows goes with the next.
-        for (qsizetype i = stueck.size() - 1; i >= 0 && i >= stueck.size() - 3; --i) {
-            const uchar b = uchar(stueck[i]);
-            if ((b & 0xC0) == 0x80) continue;
-            const qsizetype laenge = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-            if (i + laenge > stueck.size()) {
-                m_rest = stueck.mid(i);
-                stueck.truncate(i);
-            }
-            break;
-        }
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    // The decoder works when its result is turned into a string.
-    const QString probe = utf8.decode(stueck);
-    return !utf8.hasError();
 }

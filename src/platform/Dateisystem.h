@@ -45,29 +45,46 @@ QByteArray NachAnsi(const QString& text, QString* ersetzt = nullptr);
 void AnsiAnhaengen(QByteArray& ziel, QStringView text, QString* ersetzt = nullptr);
 void AnsiAnhaengen(QByteArray& ziel, QLatin1StringView text, QString* ersetzt = nullptr);
 
-// The text of a file as the program reads it: UTF-8 when the bytes are valid UTF-8 and hold at
-// least one multi-byte sequence (a file saved by a Linux editor), otherwise Windows-1252. A UTF-8
-// byte order mark is dropped.
-QString TextAusDatei(const QByteArray& bytes);
-
-// Whether bytes read block by block are UTF-8; a character cut by a block's end is judged with
-// the next block.
-class Utf8Pruefung {
+// How the program tells a UTF-8 file (saved by a Linux editor or exported on this system) from a
+// Windows-1252 one: it is UTF-8 when it starts with the UTF-8 mark, or when it holds at least as
+// many valid UTF-8 sequences beyond ASCII as bytes that are none. A few damaged places (a
+// character cut at the end, a stray byte, lines pasted from a Windows-1252 file) then leave the
+// rest of the file readable; in a Windows-1252 text a valid UTF-8 sequence hardly ever occurs.
+// The bytes are given block by block; a character cut by a block's end is judged with the next.
+class Utf8Zaehlung {
 public:
-    // The next block, empty at the end of the file; false when the bytes so far are not UTF-8.
-    bool Weiter(const QByteArray& block);
+    void Weiter(QByteArrayView block);
+    // The end of the file: a sequence it cut counts as bytes that are none.
+    void Ende();
+    bool Utf8() const { return (m_marke && m_anfang >= 3) || (m_gueltig > 0 && m_gueltig >= m_ungueltig); }
+    qint64 Gueltige() const { return m_gueltig; }
+    qint64 Ungueltige() const { return m_ungueltig; }
 
 private:
-    QByteArray m_rest;
+    qint64 m_gueltig = 0, m_ungueltig = 0;
+    QByteArray m_rest; // a sequence the last block cut, judged with the next
+    int m_anfang = 0;  // bytes of the file's start looked at for the UTF-8 mark
+    bool m_marke = false;
 };
+
+// Bytes of a file judged UTF-8 (Utf8Zaehlung): each valid sequence as its character, each byte that
+// is none as its Windows-1252 character, so that lines pasted from a Windows-1252 file keep their
+// umlauts (the five bytes that code page leaves out become U+FFFD). `fehlerhaft` tells whether
+// there was such a byte. A UTF-8 mark is kept as a character: only the file's first one is no text.
+QString AusUtf8(QByteArrayView bytes, bool* fehlerhaft = nullptr);
+
+// The text of a file as the program reads it: UTF-8 by the rule of Utf8Zaehlung (AusUtf8),
+// otherwise Windows-1252. The UTF-8 mark at its start is dropped.
+QString TextAusDatei(const QByteArray& bytes);
 
 } // namespace Dateisystem
 
 // A text file opened for reading, handed out line by line as it is read: a reader that checks
 // the first line (a format tag) refuses a wrong file before the rest costs anything. CR LF and LF
-// end a line; a last line without an end counts as a line. The text is UTF-8 when the whole file
-// is valid UTF-8 with at least one multi-byte sequence, otherwise Windows-1252 (TextAusDatei);
-// the file is looked at as a whole only when the first line beyond ASCII is read.
+// end a line; a last line without an end counts as a line. The text is UTF-8 or Windows-1252 by
+// the rule of Utf8Zaehlung; the file is looked at as a whole only when the first line beyond ASCII
+// is read. The lines of a UTF-8 file that are not all UTF-8 are told to the Kodierungsfehler
+// gathering at the time.
 class Textleser {
 public:
     // No file of the program comes near this size; a larger one is refused by Oeffnen.

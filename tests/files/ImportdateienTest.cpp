@@ -62,12 +62,15 @@ TEST(Importdateien, AdresslisteDekodieren) {
               std::vector<QStringList>({{"a", "b"}}));
     EXPECT_EQ(Liste("plain"), std::vector<QStringList>({{"plain"}}));
     // A byte order mark inside the file is a character, at the start of a line or a field too.
-    EXPECT_EQ(Liste("M\xC3\xBCller\n\xEF\xBB\xBF" "a;\xEF\xBB\xBF" "b"),
-              std::vector<QStringList>({{QString::fromUtf8("Müller")},
-                                        {QChar(0xFEFF) + QStringLiteral("a"), QChar(0xFEFF) + QStringLiteral("b")}}));
-    // UTF-8 cut at the file's end is no UTF-8: the whole file is Windows-1252.
+    EXPECT_EQ(Liste("M\xC3\xBCller\n\xEF\xBB\xBF"
+                    "a;\xEF\xBB\xBF"
+                    "b"),
+              std::vector<QStringList>(
+                  {{QString::fromUtf8("Müller")},
+                   {QChar(0xFEFF) + QStringLiteral("a"), QChar(0xFEFF) + QStringLiteral("b")}}));
+    // UTF-8 cut at the file's end stays UTF-8: only the cut byte is read as Windows-1252.
     EXPECT_EQ(Liste("M\xC3\xBCller\r\n\xC3"),
-              std::vector<QStringList>({{QString::fromUtf8("MÃ¼ller")}, {QString::fromUtf8("Ã")}}));
+              std::vector<QStringList>({{QString::fromUtf8("Müller")}, {QString::fromUtf8("Ã")}}));
 }
 
 // A file that holds NUL bytes, or bytes that no text of either code can hold, is no text; each

@@ -1,5 +1,7 @@
 #include "Fuzzumgebung.h"
 
+#include "platform/Dateisystem.h"
+
 #include "platform/BildDatei.h"
 #include "render/modFonts.h"
 
@@ -132,10 +134,10 @@ QByteArray Lesen(const QString& name) {
 }
 
 bool AlsUtf8Lesbar(const QByteArray& text) {
-    if (std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; })) return false;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString gelesen = utf8.decode(text);
-    return !utf8.hasError() && !gelesen.isNull();
+    Dateisystem::Utf8Zaehlung zaehlung;
+    zaehlung.Weiter(text);
+    zaehlung.Ende();
+    return zaehlung.Utf8();
 }
 
 Ordnerstand Stand() {

@@ -37,9 +37,9 @@ void Schreiben(const QString& name, const uint8_t* daten, size_t groesse);
 void Schreiben(const QString& name, const QByteArray& daten);
 QByteArray Lesen(const QString& name);
 
-// Whether Windows-1252 text as the writers write it is also valid UTF-8 with a multi-byte sequence:
-// the readers take such a file for UTF-8 (a file saved by a Linux editor), so its text cannot come
-// back unchanged, and a round trip proves nothing.
+// Whether Windows-1252 text as the writers write it is taken for UTF-8 by the readers (as many valid
+// multi-byte sequences as stray bytes, Dateisystem::Utf8Zaehlung): its text cannot come back
+// unchanged, and a round trip proves nothing.
 bool AlsUtf8Lesbar(const QByteArray& text);
 
 // Name, size and content of every file below the program folder.

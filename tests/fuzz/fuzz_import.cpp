@@ -10,8 +10,6 @@
 #include "mainwindow/Dateibefehle.h"
 #include "platform/Dateisystem.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <cmath>
 
@@ -47,21 +45,16 @@ bool Binaer(const QByteArray& b, bool utf8) {
 
 // The address list read whole, by its rules.
 std::vector<QStringList> Adressliste(const QByteArray& b, bool& binaer) {
-    QString text;
-    bool utf8 = false;
-    if (b.startsWith("\xEF\xBB\xBF")) {
-        // Only the first mark is the file's: a second one is a character of the first field
-        // (QString::fromUtf8 would drop it too).
-        QStringDecoder dekoder(QStringDecoder::Utf8,
-                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        text = dekoder.decode(b.mid(3));
-        utf8 = true;
-    } else if (std::any_of(b.begin(), b.end(), [](char c) { return uchar(c) >= 0x80; })) {
-        QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        text = dekoder.decode(b);
-        utf8 = !dekoder.hasError();
-    }
-    if (!utf8) text = Dateisystem::AusAnsi(b);
+    // UTF-8 but for a few stray bytes, each read as its Windows-1252 character; only the first mark
+    // is the file's: a second one is a character of the first field.
+    Dateisystem::Utf8Zaehlung zaehlung;
+    zaehlung.Weiter(b);
+    zaehlung.Ende();
+    const bool utf8 = zaehlung.Utf8();
+    const QString text = !utf8
+                             ? Dateisystem::AusAnsi(b)
+                             : Dateisystem::AusUtf8(b.startsWith("\xEF\xBB\xBF") ? QByteArrayView(b).sliced(3)
+                                                                                 : QByteArrayView(b));
     binaer = Binaer(b, utf8);
     std::vector<QStringList> saetze;
     for (const QString& zeile : Zeilen(text)) {
@@ -111,6 +104,8 @@ void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
     const QString name = eti ? QStringLiteral("alt.eti") : QStringLiteral("liste.txt");
     Fuzz::Schreiben(name, datei);
     const Fuzz::Ordnerstand ordner = Fuzz::Stand();
+    // The question before records with addresses are replaced: the import goes on.
+    Fuzz::Meldungen().antwort = Nachrichten::Ja;
     const bool gelesen = AdressenImportieren(Fuzz::Pfad(name));
     FUZZ_PRUEFEN(Fuzz::Stand() == ordner, QStringLiteral("Der Import hat eine Datei geschrieben"));
 

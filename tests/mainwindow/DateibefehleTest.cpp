@@ -6,6 +6,7 @@
 
 #include "calendar/modZedazori.h"
 #include "model/Dateiwahl.h"
+#include "files/Dokumentdatei.h"
 #include "files/modDaten.h"
 #include "platform/Dateisystem.h"
 #include "support/Dateifakes.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -385,6 +387,41 @@ TEST_F(Dateibefehle, TextdateiUeberOeffnenIstFalschesDatenformat) {
     EXPECT_EQ(G.AktuelleDatei, u.Pfad("liste.qxe"));
 }
 
+// A document saved in UTF-8 with a line pasted from a Windows-1252 file opens with its umlauts, and
+// the message names the line.
+TEST_F(Dateibefehle, OeffnenNenntBeschaedigteUtf8Zeilen) {
+    Starten("DU Vodududez");
+    Vorlage("Vorlage");
+    G.Schriftliste[1].Textstring = QString::fromUtf8("Grüße aus Köln – Ängela Öztürk");
+    G.Schriftliste[2].Textstring = QString::fromUtf8("Jürgen Weiß, Süßwaren");
+    G.AktuelleDatei = u.Pfad("brief.qxb");
+    ASSERT_TRUE(DateiSpeichern());
+    const QStringList zeilen = Dateisystem::AusAnsi(lesen(u.Pfad("brief.qxb"))).split("\r\n");
+    const qsizetype kaputt = zeilen.indexOf(G.Schriftliste[2].Textstring) + 1;
+    ASSERT_GT(kaputt, 0);
+    QByteArray utf8;
+    for (qsizetype i = 1; i < zeilen.size(); ++i)
+        utf8 += (i == kaputt ? Dateisystem::NachAnsi(zeilen[i - 1]) : zeilen[i - 1].toUtf8()) + "\r\n";
+    schreiben(u.Pfad("brief.qxb"), utf8);
+    G.Schriftliste[1].Textstring.clear();
+    G.Schriftliste[2].Textstring.clear();
+    DokumentstandMerken();
+    u.nachrichten.meldungen.clear();
+
+    dateiwahl.antworten = {u.Pfad("brief.qxb")};
+    mnuFileOpen_Click();
+    EXPECT_EQ(G.Schriftliste[1].Textstring, QString::fromUtf8("Grüße aus Köln – Ängela Öztürk"));
+    EXPECT_EQ(G.Schriftliste[2].Textstring, QString::fromUtf8("Jürgen Weiß, Süßwaren"));
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(u.nachrichten.meldungen[0].titel, "Hinweis");
+    EXPECT_EQ(
+        u.nachrichten.meldungen[0].text,
+        QString::fromUtf8("Die Datei\n%1\nist in Zeile %2 kein gültiges UTF-8. Die Zeichen dort, die kein "
+                          "UTF-8 sind, wurden als Windows-1252 gelesen; bitte prüfen Sie diese Zeile.")
+            .arg(Dateisystem::Aufloesen(u.Pfad("brief.qxb")))
+            .arg(kaputt));
+}
+
 TEST_F(Dateibefehle, SchreibfehlerWirdGemeldetUndNamenBleiben) {
     // A folder that cannot be written to: its place is taken by a file (the tests may run with
     // rights that write into read-only folders).
@@ -475,7 +512,11 @@ TEST_F(Import, TextlisteAbDemAngezeigtenSatz) {
     schreiben(u.Pfad("liste.TXT"), "Meier;Hauptstr. 1;Berlin\r\nSchulz\tWeg;2\r\n");
     G.AktuellerDatensatz = 3;
     dateiwahl.antworten = {u.Pfad("liste.TXT")};
+    u.nachrichten.antwort = Nachrichten::Ja;
     mnuimport_Click();
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(u.nachrichten.meldungen[0].text,
+              "Der Import ersetzt ab Datensatz 3 zwei Adressen. Fortfahren?");
     ASSERT_EQ(dateiwahl.aufrufe.size(), 1u);
     EXPECT_EQ(dateiwahl.aufrufe[0].titel, "Öffnen");
     EXPECT_EQ(dateiwahl.aufrufe[0].filter, "QX Etikett 3 (*.eti)|*.eti|Textdatei (*.txt)|*.txt");
@@ -499,7 +540,11 @@ TEST_F(Import, TextlisteAbDemAngezeigtenSatz) {
 TEST_F(Import, TextlisteUeberDasEndeHinaus) {
     schreiben(u.Pfad("liste.txt"), "a\r\nb\r\nc\r\n\r\nd\r\n");
     G.AktuellerDatensatz = 4;
+    u.nachrichten.antwort = Nachrichten::Ja;
     ASSERT_TRUE(AdressenImportieren(u.Pfad("liste.txt")));
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(u.nachrichten.meldungen[0].text,
+              "Der Import ersetzt ab Datensatz 4 zwei Adressen. Fortfahren?");
     // Written from record 4: a, b, c into 4, 5, 6; the count moves one past the last.
     EXPECT_EQ(Feld(1, 4), "a");
     EXPECT_EQ(Feld(1, 6), "c");
@@ -523,6 +568,7 @@ TEST_F(Import, ZeichenAusserhalbDerCodepageWerdenBeimSpeichernGenannt) {
                                                      "Šárka Łódź\r\n")
                                        .toUtf8());
     G.AktuellerDatensatz = 1;
+    u.nachrichten.antwort = Nachrichten::Ja;
     ASSERT_TRUE(AdressenImportieren(u.Pfad("liste.txt")));
     EXPECT_EQ(Feld(1, 2), QString::fromUtf8("Jiří Dvořák"));
     u.nachrichten.meldungen.clear();
@@ -651,6 +697,183 @@ TEST_F(Import, EtikettdateiOhneDatensatzBehaeltDieAdressen) {
     EXPECT_TRUE(u.nachrichten.meldungen.empty());
 }
 
+// A list written from the record shown on asks before it replaces records that hold addresses and
+// names how many; "Nein" imports nothing. Empty records and records past the table's end are no
+// reason to ask.
+TEST_F(Import, TextlisteFragtVorDemErsetzen) {
+    struct Fall {
+        int erster, zeilen;
+        std::vector<int> leer; // records emptied before the import
+        int antwort;
+        const char* frage; // "" for none
+        bool importiert;
+    };
+    const std::vector<Fall> faelle = {
+        {3, 2, {}, Nachrichten::Nein, "Der Import ersetzt ab Datensatz 3 zwei Adressen. Fortfahren?", false},
+        {3, 2, {}, Nachrichten::Ja, "Der Import ersetzt ab Datensatz 3 zwei Adressen. Fortfahren?", true},
+        {5, 3, {}, Nachrichten::Nein, "Der Import ersetzt ab Datensatz 5 eine Adresse. Fortfahren?", false},
+        {3, 2, {4}, Nachrichten::Nein, "Der Import ersetzt ab Datensatz 3 eine Adresse. Fortfahren?", false},
+        {1, 40, {}, Nachrichten::Nein, "Der Import ersetzt ab Datensatz 1 fünf Adressen. Fortfahren?", false},
+        {3, 2, {3, 4}, Nachrichten::Nein, "", true},
+        {6, 4, {}, Nachrichten::Nein, "", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "ab " << f.erster << ", " << f.zeilen << " Zeilen");
+        SetUp();
+        u.nachrichten.meldungen.clear();
+        for (int r : f.leer)
+            for (int feld = 1; feld <= 30; ++feld)
+                G.Datentabelle(feld, r) = Wert(QString());
+        QByteArray liste;
+        for (int i = 1; i <= f.zeilen; ++i)
+            liste += "Schmidt-Hohenberger;Nr. " + QByteArray::number(i) +
+                     ";Friedrich-Ebert-Stra\xDF"
+                     "e 117\r\n";
+        schreiben(u.Pfad("liste.txt"), liste);
+        const Tabelle<Wert> vorher = G.Datentabelle;
+        G.AktuellerDatensatz = f.erster;
+        u.nachrichten.antwort = f.antwort;
+        EXPECT_EQ(AdressenImportieren(u.Pfad("liste.txt")), f.importiert);
+        if (*f.frage) {
+            ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+            EXPECT_EQ(u.nachrichten.meldungen[0].text, QString::fromUtf8(f.frage));
+            EXPECT_EQ(u.nachrichten.meldungen[0].knoepfe, Nachrichten::JaNein);
+            EXPECT_EQ(u.nachrichten.meldungen[0].titel, "Importieren");
+        } else {
+            EXPECT_TRUE(u.nachrichten.meldungen.empty());
+        }
+        if (f.importiert) {
+            EXPECT_EQ(Feld(2, f.erster), "Nr. 1");
+            EXPECT_EQ(Feld(3, f.erster + f.zeilen - 1), "Friedrich-Ebert-Straße 117");
+            EXPECT_EQ(G.AktuellerDatensatz, 1);
+        } else {
+            EXPECT_EQ(G.Datentabelle, vorher);
+            EXPECT_EQ(G.Datensatzanzahl, 5);
+            EXPECT_EQ(G.AktuellerDatensatz, f.erster);
+        }
+    }
+}
+
+// The table takes 100,000 addresses: a list of exactly that many comes in whole; of a longer one
+// the user hears how many the file holds and how many were taken. Records before the one shown
+// count against the cap.
+TEST_F(Import, HoechstzahlUndMeldungStimmenUeberein) {
+    struct Fall {
+        int erster;
+        int zeilen;
+        bool eti;
+        int uebernommen;
+        const char* meldung; // "" for none
+    };
+    const std::vector<Fall> faelle = {
+        {1, 100000, false, 100000, ""},
+        {1, 100001, false, 100000,
+         "Die Datei enthält 100001 Adressen, mehr als die Datenbank aufnehmen kann (100000 Adressen). Es "
+         "wurden nur die ersten 100000 übernommen."},
+        {3, 100000, false, 99998,
+         "Die Datei enthält 100000 Adressen. Die Datenbank nimmt höchstens 100000 Adressen auf, ab Datensatz "
+         "3 "
+         "also noch 99998. Es wurden nur die ersten 99998 übernommen."},
+        {1, 100000, true, 100000, ""},
+        {1, 100003, true, 100000,
+         "Die Datei enthält 100003 Adressen, mehr als die Datenbank aufnehmen kann (100000 Adressen). Es "
+         "wurden nur die ersten 100000 übernommen."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message()
+                     << "ab " << f.erster << ", " << f.zeilen << (f.eti ? " eti" : " txt"));
+        SetUp();
+        u.nachrichten.meldungen.clear();
+        u.nachrichten.antwort = Nachrichten::Ja;
+        QByteArray datei;
+        if (f.eti) {
+            for (int i = 1; i <= 513; ++i)
+                datei += "k\r\n";
+            for (int i = 1; i <= f.zeilen; ++i)
+                datei += "x\r\n" + QByteArray(19, '\n');
+        } else {
+            datei.reserve(f.zeilen * 3);
+            for (int i = 1; i <= f.zeilen; ++i)
+                datei += "a\r\n";
+        }
+        const QString name = u.Pfad(f.eti ? "liste.eti" : "liste.txt");
+        schreiben(name, datei);
+        G.AktuellerDatensatz = f.erster;
+        ASSERT_TRUE(AdressenImportieren(name));
+        // The count moves one past the last address written.
+        EXPECT_EQ(G.Datensatzanzahl, f.erster + f.uebernommen);
+        EXPECT_EQ(Feld(1, f.erster + f.uebernommen - 1), f.eti ? "x" : "a");
+        QStringList hinweise;
+        for (const Meldung& m : u.nachrichten.meldungen)
+            if (!m.text.startsWith("Der Import ersetzt")) hinweise << m.text;
+        if (*f.meldung)
+            EXPECT_EQ(hinweise, QStringList{QString::fromUtf8(f.meldung)});
+        else
+            EXPECT_TRUE(hinweise.isEmpty()) << hinweise.join(' ').toStdString();
+    }
+}
+
+// A UTF-8 list of 500 addresses with a few bytes that are not UTF-8 (the file cut in the middle of
+// its last character, a lone 0xC3 in line 250, ten lines pasted from a Windows-1252 file) imports
+// with its umlauts; the stray bytes are read as Windows-1252 and the message names the lines.
+TEST_F(Import, BeschaedigteUtf8ListenBehaltenIhreUmlaute) {
+    QStringList zeilen;
+    for (int i = 1; i <= 500; ++i)
+        zeilen << QString::fromUtf8("Ängela Öztürk;Lindenstraße %1;50667 Köln;Tschüß").arg(i);
+    auto utf8 = [&](int von, int bis) {
+        QByteArray d;
+        for (int i = von; i <= bis; ++i)
+            d += zeilen[i - 1].toUtf8() + "\r\n";
+        return d;
+    };
+    struct Fall {
+        const char* name;
+        QByteArray datei;
+        std::vector<int> kaputt;
+        QString zeilenText; // as the message names the lines
+    };
+    QByteArray eingefuegt = utf8(1, 99);
+    for (int i = 100; i <= 109; ++i)
+        eingefuegt += Dateisystem::NachAnsi(zeilen[i - 1]) + "\r\n";
+    eingefuegt += utf8(110, 500);
+    QByteArray abgeschnitten = utf8(1, 500);
+    abgeschnitten.chop(3); // CR LF and the second byte of the last "ß"
+    QByteArray einzeln = utf8(1, 500);
+    einzeln.insert(einzeln.indexOf("Tsch\xC3\xBC\xC3\x9F\r\n", utf8(1, 249).size()) + 8, "\xC3");
+    const std::vector<Fall> faelle = {
+        {"abgeschnitten.txt", abgeschnitten, {500}, "in Zeile 500"},
+        {"einzeln.txt", einzeln, {250}, "in Zeile 250"},
+        {"eingefuegt.txt",
+         eingefuegt,
+         {100, 101, 102, 103, 104, 105, 106, 107, 108, 109},
+         "in den Zeilen 100, 101, 102, 103, 104, 105, 106, 107, 108 und 109"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetUp();
+        u.nachrichten.meldungen.clear();
+        schreiben(u.Pfad(f.name), f.datei);
+        G.AktuellerDatensatz = 6;
+        ASSERT_TRUE(AdressenImportieren(u.Pfad(f.name)));
+        EXPECT_EQ(G.Datensatzanzahl, 506);
+        for (int i = 1; i <= 500; ++i) {
+            const int r = 5 + i;
+            EXPECT_EQ(Feld(1, r), QString::fromUtf8("Ängela Öztürk")) << i;
+            EXPECT_EQ(Feld(3, r), QString::fromUtf8("50667 Köln")) << i;
+            const bool kaputt = std::find(f.kaputt.begin(), f.kaputt.end(), i) != f.kaputt.end();
+            const QString ende = QString::fromUtf8(
+                kaputt && f.kaputt.size() == 1 ? (i == 500 ? "TschüÃ" : "TschüßÃ") : "Tschüß");
+            EXPECT_EQ(Feld(4, r), ende) << i;
+        }
+        ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+        const Meldung& m = u.nachrichten.meldungen[0];
+        EXPECT_EQ(m.titel, "Hinweis");
+        EXPECT_EQ(m.knoepfe, Nachrichten::NurOk);
+        EXPECT_TRUE(m.text.contains(Dateisystem::Aufloesen(u.Pfad(f.name)))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(f.zeilenText + " kein gültiges UTF-8")) << m.text.toStdString();
+    }
+}
+
 // Files of 64 MB, of any shape, are read line by line up to the table's cap of records: the
 // memory held at once stays within a few times what the imported records keep.
 TEST_F(Import, GrosseDateienBleibenImSpeicher) {
@@ -665,21 +888,22 @@ TEST_F(Import, GrosseDateienBleibenImSpeicher) {
     for (int i = 1; i <= 513; ++i)
         etiKopf += "k\r\n";
     const std::vector<Fall> faelle = {
-        {"a.txt", {}, "a\r\n", 100000, true},
-        {"semikolon.txt", {}, ";\r\n", 100000, true},
+        {"a.txt", {}, "a\r\n", 100001, true},
+        {"semikolon.txt", {}, ";\r\n", 100001, true},
         {"eine_zeile.txt", {}, ";", 5, false},
-        {"kurz.eti", etiKopf, "x\r\n", 100000, true},
+        {"kurz.eti", etiKopf, "x\r\n", 100001, true},
         {"adressen.txt",
          {},
          "Erika;Mustermann;Heidestra\xDF"
          "e 17;51147;K\xF6ln;0221 1234567;erika@example.de\r\n",
-         100000,
+         100001,
          true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         SetUp();
         G.AktuellerDatensatz = 1;
+        u.nachrichten.antwort = Nachrichten::Ja;
         {
             QFile datei(u.Pfad(f.name));
             ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
@@ -699,7 +923,10 @@ TEST_F(Import, GrosseDateienBleibenImSpeicher) {
         const qint64 behalten = Speicherspitze::Belegt() - vorher;
         ASSERT_TRUE(ok);
         EXPECT_EQ(G.Datensatzanzahl, f.saetze);
-        EXPECT_EQ(u.nachrichten.meldungen.size(), f.abgeschnitten ? 1u : 0u);
+        const auto zuViele =
+            std::count_if(u.nachrichten.meldungen.begin(), u.nachrichten.meldungen.end(),
+                          [](const Meldung& m) { return m.text.startsWith("Die Datei enthält"); });
+        EXPECT_EQ(zuViele, f.abgeschnitten ? 1 : 0);
         EXPECT_LE(spitze, 3 * std::max<qint64>(behalten, 0) + 32 * 1024 * 1024)
             << "Spitze " << spitze / 1048576 << " MB, behalten " << behalten / 1048576 << " MB";
         QFile::remove(u.Pfad(f.name));

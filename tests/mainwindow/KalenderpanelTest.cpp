@@ -10,6 +10,7 @@
 #include "mainwindow/Kalenderpanel.h"
 #include "mainwindow/Monatsansicht.h"
 #include "platform/Schreibdatei.h"
+#include "support/Dateifakes.h"
 #include "support/FakeFarbwahl.h"
 
 #include <QAccessible>
@@ -618,6 +619,166 @@ TEST_F(Kalenderfenster, DesigndialogZeigtDenVerborgenenRahmen) {
         EXPECT_EQ(G.Rahmenliste[size_t(rahmen)].Sichtbar, -1);
         d->CommandOk->click();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The dates after start-up and after "Neu" have no file of the user's: "Speichern" writes the
+// design as always and asks where the dates go; a cancelled dialog writes no dates, and neu.qxd
+// never appears in the program folder. Once named, "Speichern" goes there without a word.
+TEST_F(Kalenderfenster, SpeichernOhneTermindateiFragtNachDemNamen) {
+    FakeDateiwahl dateiwahl;
+    QAction* speichern = w().Knopf(w().Toolbar1, QStringLiteral("Speichern"));
+    auto saveDialoge = [&] {
+        int n = 0;
+        for (const Dateidialogaufruf& a : dateiwahl.aufrufe)
+            n += a.speichern ? 1 : 0;
+        return n;
+    };
+    G.Termintexte(3, 3) = Wert(QStringLiteral("Zahnarzt Dr. Hildegard Schwarzenberger-Lindqvist"));
+    G.Rahmenliste[1].X = 777;
+
+    // After start-up: asked, cancelled; the design is written, the dates are not.
+    speichern->trigger();
+    ASSERT_EQ(saveDialoge(), 1);
+    EXPECT_EQ(dateiwahl.aufrufe.back().titel, "speichern");
+    EXPECT_EQ(dateiwahl.aufrufe.back().filter, "Termine und Daten (*.qxd)|*.qxd");
+    EXPECT_TRUE(Inhalt(u.Pfad("kal4.qxk")).contains("\r\n777\r\n"));
+    EXPECT_FALSE(QFile::exists(u.Pfad("neu.qxd")));
+
+    // A name typed without its ending gets ".qxd"; the next "Speichern" asks nothing.
+    dateiwahl.antworten = {u.Pfad("familie2027")};
+    speichern->trigger();
+    ASSERT_EQ(saveDialoge(), 2);
+    EXPECT_TRUE(Inhalt(u.Pfad("familie2027.qxd")).contains("Schwarzenberger-Lindqvist"));
+    EXPECT_EQ(G.Datendatei, u.Pfad("familie2027.qxd"));
+    const QString status = w().findChild<QLabel*>(QStringLiteral("StatusBar_1"))->text();
+    EXPECT_TRUE(status.endsWith("familie2027.qxd")) << status.toStdString();
+    G.Termintexte(4, 4) = Wert(QStringLiteral("Elternabend"));
+    speichern->trigger();
+    EXPECT_EQ(saveDialoge(), 2);
+    EXPECT_TRUE(Inhalt(u.Pfad("familie2027.qxd")).contains("Elternabend"));
+
+    // "Neu" and "Speichern": asked again, and the first calendar's dates stay as they were.
+    const QByteArray erster = Inhalt(u.Pfad("familie2027.qxd"));
+    u.nachrichten.antwort = Nachrichten::Ja;
+    w().Knopf(w().Toolbar1, QStringLiteral("Neu"))->trigger();
+    G.Termintexte(5, 5) = Wert(QStringLiteral("Sommerfest"));
+    speichern->trigger();
+    EXPECT_EQ(saveDialoge(), 3);
+    EXPECT_FALSE(QFile::exists(u.Pfad("neu.qxd")));
+    EXPECT_EQ(Inhalt(u.Pfad("familie2027.qxd")), erster);
+    EXPECT_EQ(u.nachrichten.meldungen.size(), 1u); // the question of "Neu"
+}
+
+// After a restart the dates of the last run are back (auto.qxd), but not their file: "Speichern"
+// asks, and writes no neu.qxd.
+TEST(Kalenderstart, SpeichernNachDemNeustartFragtNachDemNamen) {
+    Programmumgebung u;
+    ASSERT_TRUE(StandarddesignsSchreiben(u.Ordner()));
+    FakeDateiwahl dateiwahl;
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        EditionStarten(QStringLiteral("DU Vuzavedo"));
+        G.Zedazorityp = 4;
+        Fensterumgebung fu(u);
+        fu.fenster->Zeigen();
+        QCoreApplication::processEvents();
+        QAction* speichern = fu.fenster->Knopf(fu.fenster->Toolbar1, QStringLiteral("Speichern"));
+        if (start == 1) {
+            G.Termintexte(3, 3) = Wert(QStringLiteral("Zahnarzt"));
+            dateiwahl.antworten = {u.Pfad("familie2027.qxd")};
+            speichern->trigger();
+            ASSERT_TRUE(Inhalt(u.Pfad("familie2027.qxd")).contains("Zahnarzt"));
+        } else {
+            EXPECT_EQ(G.Termintexte(3, 3).Text(), "Zahnarzt");
+            const size_t dialoge = dateiwahl.aufrufe.size();
+            speichern->trigger();
+            EXPECT_EQ(dateiwahl.aufrufe.size(), dialoge + 1);
+            EXPECT_FALSE(QFile::exists(u.Pfad("neu.qxd")));
+        }
+        fu.fenster->Menuepunkt("mnuFileExit")->trigger();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// "Öffnen" of a design over a changed one asks first, as in the other editions: "Abbrechen" keeps the
+// page, "Nein" loads over the change, "Ja" writes it to its design file and loads. A design as
+// loaded, also after a type switch, asks nothing.
+TEST_F(Kalenderfenster, DesignOeffnenFragtVorDemLaden) {
+    ASSERT_TRUE(QFile::copy(u.Pfad("daten/kal4.qxk"), u.Pfad("eigenes.qxk")));
+    FakeDateiwahl dateiwahl;
+    QAction* oeffnen = w().Knopf(w().Toolbar1, QString::fromUtf8("Öffnen"));
+    struct Fall {
+        bool aendern;
+        int knopf;
+        bool geladen, gespeichert;
+    };
+    const Fall faelle[] = {
+        {true, Nachrichten::Abbrechen, false, false},
+        {true, Nachrichten::Nein, true, false},
+        {true, Nachrichten::Ja, true, true},
+        {false, Nachrichten::Abbrechen, true, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Antwort " << f.knopf << " geändert " << f.aendern);
+        // The type's own design on the page, as after start-up.
+        w().CommandTyp[5]->click();
+        w().CommandTyp[4]->click();
+        ASSERT_EQ(G.AktuelleDatei, G.Programmordner + "kal4.qxk");
+        const QByteArray datei = Inhalt(u.Pfad("kal4.qxk"));
+        u.nachrichten.meldungen.clear();
+        if (f.aendern) G.Rahmenliste[1].X = 777;
+        u.nachrichten.antwort = f.knopf;
+        dateiwahl.antworten = {u.Pfad("eigenes.qxk")};
+        oeffnen->trigger();
+        QCoreApplication::processEvents();
+
+        ASSERT_EQ(u.nachrichten.meldungen.size(), f.aendern ? 1u : 0u);
+        if (f.aendern) {
+            const Meldung& m = u.nachrichten.meldungen[0];
+            EXPECT_EQ(m.text, QString::fromUtf8("Änderungen an kal4.qxk speichern?"));
+            EXPECT_EQ(m.knoepfe, Nachrichten::JaNeinAbbrechen);
+            EXPECT_EQ(m.titel, QString::fromUtf8("Öffnen"));
+        }
+        EXPECT_EQ(G.AktuelleDatei, f.geladen ? u.Pfad("eigenes.qxk") : G.Programmordner + "kal4.qxk");
+        EXPECT_EQ(G.Rahmenliste[1].X == 777, f.aendern && !f.geladen);
+        EXPECT_EQ(Inhalt(u.Pfad("kal4.qxk")).contains("\r\n777\r\n"), f.gespeichert);
+        if (!f.gespeichert) {
+            EXPECT_EQ(Inhalt(u.Pfad("kal4.qxk")), datei);
+        }
+        // Back to the type's design for the next case, without the change.
+        G.Rahmenliste[1].X = 100;
+        if (f.gespeichert) {
+            ASSERT_TRUE(QFile::remove(u.Pfad("kal4.qxk")));
+            ASSERT_TRUE(QFile::copy(u.Pfad("daten/kal4.qxk"), u.Pfad("kal4.qxk")));
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The end's saves name auto.qxd as the dates file; when the program goes on (a logout that was
+// cancelled), "Speichern" does not write the dates into that copy without a word.
+TEST_F(Kalenderfenster, SpeichernNachDenSicherungenDesEndesFragt) {
+    FakeDateiwahl dateiwahl;
+    G.Termintexte(3, 3) = Wert(QStringLiteral("Zahnarzt"));
+    EndeSichern(Endeanlass::System);
+    ASSERT_FALSE(G.EndeLaeuft);
+    const QByteArray kopie = Inhalt(u.Pfad("auto.qxd"));
+    ASSERT_TRUE(kopie.contains("Zahnarzt"));
+    G.Termintexte(4, 4) = Wert(QStringLiteral("Elternabend"));
+    w().Knopf(w().Toolbar1, QStringLiteral("Speichern"))->trigger();
+    ASSERT_EQ(dateiwahl.aufrufe.size(), 1u);
+    EXPECT_EQ(dateiwahl.aufrufe[0].filter, "Termine und Daten (*.qxd)|*.qxd");
+    EXPECT_EQ(Inhalt(u.Pfad("auto.qxd")), kopie);
 }
 
 } // namespace

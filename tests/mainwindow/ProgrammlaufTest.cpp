@@ -200,6 +200,29 @@ TEST(Programmlauf, SignalBewahrtDasGeaenderteDokument) {
     EXPECT_FALSE(QFile::exists(ordner.Pfad("neu.qxv")));
 }
 
+// A settings file saved in UTF-8 with a damaged line is read as UTF-8 all the same, and once the
+// window stands the start names the line.
+TEST(Programmlauf, StartNenntBeschaedigteUtf8Zeilen) {
+    Programmordner ordner;
+    QByteArray ini = QString::fromLatin1(bytes(ordner.Pfad(QStringLiteral("qx.ini")))).toUtf8();
+    if (!ini.endsWith("\r\n")) ini += "\r\n";
+    const qsizetype zeilen = ini.count("\n");
+    ini += "monat3=M\xC3\xA4rz\r\nmonat5=Mai\xC3\r\n"; // a lone byte at the end of line 2
+    {
+        QFile f(ordner.Pfad(QStringLiteral("qx.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ini);
+    }
+    Programm programm(ordner);
+    ASSERT_TRUE(programm.Bereit()) << programm.ausgabe.toStdString();
+    const QByteArray erwartet =
+        QStringLiteral("MELDUNG Hinweis: Die Datei %1 ist in Zeile %2 kein gültiges UTF-8.")
+            .arg(QFileInfo(ordner.Pfad(QStringLiteral("qx.ini"))).absoluteFilePath())
+            .arg(zeilen + 2)
+            .toUtf8();
+    EXPECT_TRUE(programm.ausgabe.contains(erwartet)) << programm.ausgabe.toStdString();
+}
+
 // A second start in the same folder says so and ends without writing anything; the first one runs
 // on and ends with its saves. A lock left by a program that crashed is taken over.
 TEST(Programmlauf, ZweiterStartImSelbenOrdner) {

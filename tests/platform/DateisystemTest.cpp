@@ -58,7 +58,8 @@ TEST(Dateisystem, AnsiSchreibtFragezeichenFuerFremdeZeichen) {
     ASSERT_TRUE(s.Erstellen(dir.filePath("f.txt")));
     s.WriteLine(QString::fromUtf8("Łódź"));
     ASSERT_TRUE(s.Close());
-    EXPECT_EQ(lesen(dir.filePath("f.txt")), QByteArray("?\xF3" "d?\r\n"));
+    EXPECT_EQ(lesen(dir.filePath("f.txt")), QByteArray("?\xF3"
+                                                       "d?\r\n"));
 }
 
 // What the text writer wrote as "?" reaches every gathering open at the time, each character once
@@ -95,8 +96,9 @@ TEST(Dateisystem, ErsatzzeichenWerdenGesammelt) {
     EXPECT_EQ(leer.Hinweis(), QString());
 }
 
-// A file in UTF-8 (as a Linux editor saves it) is read as UTF-8 when its bytes are valid UTF-8
-// with at least one multi-byte sequence; everything else is Windows-1252.
+// A file in UTF-8 (as a Linux editor saves it) is read as UTF-8 when it holds at least as many valid
+// multi-byte sequences as bytes that are no UTF-8 (those are read as Windows-1252); everything else
+// is Windows-1252.
 TEST(Dateisystem, Utf8WirdErkannt) {
     struct Fall {
         QByteArray bytes;
@@ -106,7 +108,8 @@ TEST(Dateisystem, Utf8WirdErkannt) {
         {"Seitenh\xC3\xB6he = 2970\r\n", QString::fromUtf8("Seitenhöhe = 2970")},
         {"Seitenh\xF6he = 2970\r\n", QString::fromUtf8("Seitenhöhe = 2970")},
         {"Gr\xFC\xDF Gott\r\n", QString::fromUtf8("Grüß Gott")},
-        {"\xE2\x82\xAC und \x80\r\n", QString::fromUtf8("â‚¬ und €")}, // not valid UTF-8 as a whole
+        {"\xE2\x82\xAC und \x80\r\n", QString::fromUtf8("€ und €")},  // one sequence, one stray byte
+        {"\xE2\x82\xAC \x80 \x80\r\n", QString::fromUtf8("â‚¬ € €")}, // more stray bytes than UTF-8
         {"\xEF\xBB\xBFVersion = 8.02\r\n", QStringLiteral("Version = 8.02")},
         {"M\xC3\xA4rz\r\n", QString::fromUtf8("März")},
         {"\xC0\xAF\r\n", QString::fromUtf8("À¯")}, // an overlong form is no UTF-8
@@ -143,7 +146,8 @@ TEST(Dateisystem, Zeilenenden) {
         Textleser l;
         ASSERT_TRUE(l.Oeffnen(dir.filePath("z.txt")));
         QStringList gelesen;
-        while (!l.AtEndOfStream()) gelesen << l.ReadLine();
+        while (!l.AtEndOfStream())
+            gelesen << l.ReadLine();
         EXPECT_EQ(gelesen, f.zeilen) << f.bytes.toStdString();
     }
 }
@@ -203,7 +207,8 @@ TEST(Dateisystem, TextleserBloeckeUndZeilengrenze) {
     bytes += "\xE4nde";
     schreiben(pfad, bytes);
     const QStringList erwartet = Textleser::Zeilen(Dateisystem::AusAnsi(bytes));
-    for (const qsizetype grenze : {qsizetype(Textleser::Hoechstgroesse), qsizetype(2999), qsizetype(200000)}) {
+    for (const qsizetype grenze :
+         {qsizetype(Textleser::Hoechstgroesse), qsizetype(2999), qsizetype(200000)}) {
         SCOPED_TRACE(grenze);
         Textleser l;
         ASSERT_TRUE(l.Oeffnen(pfad));
@@ -317,7 +322,8 @@ TEST(Dateisystem, FehlgeschlagenesSchreibenLaesstAlteDateiStehen) {
             ok = s3.Close();
         }
         EXPECT_FALSE(ok);
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         EXPECT_EQ(lesen(dir.filePath("alt.txt")), QByteArray("alt\r\n"));
     }
 }

@@ -16,7 +16,9 @@
 #include <QPolygon>
 #include <QRegion>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {

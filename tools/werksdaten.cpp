@@ -102,6 +102,16 @@ void paar(const Feld& daten, bool festSichtbar = false) {
     setzen(fest);
 }
 
+// Data field `feld` and its fixed text moved to column x of width `breite`.
+void verschieben(int feld, double x, double breite) {
+    for (int i : {feld, feld - 20}) {
+        G.Rahmenliste[size_t(i)].X = x;
+        G.Rahmenliste[size_t(i)].Breite = breite;
+        G.Schriftliste[size_t(i)].X = x;
+        G.Schriftliste[size_t(i)].widht = breite;
+    }
+}
+
 // Fixed texts `von` to `bis` moved to x, where the width the program gives them fits.
 void festVerschieben(int von, int bis, double x) {
     for (int i = von; i <= bis; ++i) {
@@ -335,23 +345,23 @@ void anordnen(const Kartenanordnung& k) {
 // 425 from frame 22 on (at x 425) for layout 4.
 void visitenkartenLayouts() {
     leeren(850);
-    anordnen({50, 750, 0, 40, 130, 185, 290, 38, 13, 11, 8}); // everything on the left
+    anordnen({50, 750, 0, 40, 130, 185, 290, 38, 9, 11, 8}); // everything on the left
     layoutdateiSpeichern(1);
     leeren(850);
-    anordnen({50, 750, 1, 40, 130, 185, 290, 38, 13, 11, 8}); // centred
+    anordnen({50, 750, 1, 40, 130, 185, 290, 38, 9, 11, 8}); // centred
     layoutdateiSpeichern(2);
     leeren(850);
-    anordnen({0, 850, 1, 40, 150, 235, 310, 36, 10, 14, 7}); // the name large in the middle
+    anordnen({0, 850, 1, 40, 150, 235, 310, 36, 9, 12, 7}); // the name large in the middle
     layoutdateiSpeichern(3);
     leeren(850);
-    anordnen({425, 425, 0, 40, 150, 210, 290, 38, 13, 7.5, 7});             // contacts in the right half
-    paar({21, 50, 40, 750, zeilenhoehe(14), 14, 0, true, QString(), true}); // the firm across the top
+    anordnen({425, 425, 0, 40, 150, 210, 290, 38, 13, 7.5, 7});           // contacts in the right half
+    paar({21, 50, 40, 750, zeilenhoehe(9), 9, 0, true, QString(), true}); // the firm across the top
     festVerschieben(2, 10, 50); // fixed texts keep the width 750 of frames up to 21
     // The program puts frames from 22 on at x 425: the category goes below the card instead.
     paar({30, 900, 600, 400, 40, 8, 0, false});
     layoutdateiSpeichern(4);
     leeren(850);
-    anordnen({50, 750, 2, 40, 130, 185, 290, 38, 13, 11, 8}); // everything on the right
+    anordnen({50, 750, 2, 40, 130, 185, 290, 38, 9, 11, 8}); // everything on the right
     layoutdateiSpeichern(5);
 }
 
@@ -361,12 +371,18 @@ void visitenkartenLayouts() {
 // of its own, as it shows as soon as its field holds a text, and so does the sender (fixed text
 // 1), which the label shows whenever it is typed; layouts 1 and 2 keep a column for the further
 // fixed texts 2 to 10. The other three have no room for ten more lines on a 37 mm label: there
-// these stay hidden, on the sender's place. Each text's row is free to the side its text runs to.
+// these stay hidden until typed, each beside a line that leaves that side free, 3 mm inside the
+// label's edge. Each text's row is free to the side its text runs to.
 void etikettenLayouts() {
-    auto festVerbergen = [] {
+    // Layouts 3 and 5 give every frame the label's width: a text beside a centred line begins 3 mm
+    // inside the left edge (its frame reaching as far beyond the right one) or ends 3 mm inside the
+    // right edge, on rows y, y + abstand, ...
+    auto festNebenZeilen = [](double y, double abstand) {
         for (int i = 2; i <= 10; ++i) {
-            const ClassSchrift& s = G.Schriftliste[1];
-            setzen({i, s.X, s.Top, s.widht, s.Height, 6, 0, false});
+            const int k = i - 2;
+            const bool links = k < 6;
+            setzen({i, links ? 30.0 : -30.0, y + (links ? k : k - 6) * abstand, 700, abstand, 6,
+                    links ? 0 : 2, false});
         }
     };
     // 1: the sender on the left, its first line across the top; the address on the right.
@@ -393,34 +409,36 @@ void etikettenLayouts() {
     // 3: everything centred, the sender line on top.
     leeren(700);
     setzen({1, 0, 15, 700, 28, 6, 1, true, QString(), false, false, true});
-    festVerbergen();
     for (int k = 0; k < 4; ++k)
         setzen({21 + k, 0, 45.0 + k * 34, 700, 34, 8, 1, true});
     for (int k = 0; k < 6; ++k)
         setzen({25 + k, 0, 186.0 + k * 27, 700, 27, 6, 1, false});
+    festNebenZeilen(186, 27);
     layoutdateiSpeichern(3);
     // 4: the sender line and the firm across the top, the rest in two columns 3 mm inside the
     // label's edges, their lines staggered so that each line's text has its row to itself.
     leeren(700);
     setzen({1, 50, 15, 600, 28, 6, 0, true, QString(), false, false, true});
-    festVerbergen();
     setzen({21, 50, 45, 600, 45, 10, 0, true, QString(), true});
     const int felder[9] = {22, 25, 23, 26, 24, 27, 29, 28, 30};
     for (int k = 0; k < 9; ++k) {
         const bool links = k % 2 == 0;
-        setzen({felder[k], links ? 30.0 : 320.0, 92.0 + k * 28, 350, 28, 7, links ? 0 : 2, felder[k] < 25});
+        const double y = 92.0 + k * 28;
+        setzen({felder[k], links ? 30.0 : 320.0, y, 350, 28, 7, links ? 0 : 2, felder[k] < 25});
+        // The fixed texts (width 600) take the side of the row its data field leaves free.
+        setzen({2 + k, links ? 70.0 : 30.0, y, 600, 28, 6, links ? 2 : 0, false});
     }
     layoutdateiSpeichern(4);
     // 5: the name large, centred, the sender line above it.
     leeren(700);
     setzen({1, 0, 15, 700, 26, 6, 1, true, QString(), false, false, true});
-    festVerbergen();
     setzen({22, 0, 42, 700, 46, 11, 1, true, QString(), true});
     setzen({23, 0, 90, 700, 34, 8, 1, true});
     setzen({24, 0, 124, 700, 34, 8, 1, true});
     setzen({21, 0, 160, 700, 32, 7, 1, true});
     for (int k = 0; k < 6; ++k)
         setzen({25 + k, 0, 194.0 + k * 26, 700, 26, 6, 1, false});
+    festNebenZeilen(194, 26);
     layoutdateiSpeichern(5);
 }
 
@@ -532,7 +550,7 @@ void beispielkarten() {
     neueKarte();
     muster(34);
     design(1, weiss, 90);
-    anordnen({260, 550, 0, 50, 150, 205, 300, 38, 10, 9, 7.5});
+    anordnen({260, 550, 0, 50, 150, 205, 300, 38, 7, 8.5, 7});
     textfarbe(21, 21, rgb(120, 80, 40));
     textfarbe(22, 29, dunkel);
     designSpeichern(1);
@@ -541,7 +559,7 @@ void beispielkarten() {
     neueKarte();
     form(0, 140, 700, 40, 16, rgb(30, 80, 170));
     form(680, 110, 110, 100, 13, rgb(30, 80, 170));
-    anordnen({50, 750, 0, 40, 220, 275, 320, 34, 13, 11, 7.5});
+    anordnen({50, 750, 0, 40, 220, 275, 320, 34, 9, 11, 7.5});
     textfarbe(21, 21, rgb(30, 80, 170));
     designSpeichern(2);
 
@@ -550,7 +568,7 @@ void beispielkarten() {
     form(0, 0, 60, 540, 16, rgb(40, 120, 60));
     form(80, 0, 30, 540, 16, rgb(90, 170, 90));
     form(130, 0, 15, 540, 16, rgb(160, 210, 150));
-    anordnen({220, 590, 0, 50, 150, 205, 300, 38, 10, 9, 7.5});
+    anordnen({190, 620, 0, 50, 150, 205, 300, 38, 7.5, 9, 7.5});
     textfarbe(21, 21, rgb(40, 120, 60));
     designSpeichern(3);
 
@@ -558,7 +576,7 @@ void beispielkarten() {
     neueKarte();
     hintergrund(3, rgb(120, 190, 110), rgb(40, 120, 60));
     design(9, weiss, 110);
-    anordnen({300, 510, 0, 50, 150, 205, 300, 38, 10, 9, 7.5});
+    anordnen({250, 560, 0, 50, 150, 205, 300, 38, 7, 8.5, 7});
     textfarbe(21, 21, rgb(40, 120, 60));
     designSpeichern(4);
 
@@ -568,15 +586,15 @@ void beispielkarten() {
                                rgb(40, 110, 200)};
     for (int i = 0; i < 5; ++i)
         form(i * 170, 490, 170, 50, 16, balken[i]);
-    anordnen({50, 750, 0, 40, 130, 185, 250, 36, 13, 11, 7.5});
+    anordnen({50, 750, 0, 40, 130, 185, 250, 36, 9, 11, 7.5});
     textfarbe(21, 21, rgb(40, 110, 200));
     designSpeichern(5);
 
     // 6 Blaue Ecke: a blue triangle in the upper right corner.
     neueKarte();
-    form(550, 0, 300, 300, 15, rgb(40, 90, 180), rgb(120, 170, 230), 2);
-    form(720, 0, 130, 130, 15, rgb(20, 50, 120));
-    anordnen({50, 750, 0, 50, 200, 255, 310, 36, 11, 11, 7.5});
+    form(620, 0, 230, 230, 15, rgb(40, 90, 180), rgb(120, 170, 230), 2);
+    form(740, 0, 110, 110, 15, rgb(20, 50, 120));
+    anordnen({50, 750, 0, 50, 200, 255, 310, 36, 7.5, 11, 7.5});
     textfarbe(21, 21, rgb(40, 90, 180));
     designSpeichern(6);
 
@@ -584,35 +602,35 @@ void beispielkarten() {
     neueKarte();
     muster(39);
     design(3, weiss, 110);
-    anordnen({50, 750, 0, 40, 130, 185, 235, 31, 13, 11, 7});
+    anordnen({50, 750, 0, 40, 130, 185, 235, 31, 9, 11, 7});
     textfarbe(21, 29, rgb(20, 70, 140));
     designSpeichern(7);
 
     // 8 Rote Karte: white text on red.
     neueKarte();
     hintergrund(3, rgb(200, 30, 40), rgb(140, 10, 20));
-    anordnen({50, 750, 0, 40, 130, 185, 290, 38, 13, 11, 7.5});
+    anordnen({50, 750, 0, 40, 130, 185, 290, 38, 9, 11, 7.5});
     textfarbe(21, 29, weiss);
     designSpeichern(8);
 
     // 9 Grüne Karte: white text on green.
     neueKarte();
     hintergrund(2, rgb(30, 110, 60), rgb(80, 170, 90));
-    anordnen({50, 750, 0, 40, 130, 185, 290, 38, 13, 11, 7.5});
+    anordnen({50, 750, 0, 40, 130, 185, 290, 38, 9, 11, 7.5});
     textfarbe(21, 29, weiss);
     designSpeichern(9);
 
     // 10 Gelbes Quadrat: a yellow square on the left with the firm beside it.
     neueKarte();
     form(50, 50, 160, 160, 16, rgb(250, 200, 30));
-    anordnen({250, 560, 0, 60, 250, 305, 350, 30, 10, 9, 7});
+    anordnen({250, 560, 0, 60, 240, 290, 340, 30, 7, 8.5, 7});
     textfarbe(21, 21, rgb(180, 130, 0));
     designSpeichern(10);
 
     // 11 Lila Dreieck: a purple triangle rising from the lower right corner.
     neueKarte();
-    form(450, 140, 400, 400, 15, rgb(120, 60, 160), rgb(180, 130, 210), 1);
-    anordnen({50, 450, 0, 50, 150, 205, 300, 38, 12, 11, 7.5});
+    form(620, 200, 230, 340, 15, rgb(120, 60, 160), rgb(180, 130, 210), 1);
+    anordnen({50, 560, 0, 50, 150, 205, 300, 38, 9, 11, 7});
     textfarbe(21, 21, rgb(120, 60, 160));
     designSpeichern(11);
 
@@ -621,34 +639,32 @@ void beispielkarten() {
     neueKarte();
     hintergrund(1, weiss);
     design(12, rgb(30, 30, 30), 400);
-    anordnen({50, 500, 0, 150, 230, 285, 330, 34, 12, 11, 7.5});
-    for (int i = 23; i <= 28; ++i) {
-        G.Rahmenliste[size_t(i)].X = 300;
-        G.Schriftliste[size_t(i)].X = 300;
-    }
+    anordnen({50, 550, 0, 150, 230, 285, 330, 34, 9, 11, 7});
+    for (int i = 23; i <= 28; ++i)
+        verschieben(i, 270, 550);
     designSpeichern(12);
 
     // 13 Blauer Streife: a blue band across the top with the firm in white.
     neueKarte();
     form(0, 0, 850, 140, 16, rgb(20, 70, 150), rgb(60, 130, 210), 1);
-    anordnen({50, 750, 0, 40, 170, 225, 300, 38, 13, 11, 7.5});
+    anordnen({50, 750, 0, 40, 170, 225, 300, 38, 9, 11, 7.5});
     textfarbe(21, 21, weiss);
     designSpeichern(13);
 
     // 14 Gelber Kreis: a large yellow circle at the right edge.
     neueKarte();
-    form(560, 120, 300, 300, 18, rgb(250, 210, 40));
-    anordnen({50, 520, 0, 50, 150, 205, 300, 38, 12, 9, 7.5});
+    form(600, 130, 300, 300, 18, rgb(250, 210, 40));
+    anordnen({50, 520, 0, 50, 150, 205, 300, 38, 9, 9, 7.5});
     textfarbe(21, 21, rgb(200, 140, 0));
     designSpeichern(14);
 
     // 15 Bunte Rechtecke: overlapping coloured rectangles at the top right.
     neueKarte();
-    form(600, 40, 120, 90, 16, rgb(240, 90, 70));
-    form(680, 90, 120, 90, 16, rgb(60, 160, 220));
-    form(630, 150, 100, 80, 16, rgb(250, 200, 50));
-    form(740, 30, 70, 55, 16, rgb(90, 180, 90));
-    anordnen({50, 520, 0, 50, 200, 255, 300, 36, 10, 9, 7.5});
+    form(660, 40, 100, 75, 16, rgb(240, 90, 70));
+    form(720, 85, 100, 75, 16, rgb(60, 160, 220));
+    form(680, 135, 85, 65, 16, rgb(250, 200, 50));
+    form(770, 30, 60, 45, 16, rgb(90, 180, 90));
+    anordnen({50, 600, 0, 50, 210, 265, 310, 36, 7, 9, 7.5});
     textfarbe(21, 21, rgb(60, 160, 220));
     designSpeichern(15);
 
@@ -656,15 +672,15 @@ void beispielkarten() {
     neueKarte();
     hintergrund(1, rgb(30, 70, 160));
     design(4, weiss, 40);
-    form(600, 80, 190, 190, 18, rgb(250, 210, 40));
-    anordnen({80, 500, 0, 70, 170, 225, 290, 34, 10, 9, 7.5});
+    form(650, 60, 140, 140, 18, rgb(250, 210, 40));
+    anordnen({80, 700, 0, 70, 215, 260, 300, 32, 7, 9, 7.5});
     textfarbe(21, 21, rgb(30, 70, 160));
     designSpeichern(16);
 
     // 17 Roter Balken unten: a red bar along the bottom with the phone number on it.
     neueKarte();
     form(0, 440, 850, 100, 16, rgb(200, 30, 40));
-    anordnen({50, 750, 0, 40, 130, 185, 235, 38, 13, 11, 7.5});
+    anordnen({50, 750, 0, 40, 130, 185, 235, 38, 9, 11, 7.5});
     paar({25, 50, 470, 750, zeilenhoehe(8), 8, 0, true, QString(), true}); // the phone on the bar
     for (int i = 26; i <= 28; ++i) // mobile, e-mail and web close up under the town
         paar({i, 50, 235 + (i - 24) * 38.0, 750, zeilenhoehe(7.5), 7.5, 0});
@@ -675,14 +691,18 @@ void beispielkarten() {
     // 18 Grünes Dreieck: a green triangle pointing to the text from the left.
     neueKarte();
     form(0, 0, 250, 540, 13, rgb(50, 140, 70), rgb(120, 200, 120), 2);
-    anordnen({280, 530, 0, 50, 150, 205, 300, 38, 10, 9, 7.5});
+    anordnen({240, 560, 0, 50, 150, 205, 300, 38, 8, 9, 7});
+    // The upper lines follow the triangle's edge.
+    verschieben(21, 110, 700);
+    verschieben(22, 190, 620);
+    verschieben(29, 230, 580);
     textfarbe(21, 21, rgb(50, 140, 70));
     designSpeichern(18);
 
     // 19 Rotes Dach: a red roof over the name.
     neueKarte();
     form(0, 0, 850, 170, 12, rgb(190, 30, 30));
-    anordnen({50, 750, 1, 185, 240, 295, 340, 30, 10, 12, 7});
+    anordnen({50, 750, 1, 185, 240, 295, 340, 30, 9, 11, 7});
     textfarbe(21, 21, rgb(190, 30, 30));
     designSpeichern(19);
 }
@@ -791,16 +811,19 @@ void visitenkarten(const QString& basis) {
     starten("DE Vodezazedozi", "visitenkarten", basis);
     visitenkartenBogen();
     leeren(850);
-    // The template: firm on top, name and position, the address on the left, contacts on the right.
-    paar({21, 50, 40, 750, 80, 14, 0, true, QString(), true});
-    paar({22, 50, 170, 750, 60, 11, 0, true, QString(), true});
-    paar({29, 50, 230, 750, 45, 8, 0, true, QString(), false, true});
-    paar({23, 50, 330, 400, 45, 8});
-    paar({24, 50, 375, 400, 45, 8});
-    paar({28, 50, 420, 400, 45, 8});
-    paar({25, 450, 330, 350, 45, 8, 2});
-    paar({26, 450, 375, 350, 45, 8, 2});
-    paar({27, 450, 420, 350, 45, 8, 2});
+    // The template: firm on top, name and position, street and town on the left beside phone and
+    // mobile on the right, then the e-mail and the web address each on a line of its own. The sizes
+    // hold what people type across the card's 75 mm: a firm of 40 characters, a name of 34, an
+    // e-mail of 45; street (35) and phone (25) share a line.
+    paar({21, 50, 40, 750, zeilenhoehe(9), 9, 0, true, QString(), true});
+    paar({22, 50, 150, 750, zeilenhoehe(11), 11, 0, true, QString(), true});
+    paar({29, 50, 205, 750, zeilenhoehe(8), 8, 0, true, QString(), false, true});
+    paar({23, 50, 330, 430, 36, 7});
+    paar({24, 50, 370, 430, 36, 7});
+    paar({25, 480, 330, 320, 36, 7, 2});
+    paar({26, 480, 370, 320, 36, 7, 2});
+    paar({27, 50, 410, 750, 36, 7});
+    paar({28, 50, 450, 750, 36, 7});
     paar({30, 900, 480, 400, 40, 8, 0, false}); // the category, beside the card
     G.Datensatzanzahl = 1;
     G.Datentabelle = Tabelle<Wert>(30, 1);
@@ -832,17 +855,18 @@ void etiketten(const QString& basis) {
     etikettenBogen();
     leeren(700);
     // The template: an address label with a sender line on top (fixed text 1). Under the address
-    // a band of small places, three across and five down, each 19 mm wide for an entry of about 17
-    // characters: the further data fields 25 to 30, then the fixed texts 2 to 10 (an earlier
-    // label file brings texts 1 to 8), each on its own.
-    adresse(60, 580, 0, 55, 40, 9);
-    setzen({1, 60, 20, 580, 28, 6, 0, true, QString(), false, false, true});
+    // a band of small places, two across and eight down, each 28 mm wide for an entry of up to 25
+    // characters ("Ansprechpartnerin Messen", "Tel. +49 221 4710 123-45"): the further data fields
+    // 25 to 30, then the fixed texts 2 to 10 (an earlier label file brings texts 1 to 8), each on
+    // its own.
+    adresse(60, 580, 0, 45, 34, 8);
+    setzen({1, 60, 15, 580, 28, 6, 0, true, QString(), false, false, true});
     for (int k = 0; k < 15; ++k) {
-        const double x = 60 + (k % 3) * 197.0, y = 222 + (k / 3) * 26.0;
+        const double x = 60 + (k % 2) * 300.0, y = 186 + (k / 2) * 21.0;
         if (k < 6)
-            paar({25 + k, x, y, 192, 26, 6, 0, false});
+            paar({25 + k, x, y, 280, 21, 5, 0, false});
         else
-            setzen({2 + k - 6, x, y, 192, 26, 6, 0, true});
+            setzen({2 + k - 6, x, y, 280, 21, 5, 0, true});
     }
     adressenEintragen(4);
     speichern(QStringLiteral("neu.lay"));

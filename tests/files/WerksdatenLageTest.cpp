@@ -127,15 +127,15 @@ void vorlageLaden(const QString& name) {
 
 // The texts the user can type into: the letterhead's sender texts and bank lines, the card's data
 // fields (a fixed text of a card shares its data field's place: the user fills one of the two), the
-// label's data fields, its sender (text 1) and the fixed texts the layout shows.
+// label's data fields and every one of its fixed texts, those a layout keeps hidden until typed
+// included.
 std::vector<int> Eingabefelder(Art art) {
     std::vector<int> felder;
     for (int i = 1; i <= 30; ++i) {
-        const bool fest = i <= 10;
         bool ja = false;
         if (art == Art::Briefkopf) ja = i <= 20;
         if (art == Art::Visitenkarten) ja = i >= 21;
-        if (art == Art::Etiketten) ja = i >= 21 || i == 1 || (fest && G.Rahmenliste[size_t(i)].Sichtbar != 0);
+        if (art == Art::Etiketten) ja = i <= 10 || i >= 21;
         if (ja) felder.push_back(i);
     }
     return felder;
@@ -278,7 +278,17 @@ void pruefen(const Edition& e, const std::string& was) {
             EXPECT_FALSE(text.intersects(karte)) << "Kategorie " << text.x() << " " << text.width();
             continue;
         }
-        EXPECT_TRUE(karte.contains(QRectF(r.X, r.Y, r.Breite, r.Hoehe)))
+        // Where the program gives a frame the label's width (layouts 3 and 5), a text beside a
+        // centred line keeps the edge it runs from on the label, and its frame reaches as far
+        // beyond the other edge.
+        QRectF rahmen(r.X, r.Y, r.Breite, r.Hoehe);
+        if (e.art == Art::Etiketten && r.Breite == karte.width() && r.X != 0) {
+            EXPECT_NE(s.AusrichtungH, 1) << "Rahmen " << i;
+            rahmen.moveLeft(0);
+            const double anfang = s.AusrichtungH == 0 ? r.X : r.X + r.Breite;
+            EXPECT_TRUE(anfang > 0 && anfang < karte.width()) << "Rahmen " << i << ": " << r.X;
+        }
+        EXPECT_TRUE(karte.contains(rahmen))
             << "Rahmen " << i << ": " << r.X << " " << r.Y << " " << r.Breite << " " << r.Hoehe;
         // What runs past the card's edge is cut there; the rest must be on the card.
         const QRectF sichtbar = text.intersected(karte);

@@ -132,10 +132,10 @@ TEST_F(Etikettendruck, SerienbriefAufDemEtikettenbogen) {
             const double x0 = 20 + (p - 1) % 3 * 700.0, y0 = -5 + (p - 1) / 3 * 370.0;
             lagen.push_back(QPointF(box.left() * 25.4 / dpi - x0 / 10, box.top() * 25.4 / dpi - y0 / 10));
             masse.push_back(QSizeF(box.width() * 25.4 / dpi, box.height() * 25.4 / dpi));
-            // The address begins at the first data field, 6 mm from the label's left and 7 mm from
+            // The address begins at the first data field, 6 mm from the label's left and 5 mm from
             // its top edge.
             EXPECT_NEAR(lagen.back().x(), 6.0, 1.0) << "Etikett " << p;
-            EXPECT_NEAR(lagen.back().y(), 7.0, 1.5) << "Etikett " << p;
+            EXPECT_NEAR(lagen.back().y(), 5.0, 1.5) << "Etikett " << p;
         }
         EXPECT_EQ(DunkelAusserhalb(bild, erlaubt), 0) << "Seite " << seite;
     }

@@ -1,0 +1,394 @@
+// The factory labels and business cards as the page renderer draws them, with the lengths people
+// type: every text is taken from the calls the text drawer makes on a recording picture surface
+// (real font metrics), every ornament from the fills the shape and design drawers make. A text lies
+// on its card or label, apart from every other text and off every ornament (a white text on a dark
+// band is meant to be there).
+
+#include "support/Fakes.h"
+
+#include "files/modDaten.h"
+#include "model/modinit.h"
+#include "platform/Rasterflaeche.h"
+#include "render/ModDTP.h"
+#include "render/Seitenzeichner.h"
+
+#include <QDir>
+#include <QPolygon>
+#include <QRegion>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A picture surface that keeps every call, each marked with the drawer that made it.
+class Aufnahmeflaeche : public Rasterflaeche {
+public:
+    explicit Aufnahmeflaeche(const QSize& pixel) : Rasterflaeche(pixel) { MitschreibenEinschalten(); }
+
+    struct Aufruf {
+        Flaechenaufruf aufruf;
+        QString zeichner; // "Text", "Form", "Design" or empty
+        int rahmen = 0;
+    };
+    std::vector<Aufruf> aufrufe;
+    QString zeichner;
+    int rahmen = 0;
+
+protected:
+    void Mitschreiben(Flaechenaufruf&& a) override { aufrufe.push_back({std::move(a), zeichner, rahmen}); }
+};
+
+// A text as drawn, in device pixels of the recording surface.
+struct Textkasten {
+    int rahmen;
+    QRect kasten;
+    int32_t farbe;
+};
+
+struct Zierde {
+    QString name;
+    QRegion flaeche;
+    std::vector<int32_t> farben;
+};
+
+struct Druckbild {
+    QRect karte;
+    std::vector<Textkasten> texte;
+    std::vector<Zierde> zierden;
+};
+
+constexpr double Zoom = 400;
+
+// Device pixels per tenth of a millimetre at the zoom above on a 96 dpi surface.
+double Pixel() {
+    return G.Einheitenfaktor * Zoom / 100 / 15;
+}
+
+// The index of a frame in the frame list; 0 for a working frame of a drawer.
+int Stelle(const std::vector<ClassRahmen>& liste, const ClassRahmen& r) {
+    if (liste.empty() || &r < liste.data() || &r >= liste.data() + liste.size()) return 0;
+    return int(&r - liste.data());
+}
+
+// The region a fill call covers, in device pixels, cut to the clip in force.
+QRegion Fuellflaeche(const Flaechenaufruf& a) {
+    const QPoint ursprung = a.Zustand.Fensterursprung;
+    QRegion r;
+    const std::vector<double>& z = a.Zahlen;
+    if (a.Name == QLatin1String("Rectangle") || a.Name == QLatin1String("Ellipse")) {
+        const QRect k =
+            QRect(QPoint(int(z[0]), int(z[1])), QPoint(int(z[2]) - 1, int(z[3]) - 1)).normalized();
+        r = QRegion(k, a.Name == QLatin1String("Ellipse") ? QRegion::Ellipse : QRegion::Rectangle);
+    } else if (a.Name == QLatin1String("Polygon")) {
+        QPolygon p;
+        for (size_t i = 0; i + 1 < z.size(); i += 2)
+            p << QPoint(int(z[i]), int(z[i + 1]));
+        r = QRegion(p, Qt::OddEvenFill);
+    } else {
+        return {};
+    }
+    r.translate(-ursprung);
+    if (a.Zustand.Clip) r &= a.Zustand.Clipbereich;
+    return r;
+}
+
+// Draws the open card or label on a recording surface, as the canvas shows it.
+Druckbild Zeichnen() {
+    G.Zoom = Zoom;
+    G.Bearbeitungsmodus = 2; // no selection handles
+    G.Rasteranzeige = 0;
+    G.Hilfsbereiche = 0;
+    G.Rahmenanzeige = 0;
+    G.Zeichensperre = 0;
+    const double k = Pixel();
+    Druckbild bild;
+    bild.karte = QRect(0, 0, int(G.Etikett.Breite * k), int(G.Etikett.Hoehe * k));
+    Aufnahmeflaeche flaeche(bild.karte.size());
+    // Each drawer marks the calls it makes; a drawer that hands its figures on to another keeps
+    // its mark.
+    auto marken = [&flaeche](const char* zeichner, int rahmen, const std::function<void()>& zeichnen) {
+        if (!flaeche.zeichner.isEmpty()) return zeichnen();
+        flaeche.zeichner = QString::fromLatin1(zeichner);
+        flaeche.rahmen = rahmen;
+        zeichnen();
+        flaeche.zeichner.clear();
+    };
+    Seitenzeichner& z = Zeichner();
+    const Seitenzeichner programm = z;
+    z.Schrift = [&](Zeichenflaeche& f, ClassSchrift& s, const ClassRahmen& r) {
+        marken("Text", Stelle(G.Rahmenliste, r), [&] { programm.Schrift(f, s, r); });
+    };
+    z.Linie = [&](Zeichenflaeche& f, const ClassLinie& l, const ClassRahmen& r) {
+        // The card background is drawn as a shape in a working frame: it is no ornament.
+        const int i = Stelle(G.Rahmenliste, r);
+        marken(i > 0 ? "Form" : "Hintergrund", i, [&] { programm.Linie(f, l, r); });
+    };
+    z.Design = [&](Zeichenflaeche& f, double b, double h, double db, const ClassEtikett& e) {
+        marken("Design", 0, [&] { programm.Design(f, b, h, db, e); });
+    };
+    G.PictureSeite = &flaeche;
+    SeiteZeichnen();
+    G.PictureSeite = nullptr;
+    ZeichnerZuruecksetzen();
+
+    // Texts: each string the text drawer writes, measured in the font it was written with, a
+    // twentieth wider (any printer's hinting) on the side its alignment lets it grow.
+    Rasterflaeche mass;
+    std::map<int, size_t> textVon;
+    std::map<int, Zierde> formen;
+    QRegion design;
+    int32_t designfarbe = 0;
+    for (const Aufnahmeflaeche::Aufruf& a : flaeche.aufrufe) {
+        const Flaechenaufruf& f = a.aufruf;
+        if (a.zeichner == QLatin1String("Text") && f.Name == QLatin1String("Print") && !f.Text.isEmpty()) {
+            const int schrift = mass.CreateFontIndirect(f.Schrift);
+            mass.SelectObject(schrift);
+            mass.SetTextCharacterExtra(f.Zustand.Zeichenabstand);
+            const QSize groesse = mass.GetTextExtentPoint32(f.Text);
+            mass.SelectObject(0);
+            mass.DeleteObject(schrift);
+            const int zugabe = int(std::ceil(groesse.width() * 0.05));
+            const int ausrichtung = G.Schriftliste[size_t(a.rahmen)].AusrichtungH;
+            const int links = ausrichtung == 0 ? 0 : ausrichtung == 1 ? zugabe / 2 : zugabe;
+            const QPoint start =
+                QPoint(int(std::lround(f.Zustand.CurrentX / 15)), int(std::lround(f.Zustand.CurrentY / 15))) -
+                f.Zustand.Fensterursprung;
+            const QRect kasten(start.x() - links, start.y(), groesse.width() + zugabe, groesse.height());
+            auto it = textVon.find(a.rahmen);
+            if (it == textVon.end()) {
+                textVon[a.rahmen] = bild.texte.size();
+                bild.texte.push_back({a.rahmen, kasten, f.Zustand.ForeColor});
+            } else {
+                bild.texte[it->second].kasten |= kasten; // shadow copies
+            }
+        }
+        const QRegion fuellung = Fuellflaeche(f);
+        if (fuellung.isEmpty()) continue;
+        const int32_t farbe = f.Zustand.FillStyle == 0 ? f.Zustand.FillColor : f.Zustand.ForeColor;
+        if (a.zeichner == QLatin1String("Form")) {
+            Zierde& z = formen[a.rahmen];
+            z.name = QStringLiteral("Form %1").arg(a.rahmen);
+            z.flaeche |= fuellung;
+            if (std::find(z.farben.begin(), z.farben.end(), farbe) == z.farben.end())
+                z.farben.push_back(farbe);
+        } else if (a.zeichner == QLatin1String("Design")) {
+            design |= fuellung;
+            designfarbe = farbe;
+        }
+    }
+    for (auto& [i, z] : formen)
+        bild.zierden.push_back(z);
+    if (!design.isEmpty()) {
+        // A white design shows the background where it leaves the card free: that rest is the
+        // ornament.
+        const ClassEtikett& e = G.Etikett;
+        if (designfarbe == FarbeBilden(255, 255, 255))
+            bild.zierden.push_back(
+                {QStringLiteral("Design"), QRegion(bild.karte) - design, {e.Farbe1, e.Farbe2}});
+        else
+            bild.zierden.push_back({QStringLiteral("Design"), design, {designfarbe}});
+    }
+    return bild;
+}
+
+double Helligkeit(int32_t farbe) {
+    const RGBFarbe f = FarbeZerlegen(farbe);
+    return (0.299 * f.Rot + 0.587 * f.Gruen + 0.114 * f.Blau) / 255;
+}
+
+bool WeissAufDunkel(int32_t text, const Zierde& z) {
+    if (text != FarbeBilden(255, 255, 255) || z.farben.empty()) return false;
+    return std::all_of(z.farben.begin(), z.farben.end(), [](int32_t f) { return Helligkeit(f) < 0.6; });
+}
+
+std::string Mm(const QRect& r) {
+    const double k = Pixel();
+    return "x " + std::to_string(int(r.left() / k)) + ".." + std::to_string(int((r.right() + 1) / k)) +
+           " y " + std::to_string(int(r.top() / k)) + ".." + std::to_string(int((r.bottom() + 1) / k));
+}
+
+// Every text on the card and apart; `beiseite` a frame whose text must stay wholly off the card.
+void Pruefen(const Druckbild& bild, int beiseite = 0) {
+    std::vector<const Textkasten*> zeigend;
+    for (const Textkasten& t : bild.texte) {
+        if (t.rahmen == beiseite) {
+            EXPECT_FALSE(t.kasten.intersects(bild.karte)) << "Text " << t.rahmen << " " << Mm(t.kasten);
+            continue;
+        }
+        EXPECT_TRUE(bild.karte.contains(t.kasten))
+            << "Text " << t.rahmen << " nicht auf der Karte: " << Mm(t.kasten);
+        zeigend.push_back(&t);
+    }
+    for (size_t a = 0; a < zeigend.size(); ++a)
+        for (size_t b = a + 1; b < zeigend.size(); ++b)
+            EXPECT_FALSE(zeigend[a]->kasten.intersects(zeigend[b]->kasten))
+                << "Text " << zeigend[a]->rahmen << " " << Mm(zeigend[a]->kasten) << " und Text "
+                << zeigend[b]->rahmen << " " << Mm(zeigend[b]->kasten);
+    for (const Zierde& z : bild.zierden)
+        for (const Textkasten* t : zeigend)
+            if (!WeissAufDunkel(t->farbe, z)) {
+                EXPECT_FALSE(z.flaeche.intersects(t->kasten))
+                    << z.name.toStdString() << " unter Text " << t->rahmen << " " << Mm(t->kasten);
+            }
+}
+
+// A program folder of an edition as the factory ships it, with its template open.
+void starten(Programmumgebung& u, const char* edition) {
+    const QString quelle = QStringLiteral(QX_QUELLORDNER "/data/editionen/") + QString::fromLatin1(edition);
+    QDir().mkpath(u.Pfad("daten"));
+    for (const QString& n : QDir(quelle).entryList(QDir::Files))
+        QFile::copy(quelle + u'/' + n, u.Pfad(n));
+    for (const QString& n : QDir(quelle + "/daten").entryList(QDir::Files))
+        QFile::copy(quelle + "/daten/" + n, u.Pfad("daten/" + n));
+    ZustandZuruecksetzen();
+    StartwerteSetzen();
+    IniLesen();
+    EditionWaehlen();
+    G.LadeDatei = "neu";
+    ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
+}
+
+void layoutAnwenden(Programmumgebung& u, int n) {
+    G.LadeDatei = G.Programmordner + QStringLiteral("Layout%1.lay").arg(n);
+    LayoutLaden();
+    ASSERT_TRUE(u.nachrichten.meldungen.empty()) << n;
+}
+
+// Typing into a panel box: the box takes the focus (its frame becomes current), then the text.
+void tippen(int i, const QString& text) {
+    G.AktRahmen = i;
+    G.AktSchrift = i;
+    Text1Setzen(i, text);
+}
+
+// ---- Labels ----------------------------------------------------------------------------------
+
+// An address label: the sender line (text 1) and the four address lines (data fields 21 to 24).
+const char* const Adresszeilen[5] = {"Muster GmbH · Heidestraße 17 · 51147 Köln", "Weinhandel Rheingold GmbH",
+                                     "Dr. Sabine Krüger-Hohenstein", "Schwanthalerstraße 127",
+                                     "60313 Frankfurt am Main"};
+
+// Entries for the small places (fixed texts 2 to 10, data fields 25 to 30), as people type them.
+const char* const Kurzeintraege[15] = {
+    "Erika Mustermann", "Heidestraße 17",   "51147 Köln",      "Tel. 0221 471012",  "Mobil 0171 23456",
+    "info@example.com", "Fax 0221 471013",  "Einkäuferin",     "Kunde seit 2019",   "Tel. 0221 471014",
+    "Mobil 0171 65432", "post@example.org", "www.example.org", "Geschäftsführerin", "Lieferant"};
+
+// Entries of 18 to 25 characters.
+const char* const Langeintraege[15] = {
+    "Leiterin Einkauf Süd-West", "Tel. +49 221 4710 123-45", "Mobil +49 171 2345 6789",
+    "einkauf@holzwurm-koeln.de", "www.holzwurm-koeln.de/de", "Prokuristin Vertrieb Süd",
+    "Kunde seit März 2019",      "Kundennummer 2019-004711", "Ansprechpartnerin Messen",
+    "Lieferung nur werktags",    "Fax +49 221 4710 124-00",  "Abteilung Rechnungswesen",
+    "Bestellnummer 4500-1234",   "USt-IdNr. DE123456789",    "Hausmeisterei Nord-West"};
+
+// Every text field of the label panel typed: the sender, the address, the fixed texts 2 to 10
+// (shown as soon as they hold a text) and the further data fields 25 to 30.
+void etikettTippen(const char* const (&eintraege)[15]) {
+    tippen(1, QString::fromUtf8(Adresszeilen[0]));
+    for (int i = 21; i <= 24; ++i)
+        tippen(i, QString::fromUtf8(Adresszeilen[i - 20]));
+    for (int k = 0; k < 15; ++k)
+        tippen(k < 9 ? 2 + k : 25 + k - 9, QString::fromUtf8(eintraege[k]));
+}
+
+// The template's band of small places under the address holds an entry of up to 25 characters in
+// each place at once.
+TEST(WerksdatenDruckbild, EtikettvorlageBandMitLangenEintraegen) {
+    Programmumgebung u;
+    starten(u, "etiketten");
+    etikettTippen(Langeintraege);
+    Pruefen(Zeichnen());
+}
+
+// Each layout with every text field typed: what the layout keeps out of sight until typed shows
+// on a place of its own.
+TEST(WerksdatenDruckbild, EtikettlayoutsMitJedemTextfeld) {
+    Programmumgebung u;
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE("Layout" + std::to_string(n));
+        starten(u, "etiketten");
+        layoutAnwenden(u, n);
+        etikettTippen(Kurzeintraege);
+        Pruefen(Zeichnen());
+    }
+}
+
+// ---- Business cards ---------------------------------------------------------------------------
+
+// Fields 21 to 30 of a card at the lengths people type: firm 40, name 34, street 35, town 30, phone
+// and mobile 25, e-mail 45, web 30, job title 40 characters; the category a long note.
+const char* const Kartenfelder[10] = {"Weinhandel Rheingold GmbH & Co. KG Mainz",
+                                      "Dr. Wilhelmine Müller-Lüdenscheidt",
+                                      "Maximilian-Wittelsbacher-Straße 127",
+                                      "60313 Frankfurt am Main-Höchst",
+                                      "Tel.: +49 69 90009 333-12",
+                                      "Mobil: +49 151 2345 67890",
+                                      "wilhelmine.mueller-luedenscheidt@rheingold.de",
+                                      "www.weinhandel-rheingold.de/mz",
+                                      "Leiterin Vertrieb und Marketing Süd-West",
+                                      "Lieferant für Weine aus dem Rheingau, Kundenkarte seit 2019"};
+
+void karteTippen() {
+    for (int i = 21; i <= 30; ++i)
+        tippen(i, QString::fromUtf8(Kartenfelder[i - 21]));
+}
+
+// The template's contact block with every field long, and with e-mail and web addresses as people
+// have them; the category stays beside the card.
+TEST(WerksdatenDruckbild, KartenvorlageKontaktblock) {
+    struct Fall {
+        const char* email;
+        const char* web;
+    };
+    const Fall faelle[] = {
+        {"wilhelmine.mueller-luedenscheidt@rheingold.de", "www.weinhandel-rheingold.de/mz"},
+        {"zoe.mueller-luedenscheidt@groessl-soehne.de", "www.groessl-soehne.de"},
+        {"vorname.nachname@firmenname-gmbh.de", "www.firmenname-gmbh.de"},
+    };
+    Programmumgebung u;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.email);
+        starten(u, "visitenkarten");
+        karteTippen();
+        tippen(27, QString::fromUtf8(f.email));
+        tippen(28, QString::fromUtf8(f.web));
+        Pruefen(Zeichnen(), 30);
+    }
+}
+
+// The layouts that arrange the card's width: 1 on the left, 2 centred, 3 the name large in the
+// middle, 5 on the right. (Layout 4 puts every line from the name on into the right half, which
+// the program fixes at the card's middle and half its width.)
+TEST(WerksdatenDruckbild, KartenlayoutsMitLangenAngaben) {
+    Programmumgebung u;
+    for (int n : {1, 2, 3, 5}) {
+        SCOPED_TRACE("Layout" + std::to_string(n));
+        starten(u, "visitenkarten");
+        layoutAnwenden(u, n);
+        karteTippen();
+        Pruefen(Zeichnen(), 30);
+    }
+}
+
+// Each of the 19 sample cards keeps the texts on the card and off its ornaments.
+TEST(WerksdatenDruckbild, BeispielkartenMitLangenAngaben) {
+    Programmumgebung u;
+    starten(u, "visitenkarten");
+    const QStringList designs = QDir(u.Pfad("daten")).entryList({"design*.qxv"}, QDir::Files);
+    ASSERT_EQ(designs.size(), 19);
+    for (const QString& name : designs) {
+        SCOPED_TRACE(name.toStdString());
+        starten(u, "visitenkarten");
+        G.LadeDatei.clear();
+        G.AktuelleDatei = G.Programmordner + "daten\\" + name;
+        ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
+        karteTippen();
+        Pruefen(Zeichnen(), 30);
+    }
+}
+
+} // namespace

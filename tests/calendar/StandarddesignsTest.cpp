@@ -3,6 +3,7 @@
 #include "calendar/modZedazori.h"
 #include "files/modDaten.h"
 #include "model/Zahlen.h"
+#include "platform/Protokollflaeche.h"
 #include "platform/Rasterflaeche.h"
 #include "render/ModDTP.h"
 #include "render/modFonts.h"
@@ -11,6 +12,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRectF>
+#include <QTransform>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -177,6 +180,152 @@ TEST(Standarddesigns, JedeSeiteGehtAufDemBlattAuf) {
                     EXPECT_EQ(int(ziffern.size()), anzahl);
                 }
             }
+        }
+    }
+}
+
+// Where a text call of the recording surface put its text, in tenths of a millimetre of the page:
+// the surface's made-up metrics give the extent, the font's escapement turns it about its start.
+QRectF Textflaeche(const Flaechenaufruf& a, const Zeichenflaeche& ziel) {
+    const int e = Protokollflaeche::Geviert(a.Schrift);
+    const QStringList zeilen = Zeichenflaeche::Zeilen(a.Text);
+    qsizetype laengste = 0;
+    for (const QString& z : zeilen)
+        laengste = std::max(laengste, z.size());
+    const double breite = double(laengste) * (e / 2.0 + a.Zustand.Zeichenabstand) * ziel.TwipsPerPixelX();
+    const double hoehe = double(zeilen.size()) * double(AlsLong(e * 1.25)) * ziel.TwipsPerPixelY();
+    // Print writes at the current position (twips), TextOut at a device point.
+    const bool geraet = a.Name == QLatin1String("TextOut");
+    QTransform drehung;
+    drehung.translate(geraet ? a.Zahlen[0] * ziel.TwipsPerPixelX() : a.Zustand.CurrentX,
+                      geraet ? a.Zahlen[1] * ziel.TwipsPerPixelY() : a.Zustand.CurrentY);
+    drehung.rotate(-a.Schrift.Escapement / 10.0); // counter-clockwise on a y-down page
+    const QRectF twips = drehung.mapRect(QRectF(0, 0, breite, hoehe));
+    const double k = G.Zoomfaktor * G.Einheitenfaktor;
+    return QRectF(twips.left() / k, twips.top() / k, twips.width() / k, twips.height() / k);
+}
+
+bool Umschliesst(const QRectF& aussen, const QRectF& innen, double spiel) {
+    return innen.left() >= aussen.left() - spiel && innen.top() >= aussen.top() - spiel &&
+           innen.right() <= aussen.right() + spiel && innen.bottom() <= aussen.bottom() + spiel;
+}
+
+QRectF Flaeche(const ClassRahmen& r) {
+    return QRectF(r.X, r.Y, r.Breite, r.Hoehe);
+}
+
+// Long texts as people type them, on every day of 2027, drawn by the text half of the generator on
+// a screen picture and on a printer: every line lies on the paper and inside its own box (a day's
+// texts along their frame; the appointment or holiday text inside its day's frame as well), and
+// title and footer keep clear of the month name.
+TEST(Standarddesigns, LangeTexteBleibenInIhrenZellen) {
+    Programmumgebung u;
+    const QString termin = QString::fromUtf8(
+        "Geburtstag Tante Hildegard – Kaffee und Kuchen bei Familie Müller-Lüdenscheid um 15 Uhr");
+    const QString feiertag = QString::fromUtf8("Tag der Deutschen Einheit – Brückentag im ganzen Betrieb");
+    const QString bildtext = QString::fromUtf8(
+        "Sonnenaufgang über dem Kahlen Asten im Hochsauerland, fotografiert von Opa Friedrich");
+    const QString fuss = QString::fromUtf8("Gedruckt für Oma Hildegard und Opa Friedrich – mit vielen "
+                                           "lieben Grüßen aus Lüdenscheid, Weihnachten 2026");
+    struct Ziel {
+        const char* name;
+        Protokollflaeche::Art art;
+        int dpi;
+    };
+    const Ziel ziele[] = {{"Bildschirm", Protokollflaeche::Art::Bildfeld, 96},
+                          {"Drucker", Protokollflaeche::Art::Drucker, 600}};
+    const QString titel[] = {QString::fromUtf8("Familienkalender 2027 – Familie Müller-Lüdenscheid"),
+                             QString::fromUtf8("Familie Müller 2027")};
+    for (int typ = 1; typ <= 7; ++typ) {
+        for (int variante = 1; variante <= 2; ++variante) {
+            KalenderStarten(2027);
+            StandarddesignAnlegen(typ, variante);
+            G.Zoomfaktor = 1;
+            G.Einheitenfaktor = 5.67;
+            for (int m = 1; m <= 12; ++m) {
+                G.Monatsbildtext[size_t(m)] = bildtext;
+                for (int d = 1; d <= 31; ++d) {
+                    // Appointments on even days, holidays of their own on odd ones.
+                    if (d % 2 == 0)
+                        G.Termintexte(d, m) = Wert(termin);
+                    else
+                        G.Feiertagtext(d, m) = feiertag;
+                }
+            }
+            G.TextUnterschrift = fuss;
+            std::vector<int> seiten;
+            for (int seite = 1; seite <= Seitenzahl(typ, 2027); ++seite)
+                if (typ != 6 || seite <= 2 || seite >= Seitenzahl(typ, 2027) - 1) seiten.push_back(seite);
+            for (const Ziel& z : ziele) {
+                Protokollflaeche flaeche(z.art, z.dpi);
+                const bool drucker = z.art == Protokollflaeche::Art::Drucker;
+                G.Druckmodus = drucker ? -1 : 0;
+                G.Drucker = drucker ? &flaeche : nullptr;
+                G.PictureSeite = drucker ? nullptr : &flaeche;
+                G.TwipsProPixelX = G.TwipsProPixelY = flaeche.TwipsPerPixelX();
+                // Half a device pixel of the measured extent and half a tenth of the start point.
+                const double spiel = 0.5 * flaeche.TwipsPerPixelX() / G.Einheitenfaktor + 0.5;
+                for (const QString& t : titel) {
+                    G.TextTitel = t;
+                    for (int seite : seiten) {
+                        SCOPED_TRACE(testing::Message()
+                                     << StandarddesignDatei(typ, variante).toStdString() << " " << z.name
+                                     << " Seite " << seite << " Titel " << t.size() << " Zeichen");
+                        const Kalenderstand k = Stand(typ, 2027, seite);
+                        G.Zedazoriseite = seite;
+                        G.Wochenstarttag = k.Woche.Tag;
+                        G.Wochenstartmonat = k.Woche.Monat;
+                        const Kalenderseite s = KalenderseiteBerechnen(G, k);
+                        const Zellenliste tage = ZedazoriRahmenZellen(G, k, s, 35);
+                        std::map<int, std::vector<QRectF>> gezeichnet;
+                        for (int e = 1; e <= 8; ++e) {
+                            if (G.Rahmenliste[size_t(e)].Sichtbar == 0) continue;
+                            const Zellenliste zellen = ZedazoriTextZellen(G, k, s, e);
+                            flaeche.Leeren();
+                            ZedazoriTextZeichnen(e);
+                            for (const Flaechenaufruf& a : flaeche.Aufrufe(
+                                     drucker ? QStringLiteral("TextOut") : QStringLiteral("Print"))) {
+                                const QRectF r = Textflaeche(a, flaeche);
+                                gezeichnet[e].push_back(r);
+                                const auto info = testing::Message()
+                                                  << "Element " << e << " '" << a.Text.toStdString() << "'";
+                                EXPECT_TRUE(Umschliesst(QRectF(0, 0, 2100, 2970), r, spiel)) << info;
+                                // A day text is as long as its frame and as high as its day;
+                                // a box text keeps inside its box.
+                                const bool tagestext = e >= 3 && e <= 6;
+                                const bool quer = a.Schrift.Escapement % 1800 != 0;
+                                bool inZelle = false;
+                                for (const Kalenderzelle& c : zellen.Zellen) {
+                                    QRectF zelle = Flaeche(c.Rahmen);
+                                    if (tagestext && quer) zelle.setLeft(-1e9), zelle.setRight(1e9);
+                                    if (tagestext && !quer) zelle.setTop(-1e9), zelle.setBottom(1e9);
+                                    inZelle = inZelle || Umschliesst(zelle, r, spiel);
+                                }
+                                EXPECT_TRUE(inZelle) << info;
+                                if (e == 5) {
+                                    bool imTag = false;
+                                    for (const Kalenderzelle& c : tage.Zellen)
+                                        imTag = imTag || Umschliesst(Flaeche(c.Rahmen), r, spiel);
+                                    EXPECT_TRUE(imTag) << info;
+                                }
+                            }
+                        }
+                        for (int e : {1, 7})
+                            for (const QRectF& r : gezeichnet[e])
+                                for (const QRectF& monat : gezeichnet[2])
+                                    EXPECT_FALSE(r.intersects(monat)) << "Element " << e;
+                        // The texts are drawn, not dropped: the title's first word and each
+                        // appointment's start show.
+                        if (G.Rahmenliste[5].Sichtbar != 0 && typ != 7) {
+                            EXPECT_FALSE(gezeichnet[5].empty());
+                        }
+                        EXPECT_FALSE(gezeichnet[1].empty());
+                    }
+                }
+            }
+            G.Druckmodus = 0;
+            G.Drucker = nullptr;
+            G.PictureSeite = nullptr;
         }
     }
 }

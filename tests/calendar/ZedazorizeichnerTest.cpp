@@ -104,6 +104,9 @@ TEST_F(Kalenderzeichner, MonatsseiteAlleTextelemente) {
     G.Termintexte(10, 1) = Wert(QStringLiteral("Zahnarzt"));
     G.Termintextfarbe(10, 1) = Gruen;
     G.Monatsbildtext[1] = QStringLiteral("Winter");
+    // Room in each day's cell for the whole appointment texts.
+    G.Rahmenliste[5].Breite = 190;
+    G.Schriftliste[5].FontSize = Wert(6.0);
     struct Fall {
         int rahmen;
         QStringList texte;
@@ -141,6 +144,47 @@ TEST_F(Kalenderzeichner, MonatsseiteAlleTextelemente) {
     EXPECT_EQ(namen[5].Text, QStringLiteral("So"));
     EXPECT_EQ(namen[5].Zustand.ForeColor, Sonntagsfarbe);
     EXPECT_EQ(namen[6].Zustand.ForeColor, Textfarbe);
+}
+
+// A day's text longer than its cell goes onto the lines the cell has room for and is cut at its
+// edge; a title longer than its box is drawn smaller. The elements keep their own size and hold
+// the whole text, as a saved design holds it.
+TEST_F(Kalenderzeichner, LangeTexteBleibenInIhrerZelle) {
+    const double k = 5.67;
+    G.Zedazoriseite = 12;
+    const QString termin = QString::fromUtf8("Bescherung bei Oma und Opa in Lüdenscheid um 17 Uhr");
+    G.Termintexte(24, 12) = Wert(termin);
+    // Characters of the recording surface: 6.5 pixels, 17.2 tenths at 10 pt; lines 42.3 tenths.
+    G.Rahmenliste[5].Breite = 190;
+    G.Rahmenliste[5].Hoehe = 90;
+    const Zellenliste zellen = Textzellen(Stand(4, 2002, 12), 5);
+    ASSERT_EQ(zellen.Zellen.size(), 1u);
+    const ClassRahmen& zelle = zellen.Zellen[0].Rahmen;
+    ZedazoriTextZeichnen(5);
+    const auto texte = Texte();
+    ASSERT_EQ(texte.size(), 2u);
+    EXPECT_EQ(texte[0].Text, QStringLiteral("Bescherung"));
+    EXPECT_EQ(texte[1].Text, QStringLiteral("bei Oma un"));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(texte[size_t(i)].Zustand.CurrentX, RundenGerade(zelle.X) * k, 1e-6);
+        EXPECT_GE(texte[size_t(i)].Zustand.CurrentY, zelle.Y * k);
+        EXPECT_LE(texte[size_t(i)].Zustand.CurrentY + 16 * 15, (zelle.Y + zelle.Hoehe) * k);
+    }
+    EXPECT_NEAR(texte[1].Zustand.CurrentY - texte[0].Zustand.CurrentY, 16 * 15, 0.5 * k);
+    EXPECT_EQ(G.Schriftliste[5].Textstring, QString());
+    EXPECT_EQ(G.Winkelvorgabe, -1);
+
+    flaeche.Leeren();
+    const QString titel = QString::fromUtf8("Familienkalender 2027 – Familie Müller-Lüdenscheid");
+    G.TextTitel = titel;
+    G.Schriftliste[1].FontSize = Wert(24.0);
+    ZedazoriTextZeichnen(1);
+    ASSERT_EQ(Texte().size(), 1u);
+    EXPECT_EQ(Texte()[0].Text, titel);
+    // 24 pt would be 2,116 tenths wide; at 11.5 pt (15 pixels) the 50 characters take 992 of 1,000.
+    EXPECT_EQ(Texte()[0].Schrift.Hoehe, -15);
+    EXPECT_EQ(G.Schriftliste[1].FontSize, Wert(24.0));
+    EXPECT_EQ(G.Schriftliste[1].Textstring, titel);
 }
 
 // The appointment frames: a day's background fills its frame (the appointment's over the

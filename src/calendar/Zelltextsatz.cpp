@@ -171,6 +171,13 @@ std::vector<ClassRahmen> Zeilenrahmen(const ClassRahmen& zelle, const Zelltextvo
 
 } // namespace
 
+double Zeilenlaenge(const ClassRahmen& zelle, const Zelltextvorgabe& vorgabe, double zeilenhoehe) {
+    const bool quer = vorgabe.Winkel == 90 || vorgabe.Winkel == 270;
+    double laenge = (quer ? zelle.Hoehe : zelle.Breite) - Spiel;
+    if (quer && vorgabe.AusrichtungV != 1) laenge -= zeilenhoehe / 4;
+    return laenge;
+}
+
 Zelltextsatz ZelltextSetzen(const QString& text, const ClassRahmen& zelle, const Zelltextvorgabe& vorgabe,
                             const Textmesser& messen) {
     const bool quer = vorgabe.Winkel == 90 || vorgabe.Winkel == 270;
@@ -178,14 +185,13 @@ Zelltextsatz ZelltextSetzen(const QString& text, const ClassRahmen& zelle, const
     // The room of a line of height h: its length along the text and the room across it. Turned
     // text that is not centred sits a quarter of its line height in from the cell's edge.
     auto raum = [&](double h) {
-        double laenge = (quer ? zelle.Hoehe : zelle.Breite) - Spiel;
         double breite = quer ? zelle.Breite : zelle.Hoehe;
-        if (quer && vorgabe.AusrichtungV != 1) laenge -= h / 4;
         if (quer && vorgabe.AusrichtungH != 1) breite -= h / 4;
-        return std::pair{laenge, breite};
+        return std::pair{Zeilenlaenge(zelle, vorgabe, h), breite};
     };
     static const QRegularExpression umbruch(QStringLiteral("\\r\\n|\\r|\\n"));
-    const QStringList absaetze = text.split(umbruch);
+    const bool mehrzeilig = text.contains(u'\n') || text.contains(u'\r');
+    const QStringList absaetze = mehrzeilig ? text.split(umbruch) : QStringList{text};
     const double mindestens = std::min(vorgabe.Punkte, vorgabe.Mindestpunkte);
 
     Zelltextsatz satz;

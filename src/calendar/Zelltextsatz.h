@@ -44,6 +44,11 @@ struct Zelltextsatz {
 // The smallest size a shrinking calendar text is made before it is cut, in points.
 constexpr double KleinsterSchriftgrad = 6;
 
+// The length a line of height `zeilenhoehe` may take along the text in `zelle` (0.1 mm): the cell's
+// width or height, less a little for the drawer's rounding and, for turned text that is not
+// centred, the quarter line the drawer keeps from the edge.
+double Zeilenlaenge(const ClassRahmen& zelle, const Zelltextvorgabe& vorgabe, double zeilenhoehe);
+
 // Sets `text` (lines may be separated by CR LF, LF or CR) into `zelle`. Lines break between words
 // and after a hyphen inside a word; a word longer than a line is broken inside. Text upright or
 // upside down runs along the cell's width and stacks its lines across its height; turned by 90 or

@@ -258,6 +258,9 @@ TEST(Standarddesigns, LangeTexteBleibenInIhrenZellen) {
                 if (typ != 6 || seite <= 2 || seite >= Seitenzahl(typ, 2027) - 1) seiten.push_back(seite);
             for (const Ziel& z : ziele) {
                 Protokollflaeche flaeche(z.art, z.dpi);
+                // The lines are set by the recording surface's metrics, so its extents tell.
+                Protokollflaeche mess(z.art, z.dpi);
+                ZelltextMessflaecheSetzen(&mess, 1);
                 const bool drucker = z.art == Protokollflaeche::Art::Drucker;
                 G.Druckmodus = drucker ? -1 : 0;
                 G.Drucker = drucker ? &flaeche : nullptr;
@@ -326,8 +329,84 @@ TEST(Standarddesigns, LangeTexteBleibenInIhrenZellen) {
             G.Druckmodus = 0;
             G.Drucker = nullptr;
             G.PictureSeite = nullptr;
+            ZelltextMessflaecheSetzen(nullptr);
         }
     }
+}
+
+// A picture surface with real fonts that also keeps its text calls.
+class Textraster : public Rasterflaeche {
+public:
+    Textraster() { MitschreibenEinschalten(); }
+    std::vector<Flaechenaufruf> Texte;
+
+protected:
+    void Mitschreiben(Flaechenaufruf&& a) override {
+        if (a.Name == QLatin1String("Print")) Texte.push_back(std::move(a));
+    }
+};
+
+// The lines of a day's text and of the title break at the same words on the screen at any zoom and
+// on paper (the page at 600 and 1,200 dpi): every zoom draws the same lines, each at most cut
+// shorter at its end where the zoom's whole-pixel font makes it longer.
+TEST(Standarddesigns, ZeilenGleichAufSchirmUndPapier) {
+    Programmumgebung u;
+    SchriftenAufzaehlen();
+    KalenderStarten(2027);
+    StandarddesignAnlegen(4, 1);
+    G.Zedazoriseite = 12;
+    G.Termintexte(24, 12) = Wert(QString::fromUtf8("Bescherung bei Oma und Opa in Lüdenscheid um 17 Uhr"));
+    for (int t = 26; t <= 28; ++t)
+        G.Termintexte(t, 12) = Wert(QString::fromUtf8("Skiurlaub im Allgäu mit der ganzen Familie"));
+    G.TextTitel = QString::fromUtf8("Familienkalender 2027 – Familie Müller-Lüdenscheid");
+    G.Einheitenfaktor = 5.67;
+    G.TwipsProPixelX = G.TwipsProPixelY = 15;
+    const Kalenderstand k = Stand(4, 2027, 12);
+    std::map<int, std::vector<QStringList>> erste; // lines per element and cell at the first zoom
+    for (double zoom : {1.0, 0.46, 0.75, 2.0, 6.25, 12.5}) {
+        SCOPED_TRACE(testing::Message() << "Zoom " << zoom);
+        G.Zoomfaktor = zoom;
+        for (int e : {1, 5}) {
+            const Zellenliste zellen = ZedazoriTextZellen(G, k, KalenderseiteBerechnen(G, k), e);
+            Textraster flaeche;
+            G.PictureSeite = &flaeche;
+            ZedazoriTextZeichnen(e);
+            G.PictureSeite = nullptr;
+            // The lines of each cell, told apart by the cell their start lies in.
+            std::vector<QStringList> zeilen(zellen.Zellen.size());
+            for (const Flaechenaufruf& a : flaeche.Texte) {
+                const QPointF start(a.Zustand.CurrentX / zoom / 5.67, a.Zustand.CurrentY / zoom / 5.67);
+                bool gefunden = false;
+                for (size_t i = 0; i < zellen.Zellen.size() && !gefunden; ++i) {
+                    const ClassRahmen& r = zellen.Zellen[i].Rahmen;
+                    if (QRectF(r.X - 1, r.Y - 1, r.Breite + 2, r.Hoehe + 2).contains(start)) {
+                        zeilen[i] << a.Text;
+                        gefunden = true;
+                    }
+                }
+                EXPECT_TRUE(gefunden) << "'" << a.Text.toStdString() << "' liegt in keiner Zelle";
+            }
+            if (!erste.count(e)) {
+                erste[e] = zeilen;
+                continue;
+            }
+            ASSERT_EQ(zeilen.size(), erste[e].size());
+            for (size_t i = 0; i < zeilen.size(); ++i) {
+                ASSERT_EQ(zeilen[i].size(), erste[e][i].size()) << e << " Zelle " << i;
+                for (qsizetype j = 0; j < zeilen[i].size(); ++j) {
+                    const QString &a = zeilen[i][j], &b = erste[e][i][j];
+                    EXPECT_TRUE(a.startsWith(b) || b.startsWith(a))
+                        << e << " Zelle " << i << ": '" << a.toStdString() << "' / '" << b.toStdString()
+                        << "'";
+                }
+            }
+        }
+    }
+    // The title went onto two lines and the appointment of 24 December onto three.
+    ASSERT_EQ(erste[1].size(), 1u);
+    EXPECT_EQ(erste[1][0].size(), 2);
+    ASSERT_EQ(erste[5].size(), 5u); // 24, 25 (Christmas), 26, 27 and 28 December
+    EXPECT_EQ(erste[5][0].size(), 3);
 }
 
 QString Werksordner() {

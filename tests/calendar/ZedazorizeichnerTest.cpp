@@ -48,6 +48,8 @@ protected:
             l.Color2 = FarbeBilden(255, 255, 255);
         }
         G.PictureSeite = &flaeche;
+        // Texts are set into their cells by the recording surface's own metrics.
+        ZelltextMessflaecheSetzen(&messflaeche, 1);
         G.Zedazorityp = 4;
         G.Zedazorijahr = 2002; // 1 January a Tuesday
         G.Zedazoriseite = 1;
@@ -56,12 +58,14 @@ protected:
         FeiertageBerechnen();
     }
     void TearDown() override {
+        ZelltextMessflaecheSetzen(nullptr);
         G.PictureSeite = nullptr;
         G.Lead2 = nullptr;
         G.Drucker = nullptr;
     }
     std::vector<Flaechenaufruf> Texte() const { return flaeche.Aufrufe(QStringLiteral("Print")); }
     Protokollflaeche flaeche;
+    Protokollflaeche messflaeche;
 };
 
 // The month page: 31 day numbers, each where the generator put its cell and in the day's colour;

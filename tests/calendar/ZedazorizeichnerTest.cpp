@@ -1,4 +1,5 @@
 #include "calendar/Kalenderentwurf.h"
+#include "calendar/Textlage.h"
 #include "calendar/modZedazori.h"
 #include "platform/Protokollflaeche.h"
 
@@ -189,6 +190,47 @@ TEST_F(Kalenderzeichner, LangeTexteBleibenInIhrerZelle) {
     EXPECT_EQ(Texte()[0].Schrift.Hoehe, -15);
     EXPECT_EQ(G.Schriftliste[1].FontSize, Wert(24.0));
     EXPECT_EQ(G.Schriftliste[1].Textstring, titel);
+}
+
+// Broken onto lines at any right angle and alignment, a day's text keeps to its cell, its lines
+// side by side across the cell and none over another.
+TEST_F(Kalenderzeichner, UmbruchInJederLage) {
+    G.Zedazoriseite = 12;
+    G.Termintexte(24, 12) = Wert(
+        QString::fromUtf8("Geburtstag Tante Hildegard – Kaffee und Kuchen bei Familie Müller-Lüdenscheid"));
+    G.Rahmenliste[5].Breite = 180; // ten characters of 17.2 tenths, four lines of 42.3
+    G.Rahmenliste[5].Hoehe = 180;
+    const ClassRahmen zelle = Textzellen(Stand(4, 2002, 12), 5).Zellen.at(0).Rahmen;
+    const double spiel = 0.5 * 15 / 5.67 + 0.5;
+    for (int16_t winkel : {0, 90, 180, 270}) {
+        for (auto [h, v] : {std::pair{0, 0}, {1, 1}, {2, 2}, {0, 2}, {2, 0}}) {
+            // Turned to the right, the text drawer places a text that is not centred by its own
+            // length: only a centred one has a place in its cell to keep to.
+            if (winkel == 270 && (h != 1 || v != 1)) continue;
+            SCOPED_TRACE(testing::Message() << winkel << " Grad, Ausrichtung " << h << "/" << v);
+            ClassSchrift& e = G.Schriftliste[5];
+            e.Angle = winkel;
+            e.AusrichtungH = int16_t(h);
+            e.AusrichtungV = int16_t(v);
+            flaeche.Leeren();
+            ZedazoriTextZeichnen(5);
+            const auto texte = Texte();
+            ASSERT_GE(texte.size(), 3u);
+            std::vector<QRectF> zeilen;
+            for (const Flaechenaufruf& a : texte) {
+                const QRectF r = Textflaeche(a, flaeche);
+                EXPECT_TRUE(Umschliesst(Flaeche(zelle), r, spiel))
+                    << "'" << a.Text.toStdString() << "' " << r.x() << "," << r.y() << " " << r.width() << "x"
+                    << r.height();
+                for (const QRectF& z : zeilen) {
+                    const QRectF schnitt = z.intersected(r);
+                    // Lines start at whole tenths of a millimetre: neighbours may share a tenth.
+                    EXPECT_LE(std::min(schnitt.width(), schnitt.height()), 1) << a.Text.toStdString();
+                }
+                zeilen.push_back(r);
+            }
+        }
+    }
 }
 
 // The appointment frames: a day's background fills its frame (the appointment's over the

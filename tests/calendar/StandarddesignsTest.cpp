@@ -204,7 +204,9 @@ TEST(Standarddesigns, LangeTexteBleibenInIhrenZellen) {
     const Ziel ziele[] = {{"Bildschirm", Protokollflaeche::Art::Bildfeld, 96},
                           {"Drucker", Protokollflaeche::Art::Drucker, 600}};
     const QString titel[] = {QString::fromUtf8("Familienkalender 2027 – Familie Müller-Lüdenscheid"),
-                             QString::fromUtf8("Familie Müller 2027")};
+                             QString::fromUtf8("Familie Müller 2027"),
+                             QString::fromUtf8("Familienkalender 2027 – Familie Müller-Lüdenscheid mit Oma "
+                                               "Hildegard, Opa Friedrich, Tante Gisela und allen Enkeln")};
     for (int typ = 1; typ <= 7; ++typ) {
         for (int variante = 1; variante <= 2; ++variante) {
             KalenderStarten(2027);
@@ -235,8 +237,9 @@ TEST(Standarddesigns, LangeTexteBleibenInIhrenZellen) {
                 G.Drucker = drucker ? &flaeche : nullptr;
                 G.PictureSeite = drucker ? nullptr : &flaeche;
                 G.TwipsProPixelX = G.TwipsProPixelY = flaeche.TwipsPerPixelX();
-                // Half a device pixel of the measured extent and half a tenth of the start point.
-                const double spiel = 0.5 * flaeche.TwipsPerPixelX() / G.Einheitenfaktor + 0.5;
+                // A text starts at whole tenths of a millimetre and whole device pixels, and its
+                // extent is whole pixels: a right-aligned one may end that much past its edge.
+                const double spiel = flaeche.TwipsPerPixelX() / G.Einheitenfaktor + 0.5;
                 for (const QString& t : titel) {
                     G.TextTitel = t;
                     for (int seite : seiten) {
@@ -273,7 +276,8 @@ TEST(Standarddesigns, LangeTexteBleibenInIhrenZellen) {
                                     if (tagestext && !quer) zelle.setTop(-1e9), zelle.setBottom(1e9);
                                     inZelle = inZelle || Umschliesst(zelle, r, spiel);
                                 }
-                                EXPECT_TRUE(inZelle) << info;
+                                EXPECT_TRUE(inZelle) << info << " " << r.x() << "," << r.y() << " "
+                                                     << r.width() << "x" << r.height();
                                 if (e == 5) {
                                     bool imTag = false;
                                     for (const Kalenderzelle& c : tage.Zellen)

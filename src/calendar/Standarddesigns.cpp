@@ -192,7 +192,8 @@ Entwurf Monat1(bool v2) {
     if (v2) {
         e.formen.push_back(F(1, x0, by, b, bh).Fuellung(Ton::Hell).Rand(Ton::Linie));
         e.formen.push_back(F(2, x0, 300, b, 16).Form(1, 2).Rand(Ton::Akzent2, 2));
-        e.texte.push_back(T(2, x0, 110, 1200, 180, 44, Ton::Akzent, 0, 2).Titel().Muster("Januar"));
+        // The month name and the title share the top line, each in a box of its own.
+        e.texte.push_back(T(2, x0, 110, b - 840, 180, 44, Ton::Akzent, 0, 2).Titel().Muster("Januar"));
         e.texte.push_back(T(1, x0 + b - 800, 130, 800, 150, 28, Ton::Akzent2, 2, 2).Titel());
     } else {
         e.formen.push_back(F(1, x0, by, b, bh).Fuellung(Ton::Akzent2).Verlauf(Ton::Akzent));
@@ -215,7 +216,8 @@ Entwurf Monat1(bool v2) {
     e.formen.push_back(F(7, x0, y0, 7 * zb, 6 * zh).Aus());
     e.texte.push_back(T(3, x0 + 14, y0 + 8, 150, 90, 22, Ton::Text, 0, 0).Fett().Muster("1"));
     e.texte.push_back(T(4, x0 + 146, y0 + 18, 96, 50, 10, Ton::Gedaempft, 2, 0).Muster("Mo"));
-    e.texte.push_back(T(5, x0 + 12, y0 + 150, 236, 60, 8, Ton::Text, 0, 2));
+    // The appointment text fills the cell below the day number upwards from the bottom: three lines.
+    e.texte.push_back(T(5, x0 + 12, y0 + 100, 236, 115, 8, Ton::Text, 0, 2));
     e.texte.push_back(T(6, x0 - 76, y0 + 18, 62, 45, 8, Ton::Gedaempft, 2, 0));
     e.texte.push_back(T(7, x0, 2830, b, 60, 9, Ton::Gedaempft, 1, 1));
     return e;
@@ -231,7 +233,7 @@ Entwurf Monat2(bool v2) {
     if (v2) {
         e.formen.push_back(F(1, x0, by, b, bh).Fuellung(Ton::Hell).Rand(Ton::Linie));
         e.formen.push_back(F(2, x0, 292, b, 16).Form(1, 2).Rand(Ton::Akzent2, 2));
-        e.texte.push_back(T(2, x0, 100, 1200, 180, 44, Ton::Akzent, 0, 2).Titel().Muster("Januar"));
+        e.texte.push_back(T(2, x0, 100, b - 840, 180, 44, Ton::Akzent, 0, 2).Titel().Muster("Januar"));
         e.texte.push_back(T(1, x0 + b - 800, 120, 800, 150, 28, Ton::Akzent2, 2, 2).Titel());
     } else {
         e.formen.push_back(F(1, x0, by, b, bh).Fuellung(Ton::Akzent2).Verlauf(Ton::Akzent));
@@ -268,7 +270,7 @@ Entwurf Woche(bool v2) {
     if (v2) {
         e.formen.push_back(F(1, x0, y0, b, 7 * zh).Aus());
         e.formen.push_back(F(2, x0, 360, b, 16).Form(1, 2).Rand(Ton::Akzent2, 2));
-        e.texte.push_back(T(2, x0, 140, 1200, 200, 40, Ton::Akzent, 0, 2).Titel().Muster("Januar"));
+        e.texte.push_back(T(2, x0, 140, b - 840, 200, 40, Ton::Akzent, 0, 2).Titel().Muster("Januar"));
         e.texte.push_back(T(1, x0 + b - 800, 160, 800, 170, 24, Ton::Akzent2, 2, 2).Titel());
         e.formen.push_back(F(4, x0, y0, b, zh).Form(9).Rand(Ton::Linie));
         e.formen.push_back(F(5, x0 + sb, y0 + 4, b - sb, zh - 8).Rand(Ton::Weiss));
@@ -277,7 +279,7 @@ Entwurf Woche(bool v2) {
         e.formen.push_back(F(1, x0, y0, b, 7 * zh).Aus());
         e.formen.push_back(F(2, x0, 140, b, 230).Fuellung(Ton::Akzent2).Verlauf(Ton::Akzent));
         e.texte.push_back(
-            T(2, x0 + 50, 160, 1200, 190, 40, Ton::Weiss, 0, 1).Fett().Titel().Muster("Januar"));
+            T(2, x0 + 50, 160, b - 940, 190, 40, Ton::Weiss, 0, 1).Fett().Titel().Muster("Januar"));
         e.texte.push_back(T(1, x0 + b - 850, 170, 800, 170, 24, Ton::Weiss, 2, 1).Titel());
         e.formen.push_back(F(4, x0, y0, b, zh).Fuellung(Ton::Hell).Rand(Ton::Linie));
         e.formen.push_back(F(5, x0 + sb, y0, b - sb, zh).Fuellung(Ton::Weiss).Rand(Ton::Linie));
@@ -287,7 +289,8 @@ Entwurf Woche(bool v2) {
     e.formen.push_back(F(7, x0, y0, b, 7 * zh).Aus());
     e.texte.push_back(T(3, x0, y0 + 30, sb, 160, 40, Ton::Text, 1, 1).Fett().Titel().Muster("1"));
     e.texte.push_back(T(4, x0, y0 + 190, sb, 70, 13, Ton::Gedaempft, 1, 1).Muster("Mo"));
-    e.texte.push_back(T(5, x0 + sb + 40, y0 + 30, 1200, 70, 12, Ton::Text, 0, 1));
+    // The appointment text has the row down to its foot, left of the week number.
+    e.texte.push_back(T(5, x0 + sb + 40, y0 + 30, b - sb - 380, zh - 60, 12, Ton::Text, 0, 0));
     e.texte.push_back(T(6, x0 + b - 300, y0 + 24, 270, 80, 18, Ton::Akzent2, 2, 1).Fett());
     e.texte.push_back(T(7, x0, 2830, b, 60, 9, Ton::Gedaempft, 1, 1));
     e.texte.push_back(T(8, x0, 2760, b, 50, 8, Ton::Gedaempft, 1, 1).Aus());

@@ -41,4 +41,10 @@ void KalenderdesignSperren(const QString& name, bool sperren);
 // The calendar generator: draws the design element of a text or line frame once per cell of
 // the current calendar type, year and page. Called by the frame pass in the calendar edition.
 void ZedazoriTextZeichnen(double Rahmenindex);
+
+// The surface and scale on which calendar texts are measured before they are set into their cells,
+// one for every target (by default a picture as fine as a 1,200 dpi print). A test may measure on
+// a surface of its own; nullptr gives the program's own back.
+class Zeichenflaeche;
+void ZelltextMessflaecheSetzen(Zeichenflaeche* flaeche, double zoom = 1);
 void ZedazoriRahmenZeichnen(double Rahmenindex);

@@ -3,6 +3,7 @@
 #include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/Zeichenflaeche.h"
+#include "render/ModDTP.h"
 #include "render/modSchrift.h"
 
 #include <algorithm>
@@ -262,10 +263,12 @@ void LinieZeichnen(Zeichenflaeche& Ziel, const ClassLinie& Element, const ClassR
         Ziel.FillColor(Linie.Color2);
     }
 
-    // 6. Shadow, in the brush style just chosen. Its depth is a length on paper: the page picture
-    // is the page enlarged by the export factor (a resolution, not a zoom), so there a twip of paper
-    // is that many twips of the pass; the screen's zoom leaves the depth alone.
-    const double papier = G.Exportmodus != 0 && G.Vorschaumodus == 0 ? G.Exportfaktor : 1;
+    // 6. Shadow, in the brush style just chosen. Its depth is a length on the page: the page picture
+    // is the page enlarged by the export factor (a resolution, not a zoom), and a calendar printed
+    // at another size has its page, shapes and shadows at that size; in both a twip of the page is
+    // the pass's factor in twips. The screen's zoom leaves the depth alone.
+    const bool papierpass = G.Vorschaumodus == 0 && (G.Exportmodus != 0 || G.Druckmodus != 0);
+    const double papier = papierpass ? PassZoomfaktor(G) : 1;
     const int N = G.Verlaufsschritte;
     for (const Formpass& pass : LinienschattenPaesse(Linie, N)) {
         Ziel.ForeColor(pass.Farbe);

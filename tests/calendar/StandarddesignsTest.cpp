@@ -3,6 +3,8 @@
 #include "calendar/modZedazori.h"
 #include "files/modDaten.h"
 #include "model/Zahlen.h"
+#include "calendar/Textlage.h"
+#include "platform/Protokollflaeche.h"
 #include "platform/Rasterflaeche.h"
 #include "render/ModDTP.h"
 #include "render/modFonts.h"
@@ -179,6 +181,205 @@ TEST(Standarddesigns, JedeSeiteGehtAufDemBlattAuf) {
             }
         }
     }
+}
+
+// Long texts as people type them, on every day of 2027, drawn by the text half of the generator on
+// a screen picture and on a printer: every line lies on the paper and inside its own box (a day's
+// texts along their frame; the appointment or holiday text inside its day's frame as well), and
+// title and footer keep clear of the month name.
+TEST(Standarddesigns, LangeTexteBleibenInIhrenZellen) {
+    Programmumgebung u;
+    const QString termin = QString::fromUtf8(
+        "Geburtstag Tante Hildegard – Kaffee und Kuchen bei Familie Müller-Lüdenscheid um 15 Uhr");
+    const QString feiertag = QString::fromUtf8("Tag der Deutschen Einheit – Brückentag im ganzen Betrieb");
+    const QString bildtext = QString::fromUtf8(
+        "Sonnenaufgang über dem Kahlen Asten im Hochsauerland, fotografiert von Opa Friedrich");
+    const QString fuss = QString::fromUtf8("Gedruckt für Oma Hildegard und Opa Friedrich – mit vielen "
+                                           "lieben Grüßen aus Lüdenscheid, Weihnachten 2026");
+    struct Ziel {
+        const char* name;
+        Protokollflaeche::Art art;
+        int dpi;
+    };
+    const Ziel ziele[] = {{"Bildschirm", Protokollflaeche::Art::Bildfeld, 96},
+                          {"Drucker", Protokollflaeche::Art::Drucker, 600}};
+    const QString titel[] = {QString::fromUtf8("Familienkalender 2027 – Familie Müller-Lüdenscheid"),
+                             QString::fromUtf8("Familie Müller 2027"),
+                             QString::fromUtf8("Familienkalender 2027 – Familie Müller-Lüdenscheid mit Oma "
+                                               "Hildegard, Opa Friedrich, Tante Gisela und allen Enkeln")};
+    for (int typ = 1; typ <= 7; ++typ) {
+        for (int variante = 1; variante <= 2; ++variante) {
+            KalenderStarten(2027);
+            StandarddesignAnlegen(typ, variante);
+            G.Zoomfaktor = 1;
+            G.Einheitenfaktor = 5.67;
+            for (int m = 1; m <= 12; ++m) {
+                G.Monatsbildtext[size_t(m)] = bildtext;
+                for (int d = 1; d <= 31; ++d) {
+                    // Appointments on even days, holidays of their own on odd ones.
+                    if (d % 2 == 0)
+                        G.Termintexte(d, m) = Wert(termin);
+                    else
+                        G.Feiertagtext(d, m) = feiertag;
+                }
+            }
+            G.TextUnterschrift = fuss;
+            std::vector<int> seiten;
+            for (int seite = 1; seite <= Seitenzahl(typ, 2027); ++seite)
+                if (typ != 6 || seite <= 2 || seite >= Seitenzahl(typ, 2027) - 1) seiten.push_back(seite);
+            for (const Ziel& z : ziele) {
+                Protokollflaeche flaeche(z.art, z.dpi);
+                // The lines are set by the recording surface's metrics, so its extents tell.
+                Protokollflaeche mess(z.art, z.dpi);
+                ZelltextMessflaecheSetzen(&mess, 1);
+                const bool drucker = z.art == Protokollflaeche::Art::Drucker;
+                G.Druckmodus = drucker ? -1 : 0;
+                G.Drucker = drucker ? &flaeche : nullptr;
+                G.PictureSeite = drucker ? nullptr : &flaeche;
+                G.TwipsProPixelX = G.TwipsProPixelY = flaeche.TwipsPerPixelX();
+                // A text starts at whole tenths of a millimetre and whole device pixels, and its
+                // extent is whole pixels: a right-aligned one may end that much past its edge.
+                const double spiel = flaeche.TwipsPerPixelX() / G.Einheitenfaktor + 0.5;
+                for (const QString& t : titel) {
+                    G.TextTitel = t;
+                    for (int seite : seiten) {
+                        SCOPED_TRACE(testing::Message()
+                                     << StandarddesignDatei(typ, variante).toStdString() << " " << z.name
+                                     << " Seite " << seite << " Titel " << t.size() << " Zeichen");
+                        const Kalenderstand k = Stand(typ, 2027, seite);
+                        G.Zedazoriseite = seite;
+                        G.Wochenstarttag = k.Woche.Tag;
+                        G.Wochenstartmonat = k.Woche.Monat;
+                        const Kalenderseite s = KalenderseiteBerechnen(G, k);
+                        const Zellenliste tage = ZedazoriRahmenZellen(G, k, s, 35);
+                        std::map<int, std::vector<QRectF>> gezeichnet;
+                        for (int e = 1; e <= 8; ++e) {
+                            if (G.Rahmenliste[size_t(e)].Sichtbar == 0) continue;
+                            const Zellenliste zellen = ZedazoriTextZellen(G, k, s, e);
+                            flaeche.Leeren();
+                            ZedazoriTextZeichnen(e);
+                            for (const Flaechenaufruf& a : flaeche.Aufrufe(
+                                     drucker ? QStringLiteral("TextOut") : QStringLiteral("Print"))) {
+                                const QRectF r = Textflaeche(a, flaeche);
+                                gezeichnet[e].push_back(r);
+                                const auto info = testing::Message()
+                                                  << "Element " << e << " '" << a.Text.toStdString() << "'";
+                                EXPECT_TRUE(Umschliesst(QRectF(0, 0, 2100, 2970), r, spiel)) << info;
+                                // A day text is as long as its frame and as high as its day;
+                                // a box text keeps inside its box.
+                                const bool tagestext = e >= 3 && e <= 6;
+                                const bool quer = a.Schrift.Escapement % 1800 != 0;
+                                bool inZelle = false;
+                                for (const Kalenderzelle& c : zellen.Zellen) {
+                                    QRectF zelle = Flaeche(c.Rahmen);
+                                    if (tagestext && quer) zelle.setLeft(-1e9), zelle.setRight(1e9);
+                                    if (tagestext && !quer) zelle.setTop(-1e9), zelle.setBottom(1e9);
+                                    inZelle = inZelle || Umschliesst(zelle, r, spiel);
+                                }
+                                EXPECT_TRUE(inZelle) << info << " " << r.x() << "," << r.y() << " "
+                                                     << r.width() << "x" << r.height();
+                                if (e == 5) {
+                                    bool imTag = false;
+                                    for (const Kalenderzelle& c : tage.Zellen)
+                                        imTag = imTag || Umschliesst(Flaeche(c.Rahmen), r, spiel);
+                                    EXPECT_TRUE(imTag) << info;
+                                }
+                            }
+                        }
+                        for (int e : {1, 7})
+                            for (const QRectF& r : gezeichnet[e])
+                                for (const QRectF& monat : gezeichnet[2])
+                                    EXPECT_FALSE(r.intersects(monat)) << "Element " << e;
+                        // The texts are drawn, not dropped: the title's first word and each
+                        // appointment's start show.
+                        if (G.Rahmenliste[5].Sichtbar != 0 && typ != 7) {
+                            EXPECT_FALSE(gezeichnet[5].empty());
+                        }
+                        EXPECT_FALSE(gezeichnet[1].empty());
+                    }
+                }
+            }
+            G.Druckmodus = 0;
+            G.Drucker = nullptr;
+            G.PictureSeite = nullptr;
+            ZelltextMessflaecheSetzen(nullptr);
+        }
+    }
+}
+
+// A picture surface with real fonts that also keeps its text calls.
+class Textraster : public Rasterflaeche {
+public:
+    Textraster() { MitschreibenEinschalten(); }
+    std::vector<Flaechenaufruf> Texte;
+
+protected:
+    void Mitschreiben(Flaechenaufruf&& a) override {
+        if (a.Name == QLatin1String("Print")) Texte.push_back(std::move(a));
+    }
+};
+
+// The lines of a day's text and of the title break at the same words on the screen at any zoom and
+// on paper (the page at 600 and 1,200 dpi): every zoom draws the same lines, each at most cut
+// shorter at its end where the zoom's whole-pixel font makes it longer.
+TEST(Standarddesigns, ZeilenGleichAufSchirmUndPapier) {
+    Programmumgebung u;
+    SchriftenAufzaehlen();
+    KalenderStarten(2027);
+    StandarddesignAnlegen(4, 1);
+    G.Zedazoriseite = 12;
+    G.Termintexte(24, 12) = Wert(QString::fromUtf8("Bescherung bei Oma und Opa in Lüdenscheid um 17 Uhr"));
+    for (int t = 26; t <= 28; ++t)
+        G.Termintexte(t, 12) = Wert(QString::fromUtf8("Skiurlaub im Allgäu mit der ganzen Familie"));
+    G.TextTitel = QString::fromUtf8("Familienkalender 2027 – Familie Müller-Lüdenscheid");
+    G.Einheitenfaktor = 5.67;
+    G.TwipsProPixelX = G.TwipsProPixelY = 15;
+    const Kalenderstand k = Stand(4, 2027, 12);
+    std::map<int, std::vector<QStringList>> erste; // lines per element and cell at the first zoom
+    for (double zoom : {1.0, 0.46, 0.75, 2.0, 6.25, 12.5}) {
+        SCOPED_TRACE(testing::Message() << "Zoom " << zoom);
+        G.Zoomfaktor = zoom;
+        for (int e : {1, 5}) {
+            const Zellenliste zellen = ZedazoriTextZellen(G, k, KalenderseiteBerechnen(G, k), e);
+            Textraster flaeche;
+            G.PictureSeite = &flaeche;
+            ZedazoriTextZeichnen(e);
+            G.PictureSeite = nullptr;
+            // The lines of each cell, told apart by the cell their start lies in.
+            std::vector<QStringList> zeilen(zellen.Zellen.size());
+            for (const Flaechenaufruf& a : flaeche.Texte) {
+                const QPointF start(a.Zustand.CurrentX / zoom / 5.67, a.Zustand.CurrentY / zoom / 5.67);
+                bool gefunden = false;
+                for (size_t i = 0; i < zellen.Zellen.size() && !gefunden; ++i) {
+                    const ClassRahmen& r = zellen.Zellen[i].Rahmen;
+                    if (QRectF(r.X - 1, r.Y - 1, r.Breite + 2, r.Hoehe + 2).contains(start)) {
+                        zeilen[i] << a.Text;
+                        gefunden = true;
+                    }
+                }
+                EXPECT_TRUE(gefunden) << "'" << a.Text.toStdString() << "' liegt in keiner Zelle";
+            }
+            if (!erste.count(e)) {
+                erste[e] = zeilen;
+                continue;
+            }
+            ASSERT_EQ(zeilen.size(), erste[e].size());
+            for (size_t i = 0; i < zeilen.size(); ++i) {
+                ASSERT_EQ(zeilen[i].size(), erste[e][i].size()) << e << " Zelle " << i;
+                for (qsizetype j = 0; j < zeilen[i].size(); ++j) {
+                    const QString &a = zeilen[i][j], &b = erste[e][i][j];
+                    EXPECT_TRUE(a.startsWith(b) || b.startsWith(a))
+                        << e << " Zelle " << i << ": '" << a.toStdString() << "' / '" << b.toStdString()
+                        << "'";
+                }
+            }
+        }
+    }
+    // The title went onto two lines and the appointment of 24 December onto three.
+    ASSERT_EQ(erste[1].size(), 1u);
+    EXPECT_EQ(erste[1][0].size(), 2);
+    ASSERT_EQ(erste[5].size(), 5u); // 24, 25 (Christmas), 26, 27 and 28 December
+    EXPECT_EQ(erste[5][0].size(), 3);
 }
 
 QString Werksordner() {

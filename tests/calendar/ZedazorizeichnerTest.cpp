@@ -1,4 +1,5 @@
 #include "calendar/Kalenderentwurf.h"
+#include "calendar/Textlage.h"
 #include "calendar/modZedazori.h"
 #include "platform/Protokollflaeche.h"
 
@@ -48,6 +49,8 @@ protected:
             l.Color2 = FarbeBilden(255, 255, 255);
         }
         G.PictureSeite = &flaeche;
+        // Texts are set into their cells by the recording surface's own metrics.
+        ZelltextMessflaecheSetzen(&messflaeche, 1);
         G.Zedazorityp = 4;
         G.Zedazorijahr = 2002; // 1 January a Tuesday
         G.Zedazoriseite = 1;
@@ -56,12 +59,14 @@ protected:
         FeiertageBerechnen();
     }
     void TearDown() override {
+        ZelltextMessflaecheSetzen(nullptr);
         G.PictureSeite = nullptr;
         G.Lead2 = nullptr;
         G.Drucker = nullptr;
     }
     std::vector<Flaechenaufruf> Texte() const { return flaeche.Aufrufe(QStringLiteral("Print")); }
     Protokollflaeche flaeche;
+    Protokollflaeche messflaeche;
 };
 
 // The month page: 31 day numbers, each where the generator put its cell and in the day's colour;
@@ -104,6 +109,9 @@ TEST_F(Kalenderzeichner, MonatsseiteAlleTextelemente) {
     G.Termintexte(10, 1) = Wert(QStringLiteral("Zahnarzt"));
     G.Termintextfarbe(10, 1) = Gruen;
     G.Monatsbildtext[1] = QStringLiteral("Winter");
+    // Room in each day's cell for the whole appointment texts.
+    G.Rahmenliste[5].Breite = 190;
+    G.Schriftliste[5].FontSize = Wert(6.0);
     struct Fall {
         int rahmen;
         QStringList texte;
@@ -141,6 +149,88 @@ TEST_F(Kalenderzeichner, MonatsseiteAlleTextelemente) {
     EXPECT_EQ(namen[5].Text, QStringLiteral("So"));
     EXPECT_EQ(namen[5].Zustand.ForeColor, Sonntagsfarbe);
     EXPECT_EQ(namen[6].Zustand.ForeColor, Textfarbe);
+}
+
+// A day's text longer than its cell goes onto the lines the cell has room for and is cut at its
+// edge; a title longer than its box is drawn smaller. The elements keep their own size and hold
+// the whole text, as a saved design holds it.
+TEST_F(Kalenderzeichner, LangeTexteBleibenInIhrerZelle) {
+    const double k = 5.67;
+    G.Zedazoriseite = 12;
+    const QString termin = QString::fromUtf8("Bescherung bei Oma und Opa in Lüdenscheid um 17 Uhr");
+    G.Termintexte(24, 12) = Wert(termin);
+    // Characters of the recording surface: 6.5 pixels, 17.2 tenths at 10 pt; lines 42.3 tenths.
+    G.Rahmenliste[5].Breite = 190;
+    G.Rahmenliste[5].Hoehe = 90;
+    const Zellenliste zellen = Textzellen(Stand(4, 2002, 12), 5);
+    ASSERT_EQ(zellen.Zellen.size(), 1u);
+    const ClassRahmen& zelle = zellen.Zellen[0].Rahmen;
+    ZedazoriTextZeichnen(5);
+    const auto texte = Texte();
+    ASSERT_EQ(texte.size(), 2u);
+    EXPECT_EQ(texte[0].Text, QStringLiteral("Bescherung"));
+    EXPECT_EQ(texte[1].Text, QStringLiteral("bei Oma un"));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(texte[size_t(i)].Zustand.CurrentX, RundenGerade(zelle.X) * k, 1e-6);
+        EXPECT_GE(texte[size_t(i)].Zustand.CurrentY, zelle.Y * k);
+        EXPECT_LE(texte[size_t(i)].Zustand.CurrentY + 16 * 15, (zelle.Y + zelle.Hoehe) * k);
+    }
+    EXPECT_NEAR(texte[1].Zustand.CurrentY - texte[0].Zustand.CurrentY, 16 * 15, 0.5 * k);
+    EXPECT_EQ(G.Schriftliste[5].Textstring, QString());
+    EXPECT_EQ(G.Winkelvorgabe, -1);
+
+    flaeche.Leeren();
+    const QString titel = QString::fromUtf8("Familienkalender 2027 – Familie Müller-Lüdenscheid");
+    G.TextTitel = titel;
+    G.Schriftliste[1].FontSize = Wert(24.0);
+    ZedazoriTextZeichnen(1);
+    ASSERT_EQ(Texte().size(), 1u);
+    EXPECT_EQ(Texte()[0].Text, titel);
+    // 24 pt would be 2,116 tenths wide; at 11.5 pt (15 pixels) the 50 characters take 992 of 1,000.
+    EXPECT_EQ(Texte()[0].Schrift.Hoehe, -15);
+    EXPECT_EQ(G.Schriftliste[1].FontSize, Wert(24.0));
+    EXPECT_EQ(G.Schriftliste[1].Textstring, titel);
+}
+
+// Broken onto lines at any right angle and alignment, a day's text keeps to its cell, its lines
+// side by side across the cell and none over another.
+TEST_F(Kalenderzeichner, UmbruchInJederLage) {
+    G.Zedazoriseite = 12;
+    G.Termintexte(24, 12) = Wert(
+        QString::fromUtf8("Geburtstag Tante Hildegard – Kaffee und Kuchen bei Familie Müller-Lüdenscheid"));
+    G.Rahmenliste[5].Breite = 180; // ten characters of 17.2 tenths, four lines of 42.3
+    G.Rahmenliste[5].Hoehe = 180;
+    const ClassRahmen zelle = Textzellen(Stand(4, 2002, 12), 5).Zellen.at(0).Rahmen;
+    const double spiel = 0.5 * 15 / 5.67 + 0.5;
+    for (int16_t winkel : {0, 90, 180, 270}) {
+        for (auto [h, v] : {std::pair{0, 0}, {1, 1}, {2, 2}, {0, 2}, {2, 0}}) {
+            // Turned to the right, the text drawer places a text that is not centred by its own
+            // length: only a centred one has a place in its cell to keep to.
+            if (winkel == 270 && (h != 1 || v != 1)) continue;
+            SCOPED_TRACE(testing::Message() << winkel << " Grad, Ausrichtung " << h << "/" << v);
+            ClassSchrift& e = G.Schriftliste[5];
+            e.Angle = winkel;
+            e.AusrichtungH = int16_t(h);
+            e.AusrichtungV = int16_t(v);
+            flaeche.Leeren();
+            ZedazoriTextZeichnen(5);
+            const auto texte = Texte();
+            ASSERT_GE(texte.size(), 3u);
+            std::vector<QRectF> zeilen;
+            for (const Flaechenaufruf& a : texte) {
+                const QRectF r = Textflaeche(a, flaeche);
+                EXPECT_TRUE(Umschliesst(Flaeche(zelle), r, spiel))
+                    << "'" << a.Text.toStdString() << "' " << r.x() << "," << r.y() << " " << r.width() << "x"
+                    << r.height();
+                for (const QRectF& z : zeilen) {
+                    const QRectF schnitt = z.intersected(r);
+                    // Lines start at whole tenths of a millimetre: neighbours may share a tenth.
+                    EXPECT_LE(std::min(schnitt.width(), schnitt.height()), 1) << a.Text.toStdString();
+                }
+                zeilen.push_back(r);
+            }
+        }
+    }
 }
 
 // The appointment frames: a day's background fills its frame (the appointment's over the

@@ -595,18 +595,23 @@ TEST_F(Liniendrawer, VerlaufLiegtAufDerVerschobenenKarte) {
 }
 
 // A shadow's depth is a length on paper: the screen at 100 %, the page picture at any factor and
-// the printer show the same offset for the same shape, measured against the shape's own size.
+// the printer show the same offset for the same shape, measured against the shape's own size; a
+// calendar printed smaller has its shadows as much smaller as its shapes.
 TEST_F(Liniendrawer, SchattenGleichLangAufPapierBildUndSchirm) {
     struct Ziel {
         const char* name;
         float exportmodus, druckmodus;
         double exportfaktor, tpp;
+        float kalender = 0;
+        double skalierung = 100;
     };
     const Ziel ziele[] = {
         {"Bildschirm 100 %", 0, 0, 1, 15},
         {"Seitenbild Faktor 1", -1, 0, 1, 15},
         {"Seitenbild Faktor 4,17", -1, 0, 4.17, 15},
         {"Drucker 600 dpi", 0, -1, 1, 2.4},
+        {"Kalender gedruckt zu 50 %", 0, -1, 1, 2.4, -1, 50},
+        {"Kalender gedruckt zu 150 %", 0, -1, 1, 2.4, -1, 150},
     };
     linie.Form = 18;
     linie.Fuellung = -1;
@@ -623,6 +628,8 @@ TEST_F(Liniendrawer, SchattenGleichLangAufPapierBildUndSchirm) {
         G.Exportmodus = z.exportmodus;
         G.Druckmodus = z.druckmodus;
         G.Exportfaktor = z.exportfaktor;
+        G.Zedazorimodus = z.kalender;
+        G.Druckskalierung = z.skalierung;
         G.Zoomfaktor = PassZoomfaktor(G);
         G.TwipsProPixelX = G.TwipsProPixelY = z.tpp;
         Protokollflaeche ziel;
@@ -638,4 +645,5 @@ TEST_F(Liniendrawer, SchattenGleichLangAufPapierBildUndSchirm) {
     }
     G.Exportmodus = 0;
     G.Druckmodus = 0;
+    G.Zedazorimodus = 0;
 }

@@ -6,6 +6,7 @@
 #include "dialogs/Kastenzahl.h"
 #include "dialogs/Seitenwerte.h"
 #include "dialogs/Vorgaben.h"
+#include "model/Dateiwahl.h"
 #include "model/Dienste.h"
 #include "model/Farbwahl.h"
 #include "model/modinit.h"
@@ -20,7 +21,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,6 +38,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The card background takes every picture the page draws (the file list ignores case).
+const QString Hintergrundfilter =
+    QStringLiteral("Formate *.BMP, *.jpg, *.PNG, *.PCX, *.WMF|*.jpg *.bmp *.png *.pcx *.wmf");
 
 // The card background preview box PicMuster(2), in twips.
 constexpr double Vorschaubreite = 2055;
@@ -151,12 +155,6 @@ frmSeite::frmSeite(QWidget* parent) : QDialog(parent) {
     }());
     connect(Command3, &QPushButton::clicked, m_protokoll, &Eigenschaftsprotokoll::Ok);
     connect(Command1, &QPushButton::clicked, m_protokoll, &Eigenschaftsprotokoll::Abbrechen);
-
-    BilddateiFragen = [this] {
-        return QFileDialog::getOpenFileName(
-            this, QString::fromUtf8("Bilddatei wählen"), QString(),
-            QStringLiteral("Formate *.BMP, *.jpg, *.PNG, *.PCX, *.WMF (*.jpg *.bmp *.png *.PCX *.wmf)"));
-    };
 
     // The edition's captions and hidden controls, before the dialog is first shown.
     VorgabenAnwenden(this, Fensterhost::Aktuell().Seitendialogvorgaben());
@@ -703,7 +701,9 @@ void frmSeite::HScroll1_Change() {
 }
 
 void frmSeite::Command4_Click() {
-    const QString datei = BilddateiFragen ? BilddateiFragen() : QString();
+    // The program's file dialog, as every other: German, in the folder the user chose last.
+    const QString datei =
+        Dienste::Datei().Oeffnen(QString::fromUtf8("Bilddatei wählen"), Hintergrundfilter, {});
     if (datei.isEmpty()) return;
     if (Dateisystem::FileExists(datei)) G.Arbeitsetikett.Bilddatei = datei;
     ZeichenfehlerVergessen(datei); // a new attempt: a file that cannot be read says why again

@@ -13,7 +13,6 @@
 
 #include <QDialog>
 #include <array>
-#include <functional>
 
 class Farbraster;
 class Flaechenanzeige;
@@ -41,9 +40,6 @@ public:
     // Eigenschaftsseite: activation and OK.
     void Laden() override;
     void Speichern() override;
-
-    // Asks for the background picture ("" cancels); a file dialog unless a test sets another.
-    std::function<QString()> BilddateiFragen;
 
     // Handlers under their legacy names.
     void ComboPapierformat_Click();

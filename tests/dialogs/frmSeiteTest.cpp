@@ -3,8 +3,11 @@
 #include "dialogs/Farbraster.h"
 #include "dialogs/Flaechenanzeige.h"
 #include "mainwindow/Hauptfensterhost.h"
+#include "model/Dateiwahl.h"
 #include "model/modinit.h"
 #include "render/Seitenhintergrund.h"
+#include "support/Dateidialogwache.h"
+#include "support/Dateifakes.h"
 #include "support/FakeFarbwahl.h"
 #include "support/Fakes.h"
 #include "support/Testbilder.h"
@@ -312,29 +315,33 @@ TEST_F(Seitendialog, MusterUndBilddatei) {
     EXPECT_EQ(d.Label5->text(), QStringLiteral("Nr. 9"));
     EXPECT_EQ(G.Arbeitsetikett.Bilddatei, G.Programmordner + QStringLiteral("daten\\must7.jpg"));
 
-    // A chosen file does not choose the picture kind; the kind then takes it.
+    // A chosen file does not choose the picture kind; the kind then takes it. "Datei" asks through
+    // the program's file dialog (German, in the folder the user chose last), never past it.
     ASSERT_TRUE(Testbilder::Einfarbig(qRgb(0, 200, 0)).save(u.Pfad("gruen.bmp")));
-    int fragen = 0;
-    d.BilddateiFragen = [&] {
-        ++fragen;
-        return u.Pfad("gruen.bmp");
-    };
+    FakeDateiwahl dateiwahl;
+    Dateidialogwache wache;
+    dateiwahl.antworten = {u.Pfad("gruen.bmp"), u.Pfad("fehlt.bmp")};
     d.Command4->click();
+    EXPECT_TRUE(wache.Vorbei.isEmpty()) << wache.Vorbei.join(", ").toStdString();
+    ASSERT_EQ(dateiwahl.aufrufe.size(), 1u);
+    EXPECT_FALSE(dateiwahl.aufrufe[0].speichern);
+    EXPECT_EQ(dateiwahl.aufrufe[0].titel, QString::fromUtf8("Bilddatei wählen"));
+    EXPECT_EQ(Namensfilter(dateiwahl.aufrufe[0].filter),
+              QStringList({"Formate *.BMP, *.jpg, *.PNG, *.PCX, *.WMF (*.jpg *.bmp *.png *.pcx *.wmf)"}));
     EXPECT_EQ(G.Arbeitsetikett.Bilddatei, u.Pfad("gruen.bmp"));
     EXPECT_EQ(G.Arbeitsetikett.Farbueberlauf, 5);
     d.optverlauf[4]->click();
     EXPECT_EQ(G.Arbeitsetikett.Farbueberlauf, 4);
     EXPECT_EQ(G.Arbeitsetikett.Bilddatei, u.Pfad("gruen.bmp"));
     // A file that does not exist and a cancel leave it.
-    d.BilddateiFragen = [&] { return u.Pfad("fehlt.bmp"); };
     d.Command4->click();
-    d.BilddateiFragen = [&] { return QString(); };
     d.Command4->click();
+    EXPECT_EQ(dateiwahl.aufrufe.size(), 3u);
     EXPECT_EQ(G.Arbeitsetikett.Bilddatei, u.Pfad("gruen.bmp"));
     d.Command3->click();
     EXPECT_EQ(G.Etikett.Farbueberlauf, 4);
     EXPECT_EQ(G.Etikett.Bilddatei, u.Pfad("gruen.bmp"));
-    EXPECT_EQ(fragen, 1);
+    EXPECT_TRUE(wache.Vorbei.isEmpty());
 }
 
 TEST_F(Seitendialog, DesignWahlUndGroesse) {

@@ -156,6 +156,42 @@ TEST_F(Textleiste_, GroesseMitEnter) {
     }
 }
 
+// A German decimal comma is taken as typed, key by key, under either number format, and a size
+// with a fraction is shown with the user's decimal sign.
+TEST_F(Textleiste_, GroesseMitDeutschemKomma) {
+    struct Fall {
+        Zahlenformat format;
+        const char* eingabe;
+        double gespeichert;
+        const char* angezeigt;
+    };
+    const Fall faelle[] = {{Zahlenformat::Komma(), "8,5", 8.5, "8,5"},
+                           {Zahlenformat::Komma(), "10.25", 10.25, "10,25"},
+                           {Zahlenformat::Komma(), "3,5", 4, "4"},
+                           {Zahlenformat::Punkt(), "8,5", 8.5, "8.5"},
+                           {Zahlenformat::Punkt(), "13.5", 13.5, "13.5"}};
+    QLineEdit* feld = w->Combo3->lineEdit();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.eingabe) + " " + QString(f.format.Dezimal).toStdString());
+        ZahlenformatSetzen(f.format);
+        E().FontSize = Wert(20.0);
+        feld->selectAll();
+        Taste(feld, Qt::Key_Backspace);
+        for (QChar c : QString::fromUtf8(f.eingabe))
+            Taste(feld, 0, c);
+        Taste(feld, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(E().FontSize.Zahl(), f.gespeichert);
+        // The element is shown again when its frame is marked anew.
+        w->TextleisteAktualisieren();
+        EXPECT_EQ(w->Combo3->currentText(), QString::fromUtf8(f.angezeigt));
+    }
+    ZahlenformatSetzen(Zahlenformat::Komma());
+    E().FontSize = Wert(7.5);
+    w->TextleisteAktualisieren();
+    EXPECT_EQ(w->Combo3->currentText(), "7,5");
+    ZahlenformatSetzen(Zahlenformat::Punkt());
+}
+
 // A size typed as the user types it, key by key, is the size taken with Enter: the box completes
 // nothing ("7" is not "70" because the list holds 70).
 TEST_F(Textleiste_, GetippteGroesseWirdNichtErgaenzt) {

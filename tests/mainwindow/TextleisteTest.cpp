@@ -7,6 +7,7 @@
 #include "render/ModDTP.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -348,6 +349,56 @@ TEST_F(Textleiste_, LoeschenLeertDieVorlageUndFragtVorDemEntfernen) {
     Knopf("löschen")->trigger();
     EXPECT_EQ(G.AnzahlRahmen, anzahl - 1);
     EXPECT_EQ(u.fragebox.fragen.size(), 2u);
+}
+
+// The toolbar shows the frame the page marks: a size typed for the sender's name and Tab, which
+// takes the keyboard to the first data field (the firm), marks the firm on the page as well as
+// showing its format in the toolbar.
+TEST(Textleiste, TabInsDatenfeldMarkiertDessenRahmen) {
+    Programmumgebung u;
+    EditionStarten("DU Vodududez");
+    Fensterumgebung fu(u);
+    frmMain* w = fu.fenster;
+    w->Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    // The firm above the name, apart on the page.
+    G.Rahmenliste[1].X = 200;
+    G.Rahmenliste[1].Y = 200;
+    G.Rahmenliste[2].X = 200;
+    G.Rahmenliste[2].Y = 900;
+    G.Schriftliste[1].FontSize = Wert(20.0);
+    G.Schriftliste[2].FontSize = Wert(10.0);
+    G.AktRahmen = 2;
+    G.AktSchrift = 2;
+    w->RahmenMarkieren();
+    SeiteZeichnen();
+    auto markiert = [](int rahmen) {
+        const ClassRahmen& r = G.Rahmenliste[size_t(rahmen)];
+        const double t = 15 / (G.Zoom / 100);
+        const QPoint ecke(int(r.X * G.Einheitenfaktor / t) + 1, int(r.Y * G.Einheitenfaktor / t) + 1);
+        return Bildschirmleinwand().Seitenbild().pixelColor(ecke) == QColor(92, 92, 92);
+    };
+    ASSERT_TRUE(markiert(2));
+    ASSERT_FALSE(markiert(1));
+
+    QLineEdit* feld = w->Combo3->lineEdit();
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClicks(feld, "12");
+    QTest::keyClick(feld, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(G.Schriftliste[2].FontSize.Zahl(), 12);
+    QTest::keyClick(feld, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->Text1[1]);
+    EXPECT_EQ(G.AktRahmen, 1);
+    EXPECT_EQ(G.AktSchrift, 1);
+    EXPECT_EQ(w->Combo3->currentText(), "20");
+    EXPECT_TRUE(markiert(1));
+    EXPECT_FALSE(markiert(2));
+    // What the toolbar edits now is the firm's format.
+    const int16_t firma = G.Schriftliste[1].Italic, name = G.Schriftliste[2].Italic;
+    w->Knopf(w->Toolbar3, QStringLiteral("italic"))->trigger();
+    EXPECT_NE(G.Schriftliste[1].Italic, firma);
+    EXPECT_EQ(G.Schriftliste[2].Italic, name);
 }
 
 } // namespace

@@ -37,8 +37,10 @@ public:
     // removed opens the first).
     void Oeffnen(int tab);
 
-    // Eigenschaftsseite: activation and OK.
+    // Eigenschaftsseite: activation and OK (a paper a printer cannot take, margins outside it, a
+    // grid without spacing and an export picture too large to hold keep the dialog open).
     void Laden() override;
+    bool Pruefen() override;
     void Speichern() override;
 
     // Handlers under their legacy names.

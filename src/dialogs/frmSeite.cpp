@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +42,11 @@
 #include <map>
 
 namespace {
+
+// A count of pixels in thousands, as the message next to it writes its limits ("321.300").
+QString Pixelzahl(double pixel) {
+    return QLocale(QLocale::German, QLocale::Germany).toString(qint64(RundenGerade(pixel)));
+}
 
 // The card background takes every picture the page draws (the file list ignores case).
 const QString Hintergrundfilter =
@@ -558,12 +564,11 @@ bool frmSeite::Pruefen() {
         seite ? QSizeF(a.Breite, a.Hoehe) : QSizeF(G.Arbeitsetikett.Breite, G.Arbeitsetikett.Hoehe);
     const Exportpixel pixel = ExportpixelFuer(flaeche, G.Einheitenfaktor, Exportmassstab(TextExport->text()));
     if (!pixel.Haltbar())
-        ablehnen(
-            TextExport,
-            QString::fromUtf8("Mit dieser Bildgröße beim Export würde das Bild %1 × %2 Pixel groß; "
-                              "möglich sind höchstens 32.000 Pixel je Seite und 100 Millionen Pixel. "
-                              "Bitte wählen Sie eine kleinere Bildgröße.")
-                .arg(LocaleZahlText(RundenGerade(pixel.Breite)), LocaleZahlText(RundenGerade(pixel.Hoehe))));
+        ablehnen(TextExport,
+                 QString::fromUtf8("Mit dieser Bildgröße beim Export würde das Bild %1 × %2 Pixel groß; "
+                                   "möglich sind höchstens 32.000 Pixel je Seite und 100 Millionen Pixel. "
+                                   "Bitte wählen Sie eine kleinere Bildgröße.")
+                     .arg(Pixelzahl(pixel.Breite), Pixelzahl(pixel.Hoehe)));
     if (hinweise.isEmpty()) return true;
     QString eingabe;
     Dienste::Frage().Fragen(QStringLiteral("Hinweis"), hinweise.join(QLatin1Char('\n')), QStringLiteral("ok"),

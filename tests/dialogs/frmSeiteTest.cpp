@@ -264,8 +264,13 @@ TEST_F(Seitendialog, UndruckbareWerteLehntDerOffeneDialogAb) {
         ASSERT_EQ(u.fragebox.fragen.size(), 1u);
         EXPECT_EQ(u.fragebox.fragen[0].titel, QStringLiteral("Hinweis"));
         if (exportbox)
-            EXPECT_TRUE(u.fragebox.fragen[0].text.contains(QString::fromUtf8("Bildgröße beim Export")))
-                << u.fragebox.fragen[0].text.toStdString();
+            EXPECT_EQ(
+                u.fragebox.fragen[0].text,
+                QString::fromUtf8("Mit dieser Bildgröße beim Export würde das Bild %1 Pixel groß; möglich "
+                                  "sind höchstens 32.000 Pixel je Seite und 100 Millionen Pixel. Bitte "
+                                  "wählen Sie eine kleinere Bildgröße.")
+                    .arg(QByteArray(f.text) == "40" ? QString::fromUtf8("13.306 × 8.165")
+                                                    : QString::fromUtf8("332.640 × 204.120")));
         else
             EXPECT_EQ(u.fragebox.fragen[0].text, papier ? groesse : raender);
         // Corrected, OK takes the rest as typed.

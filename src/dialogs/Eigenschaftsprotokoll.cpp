@@ -55,6 +55,7 @@ void Eigenschaftsprotokoll::Neuladen() {
 }
 
 void Eigenschaftsprotokoll::Ok() {
+    if (!m_seite->Pruefen()) return;
     if (m_art.HauptfensterSperren) Dienste::Ansicht().Aktivieren(true);
     m_offen = false;
     m_dialog->hide();

@@ -5,8 +5,9 @@
 //   dialog loads its working copy of the element and its controls (Eigenschaftsseite::Laden), the
 //   main window is disabled and the dialog is shown without blocking. Opening is the explicit call,
 //   never a window activation: a colour dialog coming back must not reload the working copy.
-// - OK (Ok): the main window is enabled again, the dialog hidden, the working copy stored into the
-//   element (Eigenschaftsseite::Speichern); preview mode and the canvas edit state end.
+// - OK (Ok): values the dialog refuses (Eigenschaftsseite::Pruefen) keep it open with everything
+//   typed in it; otherwise the main window is enabled again, the dialog hidden, the working copy stored into
+//   the element (Eigenschaftsseite::Speichern); preview mode and the canvas edit state end.
 // - Cancel (Abbrechen, also Escape and the window's close box): the same without storing; a frame
 //   placed on the canvas a moment ago (Bearbeitungsmodus 2 at opening) is removed without a question.
 // - Closing, after either: Fokussperre is set (the focus that returns to a data field of the main
@@ -27,6 +28,8 @@ public:
     virtual ~Eigenschaftsseite() = default;
     // Activation: working copy from the element, controls from the working copy, preview.
     virtual void Laden() = 0;
+    // OK, first: false keeps the dialog open as it is (the dialog has told the user why).
+    virtual bool Pruefen() { return true; }
     // OK: the working copy (or the controls) into the element.
     virtual void Speichern() = 0;
 };

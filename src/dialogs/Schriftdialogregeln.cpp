@@ -18,10 +18,6 @@ int16_t Dreiwertig(int16_t wert) {
     return wert == 0 || wert == 1 ? wert : 2;
 }
 
-QString Zahltext(double wert) {
-    return LocaleZahlText(wert, Zahlenformat::Punkt());
-}
-
 } // namespace
 
 QStringList Schriftgroessen() {
@@ -51,7 +47,12 @@ int Stilindex(int16_t bold, int16_t italic) {
 }
 
 double GetippteGroesse(const QString& text) {
-    return std::max(4.0, FuehrendeZahl(text));
+    // A size has no thousands: a comma is the German decimal sign ("8,5"), whatever the locale.
+    return std::max(4.0, FuehrendeZahl(QString(text).replace(u',', u'.')));
+}
+
+QString Groessenanzeige(double punkte) {
+    return LocaleZahlText(punkte);
 }
 
 Groessenwahl GroesseFuer(const Wert& fontsize) {
@@ -68,7 +69,7 @@ Groessenwahl GroesseFuer(const Wert& fontsize) {
             }
         }
     }
-    g.Text = zahl.ok() ? Zahltext(zahl.Wert) : fontsize.Text();
+    g.Text = zahl.ok() ? Groessenanzeige(zahl.Wert) : fontsize.Text();
     g.Punkte = GetippteGroesse(g.Text);
     return g;
 }

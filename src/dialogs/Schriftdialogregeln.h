@@ -29,8 +29,11 @@ struct Groessenwahl {
     double Punkte = 4;
 };
 Groessenwahl GroesseFuer(const Wert& fontsize);
-// A size typed into the size box: its leading number, at least 4.
+// A size typed into the size box: its leading number, with "." or "," as the decimal sign, at
+// least 4.
 double GetippteGroesse(const QString& text);
+// A size as the size boxes show it: with the user's decimal sign ("7,5" under a German locale).
+QString Groessenanzeige(double punkte);
 
 // A rotation typed into the angle box (digits only): above 360 the box shows "0".
 struct Korrektur {

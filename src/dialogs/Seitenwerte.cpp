@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace {
 
@@ -104,13 +105,18 @@ bool PapiergroesseDruckbar(const ClassSeite& seite) {
     return true;
 }
 
-bool SeitenraenderDruckbar(const ClassSeite& seite) {
+Seitenrand UndruckbarerRand(const ClassSeite& seite) {
     // Twice the margin against the side, so that an odd side length needs no rounding.
-    for (auto [rand, seitenlaenge] :
-         {std::pair{seite.Randlinks, seite.Breite}, std::pair{seite.Randrechts, seite.Breite},
-          std::pair{seite.Randoben, seite.Hoehe}, std::pair{seite.Randunten, seite.Hoehe}})
-        if (rand < 0 || 2 * int64_t(rand) >= seitenlaenge) return false;
-    return true;
+    for (auto [rand, wert, seitenlaenge] : {std::tuple{Seitenrand::Links, seite.Randlinks, seite.Breite},
+                                            std::tuple{Seitenrand::Rechts, seite.Randrechts, seite.Breite},
+                                            std::tuple{Seitenrand::Oben, seite.Randoben, seite.Hoehe},
+                                            std::tuple{Seitenrand::Unten, seite.Randunten, seite.Hoehe}})
+        if (wert < 0 || 2 * int64_t(wert) >= seitenlaenge) return rand;
+    return Seitenrand::Keiner;
+}
+
+bool SeitenraenderDruckbar(const ClassSeite& seite) {
+    return UndruckbarerRand(seite) == Seitenrand::Keiner;
 }
 
 double Exportmassstab(const QString& text) {

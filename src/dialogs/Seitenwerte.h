@@ -45,6 +45,9 @@ bool PapiergroesseDruckbar(const ClassSeite& seite);
 // Each margin from 0 to less than half the paper across (left, right) or down (top, bottom), so
 // that some of the paper is left to print on from either side.
 bool SeitenraenderDruckbar(const ClassSeite& seite);
+// The first margin (left, right, top, bottom) that leaves too little paper, Keiner when none does.
+enum class Seitenrand { Keiner, Links, Rechts, Oben, Unten };
+Seitenrand UndruckbarerRand(const ClassSeite& seite);
 
 // The export scale typed into TextExport, read on OK: at least 0.5.
 double Exportmassstab(const QString& text);

@@ -336,8 +336,42 @@ void frmDrucken::TextStart_Change() {
     G.Startetikett = FuehrendeZahl(TextStart->text());
 }
 
+bool frmDrucken::Druckbar() {
+    // What cannot print is said before anything is asked, and the box to correct gets the keyboard.
+    auto ablehnen = [this](QLineEdit* kasten, const QString& text) {
+        Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, QStringLiteral("Drucken"));
+        kasten->setFocus(Qt::OtherFocusReason);
+        kasten->selectAll();
+        return false;
+    };
+    // A start label past the sheet's last would print from the first without a word.
+    if (G.Etikettmodus != 0 && G.Etikett.Anzahl_x >= 1 && G.Etikett.Anzahl_y >= 1) {
+        const int64_t proBogen = int64_t(G.Etikett.Anzahl_x) * G.Etikett.Anzahl_y;
+        if (GanzeZahl(TextStart->text()) > double(proBogen))
+            return ablehnen(
+                TextStart, QStringLiteral("Ein Bogen hat %1 Etiketten: Das erste zu bedruckende Etikett muss "
+                                          "zwischen 1 und %1 liegen.")
+                               .arg(proBogen));
+    }
+    // A category without records would print nothing.
+    const Druckauftrag auftrag = Auftrag();
+    if (G.Zedazorimodus == 0 && auftrag.Adressoption == 3 &&
+        DruckDatensaetze(3, auftrag.Text2, auftrag.Text3, auftrag.Text4, G.Datentabelle, G.Datensatzanzahl,
+                         G.AktuellerDatensatz)
+            .empty()) {
+        const QString kategorie = auftrag.Text4.trimmed();
+        return ablehnen(Text4, kategorie.isEmpty()
+                                   ? QStringLiteral("Jede Adresse hat eine Kategorie. Bitte geben Sie die "
+                                                    "Kategorie ein, die gedruckt werden soll.")
+                                   : QStringLiteral("Keine Adresse hat die Kategorie „%1“. Es wurde nichts "
+                                                    "gedruckt.")
+                                         .arg(kategorie));
+    }
+    return true;
+}
+
 void frmDrucken::CommandDrucken_Click() {
-    if (DrucklaufAktiv()) return;
+    if (DrucklaufAktiv() || !Druckbar()) return;
     setCursor(Qt::WaitCursor);
     if (G.Zedazorimodus != 0) {
         G.DruckseiteVon = FuehrendeZahl(TextDruckStart->text());
@@ -361,7 +395,8 @@ void frmDrucken::CommandDrucken_Click() {
                     : QFileInfo(dokument).path() + u'/' + QFileInfo(dokument).completeBaseName() +
                           QStringLiteral(".pdf");
         }
-        const QString datei = Speichername(PdfDateiFragen ? PdfDateiFragen(vorschlag) : vorschlag, PdfFilter, {});
+        const QString datei =
+            Speichername(PdfDateiFragen ? PdfDateiFragen(vorschlag) : vorschlag, PdfFilter, {});
         if (datei.isEmpty()) {
             unsetCursor();
             return; // no file chosen: the dialog stays open

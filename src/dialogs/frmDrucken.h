@@ -100,5 +100,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // False, with a message, when the choices cannot print: a start label past the sheet's last, a
+    // category that no record has.
+    bool Druckbar();
+
     QGridLayout* m_raster1 = nullptr; // the rows of Frame1
 };

@@ -6,13 +6,16 @@
 #include "dialogs/Kastenzahl.h"
 #include "dialogs/Seitenwerte.h"
 #include "dialogs/Vorgaben.h"
+#include "model/Dateiwahl.h"
 #include "model/Dienste.h"
 #include "model/Farbwahl.h"
+#include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 #include "render/Designs.h"
 #include "render/Etikettvorschau.h"
 #include "render/Kartenhintergrund.h"
+#include "render/ModDTP.h"
 #include "render/Seitenformat.h"
 #include "render/Seitenhintergrund.h"
 #include "render/Zeichenfehler.h"
@@ -20,13 +23,13 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,8 +39,18 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <map>
 
 namespace {
+
+// A count of pixels in thousands, as the message next to it writes its limits ("321.300").
+QString Pixelzahl(double pixel) {
+    return QLocale(QLocale::German, QLocale::Germany).toString(qint64(RundenGerade(pixel)));
+}
+
+// The card background takes every picture the page draws (the file list ignores case).
+const QString Hintergrundfilter =
+    QStringLiteral("Formate *.BMP, *.jpg, *.PNG, *.PCX, *.WMF|*.jpg *.bmp *.png *.pcx *.wmf");
 
 // The card background preview box PicMuster(2), in twips.
 constexpr double Vorschaubreite = 2055;
@@ -151,12 +164,6 @@ frmSeite::frmSeite(QWidget* parent) : QDialog(parent) {
     }());
     connect(Command3, &QPushButton::clicked, m_protokoll, &Eigenschaftsprotokoll::Ok);
     connect(Command1, &QPushButton::clicked, m_protokoll, &Eigenschaftsprotokoll::Abbrechen);
-
-    BilddateiFragen = [this] {
-        return QFileDialog::getOpenFileName(
-            this, QString::fromUtf8("Bilddatei wählen"), QString(),
-            QStringLiteral("Formate *.BMP, *.jpg, *.PNG, *.PCX, *.WMF (*.jpg *.bmp *.png *.PCX *.wmf)"));
-    };
 
     // The edition's captions and hidden controls, before the dialog is first shown.
     VorgabenAnwenden(this, Fensterhost::Aktuell().Seitendialogvorgaben());
@@ -518,52 +525,85 @@ void frmSeite::Laden() {
     Blattvorschau();
 }
 
-void frmSeite::Speichern() {
-    // A grid needs a positive spacing, and a printer paper it can take: anything else keeps the
-    // value the page has, and the user is told.
+bool frmSeite::Pruefen() {
+    // A grid needs a positive spacing, a printer paper it can take, the export a picture the program
+    // can hold: anything else is refused while the dialog is open, so that the user corrects the one
+    // box and keeps everything else typed.
     QStringList hinweise;
-    bool abgelehnt = false;
-    for (auto [kasten, wert] :
-         {std::pair{Textrasterx, &G.GitterabstandX}, std::pair{Textrastery, &G.GitterabstandY}}) {
-        if (auto abstand = Rasterabstand(kasten->text()))
-            *wert = *abstand;
-        else
-            abgelehnt = true;
+    QLineEdit* erster = nullptr;
+    auto ablehnen = [&](QLineEdit* kasten, const QString& hinweis) {
+        hinweise << hinweis;
+        if (!erster) erster = kasten;
+    };
+    for (QLineEdit* kasten : {Textrasterx, Textrastery}) {
+        if (!Rasterabstand(kasten->text())) {
+            ablehnen(kasten, QString::fromUtf8("Der Rasterabstand muss größer als 0 sein."));
+            break;
+        }
     }
-    if (abgelehnt)
-        hinweise << QString::fromUtf8("Der Rasterabstand muss größer als 0 sein. Der bisherige Rasterabstand "
-                                      "bleibt erhalten.");
+    const ClassSeite& a = G.Arbeitsseite;
+    // Cards and labels show only the left and top margin, in the sheet boxes: only those are checked.
+    const bool blatt = Frame1_1->isHidden();
+    ClassSeite raender = a;
+    if (blatt) raender.Randrechts = raender.Randunten = 0;
+    const std::map<Seitenrand, QLineEdit*> randkasten = {
+        {Seitenrand::Links, blatt ? Blattkaesten[0] : TextLinks},
+        {Seitenrand::Oben, blatt ? Blattkaesten[1] : TextOben},
+        {Seitenrand::Rechts, TextRechts},
+        {Seitenrand::Unten, TextUnten}};
+    if (!PapiergroesseDruckbar(a))
+        ablehnen(a.Breite < KleinstePapierseite || a.Breite > GroesstePapierseite ? TextBreite : TextHoehe,
+                 QString::fromUtf8("Papierbreite und Papierhöhe müssen zwischen 10 und 1200 mm liegen."));
+    else if (const Seitenrand rand = UndruckbarerRand(raender); rand != Seitenrand::Keiner)
+        ablehnen(randkasten.at(rand),
+                 QString::fromUtf8("Ein Seitenrand muss 0 oder größer und kleiner als die halbe Papierbreite "
+                                   "oder Papierhöhe sein."));
+    // The export draws the page in the calendar and letterhead editions, one card in the others.
+    const bool seite = G.Zedazorimodus != 0 || G.Briefkopfmodus != 0;
+    const QSizeF flaeche =
+        seite ? QSizeF(a.Breite, a.Hoehe) : QSizeF(G.Arbeitsetikett.Breite, G.Arbeitsetikett.Hoehe);
+    const Exportpixel pixel = ExportpixelFuer(flaeche, G.Einheitenfaktor, Exportmassstab(TextExport->text()));
+    if (!pixel.Haltbar())
+        ablehnen(TextExport,
+                 QString::fromUtf8("Mit dieser Bildgröße beim Export würde das Bild %1 × %2 Pixel groß; "
+                                   "möglich sind höchstens 32.000 Pixel je Seite und 100 Millionen Pixel. "
+                                   "Bitte wählen Sie eine kleinere Bildgröße.")
+                     .arg(Pixelzahl(pixel.Breite), Pixelzahl(pixel.Hoehe)));
+    if (hinweise.isEmpty()) return true;
+    QString eingabe;
+    Dienste::Frage().Fragen(QStringLiteral("Hinweis"), hinweise.join(QLatin1Char('\n')), QStringLiteral("ok"),
+                            eingabe);
+    // The first box to correct is shown, with its text marked to be typed over (a paper size of a
+    // named format is changed in the format box).
+    for (size_t i = 1; i < Frame4.size(); ++i)
+        if (Frame4[i] && Frame4[i]->isAncestorOf(erster)) TabStripSeite->setCurrentWidget(Frame4[i]);
+    if (erster->isEnabled()) {
+        erster->setFocus(Qt::OtherFocusReason);
+        erster->selectAll();
+    } else {
+        ComboPapierformat->setFocus(Qt::OtherFocusReason);
+    }
+    return false;
+}
+
+void frmSeite::Speichern() {
+    for (auto [kasten, wert] :
+         {std::pair{Textrasterx, &G.GitterabstandX}, std::pair{Textrastery, &G.GitterabstandY}})
+        if (auto abstand = Rasterabstand(kasten->text())) *wert = *abstand;
     ClassSeite& s = G.Seite;
     const ClassSeite& a = G.Arbeitsseite;
-    if (PapiergroesseDruckbar(a)) {
-        s.Breite = a.Breite;
-        s.Hoehe = a.Hoehe;
-        s.Papier = a.Papier;
-    } else {
-        hinweise << QString::fromUtf8("Papierbreite und Papierhöhe müssen zwischen 10 und 1200 mm liegen. "
-                                      "Die bisherige Papiergröße bleibt erhalten.");
-    }
-    ClassSeite raender = s;
-    raender.Randlinks = a.Randlinks;
-    raender.Randoben = a.Randoben;
-    raender.Randrechts = a.Randrechts;
-    raender.Randunten = a.Randunten;
-    if (SeitenraenderDruckbar(raender))
-        s = raender;
-    else
-        hinweise << QString::fromUtf8("Ein Seitenrand muss 0 oder größer und kleiner als die halbe "
-                                      "Papierbreite oder Papierhöhe sein. Die bisherigen Seitenränder "
-                                      "bleiben erhalten.");
+    s.Breite = a.Breite;
+    s.Hoehe = a.Hoehe;
+    s.Papier = a.Papier;
+    s.Randlinks = a.Randlinks;
+    s.Randoben = a.Randoben;
+    s.Randrechts = a.Randrechts;
+    s.Randunten = a.Randunten;
     s.Querformat = a.Querformat;
     const int32_t schnittrahmen = G.Etikett.Schnittrahmen;
     G.Etikett = G.Arbeitsetikett;
     G.Etikett.Schnittrahmen = schnittrahmen;
     G.Exportfaktor = Exportmassstab(TextExport->text());
-    if (!hinweise.isEmpty()) {
-        QString eingabe;
-        Dienste::Frage().Fragen(QStringLiteral("Hinweis"), hinweise.join(QLatin1Char('\n')),
-                                QStringLiteral("ok"), eingabe);
-    }
     Dienste::Ansicht().ZoomAnwenden();
 }
 
@@ -703,7 +743,9 @@ void frmSeite::HScroll1_Change() {
 }
 
 void frmSeite::Command4_Click() {
-    const QString datei = BilddateiFragen ? BilddateiFragen() : QString();
+    // The program's file dialog, as every other: German, in the folder the user chose last.
+    const QString datei =
+        Dienste::Datei().Oeffnen(QString::fromUtf8("Bilddatei wählen"), Hintergrundfilter, {});
     if (datei.isEmpty()) return;
     if (Dateisystem::FileExists(datei)) G.Arbeitsetikett.Bilddatei = datei;
     ZeichenfehlerVergessen(datei); // a new attempt: a file that cannot be read says why again

@@ -13,7 +13,6 @@
 
 #include <QDialog>
 #include <array>
-#include <functional>
 
 class Farbraster;
 class Flaechenanzeige;
@@ -38,12 +37,11 @@ public:
     // removed opens the first).
     void Oeffnen(int tab);
 
-    // Eigenschaftsseite: activation and OK.
+    // Eigenschaftsseite: activation and OK (a paper a printer cannot take, margins outside it, a
+    // grid without spacing and an export picture too large to hold keep the dialog open).
     void Laden() override;
+    bool Pruefen() override;
     void Speichern() override;
-
-    // Asks for the background picture ("" cancels); a file dialog unless a test sets another.
-    std::function<QString()> BilddateiFragen;
 
     // Handlers under their legacy names.
     void ComboPapierformat_Click();

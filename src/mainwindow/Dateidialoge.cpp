@@ -92,7 +92,9 @@ Speicherwahl Dateidialoge::Waehlen(bool speichern, const QString& titel, const Q
     QWidget* aktiv = QApplication::activeWindow();
     Dateidialog d(aktiv ? aktiv : m_eltern, titel, speichern, filter);
     d.setOption(QFileDialog::DontConfirmOverwrite, !ersetzenFragen);
-    d.setDirectory(m_ordner.isEmpty() ? QDir::currentPath() : m_ordner);
+    // Until the user has chosen a folder, the user's own: the program folder is no place of the
+    // user's (the program's files, often a hidden folder).
+    d.setDirectory(m_ordner.isEmpty() ? QDir::homePath() : m_ordner);
     if (!name.isEmpty()) d.selectFile(name);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     const QString gewaehlt = d.selectedFiles().constFirst();

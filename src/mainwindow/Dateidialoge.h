@@ -19,5 +19,5 @@ private:
     Speicherwahl Waehlen(bool speichern, const QString& titel, const QString& filter, const QString& name,
                          bool ersetzenFragen = true);
     QWidget* m_eltern;
-    QString m_ordner; // the folder of the last choice, where the next dialog starts
+    QString m_ordner; // the folder of the last choice, where the next dialog starts (at first: home)
 };

@@ -9,6 +9,7 @@
 #include "dialogs/Dialogoeffner.h"
 #include "mainwindow/Monatsansicht.h"
 #include "mainwindow/frmMain.h"
+#include "model/Dateiwahl.h"
 #include "model/Dienste.h"
 #include "model/Farbwahl.h"
 #include "model/Zahlen.h"
@@ -20,7 +21,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,10 +59,6 @@ Kalenderpanel::Kalenderpanel(frmMain& fenster)
     : QObject(&fenster), w(fenster), m_termin(static_cast<Monatsansicht*>(fenster.MonthView1)),
       m_feiertag(static_cast<Monatsansicht*>(fenster.MonthView2)) {
     setObjectName(QStringLiteral("Kalenderpanel"));
-    BilddateiFragen = [this] {
-        return QFileDialog::getOpenFileName(&w, QString::fromUtf8("Öffnen"), QString(),
-                                            QStringLiteral("BMP (*.bmp);;JPG (*.jpg)"));
-    };
     m_termin->BereichErlauben(true);
     m_termin->Fett = [](int tag, int monat) { return !TermintextVon(tag, monat).isEmpty(); };
     m_feiertag->Fett = [](int tag, int monat) { return !FeiertagtextVon(tag, monat).isEmpty(); };
@@ -375,8 +371,10 @@ void Kalenderpanel::Monatsbildvorschau() {
 }
 
 void Kalenderpanel::CommandDurchsuchen_Click() {
-    const QString datei = BilddateiFragen ? BilddateiFragen() : QString();
-    // A cancelled dialog gives no name and changes nothing.
+    // The program's file dialog, as every other: German, in the folder the user chose last. A
+    // cancelled dialog gives no name and changes nothing.
+    const QString datei = Dienste::Datei().Oeffnen(QString::fromUtf8("Öffnen"),
+                                                   QStringLiteral("BMP (*.bmp)|*.bmp|JPG (*.jpg)|*.jpg"), {});
     if (datei.isEmpty() || !Dateisystem::FileExists(datei)) return;
     w.Textbilddatei->setText(datei);
 }

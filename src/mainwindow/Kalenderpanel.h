@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <cstdint>
-#include <functional>
 
 class frmMain;
 class frmZedazoridesign;
@@ -20,9 +19,6 @@ class Kalenderpanel : public QObject {
 public:
     explicit Kalenderpanel(frmMain& fenster);
     ~Kalenderpanel() override;
-
-    // Asks for a month picture file ("" when cancelled); a file dialog unless a test sets another.
-    std::function<QString()> BilddateiFragen;
 
     // Everything the panel shows, from the shared state: type buttons, the "Bilder" button, title
     // and footer, the month picture of the month box, both day panes with their bold days.

@@ -236,7 +236,7 @@ void Textleiste::TextleisteAktualisieren() {
     if (groesse >= 0)
         w.Combo3->setCurrentIndex(groesse);
     else
-        w.Combo3->setEditText(zahl.ok() ? Groessentext(zahl.Wert) : e->FontSize.Text());
+        w.Combo3->setEditText(zahl.ok() ? Groessenanzeige(zahl.Wert) : e->FontSize.Text());
 }
 
 void Textleiste::Freigaben() {

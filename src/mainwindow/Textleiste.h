@@ -34,6 +34,6 @@ private:
     frmMain& w;
 };
 
-// A font size as the size box shows it and the element keeps it: always with ".", never the
-// locale's comma, so that a document carries the same size wherever it is read.
+// A font size as the element keeps it: always with ".", never the locale's comma, so that a
+// document carries the same size wherever it is read (the box shows it in the user's form).
 QString Groessentext(double punkte);

@@ -484,11 +484,15 @@ bool frmMain::eventFilter(QObject* o, QEvent* e) {
 
 void frmMain::Text1_GotFocus(int index) {
     if (G.Bearbeitungsmodus == 0 && !G.Fokussperre) {
+        const bool anderer = G.AktRahmen != index;
         G.Zeichensperre = 255;
         G.AktSchrift = index;
         G.AktRahmen = index;
         RahmenMarkieren();
         G.Zeichensperre = 0;
+        // The page shows the marks where the toolbar now works (the keyboard may come by Tab); only
+        // the selection changed, so the kept page picture gets them at their new place.
+        if (anderer && !G.Drucklauf && !AuswahlmarkenVersetzen()) LeinwandZeichnen();
     }
     G.Fokussperre = false;
 }
@@ -568,11 +572,17 @@ void frmMain::Mauszeiger(int form) {
 }
 
 void frmMain::Aktivieren(bool an) {
-    // The keyboard goes back where it was when the window is opened again (the canvas); Qt would
-    // give it to the first box that takes it, the read-only picture file box.
-    if (!an && isEnabled()) m_fokusVorSperre = focusWidget();
+    // The keyboard goes back where it was when the window is opened again; Qt would give it to the
+    // first box that takes it, the toolbar's font box. Nor does it go back into the text toolbar's
+    // font or size box, where the next arrow key would change the marked text: the canvas gets it.
+    const bool gesperrt = !isEnabled();
+    if (!an && !gesperrt) m_fokusVorSperre = focusWidget();
     setEnabled(an);
-    if (an && m_fokusVorSperre) m_fokusVorSperre->setFocus(Qt::OtherFocusReason);
+    if (an && gesperrt) {
+        QWidget* ziel = m_fokusVorSperre;
+        if (!ziel || Toolbar3->isAncestorOf(ziel)) ziel = PictureSeite;
+        ziel->setFocus(Qt::OtherFocusReason);
+    }
     // Only this window is shut: its dialogs (the print dialog, the question box that a print run
     // raises) are windows of their own and must stay usable.
     if (!an)

@@ -186,14 +186,26 @@ QSizeF Exportgroesse(const Programmzustand& z) {
     return QSizeF(z.Etikett.Breite, z.Etikett.Hoehe);
 }
 
+bool Exportpixel::Haltbar() const {
+    return Breite <= HoechsteExportseite && Hoehe <= HoechsteExportseite &&
+           Breite * Hoehe <= HoechsteExportflaeche;
+}
+
+Exportpixel ExportpixelFuer(QSizeF groesse, double einheitenfaktor, double exportfaktor,
+                            double twipsProPixel) {
+    // In single precision, as the export picture's size has always been computed.
+    return {float(groesse.width() * einheitenfaktor * exportfaktor) / twipsProPixel,
+            float(groesse.height() * einheitenfaktor * exportfaktor) / twipsProPixel};
+}
+
 QString ExportbildPruefen(const Programmzustand& z, double twipsProPixel) {
     if (!(z.Exportfaktor > 0)) {
         return QStringLiteral("Das Bild kann nicht exportiert werden: Der Exportfaktor ist 0 oder kleiner. "
                               "Bitte stellen Sie einen Exportfaktor größer als 0 ein.");
     }
-    const QSizeF groesse = Exportgroesse(z);
-    const double breite = float(groesse.width() * z.Einheitenfaktor * z.Exportfaktor) / twipsProPixel;
-    const double hoehe = float(groesse.height() * z.Einheitenfaktor * z.Exportfaktor) / twipsProPixel;
+    const Exportpixel pixel =
+        ExportpixelFuer(Exportgroesse(z), z.Einheitenfaktor, z.Exportfaktor, twipsProPixel);
+    const double breite = pixel.Breite, hoehe = pixel.Hoehe;
     if (!(RundenGerade(breite) >= 1) || !(RundenGerade(hoehe) >= 1)) {
         if (z.Zedazorimodus != 0 || z.Briefkopfmodus != 0)
             return QStringLiteral("Das Bild kann nicht exportiert werden: Die Seite hat keine Größe. "
@@ -201,8 +213,7 @@ QString ExportbildPruefen(const Programmzustand& z, double twipsProPixel) {
         return QStringLiteral("Das Bild kann nicht exportiert werden: Die Karte hat keine Größe. "
                               "Bitte geben Sie Breite und Höhe der Karte an.");
     }
-    if (breite > HoechsteExportseite || hoehe > HoechsteExportseite ||
-        breite * hoehe > HoechsteExportflaeche) {
+    if (!pixel.Haltbar()) {
         return QStringLiteral(
                    "Das Bild kann nicht exportiert werden: Mit diesem Exportfaktor würde es %1 × %2 "
                    "Pixel groß. Bitte wählen Sie einen kleineren Exportfaktor.")

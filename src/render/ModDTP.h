@@ -43,6 +43,17 @@ double PassZoomfaktor(const Programmzustand& z);
 // letterhead editions (as the canvas shows it), one card of `Etikett` in the others.
 QSizeF Exportgroesse(const Programmzustand& z);
 
+// The export picture of an area `groesse` (tenths of a millimetre) at `exportfaktor`, in pixels of
+// `twipsProPixel`; Haltbar when the program can hold it (at most 32,000 pixels a side and 100
+// million pixels in all).
+struct Exportpixel {
+    double Breite = 0;
+    double Hoehe = 0;
+    bool Haltbar() const;
+};
+Exportpixel ExportpixelFuer(QSizeF groesse, double einheitenfaktor, double exportfaktor,
+                            double twipsProPixel = 15);
+
 // Why an export pass cannot make its picture (Exportfaktor 0 or less, a page or card without size, a
 // picture too large to hold), as a message for the user; "" when it can. `twipsProPixel` is the
 // export picture's resolution.

@@ -395,6 +395,113 @@ TEST_F(Druckdialog, StartetikettGiltAuchNachAbbruch) {
     EXPECT_EQ(ziel.SeitenIn(1), 2);
 }
 
+// A start label past the sheet's last (25 on a sheet of 4 × 6) is refused in the dialog, before the
+// PDF file is asked for: nothing prints, the dialog stays with the box to correct; the last label of
+// the sheet prints there.
+TEST_F(Druckdialog, StartetikettHinterDemLetztenWirdAbgelehnt) {
+    G.Etikettmodus = -1;
+    G.Etikett.Anzahl_x = 4;
+    G.Etikett.Anzahl_y = 6;
+    G.Etikett.Breite = 525;
+    G.Etikett.Hoehe = 495;
+    ziel.aktuell = Druckziel::PdfName();
+    auto d = Dialog();
+    int gefragt = 0;
+    d->PdfDateiFragen = [&](const QString&) {
+        ++gefragt;
+        return u.Pfad("etiketten.pdf");
+    };
+    struct Fall {
+        const char* start;
+        bool gedruckt;
+    };
+    const Fall faelle[] = {{"25", false}, {"100", false}, {"24.6", false}, {"24", true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.start);
+        u.nachrichten.meldungen.clear();
+        seiten.clear();
+        gefragt = 0;
+        d->Oeffnen();
+        d->TextStart->selectAll();
+        QTest::keyClick(d->TextStart, Qt::Key_Backspace);
+        QTest::keyClicks(d->TextStart, QString::fromLatin1(f.start));
+        d->CommandDrucken->click();
+        if (f.gedruckt) {
+            EXPECT_TRUE(u.nachrichten.meldungen.empty());
+            EXPECT_EQ(gefragt, 1);
+            EXPECT_EQ(seiten.size(), 1u);
+            EXPECT_FALSE(d->isVisible());
+            continue;
+        }
+        ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+        EXPECT_EQ(
+            u.nachrichten.meldungen[0].text,
+            "Ein Bogen hat 24 Etiketten: Das erste zu bedruckende Etikett muss zwischen 1 und 24 liegen.");
+        EXPECT_EQ(u.nachrichten.meldungen[0].titel, "Drucken");
+        EXPECT_EQ(gefragt, 0);
+        EXPECT_TRUE(seiten.empty());
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->TextStart->text(), QString::fromLatin1(f.start));
+        EXPECT_EQ(d->focusWidget(), d->TextStart);
+        d->CommandAbbruch->click();
+    }
+}
+
+// "Nur eine Kategorie drucken" with a category that no record has says so before the PDF file is
+// asked for, and prints nothing; a category some records have prints them (case and blanks aside).
+TEST_F(Druckdialog, KategorieOhneDatensatzWirdGemeldet) {
+    G.Visitenkartenmodus = -1;
+    G.Etikett.Anzahl_x = 2;
+    G.Etikett.Anzahl_y = 5;
+    G.Datensatzanzahl = 3;
+    const char* kategorien[] = {"Kunde", "Lieferant", " kunde "};
+    for (int r = 1; r <= 3; ++r)
+        G.Datentabelle(10, r) = Wert(QString::fromLatin1(kategorien[r - 1]));
+    ziel.aktuell = Druckziel::PdfName();
+    auto d = Dialog();
+    int gefragt = 0;
+    d->PdfDateiFragen = [&](const QString&) {
+        ++gefragt;
+        return u.Pfad("karten.pdf");
+    };
+    struct Fall {
+        const char* kategorie;
+        const char* meldung; // nullptr: printed
+        size_t karten;
+    };
+    const Fall faelle[] = {
+        {"Interessent", "Keine Adresse hat die Kategorie „Interessent“. Es wurde nichts gedruckt.", 0},
+        {"", "Jede Adresse hat eine Kategorie. Bitte geben Sie die Kategorie ein, die gedruckt werden soll.",
+         0},
+        {"KUNDE", nullptr, 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.kategorie);
+        u.nachrichten.meldungen.clear();
+        seiten.clear();
+        gefragt = 0;
+        d->Oeffnen();
+        d->Option3->click();
+        d->Text4->selectAll();
+        QTest::keyClick(d->Text4, Qt::Key_Backspace);
+        QTest::keyClicks(d->Text4, QString::fromUtf8(f.kategorie));
+        d->CommandDrucken->click();
+        EXPECT_EQ(seiten.size(), f.karten);
+        if (!f.meldung) {
+            EXPECT_TRUE(u.nachrichten.meldungen.empty());
+            EXPECT_EQ(gefragt, 1);
+            EXPECT_FALSE(d->isVisible());
+            continue;
+        }
+        ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+        EXPECT_EQ(u.nachrichten.meldungen[0].text, QString::fromUtf8(f.meldung));
+        EXPECT_EQ(gefragt, 0);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->focusWidget(), d->Text4);
+        d->CommandAbbruch->click();
+    }
+}
+
 TEST_F(Druckdialog, PdfDatei) {
     G.Briefkopfmodus = -1;
     G.AktuelleDatei = u.Pfad("brief.lay");

@@ -177,6 +177,43 @@ TEST_F(Textdialog, GetippteGroesseWirdNichtErgaenzt) {
     }
 }
 
+// A German decimal comma typed into the size box is the size taken, under either number format;
+// the dialog shows a size with a fraction with the user's decimal sign.
+TEST_F(Textdialog, GroesseMitDeutschemKomma) {
+    struct Fall {
+        Zahlenformat format;
+        const char* eingabe;
+        double gespeichert;
+        const char* angezeigt;
+    };
+    const Fall faelle[] = {{Zahlenformat::Komma(), "8,5", 8.5, "8,5"},
+                           {Zahlenformat::Komma(), "11.5", 11.5, "11,5"},
+                           {Zahlenformat::Punkt(), "8,5", 8.5, "8.5"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        ZahlenformatSetzen(f.format);
+        Element(31).FontSize = Wert(QStringLiteral("14"));
+        Oeffnen(32, 31);
+        QLineEdit* feld = dialog->Combo3->lineEdit();
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, QString::fromLatin1(f.eingabe));
+        QTest::keyClick(feld, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(G.Arbeitsschrift.FontSize.Zahl(), f.gespeichert);
+        if (dialog->isVisible()) dialog->Protokoll().Ok();
+        EXPECT_DOUBLE_EQ(Element(31).FontSize.Zahl(), f.gespeichert);
+        Oeffnen(32, 31);
+        EXPECT_EQ(dialog->Combo3->currentText(), QString::fromLatin1(f.angezeigt));
+        dialog->Protokoll().Abbrechen();
+    }
+    ZahlenformatSetzen(Zahlenformat::Komma());
+    Element(31).FontSize = Wert(7.5);
+    Oeffnen(32, 31);
+    EXPECT_EQ(dialog->Combo3->currentText(), "7,5");
+    dialog->Protokoll().Abbrechen();
+    ZahlenformatSetzen(Zahlenformat::Punkt());
+}
+
 TEST_F(Textdialog, VorlagenrahmenOhneTextfeld) {
     Element(5).Textstring = QStringLiteral("Firma");
     Oeffnen(5, 5);

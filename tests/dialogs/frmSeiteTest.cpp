@@ -3,8 +3,11 @@
 #include "dialogs/Farbraster.h"
 #include "dialogs/Flaechenanzeige.h"
 #include "mainwindow/Hauptfensterhost.h"
+#include "model/Dateiwahl.h"
 #include "model/modinit.h"
 #include "render/Seitenhintergrund.h"
+#include "support/Dateidialogwache.h"
+#include "support/Dateifakes.h"
 #include "support/FakeFarbwahl.h"
 #include "support/Fakes.h"
 #include "support/Testbilder.h"
@@ -187,10 +190,12 @@ int32_t Feld(const ClassSeite& s, const QByteArray& kasten) {
     return felder.at(kasten);
 }
 
-// Paper a printer cannot take (under 10 mm or over 1200 mm a side) and margins below 0 or of half
-// the paper or more are refused on OK as a grid spacing of 0 is: the previous values stay, and the
-// user is told. Typed into the boxes key by key.
-TEST_F(Seitendialog, UndruckbareSeiteBleibtDieBisherige) {
+// Paper a printer cannot take (under 10 mm or over 1200 mm a side), margins below 0 or of half the
+// paper or more, and an export picture too large to hold (the card of 88 × 54 mm typed here is
+// 13,306 × 8,165 pixels at 40 times its size, more than 100 million) are refused while the dialog is open: it
+// stays, with everything typed in it, the user is told and the box to correct has the keyboard; corrected, OK
+// takes every value. Typed into the boxes key by key.
+TEST_F(Seitendialog, UndruckbareWerteLehntDerOffeneDialogAb) {
     struct Fall {
         const char* kasten;
         const char* text;
@@ -201,44 +206,102 @@ TEST_F(Seitendialog, UndruckbareSeiteBleibtDieBisherige) {
         {"TextHoehe", "12001", false},  {"TextBreite", "310", true},  {"TextHoehe", "12000", true},
         {"TextOben", "-100", false},    {"TextLinks", "1050", false}, {"TextUnten", "1485", false},
         {"TextRechts", "1049", true},   {"TextOben", "0", true},      {"TextUnten", "1484", true},
+        {"TextExport", "1000", false},  {"TextExport", "40", false},  {"TextExport", "35", true},
     };
     const QString groesse =
-        QString::fromUtf8("Papierbreite und Papierhöhe müssen zwischen 10 und 1200 mm liegen. Die bisherige "
-                          "Papiergröße bleibt erhalten.");
+        QString::fromUtf8("Papierbreite und Papierhöhe müssen zwischen 10 und 1200 mm liegen.");
     const QString raender = QString::fromUtf8(
-        "Ein Seitenrand muss 0 oder größer und kleiner als die halbe Papierbreite oder Papierhöhe "
-        "sein. Die bisherigen Seitenränder bleiben erhalten.");
+        "Ein Seitenrand muss 0 oder größer und kleiner als die halbe Papierbreite oder Papierhöhe sein.");
+    auto tippen = [](QLineEdit* kasten, const QString& text) {
+        kasten->selectAll();
+        QTest::keyClick(kasten, Qt::Key_Backspace);
+        QTest::keyClicks(kasten, text);
+    };
     frmSeite d;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.kasten) + " " + f.text);
         SetUp();
         u.fragebox.fragen.clear();
         const ClassSeite vorher = G.Seite;
+        const double exportVorher = G.Exportfaktor;
         d.Oeffnen(0);
         Waehlen(d.ComboPapierformat, QStringLiteral("Benutzerdefiniert"));
         auto* kasten = d.findChild<QLineEdit*>(QString::fromLatin1(f.kasten));
         ASSERT_NE(kasten, nullptr);
-        kasten->selectAll();
-        QTest::keyClick(kasten, Qt::Key_Backspace);
-        QTest::keyClicks(kasten, QString::fromLatin1(f.text));
+        // A grid spacing typed as well, on the other tab a card width.
+        tippen(d.Textrasterx, "25");
+        tippen(d.Blattkaesten[2], "880");
+        tippen(kasten, QString::fromLatin1(f.text));
         d.Command3->click();
-        EXPECT_FALSE(d.isVisible());
-        const bool rand = QByteArray(f.kasten) != "TextBreite" && QByteArray(f.kasten) != "TextHoehe";
+        const QByteArray name(f.kasten);
+        const bool exportbox = name == "TextExport";
+        const bool papier = name == "TextBreite" || name == "TextHoehe";
         if (f.genommen) {
+            EXPECT_FALSE(d.isVisible());
             EXPECT_TRUE(u.fragebox.fragen.empty());
             EXPECT_EQ(G.Seite.Papier, QStringLiteral("Benutzerdefiniert"));
-            EXPECT_EQ(Feld(G.Seite, f.kasten), QByteArray(f.text).toInt());
-        } else {
-            // The paper keeps its name and size, or the margins all four.
-            EXPECT_EQ(G.Seite.Papier, rand ? QStringLiteral("Benutzerdefiniert") : vorher.Papier);
-            for (const char* name :
-                 {"TextBreite", "TextHoehe", "TextOben", "TextUnten", "TextLinks", "TextRechts"})
-                EXPECT_EQ(Feld(G.Seite, name), Feld(vorher, name)) << name;
-            ASSERT_EQ(u.fragebox.fragen.size(), 1u);
-            EXPECT_EQ(u.fragebox.fragen[0].titel, QStringLiteral("Hinweis"));
-            EXPECT_EQ(u.fragebox.fragen[0].text, rand ? raender : groesse);
+            if (exportbox)
+                EXPECT_EQ(G.Exportfaktor, QByteArray(f.text).toDouble());
+            else
+                EXPECT_EQ(Feld(G.Seite, f.kasten), QByteArray(f.text).toInt());
+            EXPECT_EQ(G.GitterabstandX, 25);
+            EXPECT_EQ(G.Etikett.Breite, 880);
+            continue;
         }
+        // Open, with everything typed; nothing taken yet.
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(kasten->text(), QString::fromLatin1(f.text));
+        EXPECT_EQ(d.Textrasterx->text(), "25");
+        EXPECT_EQ(d.Blattkaesten[2]->text(), "880");
+        EXPECT_EQ(d.focusWidget(), kasten);
+        EXPECT_EQ(d.TabStripSeite->currentIndex(), 0);
+        EXPECT_EQ(G.Seite.Papier, vorher.Papier);
+        for (const char* name :
+             {"TextBreite", "TextHoehe", "TextOben", "TextUnten", "TextLinks", "TextRechts"})
+            EXPECT_EQ(Feld(G.Seite, name), Feld(vorher, name)) << name;
+        EXPECT_EQ(G.Exportfaktor, exportVorher);
+        EXPECT_EQ(G.Etikett.Breite, 850);
+        ASSERT_EQ(u.fragebox.fragen.size(), 1u);
+        EXPECT_EQ(u.fragebox.fragen[0].titel, QStringLiteral("Hinweis"));
+        if (exportbox)
+            EXPECT_EQ(
+                u.fragebox.fragen[0].text,
+                QString::fromUtf8("Mit dieser Bildgröße beim Export würde das Bild %1 Pixel groß; möglich "
+                                  "sind höchstens 32.000 Pixel je Seite und 100 Millionen Pixel. Bitte "
+                                  "wählen Sie eine kleinere Bildgröße.")
+                    .arg(QByteArray(f.text) == "40" ? QString::fromUtf8("13.306 × 8.165")
+                                                    : QString::fromUtf8("332.640 × 204.120")));
+        else
+            EXPECT_EQ(u.fragebox.fragen[0].text, papier ? groesse : raender);
+        // Corrected, OK takes the rest as typed.
+        tippen(kasten, exportbox              ? "2"
+                       : name == "TextBreite" ? "2000"
+                       : name == "TextHoehe"  ? "2800"
+                                              : "100");
+        d.Command3->click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(u.fragebox.fragen.size(), 1u);
+        EXPECT_EQ(G.Seite.Papier, QStringLiteral("Benutzerdefiniert"));
+        EXPECT_EQ(G.GitterabstandX, 25);
+        EXPECT_EQ(G.Etikett.Breite, 880);
     }
+}
+
+// The card's export size is refused on the sheet tab's card size as typed: a card made smaller in
+// the same opening may be exported larger.
+TEST_F(Seitendialog, ExportgroesseNachDerGetipptenKarte) {
+    frmSeite d;
+    d.Oeffnen(0);
+    d.TextExport->setText(QStringLiteral("60"));
+    d.Command3->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(u.fragebox.fragen.size(), 1u);
+    d.Blattkaesten[2]->setText(QStringLiteral("400")); // 40 mm wide
+    d.Blattkaesten[3]->setText(QStringLiteral("250"));
+    d.Command3->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(G.Exportfaktor, 60);
+    EXPECT_EQ(u.fragebox.fragen.size(), 1u);
 }
 
 TEST_F(Seitendialog, VorgabenNehmenNurBenutzeraenderungenZurueck) {
@@ -312,29 +375,33 @@ TEST_F(Seitendialog, MusterUndBilddatei) {
     EXPECT_EQ(d.Label5->text(), QStringLiteral("Nr. 9"));
     EXPECT_EQ(G.Arbeitsetikett.Bilddatei, G.Programmordner + QStringLiteral("daten\\must7.jpg"));
 
-    // A chosen file does not choose the picture kind; the kind then takes it.
+    // A chosen file does not choose the picture kind; the kind then takes it. "Datei" asks through
+    // the program's file dialog (German, in the folder the user chose last), never past it.
     ASSERT_TRUE(Testbilder::Einfarbig(qRgb(0, 200, 0)).save(u.Pfad("gruen.bmp")));
-    int fragen = 0;
-    d.BilddateiFragen = [&] {
-        ++fragen;
-        return u.Pfad("gruen.bmp");
-    };
+    FakeDateiwahl dateiwahl;
+    Dateidialogwache wache;
+    dateiwahl.antworten = {u.Pfad("gruen.bmp"), u.Pfad("fehlt.bmp")};
     d.Command4->click();
+    EXPECT_TRUE(wache.Vorbei.isEmpty()) << wache.Vorbei.join(", ").toStdString();
+    ASSERT_EQ(dateiwahl.aufrufe.size(), 1u);
+    EXPECT_FALSE(dateiwahl.aufrufe[0].speichern);
+    EXPECT_EQ(dateiwahl.aufrufe[0].titel, QString::fromUtf8("Bilddatei wählen"));
+    EXPECT_EQ(Namensfilter(dateiwahl.aufrufe[0].filter),
+              QStringList({"Formate *.BMP, *.jpg, *.PNG, *.PCX, *.WMF (*.jpg *.bmp *.png *.pcx *.wmf)"}));
     EXPECT_EQ(G.Arbeitsetikett.Bilddatei, u.Pfad("gruen.bmp"));
     EXPECT_EQ(G.Arbeitsetikett.Farbueberlauf, 5);
     d.optverlauf[4]->click();
     EXPECT_EQ(G.Arbeitsetikett.Farbueberlauf, 4);
     EXPECT_EQ(G.Arbeitsetikett.Bilddatei, u.Pfad("gruen.bmp"));
     // A file that does not exist and a cancel leave it.
-    d.BilddateiFragen = [&] { return u.Pfad("fehlt.bmp"); };
     d.Command4->click();
-    d.BilddateiFragen = [&] { return QString(); };
     d.Command4->click();
+    EXPECT_EQ(dateiwahl.aufrufe.size(), 3u);
     EXPECT_EQ(G.Arbeitsetikett.Bilddatei, u.Pfad("gruen.bmp"));
     d.Command3->click();
     EXPECT_EQ(G.Etikett.Farbueberlauf, 4);
     EXPECT_EQ(G.Etikett.Bilddatei, u.Pfad("gruen.bmp"));
-    EXPECT_EQ(fragen, 1);
+    EXPECT_TRUE(wache.Vorbei.isEmpty());
 }
 
 TEST_F(Seitendialog, DesignWahlUndGroesse) {

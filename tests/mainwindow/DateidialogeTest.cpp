@@ -107,6 +107,39 @@ TEST_F(Dateidialogtest, SpeichernGibtDemNamenDieEndungDesGewaehltenTyps) {
     EXPECT_FALSE(QFile::exists(Pfad("familie2027")));
 }
 
+// Every dialog starts in the folder the user chose last, whichever dialog that was (a month picture
+// chosen, then the page saved); before any choice in the user's own folder, never in the program
+// folder the program runs in.
+TEST_F(Dateidialogtest, BeginntImZuletztGewaehltenOrdner) {
+    QTemporaryDir programmordner, heim;
+    const QString vorherOrdner = QDir::currentPath();
+    const QByteArray vorherHeim = qgetenv("HOME");
+    QDir::setCurrent(programmordner.path());
+    qputenv("HOME", heim.path().toLocal8Bit());
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("Urlaubsbilder 2027"));
+    const QString bilder = Pfad("Urlaubsbilder 2027");
+    QFile bild(bilder + "/Sommerwiese am Waldrand.jpg");
+    ASSERT_TRUE(bild.open(QIODevice::WriteOnly));
+    bild.close();
+    QStringList begonnen;
+    Sobald<QFileDialog>([&](QFileDialog& d) {
+        begonnen << d.directory().absolutePath();
+        auto* feld = d.findChild<QLineEdit*>("fileNameEdit");
+        feld->setText(bilder + "/Sommerwiese am Waldrand.jpg");
+        Knopf(d, QDialogButtonBox::AcceptRole)->click();
+    });
+    EXPECT_EQ(dialoge.Oeffnen(QString::fromUtf8("Öffnen"), "JPG (*.jpg)|*.jpg", QString()),
+              bilder + "/Sommerwiese am Waldrand.jpg");
+    Sobald<QFileDialog>([&](QFileDialog& d) {
+        begonnen << d.directory().absolutePath();
+        Knopf(d, QDialogButtonBox::RejectRole)->click();
+    });
+    EXPECT_EQ(dialoge.Speichern("Speichern unter", "Visitenkarten (*.qxv)|*.qxv", QString()).Datei, "");
+    QDir::setCurrent(vorherOrdner);
+    qputenv("HOME", vorherHeim);
+    EXPECT_EQ(begonnen, QStringList({QDir(heim.path()).absolutePath(), QDir(bilder).absolutePath()}));
+}
+
 // Under any system language the file dialog speaks German: its captions come from Qt's German
 // translation, the types and dates of its file list from the German locale.
 TEST_F(Dateidialogtest, DeutschUnterJederSystemsprache) {

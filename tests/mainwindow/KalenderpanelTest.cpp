@@ -10,6 +10,7 @@
 #include "mainwindow/Kalenderpanel.h"
 #include "mainwindow/Monatsansicht.h"
 #include "platform/Schreibdatei.h"
+#include "support/Dateidialogwache.h"
 #include "support/Dateifakes.h"
 #include "support/FakeFarbwahl.h"
 
@@ -382,6 +383,34 @@ TEST_F(Kalenderfenster, MonatsbildUndBeschreibung) {
     EXPECT_TRUE(w().LeadZedazori->isHidden());
     w().ComboMonat->setCurrentIndex(2);
     EXPECT_EQ(w().TextBildbeschreibung->text(), "Krokusse");
+}
+
+// "..." asks through the program's file dialog (German, in the folder the user chose last), never
+// past it; the chosen picture becomes the month's, a cancel or a vanished file changes nothing.
+TEST_F(Kalenderfenster, MonatsbildDurchDenDateidialogDesProgramms) {
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    const QString datei = u.Pfad("Sommerwiese am Waldrand 2027.bmp");
+    ASSERT_TRUE(bild.save(datei));
+    FakeDateiwahl dateiwahl;
+    Dateidialogwache wache;
+    auto* suchen = w().findChild<QPushButton*>("CommandDurchsuchen");
+    ASSERT_NE(suchen, nullptr);
+    w().ComboMonat->setCurrentIndex(6);
+    dateiwahl.antworten = {datei, u.Pfad("fehlt.bmp")};
+    suchen->click();
+    EXPECT_TRUE(wache.Vorbei.isEmpty()) << wache.Vorbei.join(", ").toStdString();
+    ASSERT_EQ(dateiwahl.aufrufe.size(), 1u);
+    EXPECT_FALSE(dateiwahl.aufrufe[0].speichern);
+    EXPECT_EQ(dateiwahl.aufrufe[0].titel, QString::fromUtf8("Öffnen"));
+    EXPECT_EQ(Namensfilter(dateiwahl.aufrufe[0].filter), QStringList({"BMP (*.bmp)", "JPG (*.jpg)"}));
+    EXPECT_EQ(w().Textbilddatei->text(), datei);
+    EXPECT_EQ(G.Monatsbild[7], datei);
+    suchen->click(); // a file that is gone by now
+    suchen->click(); // cancelled
+    EXPECT_EQ(dateiwahl.aufrufe.size(), 3u);
+    EXPECT_EQ(G.Monatsbild[7], datei);
+    EXPECT_TRUE(wache.Vorbei.isEmpty());
 }
 
 // The preview shows the picture's own pixels in every format the loader reads, a JPEG too (its

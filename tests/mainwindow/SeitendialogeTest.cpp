@@ -7,7 +7,9 @@
 #include "dialogs/frmSeite.h"
 #include "mainwindow/Seitenleinwand.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -114,6 +116,40 @@ TEST(Seitendialoge, NachDemDialogIstDieTastaturWiederAufDerLeinwand) {
         EXPECT_FALSE(d->isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         EXPECT_EQ(QApplication::focusWidget(), w->PictureSeite);
+    }
+    Dialogoeffner::Zuruecksetzen();
+}
+
+// The toolbar's font and size boxes do not get the keyboard back after a dialog, where the next
+// arrow key would change the marked text's font or size: the canvas gets it.
+TEST(Seitendialoge, NachDemDialogNimmtKeinSchriftfeldDieTastatur) {
+    Programmumgebung u;
+    EditionStarten("DE Vodezazedozi");
+    Dialogoeffner::Zuruecksetzen();
+    Fensterumgebung fu(u);
+    Testfenster* w = fu.fenster;
+    w->Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    G.AktRahmen = 4;
+    G.AktSchrift = 4;
+    w->RahmenMarkieren();
+    ASSERT_GE(w->Combo1->count(), 2);
+    for (QWidget* feld : {static_cast<QWidget*>(w->Combo1), static_cast<QWidget*>(w->Combo3)}) {
+        SCOPED_TRACE(feld->objectName().toStdString());
+        const ClassSchrift vorher = G.Schriftliste[4];
+        feld->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(feld->hasFocus());
+        // "Farbe einstellen" of the text toolbar opens the text dialog on its colour tab.
+        w->Knopf(w->Toolbar3, QStringLiteral("farbe"))->trigger();
+        auto* d = w->findChild<frmSchrift*>(QStringLiteral("frmSchrift"), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        d->CommandOk->click();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_EQ(QApplication::focusWidget(), w->PictureSeite);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(G.Schriftliste[4].fontname, vorher.fontname);
+        EXPECT_EQ(G.Schriftliste[4].FontSize, vorher.FontSize);
     }
     Dialogoeffner::Zuruecksetzen();
 }

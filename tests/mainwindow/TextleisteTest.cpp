@@ -7,6 +7,7 @@
 #include "render/ModDTP.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -154,6 +155,42 @@ TEST_F(Textleiste_, GroesseMitEnter) {
         EXPECT_DOUBLE_EQ(E().FontSize.Zahl(), f.gespeichert);
         EXPECT_EQ(w->Combo3->count(), eintraege);
     }
+}
+
+// A German decimal comma is taken as typed, key by key, under either number format, and a size
+// with a fraction is shown with the user's decimal sign.
+TEST_F(Textleiste_, GroesseMitDeutschemKomma) {
+    struct Fall {
+        Zahlenformat format;
+        const char* eingabe;
+        double gespeichert;
+        const char* angezeigt;
+    };
+    const Fall faelle[] = {{Zahlenformat::Komma(), "8,5", 8.5, "8,5"},
+                           {Zahlenformat::Komma(), "10.25", 10.25, "10,25"},
+                           {Zahlenformat::Komma(), "3,5", 4, "4"},
+                           {Zahlenformat::Punkt(), "8,5", 8.5, "8.5"},
+                           {Zahlenformat::Punkt(), "13.5", 13.5, "13.5"}};
+    QLineEdit* feld = w->Combo3->lineEdit();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.eingabe) + " " + QString(f.format.Dezimal).toStdString());
+        ZahlenformatSetzen(f.format);
+        E().FontSize = Wert(20.0);
+        feld->selectAll();
+        Taste(feld, Qt::Key_Backspace);
+        for (QChar c : QString::fromUtf8(f.eingabe))
+            Taste(feld, 0, c);
+        Taste(feld, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(E().FontSize.Zahl(), f.gespeichert);
+        // The element is shown again when its frame is marked anew.
+        w->TextleisteAktualisieren();
+        EXPECT_EQ(w->Combo3->currentText(), QString::fromUtf8(f.angezeigt));
+    }
+    ZahlenformatSetzen(Zahlenformat::Komma());
+    E().FontSize = Wert(7.5);
+    w->TextleisteAktualisieren();
+    EXPECT_EQ(w->Combo3->currentText(), "7,5");
+    ZahlenformatSetzen(Zahlenformat::Punkt());
 }
 
 // A size typed as the user types it, key by key, is the size taken with Enter: the box completes
@@ -312,6 +349,56 @@ TEST_F(Textleiste_, LoeschenLeertDieVorlageUndFragtVorDemEntfernen) {
     Knopf("löschen")->trigger();
     EXPECT_EQ(G.AnzahlRahmen, anzahl - 1);
     EXPECT_EQ(u.fragebox.fragen.size(), 2u);
+}
+
+// The toolbar shows the frame the page marks: a size typed for the sender's name and Tab, which
+// takes the keyboard to the first data field (the firm), marks the firm on the page as well as
+// showing its format in the toolbar.
+TEST(Textleiste, TabInsDatenfeldMarkiertDessenRahmen) {
+    Programmumgebung u;
+    EditionStarten("DU Vodududez");
+    Fensterumgebung fu(u);
+    frmMain* w = fu.fenster;
+    w->Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    // The firm above the name, apart on the page.
+    G.Rahmenliste[1].X = 200;
+    G.Rahmenliste[1].Y = 200;
+    G.Rahmenliste[2].X = 200;
+    G.Rahmenliste[2].Y = 900;
+    G.Schriftliste[1].FontSize = Wert(20.0);
+    G.Schriftliste[2].FontSize = Wert(10.0);
+    G.AktRahmen = 2;
+    G.AktSchrift = 2;
+    w->RahmenMarkieren();
+    SeiteZeichnen();
+    auto markiert = [](int rahmen) {
+        const ClassRahmen& r = G.Rahmenliste[size_t(rahmen)];
+        const double t = 15 / (G.Zoom / 100);
+        const QPoint ecke(int(r.X * G.Einheitenfaktor / t) + 1, int(r.Y * G.Einheitenfaktor / t) + 1);
+        return Bildschirmleinwand().Seitenbild().pixelColor(ecke) == QColor(92, 92, 92);
+    };
+    ASSERT_TRUE(markiert(2));
+    ASSERT_FALSE(markiert(1));
+
+    QLineEdit* feld = w->Combo3->lineEdit();
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClicks(feld, "12");
+    QTest::keyClick(feld, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(G.Schriftliste[2].FontSize.Zahl(), 12);
+    QTest::keyClick(feld, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->Text1[1]);
+    EXPECT_EQ(G.AktRahmen, 1);
+    EXPECT_EQ(G.AktSchrift, 1);
+    EXPECT_EQ(w->Combo3->currentText(), "20");
+    EXPECT_TRUE(markiert(1));
+    EXPECT_FALSE(markiert(2));
+    // What the toolbar edits now is the firm's format.
+    const int16_t firma = G.Schriftliste[1].Italic, name = G.Schriftliste[2].Italic;
+    w->Knopf(w->Toolbar3, QStringLiteral("italic"))->trigger();
+    EXPECT_NE(G.Schriftliste[1].Italic, firma);
+    EXPECT_EQ(G.Schriftliste[2].Italic, name);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "model/Dienste.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
+#include "platform/Fadenstart.h"
 #include "render/ModDTP.h"
 #include "render/Zeichenfehler.h"
 
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -209,7 +211,9 @@ template <class Schreiber> void dokumentSchreiben(Schreiber& s, bool vergleich) 
 }
 
 struct Dateischreiber : Textschreiber {
-    void Datensaetze(const Tabelle<Wert>& tabelle, int saetze) { DatensaetzeSchreiben(*this, tabelle, saetze); }
+    void Datensaetze(const Tabelle<Wert>& tabelle, int saetze) {
+        DatensaetzeSchreiben(*this, tabelle, saetze);
+    }
 };
 
 // A digest of the lines a writer is handed, made as they come, with no copy of the document: a
@@ -221,7 +225,8 @@ public:
     // A text of Latin-1 characters goes in as one byte each, whatever form it was kept in (a number
     // as its text, a table's text as bytes); any other as UTF-16, marked apart.
     void WriteLine(QStringView zeile) {
-        const bool latin1 = std::all_of(zeile.begin(), zeile.end(), [](QChar c) { return c.unicode() < 256; });
+        const bool latin1 =
+            std::all_of(zeile.begin(), zeile.end(), [](QChar c) { return c.unicode() < 256; });
         if (!latin1) {
             anhaengen('U', zeile.data(), zeile.size() * 2);
             return;
@@ -292,9 +297,13 @@ public:
                     for (size_t i; (i = naechster++) < neu.size();)
                         blockMachen(neu[i]);
                 };
+                // A thread the system refuses leaves its blocks to those that run, this one included.
                 std::vector<std::thread> helfer;
-                for (int i = 1; i < faeden; ++i)
-                    helfer.emplace_back(arbeiten);
+                try {
+                    for (int i = 1; i < faeden; ++i)
+                        helfer.push_back(FadenStarten(arbeiten));
+                } catch (const std::system_error&) {
+                }
                 arbeiten();
                 for (std::thread& t : helfer)
                     t.join();
@@ -608,7 +617,9 @@ void TelefonVorgeben() {
         telefonVorgeben();
 }
 
-void SeitenzahlDienstSetzen(void (*setzen)()) { seitenzahlSetzen = setzen; }
+void SeitenzahlDienstSetzen(void (*setzen)()) {
+    seitenzahlSetzen = setzen;
+}
 
 QString LetzterLadefehler() {
     return letzterFehler;

@@ -3,6 +3,7 @@
 #include "files/Dokumentdatei.h"
 #include "files/modDaten.h"
 #include "mainwindow/Dateibefehle.h"
+#include "platform/Fadenstart.h"
 #include "support/Dateifakes.h"
 
 #include <QAction>
@@ -502,6 +503,41 @@ TEST(Aenderungen, OeffnenFragtVorDemErsetzenDerAdressen) {
     g.oeffnen(g.eigene);
     EXPECT_EQ(g.u.nachrichten.meldungen.size(), 2u);
     EXPECT_EQ(G.AktuelleDatei, g.eigene);
+}
+
+// A system that refuses every new thread (a process or memory limit): the close question's look at
+// a large label document is made on the window's own thread, and "Ja" saves the document and the
+// end's own files as always.
+TEST(Aenderungen, FrageVorDemEndeOhneNeueFaeden) {
+    Programmumgebung u;
+    starten(u, "etiketten");
+    const QString eigene = u.Pfad(QStringLiteral("kundenliste-herbst.qxe"));
+    FakeDateiwahl dateiwahl;
+    dateiwahl.antworten = {eigene};
+    Fensterumgebung fu(u);
+    Testfenster& w = *fu.fenster;
+    w.Zeigen();
+    QCoreApplication::processEvents();
+    // Enough records that the look is shared out over helper threads where they can start.
+    constexpr int Saetze = 20000;
+    G.Datentabelle.Dimensionieren(30, Saetze);
+    for (int r = 1; r <= Saetze; ++r)
+        G.Datentabelle(1, r) = Wert(QStringLiteral("Kundin %1, Lindenallee %2").arg(r).arg(r % 90 + 1));
+    G.Datensatzanzahl = Saetze;
+    const QByteArray ini = bytes(u.Pfad("qx.ini"));
+    FadenstartVerweigern(true);
+    tippen(w.Text1[21], QString::fromUtf8("Jürgen Weißenbäcker-Oberländer"));
+    u.nachrichten.antwort = Nachrichten::Ja;
+    endeAnfordern(w, Weg::Schliessfeld);
+    FadenstartVerweigern(false);
+
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(u.nachrichten.meldungen[0].text, QString::fromUtf8("Änderungen an neu.qxe speichern?"));
+    EXPECT_GE(w.beendet, 1);
+    EXPECT_NE(bytes(u.Pfad("qx.ini")), ini) << "the end's own saves ran";
+    const QByteArray gespeichert = bytes(eigene);
+    EXPECT_TRUE(gespeichert.contains(QString::fromUtf8("Jürgen Weißenbäcker-Oberländer").toLatin1()));
+    EXPECT_TRUE(gespeichert.contains("Kundin 20000, Lindenallee 21"));
 }
 
 } // namespace

@@ -364,8 +364,8 @@ void GrosseBloeckeBehalten() {
 #ifdef __GLIBC__
     static std::once_flag einmal;
     std::call_once(einmal, [] {
-        mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+        mallopt(M_MMAP_THRESHOLD, Bilddurchlauf::GrosseBloecke);
+        mallopt(M_TRIM_THRESHOLD, Bilddurchlauf::GrosseBloecke);
     });
 #endif
 }

@@ -13,6 +13,8 @@ namespace {
 
 int tiefe = 0;
 size_t residentAnfang = 0; // the process's resident memory when the outermost pass began
+bool haldenEng = false;    // the trim threshold is Schwelle until the pass ends
+long rueckgabeanfragen = 0;
 
 // Trimming walks the heap, and the next run faults in again what was given back: worth it only
 // for a few megabytes and more, not after every sheet of labels.
@@ -55,6 +57,10 @@ Bilddurchlauf::~Bilddurchlauf() {
         vergessen();
     liste.clear();
     if (Resident() > residentAnfang + Schwelle) Zurueckgeben();
+#ifdef __GLIBC__
+    if (haldenEng) mallopt(M_TRIM_THRESHOLD, GrosseBloecke);
+#endif
+    haldenEng = false;
 }
 
 bool Bilddurchlauf::Laeuft() {
@@ -65,7 +71,20 @@ void Bilddurchlauf::Vormerken(std::function<void()> vergessen) {
     if (tiefe > 0 && vergessen) Vorgemerkt().push_back(std::move(vergessen));
 }
 
+void Bilddurchlauf::FremdeHaldenZurueckgeben() {
+    if (tiefe == 0 || haldenEng) return;
+    haldenEng = true;
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, int(Schwelle));
+#endif
+}
+
+long Bilddurchlauf::Rueckgabeanfragen() {
+    return rueckgabeanfragen;
+}
+
 void Bilddurchlauf::SpeicherZurueckgeben() {
+    ++rueckgabeanfragen;
 #ifdef __GLIBC__
     if (mallinfo2().fordblks > Schwelle) Zurueckgeben();
 #endif

@@ -29,7 +29,7 @@ public:
     // Threads that make pictures for the pass allocate in heaps of their own, whose free top the C
     // library gives back only when a block at the top is freed and the top exceeds its threshold
     // (malloc_trim shrinks the main heap's top alone). From this call to the end of the pass that
-    // threshold is a few megabytes instead of GrosseBloecke, so what the threads made goes back as
+    // threshold is two megabytes instead of GrosseBloecke, so what the threads made goes back as
     // the pass lets it go. Nothing while no pass runs.
     static void FremdeHaldenZurueckgeben();
 

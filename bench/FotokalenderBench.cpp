@@ -157,7 +157,7 @@ void Druck_Fotokalender_Erster(benchmark::State& state) {
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         kind.setProcessEnvironment(umgebung);
         kind.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--benchmark_filter=^Druck_Fotokalender12/-1$"),
+                   {QStringLiteral("--benchmark_filter=^Druck_Fotokalender12/-1/"),
                     QStringLiteral("--benchmark_format=json"), QStringLiteral("--benchmark_repetitions=1")});
         if (!kind.waitForFinished(600000) || kind.exitCode() != 0) {
             state.SkipWithError("Kindprozess gescheitert");

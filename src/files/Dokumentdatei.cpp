@@ -625,41 +625,27 @@ QString LetzterLadefehler() {
     return letzterFehler;
 }
 
-bool DateiLaden() {
-    letzterFehler.clear();
-    const bool vorlage = G.LadeDatei == QLatin1String("neu");
-    const QString vorher = G.AktuelleDatei;
-    if (vorlage) G.AktuelleDatei = G.Programmordner + QStringLiteral("neu.lay");
-    const QString datei = G.AktuelleDatei;
-
-    // A refused or missing file leaves the document as it is, and AktuelleDatei names the
-    // document still shown, so that a later save cannot overwrite the refused file. (The caller
-    // has already put the new name into AktuelleDatei; before any document was loaded or saved
-    // there is no name to go back to.)
-    auto abweisen = [&](const QString& meldung, const QString& grund) {
-        letzterFehler = grund;
-        if (!meldung.isEmpty())
-            Dienste::Meldung().MsgBox(meldung, Nachrichten::OkAbbrechen, QStringLiteral("Warnung!"));
-        G.LadeDatei.clear();
-        if (!G.AngezeigteDatei.isEmpty())
-            G.AktuelleDatei = G.AngezeigteDatei;
-        else
-            G.AktuelleDatei = vorlage ? vorher : QString();
-        return false;
-    };
-    if (!Dateisystem::FileExists(datei)) return abweisen(QString(), QString());
+Dokumentlesung DokumentdateiLesen(const QString& datei) {
+    Dokumentlesung l;
+    l.datei = datei;
+    l.gefunden = Dateisystem::FileExists(datei);
+    if (!l.gefunden) return l;
     Textleser leser;
     QString fehler;
     if (!leser.Oeffnen(datei, &fehler)) {
-        return abweisen(QStringLiteral("Die Datei kann nicht gelesen werden:\n") +
-                            Dateisystem::Aufloesen(datei) + u'\n' + fehler,
-                        fehler);
+        l.meldung = QStringLiteral("Die Datei kann nicht gelesen werden:\n") + Dateisystem::Aufloesen(datei) +
+                    u'\n' + fehler;
+        l.grund = fehler;
+        return l;
     }
     leser.ZeilengrenzeSetzen(Dokumentzeilengrenze);
     // A file that does not start with the tag is refused before the rest of it is read.
     QStringList zeilen{leser.ReadLine()};
-    if (zeilen[0] != Dokumentkennung)
-        return abweisen(QStringLiteral("Falsches Datenformat"), QStringLiteral("falsche Kennung"));
+    if (zeilen[0] != Dokumentkennung) {
+        l.meldung = QStringLiteral("Falsches Datenformat");
+        l.grund = QStringLiteral("falsche Kennung");
+        return l;
+    }
     while (!leser.AtEndOfStream())
         zeilen << leser.ReadLine();
     const qsizetype zuLang = leser.ZuLangeZeile();
@@ -668,19 +654,52 @@ bool DateiLaden() {
     Leseart art;
     art.Visitenkarten = G.Visitenkartenmodus != 0;
     art.Etiketten = G.Etikettmodus != 0;
-    Dokumentinhalt d;
     QString grund;
     if (zuLang > 0) grund = QStringLiteral("Zeile zu lang (Zeile %1)").arg(zuLang);
-    if (!grund.isEmpty() || !DokumentLesen(zeilen, art, d, &grund) || !dokumentPruefen(d, &grund)) {
+    if (!grund.isEmpty() || !DokumentLesen(zeilen, art, l.inhalt, &grund) ||
+        !dokumentPruefen(l.inhalt, &grund)) {
         // Only a file without the format tag is no document at all; one with it has been damaged
         // (cut off, edited by hand), and the reason says where.
-        if (zeilen.value(0) != Dokumentkennung)
-            return abweisen(QStringLiteral("Falsches Datenformat"), grund);
-        return abweisen(QStringLiteral("Die Datei ist beschädigt und kann nicht geladen werden:\n%1\n%2")
-                            .arg(datei, grund),
-                        grund);
+        l.meldung = zeilen.value(0) != Dokumentkennung
+                        ? QStringLiteral("Falsches Datenformat")
+                        : QStringLiteral("Die Datei ist beschädigt und kann nicht geladen werden:\n%1\n%2")
+                              .arg(datei, grund);
+        l.grund = grund;
+        l.inhalt = Dokumentinhalt{};
+        return l;
     }
-    uebernehmen(d, vorlage);
+    l.lesbar = true;
+    return l;
+}
+
+bool DateiLaden() {
+    const bool vorlage = G.LadeDatei == QLatin1String("neu");
+    const QString datei = vorlage ? G.Programmordner + QStringLiteral("neu.lay") : G.AktuelleDatei;
+    return DateiLaden(DokumentdateiLesen(datei));
+}
+
+bool DateiLaden(Dokumentlesung lesung) {
+    letzterFehler.clear();
+    const bool vorlage = G.LadeDatei == QLatin1String("neu");
+    const QString vorher = G.AktuelleDatei;
+    if (vorlage) G.AktuelleDatei = G.Programmordner + QStringLiteral("neu.lay");
+
+    // A refused or missing file leaves the document as it is, and AktuelleDatei names the
+    // document still shown, so that a later save cannot overwrite the refused file. (The caller
+    // has already put the new name into AktuelleDatei; before any document was loaded or saved
+    // there is no name to go back to.)
+    if (!lesung.lesbar) {
+        letzterFehler = lesung.grund;
+        if (!lesung.meldung.isEmpty())
+            Dienste::Meldung().MsgBox(lesung.meldung, Nachrichten::OkAbbrechen, QStringLiteral("Warnung!"));
+        G.LadeDatei.clear();
+        if (!G.AngezeigteDatei.isEmpty())
+            G.AktuelleDatei = G.AngezeigteDatei;
+        else
+            G.AktuelleDatei = vorlage ? vorher : QString();
+        return false;
+    }
+    uebernehmen(lesung.inhalt, vorlage);
     G.AngezeigteDatei = G.AktuelleDatei;
     // A document opened is a new attempt at its pictures: one that cannot be read says so again.
     ZeichenfehlerVergessen();

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 // Ending the program with a changed document: the close box, "&Beenden" and "S&chließen" ask
 // whether to save it; what the end saves anyway is no reason to ask.
@@ -503,6 +504,46 @@ TEST(Aenderungen, OeffnenFragtVorDemErsetzenDerAdressen) {
     g.oeffnen(g.eigene);
     EXPECT_EQ(g.u.nachrichten.meldungen.size(), 2u);
     EXPECT_EQ(G.AktuelleDatei, g.eigene);
+}
+
+// The question about the addresses and the load see the same file: "Öffnen" reads it once, so a
+// file replaced while the question is open cannot bring records the question did not count.
+TEST(Aenderungen, OeffnenLaedtWasDieAdressfrageSah) {
+    Geoeffnet g(Editionen[1]);
+    const int saetze = int(G.Datensatzanzahl);
+    for (const char* knopf : {"Comdata4", "Comdata3"}) {
+        g.w->findChild<QPushButton*>(QString::fromLatin1(knopf))->click();
+        QCoreApplication::processEvents();
+    }
+    tippen(g.w->Text1[21], QString::fromUtf8("Annemarie Schröder-Heßling, Kanzlei am Dom"));
+    ASSERT_EQ(int(G.Datensatzanzahl), saetze + 1);
+    const QString dritte = g.u.Pfad(QStringLiteral("dritte.qxv"));
+    g.dateiwahl.antworten = {dritte};
+    g.w->Menuepunkt(QStringLiteral("mnuFileSaveAs"))->trigger();
+    ASSERT_TRUE(QFile::exists(dritte));
+
+    struct Ersetzend : FakeNachrichten {
+        std::function<void()> beiFrage;
+        int MsgBox(const QString& text, int knoepfe, const QString& titel) override {
+            if (beiFrage) std::exchange(beiFrage, nullptr)();
+            return FakeNachrichten::MsgBox(text, knoepfe, titel);
+        }
+    } nachrichten;
+    nachrichten.antwort = Nachrichten::Ja;
+    nachrichten.beiFrage = [&] {
+        ASSERT_TRUE(QFile::remove(g.andere));
+        ASSERT_TRUE(QFile::copy(dritte, g.andere));
+    };
+    Dienste::MeldungSetzen(&nachrichten);
+    g.oeffnen(g.andere);
+    Dienste::MeldungSetzen(&g.u.nachrichten);
+
+    ASSERT_EQ(nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(G.AktuelleDatei, g.andere);
+    EXPECT_EQ(int(G.Datensatzanzahl), saetze) << "the records the question counted";
+    for (int r = 1; r <= int(G.Datensatzanzahl); ++r)
+        EXPECT_NE(G.Datentabelle(1, r).Text(),
+                  QString::fromUtf8("Annemarie Schröder-Heßling, Kanzlei am Dom"));
 }
 
 // A system that refuses every new thread (a process or memory limit): the close question's look at

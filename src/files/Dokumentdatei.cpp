@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <system_error>
 #include <thread>
 
@@ -625,6 +626,71 @@ QString LetzterLadefehler() {
     return letzterFehler;
 }
 
+namespace {
+
+// The lines of a document as they were read, each kept as a value: a line of up to 14 Latin-1
+// characters (most address fields) needs no memory of its own. In blocks, so that the lines read
+// are never copied to make room and those taken into the table can go as they are taken.
+using Dokumentzeilen = std::deque<Wert>;
+
+QStringList alsListe(const Dokumentzeilen& alle, qsizetype von, qsizetype bis) {
+    QStringList liste;
+    liste.reserve(bis - von);
+    for (qsizetype i = von; i < bis; ++i)
+        liste << alle[size_t(i)].Text();
+    return liste;
+}
+
+// A document of many records read without a string per record line. Every reading of the program's
+// own layout ends the records at the last line "-1" that only blank lines follow, so its count line
+// is one whose number N has exactly N records of `felder` lines before that "-1". Where one line
+// alone fits, every such reading of the file has its count there: the lines before it are parsed
+// as the whole file would be, with the count "0" and the end after it, and the records are taken
+// from the lines read. Anything else (no single count line, a reading of the legacy kind or with
+// its count elsewhere) is parsed from all lines. False: not read this way.
+bool mitDatensaetzenLesen(Dokumentzeilen& alle, const Leseart& art, Dokumentinhalt& d) {
+    if (!art.Visitenkarten && !art.Etiketten) return false;
+    const qsizetype n = qsizetype(alle.size());
+    qsizetype ende = n;
+    while (ende > 0 && alle[size_t(ende - 1)].IstLeer())
+        --ende;
+    if (ende < 12 || alle[size_t(ende - 1)].Text() != QLatin1String("-1")) return false;
+    const qsizetype endzeile = ende - 1;
+    const auto format = DokumentZahl(alle[2].Text());
+    if (!format.ok()) return false;
+    const int felder = format.Wert > 799 ? 30 : 20;
+    qsizetype zaehler = -1;
+    for (qsizetype saetze = 1; endzeile - 1 - saetze * felder >= 0; ++saetze) {
+        const qsizetype k = endzeile - 1 - saetze * felder;
+        const auto zahl = DokumentZahl(alle[size_t(k)].Text());
+        if (!zahl.ok() || zahl.Wert != double(saetze)) continue;
+        if (zaehler >= 0) return false;
+        zaehler = k;
+    }
+    if (zaehler < 0) return false;
+
+    QStringList kopf = alsListe(alle, 0, zaehler);
+    kopf << QStringLiteral("0");
+    kopf << alsListe(alle, endzeile, n);
+    if (!DokumentLesen(kopf, art, d, nullptr) || d.AlteLesart || !d.MitDatensaetzen ||
+        d.Datensatzzeile != zaehler || (d.Format > 799 ? 30 : 20) != felder)
+        return false;
+    const int saetze = int((endzeile - 1 - zaehler) / felder);
+    alle.resize(size_t(endzeile));
+    Tabelle<Wert> tabelle(30, saetze);
+    for (int r = saetze; r >= 1; --r) {
+        for (int f = felder; f >= 1; --f) {
+            tabelle(f, r) = std::move(alle.back());
+            alle.pop_back();
+        }
+    }
+    d.Datentabelle = std::move(tabelle);
+    d.Datensatzanzahl = saetze;
+    return true;
+}
+
+} // namespace
+
 Dokumentlesung DokumentdateiLesen(const QString& datei) {
     Dokumentlesung l;
     l.datei = datei;
@@ -640,14 +706,15 @@ Dokumentlesung DokumentdateiLesen(const QString& datei) {
     }
     leser.ZeilengrenzeSetzen(Dokumentzeilengrenze);
     // A file that does not start with the tag is refused before the rest of it is read.
-    QStringList zeilen{leser.ReadLine()};
-    if (zeilen[0] != Dokumentkennung) {
+    const QString erste = leser.ReadLine();
+    if (erste != Dokumentkennung) {
         l.meldung = QStringLiteral("Falsches Datenformat");
         l.grund = QStringLiteral("falsche Kennung");
         return l;
     }
+    Dokumentzeilen alle{Wert(erste)};
     while (!leser.AtEndOfStream())
-        zeilen << leser.ReadLine();
+        alle.emplace_back(leser.ReadLine());
     const qsizetype zuLang = leser.ZuLangeZeile();
     leser.Close();
 
@@ -656,14 +723,16 @@ Dokumentlesung DokumentdateiLesen(const QString& datei) {
     art.Etiketten = G.Etikettmodus != 0;
     QString grund;
     if (zuLang > 0) grund = QStringLiteral("Zeile zu lang (Zeile %1)").arg(zuLang);
-    if (!grund.isEmpty() || !DokumentLesen(zeilen, art, l.inhalt, &grund) ||
-        !dokumentPruefen(l.inhalt, &grund)) {
-        // Only a file without the format tag is no document at all; one with it has been damaged
-        // (cut off, edited by hand), and the reason says where.
-        l.meldung = zeilen.value(0) != Dokumentkennung
-                        ? QStringLiteral("Falsches Datenformat")
-                        : QStringLiteral("Die Datei ist beschädigt und kann nicht geladen werden:\n%1\n%2")
-                              .arg(datei, grund);
+    bool gelesen = grund.isEmpty() && mitDatensaetzenLesen(alle, art, l.inhalt);
+    if (!gelesen && grund.isEmpty()) {
+        l.inhalt = Dokumentinhalt{};
+        gelesen = DokumentLesen(alsListe(alle, 0, qsizetype(alle.size())), art, l.inhalt, &grund);
+    }
+    if (!gelesen || !dokumentPruefen(l.inhalt, &grund)) {
+        // A file with the format tag has been damaged (cut off, edited by hand), and the reason
+        // says where.
+        l.meldung = QStringLiteral("Die Datei ist beschädigt und kann nicht geladen werden:\n%1\n%2")
+                        .arg(datei, grund);
         l.grund = grund;
         l.inhalt = Dokumentinhalt{};
         return l;

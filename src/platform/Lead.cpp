@@ -319,15 +319,16 @@ Lead::Vorbereitung Lead::Vorbereiten(const QSize& zielpixel) const {
     Vorbereitung v;
     v.schluessel = Schluessel(arbeitsgroesse);
     if (Ergebnisse().contains(v.schluessel) || Unterwegs().count(v.schluessel) > 0) return v;
+    // The decode is a step on another thread: in memory of its own, back to the system as soon as
+    // the picture is made from it (that thread's heap would keep it).
     v.rechnen = [q = m_quelle, schritte = m_schritte, arbeitsgroesse] {
-        const QImage quelle = q->IstAufAbruf()
-                                  ? JpegDekodieren(*q, Dekodierteiler(q->groesse, arbeitsgroesse))
-                                  : q->bild;
-        if (quelle.isNull()) return QImage();
-        return Korrigieren(quelle.size() == arbeitsgroesse
-                               ? quelle
-                               : quelle.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-                           *q, schritte);
+        QImage bild = q->IstAufAbruf()
+                          ? JpegDekodieren(*q, Dekodierteiler(q->groesse, arbeitsgroesse), nullptr, true)
+                          : q->bild;
+        if (bild.isNull()) return QImage();
+        if (bild.size() != arbeitsgroesse)
+            bild = bild.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return Korrigieren(std::move(bild), *q, schritte);
     };
     return v;
 }

@@ -90,6 +90,6 @@ long Bilddurchlauf::Rueckgabeanfragen() {
 void Bilddurchlauf::SpeicherZurueckgeben() {
     ++rueckgabeanfragen;
 #ifdef __GLIBC__
-    if (mallinfo2().fordblks > Schwelle) Zurueckgeben();
+    if (mallinfo2().fordblks > (haldenEng ? size_t(Haldenschwelle) : Schwelle)) Zurueckgeben();
 #endif
 }

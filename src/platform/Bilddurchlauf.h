@@ -21,7 +21,9 @@ public:
     // A picture memory notes how to forget an entry it has just added; nothing while no pass runs.
     static void Vormerken(std::function<void()> vergessen);
     // Hands freed memory back to the system when more than a few megabytes lie free (the end of a
-    // pass does it by itself). Call it when something was let go: the heap walk costs by itself.
+    // pass does it by itself), after FremdeHaldenZurueckgeben when more than two megabytes do: a
+    // page's picture freed inside a thread's heap stays resident until then. Call it when
+    // something was let go: the heap walk costs by itself.
     static void SpeicherZurueckgeben();
     // How many times SpeicherZurueckgeben was called since start (tests).
     static long Rueckgabeanfragen();

@@ -781,6 +781,11 @@ TEST_F(Drucklauf, FotokalenderVorausGleicheSeitenUndFreigabe) {
                 EXPECT_EQ(behalten[k], std::min<int>(l.voraus + 1, int(behalten.size() - k))) << k;
         }
         EXPECT_EQ(Lead::Behaltene(), 0) << "the run lets everything go";
+        // Not even as the page drawer's last picture: the next page's would replace it only after
+        // the pictures ahead were made.
+        if (l.voraus > 0) {
+            EXPECT_FALSE(LeadHauptfenster().HaeltLetztesBild());
+        }
     }
     Bildvorlauf::VorausSetzen(-1);
     for (size_t k = 0; k < 6; ++k) {

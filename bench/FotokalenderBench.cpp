@@ -22,8 +22,13 @@
 #include "render/ModDrucken.h"
 #include "support/Kalenderdesign.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -141,5 +146,39 @@ void Druck_Fotokalender12(benchmark::State& state) {
     ZustandZuruecksetzen();
 }
 BENCHMARK(Druck_Fotokalender12)->Arg(-1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The first print of a process, as after the program's start: the case above with the program's
+// own choice, run alone in a process of its own. Counters: Spitze_MB as above, Bleibt_MB what the
+// process keeps resident after the print beyond its level before it.
+void Druck_Fotokalender_Erster(benchmark::State& state) {
+    for (auto _ : state) {
+        QProcess kind;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        kind.setProcessEnvironment(umgebung);
+        kind.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--benchmark_filter=^Druck_Fotokalender12/-1/"),
+                    QStringLiteral("--benchmark_format=json"), QStringLiteral("--benchmark_repetitions=1")});
+        if (!kind.waitForFinished(600000) || kind.exitCode() != 0) {
+            state.SkipWithError("Kindprozess gescheitert");
+            return;
+        }
+        const QJsonArray faelle = QJsonDocument::fromJson(kind.readAllStandardOutput())
+                                      .object()
+                                      .value(QStringLiteral("benchmarks"))
+                                      .toArray();
+        if (faelle.isEmpty()) {
+            state.SkipWithError("keine Messung des Kindprozesses");
+            return;
+        }
+        const QJsonObject f = faelle.first().toObject();
+        state.SetIterationTime(f.value(QStringLiteral("real_time")).toDouble() / 1000.0);
+        state.counters["Spitze_MB"] = f.value(QStringLiteral("Spitze_MB")).toDouble();
+        state.counters["Bleibt_MB"] = f.value(QStringLiteral("RSS_MB")).toDouble() -
+                                      f.value(QStringLiteral("RSS_vorher_MB")).toDouble();
+        state.counters["PDF_MB"] = f.value(QStringLiteral("PDF_MB")).toDouble();
+    }
+}
+BENCHMARK(Druck_Fotokalender_Erster)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 } // namespace

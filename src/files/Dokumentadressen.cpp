@@ -1,55 +1,81 @@
 #include "files/Dokumentadressen.h"
 
-#include "files/Dokumentformat.h"
 #include "model/modinit.h"
-#include "platform/Dateisystem.h"
 
-#include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
-
-// Fields 1 to 30 of record r in one text; empty for a record without content. A field is one line
-// of the file, so the separator cannot occur in it.
-QString satz(const Tabelle<Wert>& t, int r) {
-    QString s;
-    bool inhalt = false;
-    for (int f = 1; f <= 30; ++f) {
-        const QString feld = t.Gueltig(f, r) ? t(f, r).Text() : QString();
-        inhalt = inhalt || !feld.isEmpty();
-        s += feld;
-        s += u'\x1f';
-    }
-    return inhalt ? s : QString();
-}
 
 int saetze(double anzahl, const Tabelle<Wert>& t) {
     return std::clamp(int(std::floor(anzahl)), 0, t.Obergrenze2());
 }
 
+// Field f of record r as the file stores it, handed to `f` without a string of its own; a cell
+// beyond the table is empty.
+template <class F> void feldText(const Tabelle<Wert>& t, int feld, int r, F&& f) {
+    if (t.Gueltig(feld, r))
+        t(feld, r).MitText(f);
+    else
+        f(QLatin1StringView());
+}
+
+// A 64-bit hash of fields 1 to 30 of record r, character by character, so that a text kept as
+// Latin-1 and the same text kept as UTF-16 hash alike; `inhalt`: some field is not empty.
+uint64_t satzsumme(const Tabelle<Wert>& t, int r, bool& inhalt) {
+    uint64_t h = 14695981039346656037ull;
+    const auto mischen = [&h](uint64_t wert) {
+        h ^= wert;
+        h *= 1099511628211ull;
+    };
+    inhalt = false;
+    for (int f = 1; f <= 30; ++f) {
+        feldText(t, f, r, [&](auto text) {
+            mischen(uint64_t(text.size()) | 0x10000u);
+            for (const auto c : text)
+                mischen(QChar(c).unicode());
+            inhalt = inhalt || !text.isEmpty();
+        });
+    }
+    return h;
+}
+
+bool gleicheSaetze(const Tabelle<Wert>& a, int ra, const Tabelle<Wert>& b, int rb) {
+    for (int f = 1; f <= 30; ++f) {
+        bool gleich = false;
+        feldText(a, f, ra, [&](auto x) { feldText(b, f, rb, [&](auto y) { gleich = x == y; }); });
+        if (!gleich) return false;
+    }
+    return true;
+}
+
 } // namespace
 
-int VerdraengteAdressen(const QString& datei) {
-    if (G.Visitenkartenmodus == 0) return 0;
-    Textleser leser;
-    if (!leser.Oeffnen(datei)) return 0;
-    QStringList zeilen;
-    while (!leser.AtEndOfStream())
-        zeilen << leser.ReadLine();
-    leser.Close();
-    Leseart art;
-    art.Visitenkarten = true;
-    Dokumentinhalt d;
-    if (!DokumentLesen(zeilen, art, d, nullptr) || !d.MitDatensaetzen) return 0;
+int VerdraengteAdressen(const Dokumentinhalt& d) {
+    if (G.Visitenkartenmodus == 0 || !d.MitDatensaetzen) return 0;
+    // The document's records by their hash; a table record counts as kept when one of the same
+    // hash has the same fields.
+    const Tabelle<Wert>& dok = d.Datentabelle;
+    std::vector<std::pair<uint64_t, int>> imDokument;
+    const int dokSaetze = saetze(d.Datensatzanzahl, dok);
+    imDokument.reserve(size_t(dokSaetze));
+    bool inhalt = false;
+    for (int r = 1; r <= dokSaetze; ++r)
+        imDokument.emplace_back(satzsumme(dok, r, inhalt), r);
+    std::sort(imDokument.begin(), imDokument.end());
 
-    QSet<QString> imDokument;
-    for (int r = 1; r <= saetze(d.Datensatzanzahl, d.Datentabelle); ++r)
-        imDokument.insert(satz(d.Datentabelle, r));
     int verdraengt = 0;
     for (int r = 1; r <= saetze(G.Datensatzanzahl, G.Datentabelle); ++r) {
-        const QString s = satz(G.Datentabelle, r);
-        if (!s.isEmpty() && !imDokument.contains(s)) ++verdraengt;
+        const uint64_t h = satzsumme(G.Datentabelle, r, inhalt);
+        if (!inhalt) continue;
+        auto it = std::lower_bound(imDokument.begin(), imDokument.end(), std::make_pair(h, 0));
+        bool gefunden = false;
+        for (; it != imDokument.end() && it->first == h && !gefunden; ++it)
+            gefunden = gleicheSaetze(G.Datentabelle, r, dok, it->second);
+        if (!gefunden) ++verdraengt;
     }
     return verdraengt;
 }

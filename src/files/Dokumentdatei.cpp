@@ -4,6 +4,7 @@
 #include "model/Dienste.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
+#include "platform/Fadenstart.h"
 #include "render/ModDTP.h"
 #include "render/Zeichenfehler.h"
 
@@ -14,6 +15,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -209,7 +212,9 @@ template <class Schreiber> void dokumentSchreiben(Schreiber& s, bool vergleich) 
 }
 
 struct Dateischreiber : Textschreiber {
-    void Datensaetze(const Tabelle<Wert>& tabelle, int saetze) { DatensaetzeSchreiben(*this, tabelle, saetze); }
+    void Datensaetze(const Tabelle<Wert>& tabelle, int saetze) {
+        DatensaetzeSchreiben(*this, tabelle, saetze);
+    }
 };
 
 // A digest of the lines a writer is handed, made as they come, with no copy of the document: a
@@ -221,7 +226,8 @@ public:
     // A text of Latin-1 characters goes in as one byte each, whatever form it was kept in (a number
     // as its text, a table's text as bytes); any other as UTF-16, marked apart.
     void WriteLine(QStringView zeile) {
-        const bool latin1 = std::all_of(zeile.begin(), zeile.end(), [](QChar c) { return c.unicode() < 256; });
+        const bool latin1 =
+            std::all_of(zeile.begin(), zeile.end(), [](QChar c) { return c.unicode() < 256; });
         if (!latin1) {
             anhaengen('U', zeile.data(), zeile.size() * 2);
             return;
@@ -292,9 +298,13 @@ public:
                     for (size_t i; (i = naechster++) < neu.size();)
                         blockMachen(neu[i]);
                 };
+                // A thread the system refuses leaves its blocks to those that run, this one included.
                 std::vector<std::thread> helfer;
-                for (int i = 1; i < faeden; ++i)
-                    helfer.emplace_back(arbeiten);
+                try {
+                    for (int i = 1; i < faeden; ++i)
+                        helfer.push_back(FadenStarten(arbeiten));
+                } catch (const std::system_error&) {
+                }
                 arbeiten();
                 for (std::thread& t : helfer)
                     t.join();
@@ -608,68 +618,157 @@ void TelefonVorgeben() {
         telefonVorgeben();
 }
 
-void SeitenzahlDienstSetzen(void (*setzen)()) { seitenzahlSetzen = setzen; }
+void SeitenzahlDienstSetzen(void (*setzen)()) {
+    seitenzahlSetzen = setzen;
+}
 
 QString LetzterLadefehler() {
     return letzterFehler;
 }
 
-bool DateiLaden() {
-    letzterFehler.clear();
-    const bool vorlage = G.LadeDatei == QLatin1String("neu");
-    const QString vorher = G.AktuelleDatei;
-    if (vorlage) G.AktuelleDatei = G.Programmordner + QStringLiteral("neu.lay");
-    const QString datei = G.AktuelleDatei;
+namespace {
 
-    // A refused or missing file leaves the document as it is, and AktuelleDatei names the
-    // document still shown, so that a later save cannot overwrite the refused file. (The caller
-    // has already put the new name into AktuelleDatei; before any document was loaded or saved
-    // there is no name to go back to.)
-    auto abweisen = [&](const QString& meldung, const QString& grund) {
-        letzterFehler = grund;
-        if (!meldung.isEmpty())
-            Dienste::Meldung().MsgBox(meldung, Nachrichten::OkAbbrechen, QStringLiteral("Warnung!"));
-        G.LadeDatei.clear();
-        if (!G.AngezeigteDatei.isEmpty())
-            G.AktuelleDatei = G.AngezeigteDatei;
-        else
-            G.AktuelleDatei = vorlage ? vorher : QString();
+// The lines of a document as they were read, each kept as a value: a line of up to 14 Latin-1
+// characters (most address fields) needs no memory of its own. In blocks, so that the lines read
+// are never copied to make room and those taken into the table can go as they are taken.
+using Dokumentzeilen = std::deque<Wert>;
+
+QStringList alsListe(const Dokumentzeilen& alle, qsizetype von, qsizetype bis) {
+    QStringList liste;
+    liste.reserve(bis - von);
+    for (qsizetype i = von; i < bis; ++i)
+        liste << alle[size_t(i)].Text();
+    return liste;
+}
+
+// A document of many records read without a string per record line. Every reading of the program's
+// own layout ends the records at the last line "-1" that only blank lines follow, so its count line
+// is one whose number N has exactly N records of `felder` lines before that "-1". Where one line
+// alone fits, every such reading of the file has its count there: the lines before it are parsed
+// as the whole file would be, with the count "0" and the end after it, and the records are taken
+// from the lines read. Anything else (no single count line, a reading of the legacy kind or with
+// its count elsewhere) is parsed from all lines. False: not read this way.
+bool mitDatensaetzenLesen(Dokumentzeilen& alle, const Leseart& art, Dokumentinhalt& d) {
+    if (!art.Visitenkarten && !art.Etiketten) return false;
+    const qsizetype n = qsizetype(alle.size());
+    qsizetype ende = n;
+    while (ende > 0 && alle[size_t(ende - 1)].IstLeer())
+        --ende;
+    if (ende < 12 || alle[size_t(ende - 1)].Text() != QLatin1String("-1")) return false;
+    const qsizetype endzeile = ende - 1;
+    const auto format = DokumentZahl(alle[2].Text());
+    if (!format.ok()) return false;
+    const int felder = format.Wert > 799 ? 30 : 20;
+    qsizetype zaehler = -1;
+    for (qsizetype saetze = 1; endzeile - 1 - saetze * felder >= 0; ++saetze) {
+        const qsizetype k = endzeile - 1 - saetze * felder;
+        const auto zahl = DokumentZahl(alle[size_t(k)].Text());
+        if (!zahl.ok() || zahl.Wert != double(saetze)) continue;
+        if (zaehler >= 0) return false;
+        zaehler = k;
+    }
+    if (zaehler < 0) return false;
+
+    QStringList kopf = alsListe(alle, 0, zaehler);
+    kopf << QStringLiteral("0");
+    kopf << alsListe(alle, endzeile, n);
+    if (!DokumentLesen(kopf, art, d, nullptr) || d.AlteLesart || !d.MitDatensaetzen ||
+        d.Datensatzzeile != zaehler || (d.Format > 799 ? 30 : 20) != felder)
         return false;
-    };
-    if (!Dateisystem::FileExists(datei)) return abweisen(QString(), QString());
+    const int saetze = int((endzeile - 1 - zaehler) / felder);
+    alle.resize(size_t(endzeile));
+    Tabelle<Wert> tabelle(30, saetze);
+    for (int r = saetze; r >= 1; --r) {
+        for (int f = felder; f >= 1; --f) {
+            tabelle(f, r) = std::move(alle.back());
+            alle.pop_back();
+        }
+    }
+    d.Datentabelle = std::move(tabelle);
+    d.Datensatzanzahl = saetze;
+    return true;
+}
+
+} // namespace
+
+Dokumentlesung DokumentdateiLesen(const QString& datei) {
+    Dokumentlesung l;
+    l.datei = datei;
+    l.gefunden = Dateisystem::FileExists(datei);
+    if (!l.gefunden) return l;
     Textleser leser;
     QString fehler;
     if (!leser.Oeffnen(datei, &fehler)) {
-        return abweisen(QStringLiteral("Die Datei kann nicht gelesen werden:\n") +
-                            Dateisystem::Aufloesen(datei) + u'\n' + fehler,
-                        fehler);
+        l.meldung = QStringLiteral("Die Datei kann nicht gelesen werden:\n") + Dateisystem::Aufloesen(datei) +
+                    u'\n' + fehler;
+        l.grund = fehler;
+        return l;
     }
     leser.ZeilengrenzeSetzen(Dokumentzeilengrenze);
     // A file that does not start with the tag is refused before the rest of it is read.
-    QStringList zeilen{leser.ReadLine()};
-    if (zeilen[0] != Dokumentkennung)
-        return abweisen(QStringLiteral("Falsches Datenformat"), QStringLiteral("falsche Kennung"));
+    const QString erste = leser.ReadLine();
+    if (erste != Dokumentkennung) {
+        l.meldung = QStringLiteral("Falsches Datenformat");
+        l.grund = QStringLiteral("falsche Kennung");
+        return l;
+    }
+    Dokumentzeilen alle{Wert(erste)};
     while (!leser.AtEndOfStream())
-        zeilen << leser.ReadLine();
+        alle.emplace_back(leser.ReadLine());
     const qsizetype zuLang = leser.ZuLangeZeile();
     leser.Close();
 
     Leseart art;
     art.Visitenkarten = G.Visitenkartenmodus != 0;
     art.Etiketten = G.Etikettmodus != 0;
-    Dokumentinhalt d;
     QString grund;
     if (zuLang > 0) grund = QStringLiteral("Zeile zu lang (Zeile %1)").arg(zuLang);
-    if (!grund.isEmpty() || !DokumentLesen(zeilen, art, d, &grund) || !dokumentPruefen(d, &grund)) {
-        // Only a file without the format tag is no document at all; one with it has been damaged
-        // (cut off, edited by hand), and the reason says where.
-        if (zeilen.value(0) != Dokumentkennung)
-            return abweisen(QStringLiteral("Falsches Datenformat"), grund);
-        return abweisen(QStringLiteral("Die Datei ist beschädigt und kann nicht geladen werden:\n%1\n%2")
-                            .arg(datei, grund),
-                        grund);
+    bool gelesen = grund.isEmpty() && mitDatensaetzenLesen(alle, art, l.inhalt);
+    if (!gelesen && grund.isEmpty()) {
+        l.inhalt = Dokumentinhalt{};
+        gelesen = DokumentLesen(alsListe(alle, 0, qsizetype(alle.size())), art, l.inhalt, &grund);
     }
-    uebernehmen(d, vorlage);
+    if (!gelesen || !dokumentPruefen(l.inhalt, &grund)) {
+        // A file with the format tag has been damaged (cut off, edited by hand), and the reason
+        // says where.
+        l.meldung = QStringLiteral("Die Datei ist beschädigt und kann nicht geladen werden:\n%1\n%2")
+                        .arg(datei, grund);
+        l.grund = grund;
+        l.inhalt = Dokumentinhalt{};
+        return l;
+    }
+    l.lesbar = true;
+    return l;
+}
+
+bool DateiLaden() {
+    const bool vorlage = G.LadeDatei == QLatin1String("neu");
+    const QString datei = vorlage ? G.Programmordner + QStringLiteral("neu.lay") : G.AktuelleDatei;
+    return DateiLaden(DokumentdateiLesen(datei));
+}
+
+bool DateiLaden(Dokumentlesung lesung) {
+    letzterFehler.clear();
+    const bool vorlage = G.LadeDatei == QLatin1String("neu");
+    const QString vorher = G.AktuelleDatei;
+    if (vorlage) G.AktuelleDatei = G.Programmordner + QStringLiteral("neu.lay");
+
+    // A refused or missing file leaves the document as it is, and AktuelleDatei names the
+    // document still shown, so that a later save cannot overwrite the refused file. (The caller
+    // has already put the new name into AktuelleDatei; before any document was loaded or saved
+    // there is no name to go back to.)
+    if (!lesung.lesbar) {
+        letzterFehler = lesung.grund;
+        if (!lesung.meldung.isEmpty())
+            Dienste::Meldung().MsgBox(lesung.meldung, Nachrichten::OkAbbrechen, QStringLiteral("Warnung!"));
+        G.LadeDatei.clear();
+        if (!G.AngezeigteDatei.isEmpty())
+            G.AktuelleDatei = G.AngezeigteDatei;
+        else
+            G.AktuelleDatei = vorlage ? vorher : QString();
+        return false;
+    }
+    uebernehmen(lesung.inhalt, vorlage);
     G.AngezeigteDatei = G.AktuelleDatei;
     // A document opened is a new attempt at its pictures: one that cannot be read says so again.
     ZeichenfehlerVergessen();

@@ -1,6 +1,8 @@
 #pragma once
 // Documents, templates and calendar designs in the program's document format ("QX Datenfile").
 
+#include "files/Dokumentformat.h"
+
 #include <QString>
 
 // Writes the current document to AktuelleDatei, replacing the file atomically.
@@ -23,6 +25,20 @@ void DokumentGeaendertMerken();
 // Loads LadeDatei ("neu": the template neu.lay) or, when that is empty, AktuelleDatei. A file that
 // is refused leaves the document in memory exactly as it was; false then.
 bool DateiLaden();
+
+// A document file read and checked as DateiLaden reads it, not yet taken over: "Öffnen" looks at
+// what it holds before it loads it, and the file is read once.
+struct Dokumentlesung {
+    QString datei;
+    bool gefunden = false; // the file exists
+    bool lesbar = false;   // read and checked: `inhalt` holds it
+    QString meldung;       // what the load says when it refuses the file ("": nothing)
+    QString grund;         // why it was refused
+    Dokumentinhalt inhalt;
+};
+Dokumentlesung DokumentdateiLesen(const QString& datei);
+// DateiLaden with the file already read (AktuelleDatei names it).
+bool DateiLaden(Dokumentlesung lesung);
 
 // Business-card edition with the template on the page: the phone field Text1(25) and its text
 // element show "Tel.:" while the current record has no phone number. The address record itself is

@@ -271,6 +271,7 @@ bool restLesen(Zeilenleser& l, const Leseart& art, Dokumentinhalt& d, bool stren
     if (!d.MitDatensaetzen) return !streng || dateiendeOk(l, true);
     const int felder = lang ? 30 : 20;
     qsizetype nr = l.Pos();
+    d.Datensatzzeile = nr;
     double anzahl = l.Double();
     if (!l.Ok()) return false;
     // A document without records (a letterhead or calendar file) has its end line "-1" here. The
@@ -541,9 +542,10 @@ QString topFehler(const QStringList& z, qsizetype start, int anzahl, const std::
 
 bool TexteLesen(const QStringList& z, qsizetype start, int anzahl, std::vector<ClassSchrift>& texte,
                 std::vector<QString>& topZeilen, const std::function<bool(qsizetype, bool)>& rest,
-                QString* grund) {
+                QString* grund, bool* alteLesart) {
     const std::function<bool(qsizetype)> strengerRest = [&](qsizetype pos) { return rest(pos, true); };
     if (Textsuche(z, start, anzahl, strengerRest).Lesen(texte, topZeilen)) return true;
+    if (alteLesart) *alteLesart = true;
     // A file that does not look like this program's own output is read as the legacy reader did.
     QString alterGrund;
     auto alterRest = [&](qsizetype pos) { return rest(pos, false); };
@@ -584,7 +586,8 @@ bool DokumentLesen(const QStringList& zeilen, const Leseart& art, Dokumentinhalt
         return false;
     };
     QString textFehler;
-    if (TexteLesen(zeilen, l.Pos(), m, d.Schriften, d.TopZeilen, rest, &textFehler)) return true;
+    if (TexteLesen(zeilen, l.Pos(), m, d.Schriften, d.TopZeilen, rest, &textFehler, &d.AlteLesart))
+        return true;
     // The rest as the legacy reading takes it (a template of the card edition keeps its records),
     // without its reason: that stays the legacy reading's own.
     const QString top = topFehler(zeilen, l.Pos(), m, [&](qsizetype pos) {

@@ -103,6 +103,8 @@ struct Dokumentinhalt {
     bool MitBogen = false; // the 27 sheet lines (F above 700)
     ClassEtikett Bogen;
     bool MitDatensaetzen = false; // a records block was read
+    qsizetype Datensatzzeile = -1; // the index of its count line
+    bool AlteLesart = false;       // the texts were read as the legacy reader read them
     double Datensatzanzahl = 0;   // at least 1: one empty record for a count line "0" or "-1"
     Tabelle<Wert> Datentabelle;   // fields 0 to 30, records 0 to at least 1
 };
@@ -125,7 +127,8 @@ bool DokumentLesen(const QStringList& zeilen, const Leseart& art, Dokumentinhalt
 // it and the section names in place; when several fit, the one whose texts end first. The search
 // is exact and takes time in proportion to the (text, line) pairs it reaches: a file with such a
 // reading always finds it. A file that cannot be read that way is read as the legacy reader did.
-// `rest`(position, strict) reads what follows the last text.
+// `rest`(position, strict) reads what follows the last text. `alteLesart` is set when the legacy
+// reading was tried.
 bool TexteLesen(const QStringList& zeilen, qsizetype pos, int anzahl, std::vector<ClassSchrift>& texte,
                 std::vector<QString>& topZeilen, const std::function<bool(qsizetype, bool)>& rest,
-                QString* grund);
+                QString* grund, bool* alteLesart = nullptr);

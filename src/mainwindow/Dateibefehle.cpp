@@ -296,8 +296,8 @@ bool designAenderungenVorDemOeffnen() {
 
 // Business-card edition: a document with records of its own replaces the address table, which the
 // end writes to daten.dat; records it does not hold would be gone.
-bool adressenErsetzen(const QString& datei) {
-    if (VerdraengteAdressen(datei) == 0) return true;
+bool adressenErsetzen(const Dokumentlesung& lesung) {
+    if (!lesung.lesbar || VerdraengteAdressen(lesung.inhalt) == 0) return true;
     return Dienste::Meldung().MsgBox(
                QString::fromUtf8("Das Dokument bringt eigene Adressen mit. Die Adressen "
                                  "der Tabelle werden dabei ersetzt. Fortfahren?"),
@@ -375,14 +375,16 @@ void mnuFileOpen_Click() {
     if (name.isEmpty()) return;
     Kodierungsfehler lesefehler;
     if (Dateisystem::FileExists(name)) {
-        if (G.Zedazorimodus == 0 &&
-            (!AenderungenVorDemEnde(QString::fromUtf8("Öffnen")) || !adressenErsetzen(name)))
-            return;
-        G.Zeichensperre = 255;
         if (G.Zedazorimodus == 0) {
+            if (!AenderungenVorDemEnde(QString::fromUtf8("Öffnen"))) return;
+            // Read once: the question about the addresses looks at what the load then takes over.
+            Dokumentlesung lesung = DokumentdateiLesen(name);
+            if (!adressenErsetzen(lesung)) return;
+            G.Zeichensperre = 255;
             G.AktuelleDatei = name;
-            if (DateiLaden()) DokumentstandMerken();
+            if (DateiLaden(std::move(lesung))) DokumentstandMerken();
         } else {
+            G.Zeichensperre = 255;
             switch (KalenderdateiZumOeffnen(name)) {
             case Kalenderdatei::Design:
                 if (!designAenderungenVorDemOeffnen()) break;

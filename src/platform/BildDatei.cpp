@@ -17,6 +17,7 @@
 #include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <sys/mman.h>
 #include <sys/stat.h>
 #endif
 #ifdef __GLIBC__
@@ -364,8 +365,8 @@ void GrosseBloeckeBehalten() {
 #ifdef __GLIBC__
     static std::once_flag einmal;
     std::call_once(einmal, [] {
-        mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+        mallopt(M_MMAP_THRESHOLD, Bilddurchlauf::GrosseBloecke);
+        mallopt(M_TRIM_THRESHOLD, Bilddurchlauf::GrosseBloecke);
     });
 #endif
 }
@@ -1125,7 +1126,32 @@ int Dekodierteiler(QSize natur, QSize mindestens) {
     return teiler;
 }
 
-QImage JpegDekodieren(const Rohbild& bild, int teiler, QString* fehler) {
+namespace {
+
+// A picture whose pixels lie in a mapping of their own, unmapped when the last copy goes.
+QImage EigenesBild(QSize groesse, QImage::Format format) {
+    struct Abbildung {
+        void* daten;
+        size_t bytes;
+    };
+    const int tiefe = format == QImage::Format_Grayscale8 ? 1 : 4;
+    const qsizetype zeile = (qsizetype(groesse.width()) * tiefe + 3) & ~qsizetype(3);
+    const size_t bytes = size_t(zeile) * size_t(std::max(groesse.height(), 1));
+    void* daten = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (daten == MAP_FAILED) return QImage();
+    return QImage(
+        static_cast<uchar*>(daten), groesse.width(), groesse.height(), zeile, format,
+        [](void* info) {
+            const auto* a = static_cast<Abbildung*>(info);
+            munmap(a->daten, a->bytes);
+            delete a;
+        },
+        new Abbildung{daten, bytes});
+}
+
+} // namespace
+
+QImage JpegDekodieren(const Rohbild& bild, int teiler, QString* fehler, bool eigenerSpeicher) {
     QBuffer puffer;
     puffer.setData(bild.dateidaten);
     puffer.open(QIODevice::ReadOnly);
@@ -1136,7 +1162,14 @@ QImage JpegDekodieren(const Rohbild& bild, int teiler, QString* fehler) {
     const QSize ziel((bild.groesse.width() + teiler - 1) / teiler,
                      (bild.groesse.height() + teiler - 1) / teiler);
     if (teiler > 1) leser.setScaledSize(ziel);
-    const QImage ergebnis = leser.read();
+    QImage ergebnis;
+    if (eigenerSpeicher) {
+        // The decoder writes into a picture of the size and format it makes rather than making one.
+        const QImage::Format format = leser.imageFormat();
+        if (format == QImage::Format_RGB32 || format == QImage::Format_Grayscale8)
+            ergebnis = EigenesBild(ziel, format);
+    }
+    if (!leser.read(&ergebnis)) ergebnis = QImage();
     ++rasterungen;
     if (ergebnis.isNull()) {
         if (fehler) *fehler = Beschaedigt(bild.pfad);

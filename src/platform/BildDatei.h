@@ -39,8 +39,11 @@ Bildlesung BildLesen(const QString& pfad);
 QImage Rasterbild(const Rohbild& bild, QSize mindestens = {}, QString* fehler = nullptr);
 
 // A JPEG of `bild` decoded at 1/`teiler` of its size (1, 2, 4 or 8), opaque, and kept nowhere:
-// safe on any thread. Null on a decoding error, with `fehler` set.
-QImage JpegDekodieren(const Rohbild& bild, int teiler, QString* fehler = nullptr);
+// safe on any thread. Null on a decoding error, with `fehler` set. `eigenerSpeicher`: decoded into
+// memory of its own, mapped for it and given back to the system the moment the picture goes (a
+// thread's heap keeps what is freed in it for that thread).
+QImage JpegDekodieren(const Rohbild& bild, int teiler, QString* fehler = nullptr,
+                      bool eigenerSpeicher = false);
 
 // Forgets what was read of the file `pfad` (as found on disk), whatever its state; the print run
 // lets a page's pictures go this way once the page is printed.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -34,10 +35,22 @@ uint32_t Saat(const QString& pfad) {
 long ladevorgaenge = 0;
 long speicherstand = 0; // counts SpeicherLeeren: an instance's last picture is void after it
 
+// The living instances (all on the program's thread): a picture the print run lets go must not stay
+// behind as one's last picture.
+std::set<const Lead*>& Instanzen() {
+    static std::set<const Lead*> alle;
+    return alle;
+}
+
 } // namespace
 
-Lead::Lead() = default;
-Lead::~Lead() = default;
+Lead::Lead() {
+    Instanzen().insert(this);
+}
+
+Lead::~Lead() {
+    Instanzen().erase(this);
+}
 
 QString Lead::Load(const QString& datei) {
     ++ladevorgaenge;
@@ -319,15 +332,16 @@ Lead::Vorbereitung Lead::Vorbereiten(const QSize& zielpixel) const {
     Vorbereitung v;
     v.schluessel = Schluessel(arbeitsgroesse);
     if (Ergebnisse().contains(v.schluessel) || Unterwegs().count(v.schluessel) > 0) return v;
+    // The decode is a step on another thread: in memory of its own, back to the system as soon as
+    // the picture is made from it (that thread's heap would keep it).
     v.rechnen = [q = m_quelle, schritte = m_schritte, arbeitsgroesse] {
-        const QImage quelle = q->IstAufAbruf()
-                                  ? JpegDekodieren(*q, Dekodierteiler(q->groesse, arbeitsgroesse))
-                                  : q->bild;
-        if (quelle.isNull()) return QImage();
-        return Korrigieren(quelle.size() == arbeitsgroesse
-                               ? quelle
-                               : quelle.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-                           *q, schritte);
+        QImage bild = q->IstAufAbruf()
+                          ? JpegDekodieren(*q, Dekodierteiler(q->groesse, arbeitsgroesse), nullptr, true)
+                          : q->bild;
+        if (bild.isNull()) return QImage();
+        if (bild.size() != arbeitsgroesse)
+            bild = bild.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return Korrigieren(std::move(bild), *q, schritte);
     };
     return v;
 }
@@ -340,6 +354,12 @@ void Lead::Ankuendigen(const QByteArray& schluessel, std::shared_future<QImage> 
 void Lead::Vergessen(const QByteArray& schluessel) {
     Unterwegs().erase(schluessel);
     Ergebnisse().remove(schluessel);
+    for (const Lead* lead : Instanzen())
+        if (lead->m_letzterSchluessel == schluessel) lead->LetztesVergessen();
+}
+
+bool Lead::HaeltLetztesBild() const {
+    return !m_letztesBild.isNull();
 }
 
 std::optional<QImage> Lead::Abholen(const QByteArray& schluessel) {

@@ -107,10 +107,13 @@ public:
     // A picture on its way under `schluessel`: the instance that asks for it waits for it and keeps
     // it as if it had made it itself (a null result is made again there, with its error).
     static void Ankuendigen(const QByteArray& schluessel, std::shared_future<QImage> bild);
-    // Lets a kept or announced picture go (the print run, once the page that showed it is printed).
+    // Lets a kept or announced picture go (the print run, once the page that showed it is printed),
+    // also as the last picture of the instances that gave it.
     static void Vergessen(const QByteArray& schluessel);
     // Corrected pictures kept or on their way (tests).
     static int Behaltene();
+    // Whether the instance holds the picture it gave last (tests).
+    bool HaeltLetztesBild() const;
 
 private:
     enum class Art : uint8_t {

@@ -3,13 +3,14 @@
 #include "model/modinit.h"
 #include "platform/BildDatei.h"
 #include "platform/Bilddurchlauf.h"
+#include "platform/Fadenstart.h"
 #include "platform/Leerflaeche.h"
 #include "render/Seitenzeichner.h"
 #include "render/modBild.h"
 
 #include <algorithm>
 #include <memory>
-#include <thread>
+#include <system_error>
 
 namespace {
 
@@ -44,17 +45,56 @@ void Bildvorlauf::VorausSetzen(int seiten) {
 Bildvorlauf::Bildvorlauf(size_t seiten, int voraus, std::function<void(size_t)> stellen,
                          std::function<void()> zeichnen)
     : m_seiten(seiten), m_voraus(std::max(voraus, 0)), m_stellen(std::move(stellen)),
-      m_zeichnen(std::move(zeichnen)) {
-    // Two threads that live for the run (each keeps the memory of its last picture for the next):
-    // the picture of the page being drawn and that of the next one are made at once.
-    m_faeden.setMaxThreadCount(std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 2));
-}
+      m_zeichnen(std::move(zeichnen)) {}
 
 Bildvorlauf::~Bildvorlauf() {
-    m_faeden.waitForDone();
+    {
+        std::lock_guard<std::mutex> sperre(m_sperre);
+        m_ende = true;
+    }
+    m_signal.notify_all();
+    // The threads finish what was handed to them before they end.
+    for (std::thread& faden : m_faeden)
+        faden.join();
     for (size_t k = 0; k < m_durchgesehen; ++k)
         for (const Seitenbild& b : m_seiten[k])
             if (!b.schluessel.isEmpty()) Lead::Vergessen(b.schluessel);
+}
+
+bool Bildvorlauf::Vergeben(std::function<void()> aufgabe) {
+    if (!m_gestartet) {
+        m_gestartet = true;
+        const int faeden = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 2);
+        try {
+            for (int i = 0; i < faeden; ++i)
+                m_faeden.push_back(FadenStarten([this] { Arbeiten(); }));
+        } catch (const std::system_error&) {
+            // One thread that runs does the work of both.
+        }
+        // Memory the threads free goes back to the system as the run lets their pictures go.
+        if (!m_faeden.empty()) Bilddurchlauf::FremdeHaldenZurueckgeben();
+    }
+    if (m_faeden.empty()) return false;
+    {
+        std::lock_guard<std::mutex> sperre(m_sperre);
+        m_aufgaben.push_back(std::move(aufgabe));
+    }
+    m_signal.notify_one();
+    return true;
+}
+
+void Bildvorlauf::Arbeiten() {
+    for (;;) {
+        std::function<void()> aufgabe;
+        {
+            std::unique_lock<std::mutex> sperre(m_sperre);
+            m_signal.wait(sperre, [this] { return m_ende || !m_aufgaben.empty(); });
+            if (m_aufgaben.empty()) return;
+            aufgabe = std::move(m_aufgaben.front());
+            m_aufgaben.pop_front();
+        }
+        aufgabe();
+    }
 }
 
 void Bildvorlauf::SeiteBeginnt(size_t k) {
@@ -82,7 +122,7 @@ void Bildvorlauf::Durchsehen(size_t j) {
         if (!v.rechnen) return;
         auto aufgabe = std::make_shared<std::packaged_task<QImage()>>(std::move(v.rechnen));
         std::shared_future<QImage> arbeit = aufgabe->get_future().share();
-        m_faeden.start([aufgabe] { (*aufgabe)(); });
+        if (!Vergeben([aufgabe] { (*aufgabe)(); })) return;
         Lead::Ankuendigen(v.schluessel, arbeit);
         m_arbeit.push_back(std::move(arbeit));
     };
@@ -98,18 +138,24 @@ void Bildvorlauf::SeiteGedruckt(size_t k) {
             if (std::any_of(m_seiten[j].begin(), m_seiten[j].end(), gleich)) return true;
         return false;
     };
+    bool losgelassen = false;
     for (const Seitenbild& b : m_seiten[k]) {
         if (!b.schluessel.isEmpty() &&
-            !spaeter([&](const Seitenbild& s) { return s.schluessel == b.schluessel; }))
+            !spaeter([&](const Seitenbild& s) { return s.schluessel == b.schluessel; })) {
             Lead::Vergessen(b.schluessel);
-        if (!b.datei.isEmpty() && !spaeter([&](const Seitenbild& s) { return s.datei == b.datei; }))
+            losgelassen = true;
+        }
+        if (!b.datei.isEmpty() && !spaeter([&](const Seitenbild& s) { return s.datei == b.datei; })) {
             BildVergessen(b.datei);
+            losgelassen = true;
+        }
     }
     m_seiten[k].clear();
     // Work that is done holds nothing the run still needs.
     std::erase_if(m_arbeit, [](const std::shared_future<QImage>& a) {
         return a.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    // The page's photos are tens of megabytes the system gets back now, not at the run's end.
-    Bilddurchlauf::SpeicherZurueckgeben();
+    // The page's photos are tens of megabytes the system gets back now, not at the run's end. A
+    // page that let nothing go has nothing to give back: the heap walk would cost it alone.
+    if (losgelassen) Bilddurchlauf::SpeicherZurueckgeben();
 }

@@ -12,11 +12,14 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QThreadPool>
 
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <future>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 class Bildvorlauf {
@@ -48,6 +51,10 @@ private:
         QString datei;         // the file as found on disk
     };
     void Durchsehen(size_t j);
+    // Hands `aufgabe` to the run's threads, started at the first; false when the system let none
+    // start: the run's thread then makes the picture as it draws its page.
+    bool Vergeben(std::function<void()> aufgabe);
+    void Arbeiten();
 
     std::vector<std::vector<Seitenbild>> m_seiten;
     size_t m_durchgesehen = 0;
@@ -55,6 +62,13 @@ private:
     std::function<void(size_t)> m_stellen;
     std::function<void()> m_zeichnen;
     std::vector<std::shared_future<QImage>> m_arbeit;
-    QThreadPool m_faeden;
+    // Two threads that live for the run (each keeps the memory of its last picture for the next):
+    // the picture of the page being drawn and that of the next one are made at once.
+    std::vector<std::thread> m_faeden;
+    bool m_gestartet = false;
+    std::mutex m_sperre;
+    std::condition_variable m_signal;
+    std::deque<std::function<void()>> m_aufgaben;
+    bool m_ende = false;
     Lead m_lead; // the ahead pass's own control: the run's shows the page being drawn
 };

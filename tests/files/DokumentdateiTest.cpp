@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -1147,3 +1149,103 @@ TEST(Dokumentdatei, SchreibfehlerWirdGemeldet) {
 }
 
 } // namespace
+
+namespace {
+
+// The label edition with `saetze` records of an address list, saved as `pfad`; the table saved.
+Tabelle<Wert> grossesEtikettdokument(const QString& pfad, int saetze,
+                                     const std::function<void(Tabelle<Wert>&)>& aendern = nullptr) {
+    EditionStarten("QX Etikett");
+    Tabelle<Wert> t(30, saetze);
+    for (int r = 1; r <= saetze; ++r) {
+        t(1, r) = Wert(QStringLiteral("Firma %1 Gebäudereinigung GmbH & Co. KG").arg(r));
+        t(2, r) = Wert(QString::fromUtf8("Frau Dr. Schäfer-%1").arg(r));
+        t(3, r) = Wert(QString::fromUtf8("Lindenstraße %1").arg(r % 200 + 1));
+        t(4, r) = Wert(QString::fromUtf8("%1 Köln").arg(10000 + r % 89999));
+        t(7, r) = Wert(QStringLiteral("kontakt%1@gebaeude-koeln.de").arg(r));
+        t(13, r) = Wert(QStringLiteral("%1").arg(100000000 + r));
+    }
+    if (aendern) aendern(t);
+    G.Datentabelle = t;
+    G.Datensatzanzahl = saetze;
+    G.AktuelleDatei = pfad;
+    EXPECT_TRUE(DateiSpeichern());
+    return t;
+}
+
+void tabellenGleich(const Tabelle<Wert>& gelesen, const Tabelle<Wert>& erwartet, int saetze) {
+    for (int r = 1; r <= saetze; ++r)
+        for (int f = 1; f <= 30; ++f)
+            if (!(gelesen(f, r).Text() == erwartet(f, r).Text()))
+                FAIL() << "Datensatz " << r << " Feld " << f << ": " << gelesen(f, r).Text().toStdString();
+}
+
+} // namespace
+
+// A label document of many records is read into its table as the address table is: the lines of
+// the records are never all held as strings beside it.
+TEST(Dokumentdatei, VieleDatensaetzeOhneZeilenliste) {
+    Programmumgebung u;
+    constexpr int Saetze = 20000;
+    const Tabelle<Wert> erwartet = grossesEtikettdokument(u.Pfad("kunden.qxe"), Saetze);
+    // What the table holds on the heap, as the load makes it.
+    qint64 tabelle = 0;
+    {
+        const qint64 vorher = Speicherspitze::Belegt();
+        const Tabelle<Wert> kopie = erwartet;
+        tabelle = Speicherspitze::Belegt() - vorher;
+    }
+    G.Datentabelle = Tabelle<Wert>(30, 1);
+    G.Datensatzanzahl = 1;
+    G.Zeichensperre = 255;
+    bool geladen = false;
+    const qint64 spitze = Speicherspitze::Messen([&] { geladen = DateiLaden(); });
+    ASSERT_TRUE(geladen) << LetzterLadefehler().toStdString();
+    ASSERT_EQ(G.Datensatzanzahl, Saetze);
+    tabellenGleich(G.Datentabelle, erwartet, Saetze);
+    EXPECT_LT(spitze, tabelle * 2) << "Tabelle " << tabelle;
+}
+
+// Records whose fields look like the lines around them (a number that would count the records
+// after it, section names, the end line) and blank lines after the end: the load finds the same
+// records as the reading of every line does.
+TEST(Dokumentdatei, DatensaetzeWieAbschnittszeilen) {
+    constexpr int Saetze = 2000;
+    struct Fall {
+        const char* was;
+        std::function<void(Tabelle<Wert>&)> aendern;
+        int leerzeilen;
+    };
+    const Fall faelle[] = {
+        {"gewöhnlich", nullptr, 0},
+        // Field 30 of record 1500 stands where the count of 500 records would stand.
+        {"Zahl an der Stelle einer Anzahl",
+         [](Tabelle<Wert>& t) { t(30, 1500) = Wert(QStringLiteral("500")); }, 0},
+        {"Abschnittsnamen",
+         [](Tabelle<Wert>& t) {
+             const char* namen[] = {"Bild", "Linie", "RTF", "-1", "0", "Schrift", "Rahmen"};
+             for (int r = 1; r <= Saetze; r += 7)
+                 for (int f = 1; f <= 30; f += 3)
+                     t(f, r) = Wert(QString::fromLatin1(namen[(r + f) % 7]));
+             t(30, Saetze) = Wert(QStringLiteral("-1"));
+         },
+         0},
+        {"Leerzeilen am Ende", nullptr, 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Programmumgebung u;
+        const Tabelle<Wert> erwartet = grossesEtikettdokument(u.Pfad("liste.qxe"), Saetze, f.aendern);
+        if (f.leerzeilen > 0) {
+            QFile datei(u.Pfad("liste.qxe"));
+            ASSERT_TRUE(datei.open(QIODevice::Append));
+            datei.write(QByteArray("\r\n").repeated(f.leerzeilen));
+        }
+        G.Datentabelle = Tabelle<Wert>(30, 1);
+        G.Datensatzanzahl = 1;
+        G.Zeichensperre = 255;
+        ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
+        ASSERT_EQ(G.Datensatzanzahl, Saetze);
+        tabellenGleich(G.Datentabelle, erwartet, Saetze);
+    }
+}

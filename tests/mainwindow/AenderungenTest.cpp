@@ -3,6 +3,7 @@
 #include "files/Dokumentdatei.h"
 #include "files/modDaten.h"
 #include "mainwindow/Dateibefehle.h"
+#include "platform/Fadenstart.h"
 #include "support/Dateifakes.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QToolBar>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 // Ending the program with a changed document: the close box, "&Beenden" and "S&chließen" ask
 // whether to save it; what the end saves anyway is no reason to ask.
@@ -502,6 +504,81 @@ TEST(Aenderungen, OeffnenFragtVorDemErsetzenDerAdressen) {
     g.oeffnen(g.eigene);
     EXPECT_EQ(g.u.nachrichten.meldungen.size(), 2u);
     EXPECT_EQ(G.AktuelleDatei, g.eigene);
+}
+
+// The question about the addresses and the load see the same file: "Öffnen" reads it once, so a
+// file replaced while the question is open cannot bring records the question did not count.
+TEST(Aenderungen, OeffnenLaedtWasDieAdressfrageSah) {
+    Geoeffnet g(Editionen[1]);
+    const int saetze = int(G.Datensatzanzahl);
+    for (const char* knopf : {"Comdata4", "Comdata3"}) {
+        g.w->findChild<QPushButton*>(QString::fromLatin1(knopf))->click();
+        QCoreApplication::processEvents();
+    }
+    tippen(g.w->Text1[21], QString::fromUtf8("Annemarie Schröder-Heßling, Kanzlei am Dom"));
+    ASSERT_EQ(int(G.Datensatzanzahl), saetze + 1);
+    const QString dritte = g.u.Pfad(QStringLiteral("dritte.qxv"));
+    g.dateiwahl.antworten = {dritte};
+    g.w->Menuepunkt(QStringLiteral("mnuFileSaveAs"))->trigger();
+    ASSERT_TRUE(QFile::exists(dritte));
+
+    struct Ersetzend : FakeNachrichten {
+        std::function<void()> beiFrage;
+        int MsgBox(const QString& text, int knoepfe, const QString& titel) override {
+            if (beiFrage) std::exchange(beiFrage, nullptr)();
+            return FakeNachrichten::MsgBox(text, knoepfe, titel);
+        }
+    } nachrichten;
+    nachrichten.antwort = Nachrichten::Ja;
+    nachrichten.beiFrage = [&] {
+        ASSERT_TRUE(QFile::remove(g.andere));
+        ASSERT_TRUE(QFile::copy(dritte, g.andere));
+    };
+    Dienste::MeldungSetzen(&nachrichten);
+    g.oeffnen(g.andere);
+    Dienste::MeldungSetzen(&g.u.nachrichten);
+
+    ASSERT_EQ(nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(G.AktuelleDatei, g.andere);
+    EXPECT_EQ(int(G.Datensatzanzahl), saetze) << "the records the question counted";
+    for (int r = 1; r <= int(G.Datensatzanzahl); ++r)
+        EXPECT_NE(G.Datentabelle(1, r).Text(),
+                  QString::fromUtf8("Annemarie Schröder-Heßling, Kanzlei am Dom"));
+}
+
+// A system that refuses every new thread (a process or memory limit): the close question's look at
+// a large label document is made on the window's own thread, and "Ja" saves the document and the
+// end's own files as always.
+TEST(Aenderungen, FrageVorDemEndeOhneNeueFaeden) {
+    Programmumgebung u;
+    starten(u, "etiketten");
+    const QString eigene = u.Pfad(QStringLiteral("kundenliste-herbst.qxe"));
+    FakeDateiwahl dateiwahl;
+    dateiwahl.antworten = {eigene};
+    Fensterumgebung fu(u);
+    Testfenster& w = *fu.fenster;
+    w.Zeigen();
+    QCoreApplication::processEvents();
+    // Enough records that the look is shared out over helper threads where they can start.
+    constexpr int Saetze = 20000;
+    G.Datentabelle.Dimensionieren(30, Saetze);
+    for (int r = 1; r <= Saetze; ++r)
+        G.Datentabelle(1, r) = Wert(QStringLiteral("Kundin %1, Lindenallee %2").arg(r).arg(r % 90 + 1));
+    G.Datensatzanzahl = Saetze;
+    const QByteArray ini = bytes(u.Pfad("qx.ini"));
+    FadenstartVerweigern(true);
+    tippen(w.Text1[21], QString::fromUtf8("Jürgen Weißenbäcker-Oberländer"));
+    u.nachrichten.antwort = Nachrichten::Ja;
+    endeAnfordern(w, Weg::Schliessfeld);
+    FadenstartVerweigern(false);
+
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(u.nachrichten.meldungen[0].text, QString::fromUtf8("Änderungen an neu.qxe speichern?"));
+    EXPECT_GE(w.beendet, 1);
+    EXPECT_NE(bytes(u.Pfad("qx.ini")), ini) << "the end's own saves ran";
+    const QByteArray gespeichert = bytes(eigene);
+    EXPECT_TRUE(gespeichert.contains(QString::fromUtf8("Jürgen Weißenbäcker-Oberländer").toLatin1()));
+    EXPECT_TRUE(gespeichert.contains("Kundin 20000, Lindenallee 21"));
 }
 
 } // namespace

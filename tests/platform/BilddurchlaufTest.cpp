@@ -4,8 +4,15 @@
 #include "platform/Lead.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -63,6 +70,58 @@ TEST(Bilddurchlauf, VergisstWasDerDurchlaufHinzugefuegtHat) {
     EXPECT_EQ(etikett.Bild(QSize(100, 75)).constBits(), druckbild.constBits());
     Lead::SpeicherLeeren();
     EXPECT_NE(etikett.Bild(QSize(100, 75)).constBits(), druckbild.constBits()) << "unless all is forgotten";
+}
+
+// A photo decoded on a helper thread for a pass goes into memory of its own: the same pixels as the
+// decode on the heap, and nothing of it stays in the thread's heap, which would keep it after the
+// picture went. Colour and grey, whole and halved.
+TEST(Bilddurchlauf, DekodierungInEigenemSpeicher) {
+    QTemporaryDir dir;
+    struct Fall {
+        const char* name;
+        QImage::Format format;
+        int teiler;
+    };
+    const Fall faelle[] = {{"farbe.jpg", QImage::Format_RGB32, 1},
+                           {"farbe.jpg", QImage::Format_RGB32, 2},
+                           {"grau.jpg", QImage::Format_Grayscale8, 2}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.name << " / " << f.teiler);
+        QImage foto(1800, 1350, f.format);
+        foto.fill(Qt::white);
+        {
+            QPainter p(&foto);
+            p.setPen(QPen(QColor(20, 90, 160), 40));
+            p.drawEllipse(200, 150, 1300, 1000);
+            p.fillRect(900, 200, 500, 300, QColor(200, 60, 30));
+        }
+        const QString pfad = dir.filePath(QString::fromLatin1(f.name));
+        ASSERT_TRUE(foto.save(pfad, "JPG", 90));
+        BildspeicherLeeren();
+        const Bildlesung lesung = BildLesen(pfad);
+        ASSERT_TRUE(lesung.bild && lesung.bild->IstAufAbruf());
+        const QImage aufDemHeap = JpegDekodieren(*lesung.bild, f.teiler);
+
+        QImage eigen;
+        long long heap = 0;
+        std::thread([&] {
+#ifdef __GLIBC__
+            const struct mallinfo2 vorher = mallinfo2();
+            eigen = JpegDekodieren(*lesung.bild, f.teiler, nullptr, true);
+            const struct mallinfo2 danach = mallinfo2();
+            heap =
+                (long long)(danach.uordblks + danach.hblkhd) - (long long)(vorher.uordblks + vorher.hblkhd);
+#else
+            eigen = JpegDekodieren(*lesung.bild, f.teiler, nullptr, true);
+#endif
+        }).join();
+        ASSERT_FALSE(eigen.isNull());
+        EXPECT_TRUE(eigen == aufDemHeap);
+        if (f.format == QImage::Format_RGB32) {
+            EXPECT_LT(heap, eigen.sizeInBytes() / 4);
+        }
+    }
+    BildspeicherLeeren();
 }
 
 } // namespace

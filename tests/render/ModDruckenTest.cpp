@@ -8,7 +8,9 @@
 #include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/BildDatei.h"
+#include "platform/Bilddurchlauf.h"
 #include "platform/DruckzielAufzeichnung.h"
+#include "platform/Fadenstart.h"
 #include "platform/Lead.h"
 #include "platform/Protokollflaeche.h"
 #include "platform/Zeichenflaeche.h"
@@ -731,16 +733,21 @@ TEST_F(Drucklauf, FotokalenderVorausGleicheSeitenUndFreigabe) {
     G.DruckseiteVon = 1;
     G.DruckseiteBis = 6;
     G.Druckskalierung = 100;
+    // The third run on a system that refuses every new thread: the run's thread makes each picture
+    // as it draws its page.
     struct Lauf {
         int voraus;
+        bool ohneFaeden;
         std::vector<QImage> seiten;
     };
-    Lauf laeufe[] = {{0, {}}, {2, {}}};
+    Lauf laeufe[] = {{0, false, {}}, {2, false, {}}, {2, true, {}}};
     for (Lauf& l : laeufe) {
-        SCOPED_TRACE(l.voraus);
+        SCOPED_TRACE(testing::Message() << l.voraus << " ohne Fäden " << l.ohneFaeden);
         BildspeicherLeeren();
         Lead::SpeicherLeeren();
         Bildvorlauf::VorausSetzen(l.voraus);
+        FadenstartVerweigern(l.ohneFaeden);
+        const long anfragen = Bilddurchlauf::Rueckgabeanfragen();
         // At each page's picture: what is kept, and whether the file two pages back is still read.
         std::vector<int> behalten;
         int seite = 0;
@@ -757,23 +764,55 @@ TEST_F(Drucklauf, FotokalenderVorausGleicheSeitenUndFreigabe) {
         DruckzielAufzeichnung bilder(100, 100);
         bilder.bilderZeichnen = true;
         Drucken(Druckauftrag{}, bilder);
+        FadenstartVerweigern(false);
         Zeichner().Bild = bild;
         EXPECT_TRUE(u.nachrichten.meldungen.empty());
         ASSERT_EQ(bilder.seiten.size(), 6u);
+        // Each printed page let its photo go, and its memory goes back at once.
+        if (l.voraus > 0) {
+            EXPECT_EQ(Bilddurchlauf::Rueckgabeanfragen() - anfragen, 6);
+        }
         for (const auto& s : bilder.seiten)
             l.seiten.push_back(s.bild);
         ASSERT_EQ(behalten.size(), 6u);
-        if (l.voraus > 0) {
+        if (l.voraus > 0 && !l.ohneFaeden) {
             // The page's own picture and those of the pages prepared ahead, on their way or kept.
             for (size_t k = 0; k < behalten.size(); ++k)
                 EXPECT_EQ(behalten[k], std::min<int>(l.voraus + 1, int(behalten.size() - k))) << k;
         }
         EXPECT_EQ(Lead::Behaltene(), 0) << "the run lets everything go";
+        // Not even as the page drawer's last picture: the next page's would replace it only after
+        // the pictures ahead were made.
+        if (l.voraus > 0) {
+            EXPECT_FALSE(LeadHauptfenster().HaeltLetztesBild());
+        }
     }
     Bildvorlauf::VorausSetzen(-1);
-    for (size_t k = 0; k < 6; ++k)
+    for (size_t k = 0; k < 6; ++k) {
         EXPECT_TRUE(laeufe[0].seiten[k] == laeufe[1].seiten[k]) << "page " << k + 1;
+        EXPECT_TRUE(laeufe[0].seiten[k] == laeufe[2].seiten[k]) << "page " << k + 1 << " without threads";
+    }
     EXPECT_FALSE(laeufe[0].seiten[0] == laeufe[0].seiten[1]) << "each month shows its own photo";
+    ZeichnerZuruecksetzen();
+}
+
+// A month calendar without pictures, its pages looked through ahead as a photo calendar's are:
+// no page lets a picture go, so none asks for memory to go back (the heap walk cost a twelve-page
+// calendar nearly as much as drawing it).
+TEST_F(Drucklauf, MonatskalenderOhneBilderGibtKeinenSpeicherZurueck) {
+    SeitenzeichnerSetzen(nullptr);
+    ASSERT_TRUE(KalenderdesignLaden(4)) << LetzterLadefehler().toStdString();
+    G.DruckseiteVon = 1;
+    G.DruckseiteBis = 12;
+    G.Druckskalierung = 100;
+    Bildvorlauf::VorausSetzen(2);
+    const long anfragen = Bilddurchlauf::Rueckgabeanfragen();
+    DruckzielAufzeichnung seiten(100, 100);
+    Drucken(Druckauftrag{}, seiten);
+    Bildvorlauf::VorausSetzen(-1);
+    EXPECT_TRUE(u.nachrichten.meldungen.empty());
+    EXPECT_EQ(seiten.seiten.size(), 12u);
+    EXPECT_EQ(Bilddurchlauf::Rueckgabeanfragen(), anfragen);
     ZeichnerZuruecksetzen();
 }
 

@@ -149,7 +149,11 @@ const QPainterPath& Malerflaeche::Umriss(const Figur& figur) const {
 }
 
 void Malerflaeche::Einrichten(QPainter& maler) const {
-    Einrichten(maler, Z, Z.Clip ? &Z.Clipbereich : nullptr);
+    // On paper a clip goes out as its outline: the region of a turned strip at printer resolution
+    // is a rectangle for every row, and a PDF would carry each of them for every strip.
+    const bool umriss = Z.Clip && maler.device() && maler.device()->devType() != QInternal::Image;
+    Einrichten(maler, Z, Z.Clip && !umriss ? &Z.Clipbereich : nullptr);
+    if (umriss) maler.setClipPath(Clipumriss().translated(Z.Fensterursprung));
 }
 
 void Malerflaeche::Einrichten(QPainter& maler, const Zeichenzustand& z, const QRegion* clip) const {
@@ -716,9 +720,11 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
     // Lines are shaped once and drawn as glyph runs. Underlined or struck text, and unsmoothed text,
     // go through drawText: glyph runs draw their decorations and large unsmoothed glyphs a little
     // differently.
-    // On paper text stays text (a PDF keeps what it says), so it goes through drawText there too.
+    // On paper text stays text (a PDF keeps what it says), so it goes through drawText there too;
+    // only a text written again through a strip of itself (a gradient) goes out as the glyphs of
+    // that strip.
     const bool laeufe = m_textGlaetten && !eintrag->Font.underline() && !eintrag->Font.strikeOut() &&
-                        ziel->device() && ziel->device()->devType() == QInternal::Image;
+                        ziel->device() && (ziel->device()->devType() == QInternal::Image || ClipGewaehlt());
     const bool maske = GrosseGlyphen(eintrag->Font) && Z.DrawMode == 13;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const QString& zeile = zeilen.at(i);
@@ -756,7 +762,8 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
             QList<quint32> glyphen;
             QList<QPointF> stellen;
             for (size_t g = 0; g < kaesten.size(); ++g) {
-                if (!ort.mapRect(kaesten[g]).toAlignedRect().intersects(durchlass)) continue;
+                const QRect kasten = ort.mapRect(kaesten[g]).toAlignedRect();
+                if (!kasten.intersects(durchlass) || !Z.Clipbereich.intersects(kasten)) continue;
                 glyphen << lauf.glyphIndexes()[qsizetype(g)];
                 stellen << lauf.positions()[qsizetype(g)];
             }

@@ -112,7 +112,7 @@ BENCHMARK(Text_Verlaufskartenbogen)->Unit(benchmark::kMillisecond);
 // (b) An A4 letterhead page whose one text holds a line of 1 MiB (1,048,576 characters of an
 // ordinary sentence over and over), 12 points, at 400 %, the window's part of the page at its top
 // left; one redraw per iteration. `/1`: the same text with a blended shadow and a gradient, which
-// write it 201 times.
+// write it 201 times; `/2`: the text in 24 points, glyphs too large for the painter's glyph cache.
 void Text_ZeileEinMiB400(benchmark::State& state) {
     Programmordner p;
     G.Programmname = QStringLiteral("DU Vodududez");
@@ -125,7 +125,7 @@ void Text_ZeileEinMiB400(benchmark::State& state) {
     zeile.truncate(1 << 20);
     ClassSchrift& t = G.Schriftliste[1];
     t.Textstring = zeile;
-    t.FontSize = Wert(12);
+    t.FontSize = Wert(state.range(0) == 2 ? 24 : 12);
     if (state.range(0) == 1) {
         t.ShadowDeep = 10;
         t.ShadowType = 2;
@@ -147,6 +147,6 @@ void Text_ZeileEinMiB400(benchmark::State& state) {
     }
     state.counters["Zeichen"] = double(zeile.size());
 }
-BENCHMARK(Text_ZeileEinMiB400)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Text_ZeileEinMiB400)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

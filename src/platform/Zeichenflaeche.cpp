@@ -519,6 +519,9 @@ LogFont Zeichenflaeche::AktuelleSchrift() const {
 }
 
 QStringList Zeichenflaeche::Zeilen(const QString& text) {
+    // Most texts are one line; the search for a break runs over whole blocks of characters, which
+    // counts for a line of a megabyte written two hundred times by a gradient and a shadow.
+    if (!QStringView(text).contains(u'\n') && !QStringView(text).contains(u'\r')) return {text};
     QStringList zeilen;
     qsizetype anfang = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

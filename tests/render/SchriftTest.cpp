@@ -669,6 +669,36 @@ TEST_F(Textdrawer, VerlaufInBaendernWieStreifenBisZumEnde) {
     }
 }
 
+// A text of one line of 1 MiB at 400 % with a blended shadow and a gradient, which write it 201
+// times: on a canvas of 1000 x 700 only the glyphs that reach it are painted, a few dozen a time.
+TEST_F(Textdrawer, ZeileVonEinemMiBNurSoweitSieZuSehenIst) {
+    G.Zoomfaktor = 4;
+    const QString satz = QString::fromUtf8("Sehr geehrte Frau Müller, vielen Dank für Ihre Anfrage. ");
+    QString zeile;
+    while (zeile.size() < (1 << 20))
+        zeile += satz;
+    zeile.truncate(1 << 20);
+    element.Textstring = zeile;
+    element.ShadowDeep = 10;
+    element.ShadowType = 2;
+    element.ShadowColor1 = Gruen;
+    element.ColorCircle = 1;
+    rahmen.X = 20;
+    rahmen.Y = 20;
+    Rasterflaeche ziel(QSize(1000, 700));
+    const long vorher = Malerflaeche::GemalteGlyphen();
+    SchriftZeichnen(ziel, element, rahmen);
+    const long glyphen = Malerflaeche::GemalteGlyphen() - vorher;
+    EXPECT_GT(glyphen, 201 * 10);
+    EXPECT_LT(glyphen, 201 * 60);
+    // The start of the line shows.
+    int farbig = 0;
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 1000; ++x)
+            farbig += (ziel.Bild().pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    EXPECT_GT(farbig, 5000);
+}
+
 TEST_F(Textdrawer, MehrzeiligerTextWirdNachDerBreitestenZeileAusgerichtet) {
     element.Textstring = QStringLiteral("ab\r\nabcdef");
     element.AusrichtungH = 1;

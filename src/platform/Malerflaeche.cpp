@@ -230,9 +230,12 @@ QBrush Malerflaeche::Pinsel(const Zeichenzustand& z) {
 void Malerflaeche::MaleFlaeche() {
     QPainter* maler = Maler();
     if (!maler) return;
-    // The whole surface is painted over: a figure held back would not show.
+    // The whole surface is painted over: a figure held back would not show. The painter on a view
+    // of rows begins anew as well: one that has already written text gives its soft edges a shade
+    // differently, and a cleared surface draws the same text as a new one.
     m_aufschub.reset();
     m_figurkarte.reset();
+    AusschnittBeenden();
     maler->resetTransform();
     maler->setClipping(false);
     maler->setCompositionMode(QPainter::CompositionMode_Source);

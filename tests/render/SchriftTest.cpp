@@ -767,3 +767,24 @@ TEST_F(Textdrawer, VerlaufAufDemBildVonLinksNachRechts) {
     EXPECT_LT(spalte(rechts).red(), 35);
     EXPECT_FALSE(bild.Zustand().Clip);
 }
+// A preview clears its box before it draws: drawn again, a gradient text with a blended shadow
+// looks as on a new box, to the soft edges of its letters.
+TEST_F(Textdrawer, VorschauNochmalsGezeichnetWieAufNeuemBild) {
+    element.fontname = QStringLiteral("DejaVu Sans");
+    element.FontSize = Wert(28);
+    element.Textstring = QStringLiteral("Muster");
+    element.Color1 = Rot;
+    element.Color2 = Blau;
+    element.ColorCircle = 1;
+    element.ShadowDeep = 20;
+    element.ShadowType = 2;
+    element.ShadowAngle = 30;
+    element.Angle = 15;
+    G.Vorschaumodus = -1;
+    Rasterflaeche zweimal(QSize(280, 140)), einmal(QSize(280, 140));
+    ClassSchrift erste = element, zweite = element, neue = element;
+    SchriftZeichnen(zweimal, erste, rahmen);
+    SchriftZeichnen(zweimal, zweite, rahmen);
+    SchriftZeichnen(einmal, neue, rahmen);
+    EXPECT_EQ(zweimal.Bild(), einmal.Bild());
+}

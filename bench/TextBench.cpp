@@ -112,7 +112,8 @@ BENCHMARK(Text_Verlaufskartenbogen)->Unit(benchmark::kMillisecond);
 // (b) An A4 letterhead page whose one text holds a line of 1 MiB (1,048,576 characters of an
 // ordinary sentence over and over), 12 points, at 400 %, the window's part of the page at its top
 // left; one redraw per iteration. `/1`: the same text with a blended shadow and a gradient, which
-// write it 201 times; `/2`: the text in 24 points, glyphs too large for the painter's glyph cache.
+// write it 201 times; `/2`: the text in 24 points, glyphs too large for the painter's glyph cache;
+// `/3`: as `/1`, underlined (written as text, not as glyphs).
 void Text_ZeileEinMiB400(benchmark::State& state) {
     Programmordner p;
     G.Programmname = QStringLiteral("DU Vodududez");
@@ -126,7 +127,8 @@ void Text_ZeileEinMiB400(benchmark::State& state) {
     ClassSchrift& t = G.Schriftliste[1];
     t.Textstring = zeile;
     t.FontSize = Wert(state.range(0) == 2 ? 24 : 12);
-    if (state.range(0) == 1) {
+    t.Underline = state.range(0) == 3 ? -1 : 0;
+    if (state.range(0) == 1 || state.range(0) == 3) {
         t.ShadowDeep = 10;
         t.ShadowType = 2;
         t.ShadowColor1 = FarbeBilden(128, 128, 128);
@@ -147,6 +149,6 @@ void Text_ZeileEinMiB400(benchmark::State& state) {
     }
     state.counters["Zeichen"] = double(zeile.size());
 }
-BENCHMARK(Text_ZeileEinMiB400)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Text_ZeileEinMiB400)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

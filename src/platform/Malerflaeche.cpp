@@ -550,6 +550,29 @@ std::vector<qsizetype> Malerflaeche::SichtbareGlyphen(const Textzeile& zeile, si
     return sichtbare;
 }
 
+std::shared_ptr<std::vector<Malerflaeche::Schrifteintrag::Stueck>>
+Malerflaeche::Stuecke(Schrifteintrag& schrift, const QString& zeile) const {
+    auto it = schrift.Stuecke.constFind(zeile);
+    if (it != schrift.Stuecke.constEnd()) return *it;
+    if (schrift.Stuecke.size() >= GemerkteZeilen) schrift.Stuecke.clear();
+    // Pieces of some hundred characters, each ending after a blank where there is one; the advance
+    // of each is measured on its own.
+    auto stuecke = std::make_shared<std::vector<Schrifteintrag::Stueck>>();
+    const QFontMetricsF mass(schrift.Font);
+    qsizetype anfang = 0;
+    double x = 0;
+    while (anfang < zeile.size()) {
+        stuecke->push_back({anfang, x});
+        qsizetype ende = std::min(zeile.size(), anfang + 256);
+        while (ende < zeile.size() && ende < anfang + 1024 && zeile.at(ende - 1) != u' ')
+            ++ende;
+        x += mass.horizontalAdvance(zeile.mid(anfang, ende - anfang));
+        anfang = ende;
+    }
+    stuecke->push_back({zeile.size(), x});
+    return *schrift.Stuecke.insert(zeile, stuecke);
+}
+
 bool Malerflaeche::UeberlangeZeile(const LogFont& schrift, const QString& zeile) const {
     // No page shows a line of this many pixels whole: it gets no coverage mask (a picture that wide
     // cannot be made, and the glyphs that reach the surface are few). The font engine's advance of
@@ -809,6 +832,25 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
             MaskeMischen(m, QRect(start - Z.Fensterursprung + m.Versatz, m.Deckung.size()),
                          Farbe(Z.ForeColor).rgba(), *ziel, geraetNachZiel);
             ziel->setTransform(lokal);
+            continue;
+        }
+        if (!laeufe && UeberlangeZeile(schrift, zeile) && geraet.isInvertible()) {
+            // Only the pieces that reach the surface, each where it stands in the line.
+            const QRectF teil = geraet.inverted().mapRect(QRectF(sichtbar).adjusted(-1, -1, 1, 1));
+            const double rand = 2.0 * eintrag->Font.pixelSize() + 8;
+            const auto stuecke = Stuecke(*eintrag, zeile);
+            for (size_t k = 0; k + 1 < stuecke->size(); ++k) {
+                const Schrifteintrag::Stueck& a = (*stuecke)[k];
+                const Schrifteintrag::Stueck& b = (*stuecke)[k + 1];
+                if (b.X < teil.left() - rand || a.X > teil.right() + rand) continue;
+                size_t ende = k + 1;
+                while (ende + 1 < stuecke->size() && (*stuecke)[ende].X <= teil.right() + rand)
+                    ++ende;
+                const QString text = zeile.mid(a.Anfang, (*stuecke)[ende].Anfang - a.Anfang);
+                gemalteGlyphen += text.size();
+                ziel->drawText(grundlinie + QPointF(a.X, 0), text);
+                break;
+            }
             continue;
         }
         if (!laeufe) {

@@ -104,6 +104,13 @@ private:
         int Zeilenhoehe = 0;
         QHash<QString, double> Vorschuebe;
         QHash<QString, std::shared_ptr<Textzeile>> Zeilen;
+        // A line too long for any page, written whole as text, in pieces: where each starts in the
+        // line and how far along it (pixels), so that only the pieces that reach the surface go out.
+        struct Stueck {
+            qsizetype Anfang = 0;
+            double X = 0;
+        };
+        QHash<QString, std::shared_ptr<std::vector<Stueck>>> Stuecke;
     };
     // Shared, so that an entry that leaves the list stays alive for the call that holds it.
     std::shared_ptr<Schrifteintrag> Schrift(const LogFont& schrift, int abstand) const;
@@ -112,6 +119,9 @@ private:
     const Textzeile::Maske& Textmaske(Schrifteintrag& schrift, Textzeile& zeile, const QString& text,
                                       int escapement, double oben, int oberlaenge, int zeilenhoehe) const;
     bool GrosseGlyphen(const QFont& font) const;
+    // The pieces of an overlong line (the last one marks its end).
+    std::shared_ptr<std::vector<Schrifteintrag::Stueck>> Stuecke(Schrifteintrag& schrift,
+                                                                 const QString& zeile) const;
     // A line that may be wider than any page shows (its measure is not to be trusted then).
     bool UeberlangeZeile(const LogFont& schrift, const QString& zeile) const;
     // The glyphs of a run that reach `sichtbar` (device pixels) and the clip, drawn through `ort`

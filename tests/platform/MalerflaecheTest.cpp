@@ -220,7 +220,8 @@ TEST(Malerflaeche, AufDerDruckseiteNichtsZurueckgehalten) {
 // A line of 1 MiB (the longest a document holds) at the size of 12 points at 400 %, and at twice
 // that (glyphs too large for the painter's cache): the surface paints only the glyphs that reach
 // its pixels, and they come out as the first characters of the line do, which already run far
-// beyond its edge. Upright, turned, and on a surface that holds only a part of itself.
+// beyond its edge. Upright, turned, on a surface that holds only a part of itself, and underlined
+// (written as text, in pieces of some hundred characters).
 TEST(Malerflaeche, LangeZeileNurWoSieZuSehenIst) {
     const QString satz = QString::fromUtf8("Sehr geehrte Frau Müller, vielen Dank für Ihre Anfrage. ");
     QString zeile;
@@ -231,12 +232,15 @@ TEST(Malerflaeche, LangeZeileNurWoSieZuSehenIst) {
         int escapement;
         QRect teil; // the part the surface holds; empty: all of it
         int geviert = 64;
-    } faelle[] = {{0, {}},      {300, {}},     {1800, {}}, {0, QRect(2000, 200, 1000, 700)},
-                  {0, {}, 128}, {300, {}, 128}};
+        bool unterstrichen = false; // written whole as text, in the pieces that reach the surface
+    } faelle[] = {{0, {}},      {300, {}},      {1800, {}},        {0, QRect(2000, 200, 1000, 700)},
+                  {0, {}, 128}, {300, {}, 128}, {0, {}, 64, true}, {300, {}, 64, true}};
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(testing::Message() << fall.escapement << " " << fall.teil.x() << " " << fall.geviert);
+        SCOPED_TRACE(testing::Message() << fall.escapement << " " << fall.teil.x() << " " << fall.geviert
+                                        << " " << fall.unterstrichen);
         LogFont schrift;
         schrift.Hoehe = -fall.geviert;
+        schrift.Unterstrichen = fall.unterstrichen ? 255 : 0;
         schrift.Escapement = fall.escapement;
         schrift.Name = QStringLiteral("Arial");
         auto schreiben = [&](const QString& text) {
@@ -263,7 +267,7 @@ TEST(Malerflaeche, LangeZeileNurWoSieZuSehenIst) {
         const auto [kurz, kurzGlyphen] = schreiben(zeile.left(fall.geviert > 64 ? 2000 : 300));
         EXPECT_EQ(Abweichungen(lang, kurz), 0);
         EXPECT_GT(glyphen, 20);
-        EXPECT_LT(glyphen, 200);
+        EXPECT_LT(glyphen, fall.unterstrichen ? 2 * 2048 : 200);
         QImage leer(lang.size(), QImage::Format_RGB32);
         leer.fill(Qt::white);
         EXPECT_GT(Abweichungen(lang, leer), 1000) << "something was drawn";

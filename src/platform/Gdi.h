@@ -27,6 +27,9 @@ enum Hintergrundmodus : int { TRANSPARENT = 1, OPAQUE = 2 };
 // Fill modes of polygon regions.
 enum Fuellmodus : int { ALTERNATE = 1, WINDING = 2 };
 
+// How CombineRgn joins two regions.
+enum Regionsverknuepfung : int { RGN_AND = 1, RGN_OR = 2, RGN_XOR = 3, RGN_DIFF = 4, RGN_COPY = 5 };
+
 // Results of the region calls.
 enum Regionsart : int { REGIONFEHLER = 0, NULLREGION = 1, SIMPLEREGION = 2, COMPLEXREGION = 3 };
 

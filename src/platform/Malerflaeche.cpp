@@ -12,6 +12,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 Malerflaeche::Malerflaeche(int dpiX, int dpiY) : Zeichenflaeche(dpiX, dpiY) {}
@@ -30,6 +31,7 @@ constexpr size_t GemerkteSchriften = 32;
 constexpr size_t GemerkteUmrisse = 16;
 // Measured and shaped lines kept per font: the texts a page writes in it.
 constexpr qsizetype GemerkteZeilen = 256;
+std::atomic<long> gemalteGlyphen{0};
 // The character extra of a font that only measures (it is added by Zeichenflaeche).
 constexpr int OhneAbstand = std::numeric_limits<int>::min();
 
@@ -149,7 +151,11 @@ const QPainterPath& Malerflaeche::Umriss(const Figur& figur) const {
 }
 
 void Malerflaeche::Einrichten(QPainter& maler) const {
-    Einrichten(maler, Z, Z.Clip ? &Z.Clipbereich : nullptr);
+    // On paper a clip goes out as its outline: the region of a turned strip at printer resolution
+    // is a rectangle for every row, and a PDF would carry each of them for every strip.
+    const bool umriss = Z.Clip && maler.device() && maler.device()->devType() != QInternal::Image;
+    Einrichten(maler, Z, Z.Clip && !umriss ? &Z.Clipbereich : nullptr);
+    if (umriss) maler.setClipPath(Clipumriss().translated(Z.Fensterursprung));
 }
 
 void Malerflaeche::Einrichten(QPainter& maler, const Zeichenzustand& z, const QRegion* clip) const {
@@ -224,9 +230,12 @@ QBrush Malerflaeche::Pinsel(const Zeichenzustand& z) {
 void Malerflaeche::MaleFlaeche() {
     QPainter* maler = Maler();
     if (!maler) return;
-    // The whole surface is painted over: a figure held back would not show.
+    // The whole surface is painted over: a figure held back would not show. The painter on a view
+    // of rows begins anew as well: one that has already written text gives its soft edges a shade
+    // differently, and a cleared surface draws the same text as a new one.
     m_aufschub.reset();
     m_figurkarte.reset();
+    AusschnittBeenden();
     maler->resetTransform();
     maler->setClipping(false);
     maler->setCompositionMode(QPainter::CompositionMode_Source);
@@ -467,6 +476,10 @@ void Malerflaeche::RechteckMalen(QPainter& maler, const QRect& r, const Zeichenz
     maler.drawRect(QRectF(r.x(), r.y(), r.width() - 1, r.height() - 1));
 }
 
+long Malerflaeche::GemalteGlyphen() {
+    return gemalteGlyphen.load();
+}
+
 std::shared_ptr<Malerflaeche::Textzeile> Malerflaeche::Zeile(Schrifteintrag& schrift,
                                                              const QString& zeile) const {
     auto it = schrift.Zeilen.constFind(zeile);
@@ -491,13 +504,84 @@ std::shared_ptr<Malerflaeche::Textzeile> Malerflaeche::Zeile(Schrifteintrag& sch
             const QRawFont roh = lauf.rawFont();
             const QList<quint32> glyphen = lauf.glyphIndexes();
             std::vector<QRectF> kaesten;
-            for (qsizetype g = 0; g < glyphen.size(); ++g)
-                kaesten.push_back(
-                    roh.boundingRect(glyphen[g]).translated(stellen[g]).adjusted(-rand, -rand, rand, rand));
+            Textzeile::Laufumfang umfang;
+            for (qsizetype g = 0; g < glyphen.size(); ++g) {
+                const QRectF kasten =
+                    roh.boundingRect(glyphen[g]).translated(stellen[g]).adjusted(-rand, -rand, rand, rand);
+                kaesten.push_back(kasten);
+                umfang.Links = std::max(umfang.Links, stellen[g].x() - kasten.left());
+                umfang.Rechts = std::max(umfang.Rechts, kasten.right() - stellen[g].x());
+                umfang.Alle |= kasten;
+                if (g > 0 && stellen[g].x() < stellen[g - 1].x()) umfang.Aufsteigend = false;
+            }
             z->Kaesten.push_back(std::move(kaesten));
+            z->Umfaenge.push_back(umfang);
         }
     }
     return *schrift.Zeilen.insert(zeile, z);
+}
+
+std::vector<qsizetype> Malerflaeche::SichtbareGlyphen(const Textzeile& zeile, size_t lauf,
+                                                      const QTransform& ort, const QRect& sichtbar,
+                                                      const QRegion* clip) {
+    std::vector<qsizetype> sichtbare;
+    const std::vector<QRectF>& kaesten = zeile.Kaesten[lauf];
+    const Textzeile::Laufumfang& umfang = zeile.Umfaenge[lauf];
+    qsizetype von = 0, bis = qsizetype(kaesten.size());
+    if (umfang.Aufsteigend && ort.isInvertible()) {
+        // The part of the surface in the run's coordinates: only glyphs standing across it can
+        // reach it.
+        const QRectF teil = ort.inverted().mapRect(QRectF(sichtbar).adjusted(-1, -1, 1, 1));
+        if (!teil.intersects(umfang.Alle)) return sichtbare;
+        const QList<QPointF> stellen = zeile.Laeufe[qsizetype(lauf)].positions();
+        const double links = teil.left() - umfang.Rechts, rechts = teil.right() + umfang.Links;
+        von = std::lower_bound(stellen.begin(), stellen.end(), links,
+                               [](const QPointF& p, double x) { return p.x() < x; }) -
+              stellen.begin();
+        bis = std::upper_bound(stellen.begin() + von, stellen.end(), rechts,
+                               [](double x, const QPointF& p) { return x < p.x(); }) -
+              stellen.begin();
+    }
+    for (qsizetype g = von; g < bis; ++g) {
+        const QRect kasten = ort.mapRect(kaesten[size_t(g)]).toAlignedRect();
+        if (!kasten.intersects(sichtbar) || (clip && !clip->intersects(kasten))) continue;
+        sichtbare.push_back(g);
+    }
+    return sichtbare;
+}
+
+std::shared_ptr<std::vector<Malerflaeche::Schrifteintrag::Stueck>>
+Malerflaeche::Stuecke(Schrifteintrag& schrift, const QString& zeile) const {
+    auto it = schrift.Stuecke.constFind(zeile);
+    if (it != schrift.Stuecke.constEnd()) return *it;
+    if (schrift.Stuecke.size() >= GemerkteZeilen) schrift.Stuecke.clear();
+    // Pieces of some hundred characters, each ending after a blank where there is one; the advance
+    // of each is measured on its own.
+    auto stuecke = std::make_shared<std::vector<Schrifteintrag::Stueck>>();
+    const QFontMetricsF mass(schrift.Font);
+    qsizetype anfang = 0;
+    double x = 0;
+    while (anfang < zeile.size()) {
+        stuecke->push_back({anfang, x});
+        qsizetype ende = std::min(zeile.size(), anfang + 256);
+        while (ende < zeile.size() && ende < anfang + 1024 && zeile.at(ende - 1) != u' ')
+            ++ende;
+        x += mass.horizontalAdvance(zeile.mid(anfang, ende - anfang));
+        anfang = ende;
+    }
+    stuecke->push_back({zeile.size(), x});
+    return *schrift.Stuecke.insert(zeile, stuecke);
+}
+
+bool Malerflaeche::UeberlangeZeile(const LogFont& schrift, const QString& zeile) const {
+    // No page shows a line of this many pixels whole: it gets no coverage mask (a picture that wide
+    // cannot be made, and the glyphs that reach the surface are few). The font engine's advance of
+    // a line runs over far beyond it, so the characters are counted too, at the width of the
+    // narrowest letters.
+    constexpr double Grenze = 32000;
+    const double vorschub = Messen(schrift, zeile).Vorschub;
+    const double geviert = std::abs(double(schrift.Hoehe));
+    return vorschub < 0 || vorschub > Grenze || double(zeile.size()) * geviert / 5 > Grenze;
 }
 
 bool Malerflaeche::GrosseGlyphen(const QFont& font) const {
@@ -655,6 +739,9 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
     // What the clip lets through, in device pixels.
     const QRect durchlass = Z.Clip ? Z.Clipbereich.boundingRect() : QRect();
     if (Z.Clip && durchlass.isEmpty()) return;
+    // What of the device the text can paint on: its pixels within the clip.
+    const QRect sichtbar =
+        Z.Clip ? durchlass & QRect(QPoint(0, 0), Geraetegroesse()) : QRect(QPoint(0, 0), Geraetegroesse());
     const Schriftmass mass = Messen(schrift, QString());
     const int oberlaenge = mass.Oberlaenge;
     const int zeilenhoehe = mass.Zeilenhoehe;
@@ -671,9 +758,14 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
     if (Z.Clip && EigenesBild()) {
         // Every row the text may reach: its lines, with room for slants, accents and underlines.
         double breite = 0;
-        for (const QString& zeile : zeilen)
+        bool ueberlang = false;
+        for (const QString& zeile : zeilen) {
             breite =
                 std::max(breite, Messen(schrift, zeile).Vorschub + double(zeile.size()) * Z.Zeichenabstand);
+            ueberlang = ueberlang || UeberlangeZeile(schrift, zeile);
+        }
+        // A line wider than any page may be measured wrong: it may reach every row.
+        if (ueberlang) breite = std::numeric_limits<int>::max() / 4;
         const double rand = eintrag->Font.pixelSize() / 2.0 + 4;
         const QRect text = geraet
                                .mapRect(QRectF(-rand, -rand, breite + 2 * rand,
@@ -690,7 +782,7 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
             // page shows.
             if (GrosseGlyphen(eintrag->Font) && Z.DrawMode == 13) {
                 for (qsizetype i = 0; i < zeilen.size(); ++i) {
-                    if (zeilen.at(i).isEmpty()) continue;
+                    if (zeilen.at(i).isEmpty() || UeberlangeZeile(schrift, zeilen.at(i))) continue;
                     const auto z = Zeile(*eintrag, zeilen.at(i));
                     Textmaske(*eintrag, *z, zeilen.at(i), schrift.Escapement, double(i) * zeilenhoehe,
                               oberlaenge, zeilenhoehe);
@@ -716,9 +808,11 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
     // Lines are shaped once and drawn as glyph runs. Underlined or struck text, and unsmoothed text,
     // go through drawText: glyph runs draw their decorations and large unsmoothed glyphs a little
     // differently.
-    // On paper text stays text (a PDF keeps what it says), so it goes through drawText there too.
+    // On paper text stays text (a PDF keeps what it says), so it goes through drawText there too;
+    // only a text written again through a strip of itself (a gradient) goes out as the glyphs of
+    // that strip.
     const bool laeufe = m_textGlaetten && !eintrag->Font.underline() && !eintrag->Font.strikeOut() &&
-                        ziel->device() && ziel->device()->devType() == QInternal::Image;
+                        ziel->device() && (ziel->device()->devType() == QInternal::Image || ClipGewaehlt());
     const bool maske = GrosseGlyphen(eintrag->Font) && Z.DrawMode == 13;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const QString& zeile = zeilen.at(i);
@@ -730,16 +824,37 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
         if (zeile.isEmpty()) continue;
         ziel->setPen(Farbe(Z.ForeColor));
         const QPointF grundlinie(0, oben + oberlaenge);
-        if (maske) {
+        if (maske && !UeberlangeZeile(schrift, zeile)) {
             const auto z = Zeile(*eintrag, zeile);
             const Textzeile::Maske& m =
                 Textmaske(*eintrag, *z, zeile, schrift.Escapement, oben, oberlaenge, zeilenhoehe);
+            gemalteGlyphen += zeile.size();
             MaskeMischen(m, QRect(start - Z.Fensterursprung + m.Versatz, m.Deckung.size()),
                          Farbe(Z.ForeColor).rgba(), *ziel, geraetNachZiel);
             ziel->setTransform(lokal);
             continue;
         }
+        if (!laeufe && UeberlangeZeile(schrift, zeile) && geraet.isInvertible()) {
+            // Only the pieces that reach the surface, each where it stands in the line.
+            const QRectF teil = geraet.inverted().mapRect(QRectF(sichtbar).adjusted(-1, -1, 1, 1));
+            const double rand = 2.0 * eintrag->Font.pixelSize() + 8;
+            const auto stuecke = Stuecke(*eintrag, zeile);
+            for (size_t k = 0; k + 1 < stuecke->size(); ++k) {
+                const Schrifteintrag::Stueck& a = (*stuecke)[k];
+                const Schrifteintrag::Stueck& b = (*stuecke)[k + 1];
+                if (b.X < teil.left() - rand || a.X > teil.right() + rand) continue;
+                size_t ende = k + 1;
+                while (ende + 1 < stuecke->size() && (*stuecke)[ende].X <= teil.right() + rand)
+                    ++ende;
+                const QString text = zeile.mid(a.Anfang, (*stuecke)[ende].Anfang - a.Anfang);
+                gemalteGlyphen += text.size();
+                ziel->drawText(grundlinie + QPointF(a.X, 0), text);
+                break;
+            }
+            continue;
+        }
         if (!laeufe) {
+            gemalteGlyphen += zeile.size();
             ziel->drawText(grundlinie, zeile);
             continue;
         }
@@ -747,22 +862,24 @@ void Malerflaeche::MaleText(const QPoint& start, const LogFont& schrift, const Q
         const QTransform ort = QTransform::fromTranslate(grundlinie.x(), grundlinie.y()) * geraet;
         for (size_t r = 0; r < size_t(z->Laeufe.size()); ++r) {
             const QGlyphRun& lauf = z->Laeufe[qsizetype(r)];
-            if (!Z.Clip) {
+            // Only the glyphs that reach the surface's pixels and the clip: the others would paint
+            // nothing, and a long line reaches far beyond any page.
+            const std::vector<qsizetype> sichtbare =
+                SichtbareGlyphen(*z, r, ort, sichtbar, Z.Clip ? &Z.Clipbereich : nullptr);
+            gemalteGlyphen += qsizetype(sichtbare.size());
+            if (qsizetype(sichtbare.size()) == lauf.glyphIndexes().size()) {
                 ziel->drawGlyphRun(grundlinie, lauf);
-                continue;
-            }
-            // Only the glyphs that reach into the clip: the others would paint nothing.
-            const std::vector<QRectF>& kaesten = z->Kaesten[r];
-            QList<quint32> glyphen;
-            QList<QPointF> stellen;
-            for (size_t g = 0; g < kaesten.size(); ++g) {
-                if (!ort.mapRect(kaesten[g]).toAlignedRect().intersects(durchlass)) continue;
-                glyphen << lauf.glyphIndexes()[qsizetype(g)];
-                stellen << lauf.positions()[qsizetype(g)];
-            }
-            if (glyphen.size() == lauf.glyphIndexes().size()) {
-                ziel->drawGlyphRun(grundlinie, lauf);
-            } else if (!glyphen.isEmpty()) {
+            } else if (!sichtbare.empty()) {
+                const QList<quint32> alleGlyphen = lauf.glyphIndexes();
+                const QList<QPointF> alleStellen = lauf.positions();
+                QList<quint32> glyphen;
+                QList<QPointF> stellen;
+                glyphen.reserve(qsizetype(sichtbare.size()));
+                stellen.reserve(qsizetype(sichtbare.size()));
+                for (qsizetype g : sichtbare) {
+                    glyphen << alleGlyphen[g];
+                    stellen << alleStellen[g];
+                }
                 QGlyphRun teil = lauf;
                 teil.setGlyphIndexes(glyphen);
                 teil.setPositions(stellen);

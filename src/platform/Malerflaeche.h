@@ -34,6 +34,10 @@ public:
 
     static QColor Farbe(int32_t farbe); // RGB with red in the low byte
 
+    // Test hook: the glyphs handed to a painter so far, by every surface of the program (a line
+    // written whole counts each of its characters).
+    static long GemalteGlyphen();
+
 protected:
     Malerflaeche(int dpiX, int dpiY);
 
@@ -72,6 +76,16 @@ private:
     struct Textzeile {
         QList<QGlyphRun> Laeufe;                  // the baseline at y = 0
         std::vector<std::vector<QRectF>> Kaesten; // per run and glyph: where it may paint
+        // Per run: whether its glyphs stand from left to right, how far a glyph's box reaches
+        // left and right of its position, and the box of all of them; a long run is searched by
+        // position for the glyphs that may reach a part of the surface.
+        struct Laufumfang {
+            bool Aufsteigend = true;
+            double Links = 0;
+            double Rechts = 0;
+            QRectF Alle;
+        };
+        std::vector<Laufumfang> Umfaenge;
         // Glyphs too large for the painter's glyph cache are filled as outlines on every call; such a
         // line is drawn once into a coverage mask per angle and line offset, which each call then
         // blends in its colour over the part its clip lets through.
@@ -90,6 +104,13 @@ private:
         int Zeilenhoehe = 0;
         QHash<QString, double> Vorschuebe;
         QHash<QString, std::shared_ptr<Textzeile>> Zeilen;
+        // A line too long for any page, written whole as text, in pieces: where each starts in the
+        // line and how far along it (pixels), so that only the pieces that reach the surface go out.
+        struct Stueck {
+            qsizetype Anfang = 0;
+            double X = 0;
+        };
+        QHash<QString, std::shared_ptr<std::vector<Stueck>>> Stuecke;
     };
     // Shared, so that an entry that leaves the list stays alive for the call that holds it.
     std::shared_ptr<Schrifteintrag> Schrift(const LogFont& schrift, int abstand) const;
@@ -98,6 +119,15 @@ private:
     const Textzeile::Maske& Textmaske(Schrifteintrag& schrift, Textzeile& zeile, const QString& text,
                                       int escapement, double oben, int oberlaenge, int zeilenhoehe) const;
     bool GrosseGlyphen(const QFont& font) const;
+    // The pieces of an overlong line (the last one marks its end).
+    std::shared_ptr<std::vector<Schrifteintrag::Stueck>> Stuecke(Schrifteintrag& schrift,
+                                                                 const QString& zeile) const;
+    // A line that may be wider than any page shows (its measure is not to be trusted then).
+    bool UeberlangeZeile(const LogFont& schrift, const QString& zeile) const;
+    // The glyphs of a run that reach `sichtbar` (device pixels) and the clip, drawn through `ort`
+    // (the run's coordinates to device pixels): their indices into the run, in order.
+    static std::vector<qsizetype> SichtbareGlyphen(const Textzeile& zeile, size_t lauf, const QTransform& ort,
+                                                   const QRect& sichtbar, const QRegion* clip);
     // Blends `farbe` by the mask's coverage into the device rectangle `feld`, within the clip.
     void MaskeMischen(const Textzeile::Maske& maske, const QRect& feld, QRgb farbe, QPainter& ziel,
                       const QTransform& geraetNachZiel);

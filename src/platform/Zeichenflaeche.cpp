@@ -318,7 +318,10 @@ int Zeichenflaeche::RegionArt(const QRegion& region) const {
 int Zeichenflaeche::CreateRectRgn(int links, int oben, int rechts, int unten) {
     Vermerk("CreateRectRgn", {double(links), double(oben), double(rechts), double(unten)});
     const int handle = m_naechsterHandle++;
-    m_regionen[handle] = QRegion(Normalisiert(links, oben, rechts, unten));
+    const QRect rechteck = Normalisiert(links, oben, rechts, unten);
+    QPainterPath umriss;
+    if (!rechteck.isEmpty()) umriss.addRect(QRectF(rechteck));
+    m_regionen[handle] = {QRegion(rechteck), umriss};
     return handle;
 }
 
@@ -328,8 +331,50 @@ int Zeichenflaeche::CreatePolygonRgn(const std::vector<QPoint>& punkte, int fuel
     QPolygon polygon;
     for (const QPoint& p : punkte)
         polygon << p;
-    m_regionen[handle] = QRegion(polygon, fuellmodus == Gdi::WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    const Qt::FillRule regel = fuellmodus == Gdi::WINDING ? Qt::WindingFill : Qt::OddEvenFill;
+    QPainterPath umriss;
+    umriss.setFillRule(regel);
+    if (polygon.size() > 2) {
+        umriss.addPolygon(QPolygonF(polygon));
+        umriss.closeSubpath();
+    }
+    m_regionen[handle] = {QRegion(polygon, regel), umriss};
     return handle;
+}
+
+int Zeichenflaeche::CombineRgn(int ziel, int quelle1, int quelle2, int modus) {
+    Vermerk("CombineRgn", {double(ziel), double(quelle1), double(quelle2), double(modus)});
+    const auto z = m_regionen.find(ziel);
+    const auto a = m_regionen.find(quelle1);
+    if (z == m_regionen.end() || a == m_regionen.end()) return Gdi::REGIONFEHLER;
+    if (modus == Gdi::RGN_COPY) {
+        z->second = a->second;
+        return RegionArt(z->second.Bereich);
+    }
+    const auto b = m_regionen.find(quelle2);
+    if (b == m_regionen.end()) return Gdi::REGIONFEHLER;
+    const Region& r1 = a->second;
+    const Region& r2 = b->second;
+    Region ergebnis;
+    switch (modus) {
+    case Gdi::RGN_AND:
+        ergebnis = {r1.Bereich & r2.Bereich, r1.Umriss.intersected(r2.Umriss)};
+        break;
+    case Gdi::RGN_OR:
+        ergebnis = {r1.Bereich | r2.Bereich, r1.Umriss.united(r2.Umriss)};
+        break;
+    case Gdi::RGN_XOR:
+        ergebnis = {r1.Bereich ^ r2.Bereich,
+                    r1.Umriss.united(r2.Umriss).subtracted(r1.Umriss.intersected(r2.Umriss))};
+        break;
+    case Gdi::RGN_DIFF:
+        ergebnis = {r1.Bereich - r2.Bereich, r1.Umriss.subtracted(r2.Umriss)};
+        break;
+    default:
+        return Gdi::REGIONFEHLER;
+    }
+    z->second = std::move(ergebnis);
+    return RegionArt(z->second.Bereich);
 }
 
 int Zeichenflaeche::SelectClipRgn(int region) {
@@ -337,13 +382,15 @@ int Zeichenflaeche::SelectClipRgn(int region) {
     if (region == 0) {
         m_gewaehlt = false;
         m_gewaehlterBereich = QRegion();
+        m_gewaehlterUmriss = QPainterPath();
         ClipAbgleichen();
         return Gdi::SIMPLEREGION;
     }
     auto it = m_regionen.find(region);
     if (it == m_regionen.end()) return Gdi::REGIONFEHLER;
     m_gewaehlt = true;
-    m_gewaehlterBereich = it->second; // a copy: deleting the region later leaves the clip
+    m_gewaehlterBereich = it->second.Bereich; // a copy: deleting the region later leaves the clip
+    m_gewaehlterUmriss = it->second.Umriss;
     ClipAbgleichen();
     return RegionArt(m_gewaehlterBereich);
 }
@@ -352,6 +399,7 @@ int Zeichenflaeche::OffsetClipRgn(int dx, int dy) {
     Vermerk("OffsetClipRgn", {double(dx), double(dy)});
     if (!m_gewaehlt) return Gdi::SIMPLEREGION;
     m_gewaehlterBereich.translate(dx, dy);
+    m_gewaehlterUmriss.translate(dx, dy);
     ClipAbgleichen();
     return RegionArt(m_gewaehlterBereich);
 }
@@ -361,7 +409,9 @@ void Zeichenflaeche::Begrenzen(double links, double oben, double breite, double 
     const QPoint a = Geraetepunkt(links, oben) - Z.Fensterursprung;
     const QPoint b = Geraetepunkt(links + breite, oben + hoehe) - Z.Fensterursprung;
     m_begrenzt = true;
-    m_begrenzung = QRegion(QRect(a, b - QPoint(1, 1)).normalized());
+    const QRect rechteck = QRect(a, b - QPoint(1, 1)).normalized();
+    m_begrenzung = QRegion(rechteck);
+    m_begrenzungsrechteck = QRectF(rechteck);
     ClipAbgleichen();
 }
 
@@ -369,7 +419,18 @@ void Zeichenflaeche::BegrenzungAufheben() {
     Vermerk("BegrenzungAufheben", {});
     m_begrenzt = false;
     m_begrenzung = QRegion();
+    m_begrenzungsrechteck = QRectF();
     ClipAbgleichen();
+}
+
+QPainterPath Zeichenflaeche::Clipumriss() const {
+    QPainterPath begrenzung;
+    if (m_begrenzt && !m_begrenzungsrechteck.isEmpty()) begrenzung.addRect(m_begrenzungsrechteck);
+    if (!m_gewaehlt) return begrenzung;
+    // A strip inside its card needs no cut by the card's edge.
+    if (!m_begrenzt || m_begrenzungsrechteck.contains(m_gewaehlterUmriss.boundingRect()))
+        return m_gewaehlterUmriss;
+    return m_gewaehlterUmriss.intersected(begrenzung);
 }
 
 void Zeichenflaeche::ClipAbgleichen() {
@@ -458,6 +519,9 @@ LogFont Zeichenflaeche::AktuelleSchrift() const {
 }
 
 QStringList Zeichenflaeche::Zeilen(const QString& text) {
+    // Most texts are one line; the search for a break runs over whole blocks of characters, which
+    // counts for a line of a megabyte written two hundred times by a gradient and a shadow.
+    if (!QStringView(text).contains(u'\n') && !QStringView(text).contains(u'\r')) return {text};
     QStringList zeilen;
     qsizetype anfang = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

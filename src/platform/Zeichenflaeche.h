@@ -39,6 +39,7 @@
 #include "platform/Gdi.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
@@ -186,6 +187,10 @@ public:
     bool Polyline(const std::vector<QPoint>& punkte); // open, never filled
     int CreateRectRgn(int links, int oben, int rechts, int unten);
     int CreatePolygonRgn(const std::vector<QPoint>& punkte, int fuellmodus = Gdi::ALTERNATE);
+    // Puts into the existing region `ziel` what the mode makes of two existing regions: RGN_AND,
+    // RGN_OR, RGN_XOR, RGN_DIFF (the first without the second) or RGN_COPY (the first). Returns the
+    // kind of the result, REGIONFEHLER for an unknown handle or mode.
+    int CombineRgn(int ziel, int quelle1, int quelle2, int modus);
     int SelectClipRgn(int region); // 0 removes the clip; returns the region kind, 0 on failure
     int OffsetClipRgn(int dx, int dy);
     // Keeps everything drawn inside the rectangle (twips, logical coordinates at the current window
@@ -238,6 +243,12 @@ protected:
     QPoint Geraetepunkt(double x, double y) const; // twips to logical pixels
     Schriftmass MessenZeilen(const LogFont& schrift, const QStringList& zeilen, double* breite) const;
 
+    // A drawer's clip region is selected (Z.Clip may also come from the bound alone).
+    bool ClipGewaehlt() const { return m_gewaehlt; }
+    // The state's clip as the outline of the rectangles and polygons it was made of, device pixels:
+    // the area of Z.Clipbereich without its steps into whole pixels. Empty when there is no clip.
+    QPainterPath Clipumriss() const;
+
     Zeichenzustand Z;
 
 private:
@@ -246,15 +257,23 @@ private:
     int RegionArt(const QRegion& region) const;
     void ClipAbgleichen(); // the state's clip from the drawer's clip and the bound
 
+    // A region: its pixels, and the same area as the outline of the figures it was made of.
+    struct Region {
+        QRegion Bereich;
+        QPainterPath Umriss;
+    };
+
     bool m_gewaehlt = false; // the drawer's clip, device pixels
     QRegion m_gewaehlterBereich;
+    QPainterPath m_gewaehlterUmriss;
     bool m_begrenzt = false; // the bound, device pixels
     QRegion m_begrenzung;
+    QRectF m_begrenzungsrechteck;
 
     int m_dpiX;
     int m_dpiY;
     bool m_mitschreiben = false;
     int m_naechsterHandle = 1;
     std::map<int, LogFont> m_schriften;
-    std::map<int, QRegion> m_regionen;
+    std::map<int, Region> m_regionen;
 };

@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -256,13 +257,16 @@ struct Schriftwaechter {
     }
 };
 
-// Takes the clip off and deletes the strip region on every way out of the gradient.
+// Takes the clip off and deletes the strip's region and the next box on every way out of the
+// gradient.
 struct Clipwaechter {
     Zeichenflaeche& ziel;
     int region = 0;
+    int box = 0;
     ~Clipwaechter() {
         ziel.SelectClipRgn(0);
         if (region) ziel.DeleteObject(region);
+        if (box) ziel.DeleteObject(box);
     }
 };
 
@@ -354,24 +358,36 @@ void SchriftZeichnen(Zeichenflaeche& Ziel, ClassSchrift& Textelement, const Clas
         const Textverlauf verlauf =
             TextverlaufBerechnen(winkel, Textelement.ColorCircle, x0, y0, W, H, iw, G.TwipsProPixelX,
                                  G.TwipsProPixelY, farbe1, Textelement.Color2, N);
+        // Each strip is written through its band only: the part of its box that the next box
+        // leaves out (the last strip through its whole box). A strip painted only there what the
+        // later strips did not paint over, so the pixels are those of strips that reach to the far
+        // end of the text, and each strip costs the glyphs of its band.
+        auto erzeugen = [&](const Verlaufsbox& b) {
+            return b.Rechteck ? Ziel.CreateRectRgn(b.Punkte[0].x(), b.Punkte[0].y(), b.Punkte[1].x(),
+                                                   b.Punkte[1].y())
+                              : Ziel.CreatePolygonRgn(b.Punkte, Gdi::ALTERNATE);
+        };
         Clipwaechter clip{Ziel};
-        auto waehlen = [&](const Verlaufsbox& box) {
-            clip.region = box.Rechteck ? Ziel.CreateRectRgn(box.Punkte[0].x(), box.Punkte[0].y(),
-                                                            box.Punkte[1].x(), box.Punkte[1].y())
-                                       : Ziel.CreatePolygonRgn(box.Punkte, Gdi::ALTERNATE);
+        clip.box = erzeugen(verlauf.Boxen[0]);
+        for (int i = 1; i <= N; ++i) {
+            if (i < N) {
+                const int naechste = erzeugen(verlauf.Boxen[size_t(i)]);
+                clip.region = Ziel.CreateRectRgn(0, 0, 0, 0);
+                Ziel.CombineRgn(clip.region, clip.box, naechste, Gdi::RGN_DIFF);
+                Ziel.DeleteObject(clip.box);
+                clip.box = naechste;
+            } else {
+                clip.region = std::exchange(clip.box, 0);
+            }
             Ziel.SelectClipRgn(clip.region);
             // Clip regions are device pixels that do not follow the printed card's origin.
             if (G.RegionversatzX != 0 || G.RegionversatzY != 0)
                 Ziel.OffsetClipRgn(Ganz(G.RegionversatzX * einheit / G.TwipsProPixelX),
                                    Ganz(G.RegionversatzY * einheit / G.TwipsProPixelY));
-        };
-        waehlen(verlauf.Boxen[0]);
-        for (int i = 1; i <= N; ++i) {
             ausgeben(verlauf.Farben[size_t(i - 1)], x0, y0);
             Ziel.SelectClipRgn(0);
             Ziel.DeleteObject(clip.region);
             clip.region = 0;
-            waehlen(verlauf.Boxen[size_t(i)]);
         }
     }
     // 15., 16.: the guards select the old font back, delete the new one and end the angle override.

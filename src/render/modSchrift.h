@@ -85,7 +85,9 @@ std::vector<Textausgabe> TextschattenKopien(const ClassSchrift& element, int32_t
 
 // The clip boxes of the gradient strips, device pixels: box i (0 to N) is a rectangle
 // (Punkte = left-top, right-bottom) or a turned box (Punkte = four corners); output i (1 to N) in
-// Farben[i - 1] is drawn through box i - 1, and box N is selected last without an output.
+// Farben[i - 1] paints box i - 1 from its start to the far end, and box N is where the last box
+// would move to. The drawer writes output i through what box i leaves of box i - 1 (output N
+// through box N - 1 whole): the same pixels, each strip only its band.
 struct Verlaufsbox {
     bool Rechteck = true;
     std::vector<QPoint> Punkte;

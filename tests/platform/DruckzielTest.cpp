@@ -157,6 +157,80 @@ TEST_F(PdfDruck, EtikettenbogenAlsPdf) {
     }
 }
 
+// A sheet of ten business cards whose name has a gradient, a blended shadow and an angle: each
+// gradient strip goes into the PDF as the glyphs of its band through the band's outline, so the file
+// stays small for a printer (it was 5.8 MB), and every card shows its name from blue to red.
+TEST_F(PdfDruck, VerlaufskartenbogenKleinUndAufJederKarteVonBlauNachRot) {
+    G.Visitenkartenmodus = -1;
+    G.Seite.Breite = 2100;
+    G.Seite.Hoehe = 2970;
+    G.Seite.Randlinks = 150;
+    G.Seite.Randoben = 130;
+    G.Etikett.Anzahl_x = 2;
+    G.Etikett.Anzahl_y = 5;
+    G.Etikett.Breite = 850;
+    G.Etikett.Hoehe = 550;
+    G.Etikett.Abstand_x = 0;
+    G.Etikett.Abstand_y = 0;
+    ClassSchrift& name = G.Schriftliste[1];
+    name.Textstring = QString::fromUtf8("Katharina Müller-Lüdenscheid");
+    name.fontname = QStringLiteral("Arial");
+    name.FontSize = Wert(13);
+    name.Bold = -1;
+    name.Angle = 10;
+    name.AusrichtungH = 1;
+    name.AusrichtungV = 1;
+    name.Sichtbar = -1;
+    name.ShadowDeep = 15;
+    name.ShadowType = 2;
+    name.ShadowAngle = 45;
+    name.ShadowColor1 = FarbeBilden(120, 120, 120);
+    name.ShadowColor2 = FarbeBilden(255, 255, 255);
+    name.ColorCircle = 1;
+    name.Color1 = FarbeBilden(0, 0, 160);
+    name.Color2 = FarbeBilden(220, 0, 0);
+    ClassRahmen& rahmen = G.Rahmenliste[1];
+    rahmen.X = 40;
+    rahmen.Y = 30;
+    rahmen.Breite = 780;
+    rahmen.Hoehe = 270;
+    rahmen.Sichtbar = -1;
+    Druckauftrag a;
+    a.Option6 = true; // one full sheet
+    Drucken(a, ziel);
+    ASSERT_TRUE(u.nachrichten.meldungen.empty()) << u.nachrichten.meldungen[0].text.toStdString();
+
+    const QString pdf = u.Pfad("etiketten.pdf");
+    ASSERT_EQ(Seitenanzahl(pdf), 1);
+    EXPECT_LT(QFileInfo(pdf).size(), 1024 * 1024);
+
+    const int dpi = 100;
+    const QImage bild = Seitenbild(pdf, 1, dpi, u.Ordner());
+    ASSERT_FALSE(bild.isNull());
+    for (int karte = 0; karte < 10; ++karte) {
+        SCOPED_TRACE(karte + 1);
+        const double x0 = 150 + karte % 2 * 850, y0 = 130 + karte / 2 * 550;
+        const QRect feld(QPoint(int((x0 + 40) / 254 * dpi), int((y0 + 30) / 254 * dpi)),
+                         QPoint(int((x0 + 820) / 254 * dpi), int((y0 + 300) / 254 * dpi)));
+        int blau = 0, rot = 0, links = feld.right(), rechts = feld.left();
+        for (int y = feld.top(); y <= feld.bottom(); ++y)
+            for (int x = feld.left(); x <= feld.right(); ++x) {
+                const QColor p = bild.pixelColor(x, y);
+                if (p.blue() > 110 && p.red() < 60 && p.green() < 60) {
+                    ++blau;
+                    links = std::min(links, x);
+                }
+                if (p.red() > 150 && p.blue() < 90 && p.green() < 60) {
+                    ++rot;
+                    rechts = std::max(rechts, x);
+                }
+            }
+        EXPECT_GT(blau, 40);
+        EXPECT_GT(rot, 40);
+        EXPECT_LT(links, rechts); // blue at the start of the name, red at its end
+    }
+}
+
 TEST_F(PdfDruck, HalbjahreskalenderRueckseiteInZweiterDatei) {
     G.Zedazorimodus = -1;
     G.Zedazorityp = 1;
@@ -231,7 +305,8 @@ TEST_F(PdfDruck, HalbjahreskalenderVorderseiteKommtZurueck) {
     QFile f(u.Pfad("kalender.pdf"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "alt");
-    QStringList eintraege = QDir(u.Ordner()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList eintraege =
+        QDir(u.Ordner()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     eintraege.sort();
     EXPECT_EQ(eintraege, (QStringList{"kalender-2.pdf", "kalender.pdf"}));
 }

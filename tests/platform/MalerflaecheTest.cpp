@@ -216,3 +216,60 @@ TEST(Malerflaeche, AufDerDruckseiteNichtsZurueckgehalten) {
     ASSERT_EQ(ziel.seiten.size(), 1u);
     EXPECT_EQ(ziel.seiten[0].bild.pixel(30, 20) & 0xFFFFFF, 0xFFE000u) << "the last figure, yellow";
 }
+
+// A line of 1 MiB (the longest a document holds) at the size of 12 points at 400 %, and at twice
+// that (glyphs too large for the painter's cache): the surface paints only the glyphs that reach
+// its pixels, and they come out as the first characters of the line do, which already run far
+// beyond its edge. Upright, turned, on a surface that holds only a part of itself, and underlined
+// (written as text, in pieces of some hundred characters).
+TEST(Malerflaeche, LangeZeileNurWoSieZuSehenIst) {
+    const QString satz = QString::fromUtf8("Sehr geehrte Frau Müller, vielen Dank für Ihre Anfrage. ");
+    QString zeile;
+    while (zeile.size() < (1 << 20))
+        zeile += satz;
+    zeile.truncate(1 << 20);
+    struct Fall {
+        int escapement;
+        QRect teil; // the part the surface holds; empty: all of it
+        int geviert = 64;
+        bool unterstrichen = false; // written whole as text, in the pieces that reach the surface
+    } faelle[] = {{0, {}},      {300, {}},      {1800, {}},        {0, QRect(2000, 200, 1000, 700)},
+                  {0, {}, 128}, {300, {}, 128}, {0, {}, 64, true}, {300, {}, 64, true}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.escapement << " " << fall.teil.x() << " " << fall.geviert
+                                        << " " << fall.unterstrichen);
+        LogFont schrift;
+        schrift.Hoehe = -fall.geviert;
+        schrift.Unterstrichen = fall.unterstrichen ? 255 : 0;
+        schrift.Escapement = fall.escapement;
+        schrift.Name = QStringLiteral("Arial");
+        auto schreiben = [&](const QString& text) {
+            auto f =
+                std::make_unique<Rasterflaeche>(fall.teil.isEmpty() ? QSize(1000, 700) : QSize(3175, 4506));
+            if (!fall.teil.isEmpty()) f->Ausschnitt(fall.teil);
+            f->SelectObject(f->CreateFontIndirect(schrift));
+            f->ForeColor(Gruen);
+            const int x = fall.escapement == 1800 ? 900 : 20 + fall.teil.x() / 2;
+            const long vorher = Malerflaeche::GemalteGlyphen();
+            f->TextOut(x, 350 + fall.teil.y(), text);
+            // A strip of it too, as a gradient writes it.
+            const int region = f->CreateRectRgn(0, 0, x + 400, 5000);
+            f->SelectClipRgn(region);
+            f->ForeColor(Gelb);
+            f->TextOut(x, 350 + fall.teil.y(), text);
+            f->SelectClipRgn(0);
+            f->DeleteObject(region);
+            return std::make_pair(f->Bild(), Malerflaeche::GemalteGlyphen() - vorher);
+        };
+        const auto [lang, glyphen] = schreiben(zeile);
+        // Large glyphs: a line far wider than any page is no coverage mask, so the shorter line is
+        // taken long enough not to be one either.
+        const auto [kurz, kurzGlyphen] = schreiben(zeile.left(fall.geviert > 64 ? 2000 : 300));
+        EXPECT_EQ(Abweichungen(lang, kurz), 0);
+        EXPECT_GT(glyphen, 20);
+        EXPECT_LT(glyphen, fall.unterstrichen ? 2 * 2048 : 200);
+        QImage leer(lang.size(), QImage::Format_RGB32);
+        leer.fill(Qt::white);
+        EXPECT_GT(Abweichungen(lang, leer), 1000) << "something was drawn";
+    }
+}

@@ -84,3 +84,40 @@ TEST(Protokollflaeche, ClipUndFensterursprungImZustand) {
     EXPECT_EQ(f.CreateRectRgn(0, 0, 0, 5), r + 1);
     EXPECT_EQ(f.SelectClipRgn(r + 1), Gdi::NULLREGION);
 }
+
+// CombineRgn joins two regions into a third as GDI does; the result is what the clip lets through.
+TEST(Protokollflaeche, RegionenVerknuepfen) {
+    const QRegion a(0, 0, 20, 10), b(10, 0, 20, 10);
+    struct Fall {
+        int modus;
+        QRegion erwartet;
+        int art;
+    } faelle[] = {
+        {Gdi::RGN_AND, QRegion(10, 0, 10, 10), Gdi::SIMPLEREGION},
+        {Gdi::RGN_OR, QRegion(0, 0, 30, 10), Gdi::SIMPLEREGION},
+        {Gdi::RGN_XOR, QRegion(0, 0, 10, 10) | QRegion(20, 0, 10, 10), Gdi::COMPLEXREGION},
+        {Gdi::RGN_DIFF, QRegion(0, 0, 10, 10), Gdi::SIMPLEREGION},
+        {Gdi::RGN_COPY, a, Gdi::SIMPLEREGION},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.modus);
+        Protokollflaeche f;
+        const int r1 = f.CreateRectRgn(0, 0, 20, 10);
+        const int r2 = f.CreateRectRgn(10, 0, 30, 10);
+        const int ziel = f.CreateRectRgn(0, 0, 0, 0);
+        EXPECT_EQ(f.CombineRgn(ziel, r1, r2, fall.modus), fall.art);
+        f.SelectClipRgn(ziel);
+        EXPECT_EQ(f.Zustand().Clipbereich, fall.erwartet);
+        EXPECT_EQ(f.Protokollzeilen()[3],
+                  QStringLiteral("CombineRgn %1 %2 %3 %4").arg(ziel).arg(r1).arg(r2).arg(fall.modus));
+        // The sources stay as they were.
+        f.SelectClipRgn(r2);
+        EXPECT_EQ(f.Zustand().Clipbereich, b);
+    }
+    Protokollflaeche f;
+    const int r = f.CreateRectRgn(0, 0, 20, 10);
+    EXPECT_EQ(f.CombineRgn(r, r, r, Gdi::RGN_DIFF), Gdi::NULLREGION);
+    EXPECT_EQ(f.CombineRgn(r, r + 7, r, Gdi::RGN_AND), Gdi::REGIONFEHLER);
+    EXPECT_EQ(f.CombineRgn(r + 7, r, r, Gdi::RGN_AND), Gdi::REGIONFEHLER);
+    EXPECT_EQ(f.CombineRgn(r, r, r, 9), Gdi::REGIONFEHLER);
+}

@@ -521,34 +521,43 @@ TEST_F(Textdrawer, SchattenkopienVorDemText) {
     EXPECT_DOUBLE_EQ(prints[99].Zustand.CurrentX, prints[100].Zustand.CurrentX);
 }
 
-TEST_F(Textdrawer, VerlaufsstreifenMitIhremClipAufDerGedrucktenKarte) {
+// Each strip is written through its own band of the box only: the bands lie side by side, without
+// overlapping, and together make the box of the first strip, moved onto the printed card.
+TEST_F(Textdrawer, VerlaufsstreifenJederInSeinemBandAufDerGedrucktenKarte) {
     Druckpass();
     G.RegionversatzX = 100;
     G.RegionversatzY = 50;
     element.ColorCircle = 1;
+    element.Textstring = QStringLiteral("Müller-Lüdenscheid");
     Protokollflaeche drucker(Protokollflaeche::Art::Drucker, 600);
     SchriftZeichnen(drucker, element, rahmen);
     const auto regionen = drucker.Aufrufe(QStringLiteral("CreateRectRgn"));
     const auto texte = drucker.Aufrufe(QStringLiteral("TextOut"));
-    ASSERT_EQ(regionen.size(), 101u);
     ASSERT_EQ(texte.size(), 101u);
     EXPECT_FALSE(texte[0].Zustand.Clip); // the text itself
     const auto verschiebungen = drucker.Aufrufe(QStringLiteral("OffsetClipRgn"));
-    ASSERT_EQ(verschiebungen.size(), 101u);
+    ASSERT_EQ(verschiebungen.size(), 100u);
     EXPECT_EQ(verschiebungen[0].Zeile(), QStringLiteral("OffsetClipRgn 236 118")); // 236.25, 118.125
+    ASSERT_FALSE(regionen.empty());
+    const auto& b = regionen[0].Zahlen; // the first box
+    const QRegion box = QRegion(QRect(QPoint(int(b[0]), int(b[1])), QPoint(int(b[2]) - 1, int(b[3]) - 1)))
+                            .translated(236, 118);
+    QRegion bisher;
     for (int i = 1; i <= 100; ++i) {
-        const auto& r = regionen[size_t(i - 1)].Zahlen;
-        const QRegion erwartet =
-            QRegion(QRect(QPoint(int(r[0]), int(r[1])), QPoint(int(r[2]) - 1, int(r[3]) - 1)))
-                .translated(236, 118);
         ASSERT_TRUE(texte[size_t(i)].Zustand.Clip) << i;
-        EXPECT_EQ(texte[size_t(i)].Zustand.Clipbereich, erwartet) << i;
+        const QRegion band = texte[size_t(i)].Zustand.Clipbereich;
+        EXPECT_EQ(band.rectCount(), 1) << i;
+        EXPECT_LE(band.boundingRect().width(), box.boundingRect().width() / 100 + 1) << i;
+        EXPECT_TRUE((band & bisher).isEmpty()) << i;
+        EXPECT_TRUE(band.boundingRect().left() >= bisher.boundingRect().right()) << i; // left to right
+        bisher |= band;
         EXPECT_EQ(texte[size_t(i)].Zustand.ForeColor, Mischfarbe(Blau, Rot, i, 100)) << i;
+        EXPECT_EQ(texte[size_t(i)].Zahlen, texte[0].Zahlen) << i;
     }
-    // The strip shrinks from the left; every region is deleted and the clip is gone at the end.
-    EXPECT_LT(regionen[0].Zahlen[0], regionen[100].Zahlen[0]);
-    EXPECT_EQ(regionen[0].Zahlen[2], regionen[100].Zahlen[2]);
-    EXPECT_EQ(drucker.Aufrufe(QStringLiteral("DeleteObject")).size(), 102u); // 101 regions, the font
+    EXPECT_EQ(bisher, box);
+    // Every region is deleted and the clip is gone at the end.
+    const size_t erzeugt = regionen.size();
+    EXPECT_EQ(drucker.Aufrufe(QStringLiteral("DeleteObject")).size(), erzeugt + 1); // and the font
     EXPECT_FALSE(drucker.Zustand().Clip);
     EXPECT_EQ(drucker.Zustand().Schrift, 0);
 }
@@ -556,18 +565,138 @@ TEST_F(Textdrawer, VerlaufsstreifenMitIhremClipAufDerGedrucktenKarte) {
 TEST_F(Textdrawer, VerlaufGedrehtUndKursiv) {
     element.ColorCircle = 2;
     element.Angle = 30;
+    element.Textstring = QStringLiteral("Müller-Lüdenscheid");
     Protokollflaeche ziel;
     SchriftZeichnen(ziel, element, rahmen);
-    EXPECT_EQ(ziel.Aufrufe(QStringLiteral("CreatePolygonRgn")).size(), 101u);
-    EXPECT_TRUE(ziel.Aufrufe(QStringLiteral("CreateRectRgn")).empty());
-    EXPECT_TRUE(ziel.Aufrufe(QStringLiteral("OffsetClipRgn")).empty()); // no shift on the screen
+    EXPECT_EQ(ziel.Aufrufe(QStringLiteral("CreatePolygonRgn")).size(), 100u); // the boxes of the strips
+    EXPECT_EQ(ziel.Aufrufe(QStringLiteral("CombineRgn")).size(), 99u);        // the bands of all but the last
+    EXPECT_TRUE(ziel.Aufrufe(QStringLiteral("OffsetClipRgn")).empty());       // no shift on the screen
     EXPECT_EQ(ziel.Aufrufe(QStringLiteral("TextWidth")).front().Text, QString());
-
+    // Turned, a band is what the next box leaves of its box: together the bands of all strips but
+    // the last cover the first box about once (the corners of each box are rounded to pixels on
+    // their own, so a band may take a pixel of the edge that a later one takes again).
+    const auto texte = ziel.Aufrufe(QStringLiteral("Print"));
+    ASSERT_EQ(texte.size(), 101u);
+    auto flaeche = [](const QRegion& r) {
+        long n = 0;
+        for (const QRect& q : r)
+            n += long(q.width()) * q.height();
+        return n;
+    };
+    const auto ecken = ziel.Aufrufe(QStringLiteral("CreatePolygonRgn")).front().Zahlen;
+    QPolygon box;
+    for (size_t e = 0; e + 1 < ecken.size(); e += 2)
+        box << QPoint(int(ecken[e]), int(ecken[e + 1]));
+    long baender = 0;
+    for (size_t i = 1; i < 100; ++i)
+        baender += flaeche(texte[i].Zustand.Clipbereich);
+    EXPECT_GT(baender, flaeche(QRegion(box)) / 2);
+    EXPECT_LT(baender, flaeche(QRegion(box)) * 3 / 2);
     element.Angle = 0;
     element.Italic = -1;
     ziel.Leeren();
     SchriftZeichnen(ziel, element, rahmen);
     EXPECT_EQ(ziel.Aufrufe(QStringLiteral("TextWidth")).front().Text, QStringLiteral("i"));
+}
+
+// Written through bands, a gradient gives the pixels of the strips that each reach from their start
+// to the far end of the text, written here by hand (text smoothing off): upright and turned, along
+// and across, italic.
+TEST_F(Textdrawer, VerlaufInBaendernWieStreifenBisZumEnde) {
+    struct Fall {
+        int16_t winkel;
+        int16_t kreis;
+        bool kursiv;
+    } faelle[] = {{0, 1, false}, {0, 2, false}, {0, 1, true}, {30, 1, false}, {30, 2, true}, {345, 1, false}};
+    element.Textstring = QString::fromUtf8("Müller-Lüdenscheid GmbH");
+    element.FontSize = Wert(20);
+    element.Color1 = Rot;
+    element.Color2 = Blau;
+    element.AusrichtungH = 1;
+    element.AusrichtungV = 1;
+    rahmen.Breite = 900;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.winkel << " " << fall.kreis << " " << fall.kursiv);
+        element.Angle = fall.winkel;
+        element.ColorCircle = fall.kreis;
+        element.Italic = fall.kursiv ? -1 : 0;
+        Rasterflaeche ist(QSize(800, 600)), soll(QSize(800, 600));
+        ist.TextGlaetten(false);
+        soll.TextGlaetten(false);
+        SchriftZeichnen(ist, element, rahmen);
+
+        const double zoom = G.Zoomfaktor, k = zoom * G.Einheitenfaktor;
+        const QString& text = element.Textstring;
+        soll.FontName(element.fontname);
+        soll.FontSize(20 * zoom);
+        soll.FontItalic(fall.kursiv);
+        const int schrift = soll.CreateFontIndirect(SchriftBeschreiben(
+            element, fall.winkel, zoom, 96, uint8_t(std::max(0, SchriftZeichensatz(element.fontname)))));
+        soll.SelectObject(schrift);
+        const QSize ausdehnung = soll.GetTextExtentPoint32(text);
+        const double W = ausdehnung.width() * 15.0, H = ausdehnung.height() * 15.0;
+        const Textstart start =
+            StartpunktBerechnen(1, 1, fall.winkel, rahmen, W, H, zoom, G.Einheitenfaktor, false);
+        soll.ForeColor(Rot);
+        soll.CurrentX(start.px * k);
+        soll.CurrentY(start.py * k);
+        soll.Print(text);
+        const double iw = soll.TextWidth(fall.kursiv ? QStringLiteral("i") : QString());
+        const Textverlauf verlauf = TextverlaufBerechnen(fall.winkel, fall.kreis, start.px * k, start.py * k,
+                                                         W, H, iw, 15, 15, Rot, Blau, 100);
+        for (int i = 1; i <= 100; ++i) {
+            const Verlaufsbox& box = verlauf.Boxen[size_t(i - 1)];
+            const int region = box.Rechteck ? soll.CreateRectRgn(box.Punkte[0].x(), box.Punkte[0].y(),
+                                                                 box.Punkte[1].x(), box.Punkte[1].y())
+                                            : soll.CreatePolygonRgn(box.Punkte);
+            soll.SelectClipRgn(region);
+            soll.ForeColor(verlauf.Farben[size_t(i - 1)]);
+            soll.CurrentX(start.px * k);
+            soll.CurrentY(start.py * k);
+            soll.Print(text);
+            soll.SelectClipRgn(0);
+            soll.DeleteObject(region);
+        }
+        int abweichend = 0, farbig = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) {
+                const QRgb a = ist.Bild().pixel(x, y) & 0xFFFFFF;
+                abweichend += a != (soll.Bild().pixel(x, y) & 0xFFFFFF);
+                farbig += a != 0xFFFFFF;
+            }
+        EXPECT_EQ(abweichend, 0);
+        EXPECT_GT(farbig, 2000) << "the text was drawn";
+    }
+}
+
+// A text of one line of 1 MiB at 400 % with a blended shadow and a gradient, which write it 201
+// times: on a canvas of 1000 x 700 only the glyphs that reach it are painted, a few dozen a time.
+TEST_F(Textdrawer, ZeileVonEinemMiBNurSoweitSieZuSehenIst) {
+    G.Zoomfaktor = 4;
+    const QString satz = QString::fromUtf8("Sehr geehrte Frau Müller, vielen Dank für Ihre Anfrage. ");
+    QString zeile;
+    while (zeile.size() < (1 << 20))
+        zeile += satz;
+    zeile.truncate(1 << 20);
+    element.Textstring = zeile;
+    element.ShadowDeep = 10;
+    element.ShadowType = 2;
+    element.ShadowColor1 = Gruen;
+    element.ColorCircle = 1;
+    rahmen.X = 20;
+    rahmen.Y = 20;
+    Rasterflaeche ziel(QSize(1000, 700));
+    const long vorher = Malerflaeche::GemalteGlyphen();
+    SchriftZeichnen(ziel, element, rahmen);
+    const long glyphen = Malerflaeche::GemalteGlyphen() - vorher;
+    EXPECT_GT(glyphen, 201 * 10);
+    EXPECT_LT(glyphen, 201 * 60);
+    // The start of the line shows.
+    int farbig = 0;
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 1000; ++x)
+            farbig += (ziel.Bild().pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    EXPECT_GT(farbig, 5000);
 }
 
 TEST_F(Textdrawer, MehrzeiligerTextWirdNachDerBreitestenZeileAusgerichtet) {
@@ -637,4 +766,25 @@ TEST_F(Textdrawer, VerlaufAufDemBildVonLinksNachRechts) {
     EXPECT_GT(spalte(rechts).blue(), 220);
     EXPECT_LT(spalte(rechts).red(), 35);
     EXPECT_FALSE(bild.Zustand().Clip);
+}
+// A preview clears its box before it draws: drawn again, a gradient text with a blended shadow
+// looks as on a new box, to the soft edges of its letters.
+TEST_F(Textdrawer, VorschauNochmalsGezeichnetWieAufNeuemBild) {
+    element.fontname = QStringLiteral("DejaVu Sans");
+    element.FontSize = Wert(28);
+    element.Textstring = QStringLiteral("Muster");
+    element.Color1 = Rot;
+    element.Color2 = Blau;
+    element.ColorCircle = 1;
+    element.ShadowDeep = 20;
+    element.ShadowType = 2;
+    element.ShadowAngle = 30;
+    element.Angle = 15;
+    G.Vorschaumodus = -1;
+    Rasterflaeche zweimal(QSize(280, 140)), einmal(QSize(280, 140));
+    ClassSchrift erste = element, zweite = element, neue = element;
+    SchriftZeichnen(zweimal, erste, rahmen);
+    SchriftZeichnen(zweimal, zweite, rahmen);
+    SchriftZeichnen(einmal, neue, rahmen);
+    EXPECT_EQ(zweimal.Bild(), einmal.Bild());
 }

@@ -618,8 +618,9 @@ QString ZuAufwendig(const QString& pfad) {
 }
 
 QString Abgebrochen(const QString& pfad, long sekunden) {
-    return QString::fromUtf8("Die Bilddatei %1 brauchte länger als %2 Sekunden Rechenzeit und wurde abgebrochen; "
-                             "das Bild kann nicht angezeigt werden.")
+    return QString::fromUtf8(
+               "Die Bilddatei %1 brauchte länger als %2 Sekunden Rechenzeit und wurde abgebrochen; "
+               "das Bild kann nicht angezeigt werden.")
         .arg(Anzeige(pfad))
         .arg(sekunden);
 }
@@ -724,8 +725,8 @@ QByteArray ImKindprozess(const std::function<QByteArray()>& arbeit) {
     int status = 0;
     while (waitpid(kind, &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGPROF || WTERMSIG(status) == SIGALRM ||
-                                WTERMSIG(status) == SIGXCPU))
+    if (WIFSIGNALED(status) &&
+        (WTERMSIG(status) == SIGPROF || WTERMSIG(status) == SIGALRM || WTERMSIG(status) == SIGXCPU))
         throw Rasterfehler{Rasterfehler::Zeit};
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || ergebnis.isEmpty() || ergebnis[0] == 'B')
         throw Rasterfehler{Rasterfehler::Beschaedigt};
@@ -803,9 +804,10 @@ QHash<QByteArray, QString>& Abgebrochene() {
 QString Rasterfehlertext(const Rasterfehler& e, const QString& pfad) {
     switch (e.art) {
     case Rasterfehler::Zeit:
-        return Abgebrochen(pfad, std::max(1L, (vorgegebeneMikrosekunden > 0 ? vorgegebeneMikrosekunden
-                                                                            : KindSekundenRechenzeit * 1000000) /
-                                                  1000000));
+        return Abgebrochen(pfad,
+                           std::max(1L, (vorgegebeneMikrosekunden > 0 ? vorgegebeneMikrosekunden
+                                                                      : KindSekundenRechenzeit * 1000000) /
+                                            1000000));
     case Rasterfehler::KeinKind:
         return OhneKindprozess(pfad);
     case Rasterfehler::Grenze:
@@ -843,7 +845,8 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
         auto kosten = [&](double laengste) {
             double flach = 0;
             for (const Kurve& k : last.kurven)
-                flach += k.lang * laengste * k.lang * punkte / std::pow(std::max(1.0, k.kurz * laengste), 0.7);
+                flach +=
+                    k.lang * laengste * k.lang * punkte / std::pow(std::max(1.0, k.kurz * laengste), 0.7);
             double vielecke = 0;
             for (const Vieleck& v : last.vielecke)
                 vielecke += v.breite * laengste * (v.steigung * laengste + 3.0 * double(v.strecken));
@@ -871,7 +874,8 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
         // size, zoom and correction would pay for it again.
         const double spuerbar = ZeitFuerEineZeichnung / 4;
         if (!bild.bild.isNull() && kosten(punkte * dpi / 72.0) > spuerbar &&
-            (verfolgen > spuerbar || QByteArray::number(dpi, 'f', 6).toDouble() <= bild.bilddichte.toDouble()))
+            (verfolgen > spuerbar ||
+             QByteArray::number(dpi, 'f', 6).toDouble() <= bild.bilddichte.toDouble()))
             return bild.bild;
     }
     // One density gives one raster: the raster made at load, or one made for an earlier draw,
@@ -952,7 +956,8 @@ Bildlesung PcxLesen(const QString& pfad, const QByteArray& daten) {
             return Pixelfolge(gehalten);
         }));
     } catch (const Rasterfehler& e) {
-        return Fehler(e.art == Rasterfehler::Grenze ? ZuGross(pfad, breite, hoehe) : Rasterfehlertext(e, pfad));
+        return Fehler(e.art == Rasterfehler::Grenze ? ZuGross(pfad, breite, hoehe)
+                                                    : Rasterfehlertext(e, pfad));
     }
     auto roh = std::make_shared<Rohbild>();
     roh->groesse = QSize(int(breite), int(hoehe));
@@ -1075,6 +1080,13 @@ Bildlesung BildLesen(const QString& pfad) {
         const QSize groesse = leser.size();
         if (groesse.isValid() && !Passt(groesse.width(), groesse.height()))
             return Fehler(ZuGross(pfad, groesse.width(), groesse.height()));
+        // Qt decodes into the file's own depth before anything is made RGB32 of it: a 16-bit PNG
+        // takes eight bytes a pixel, and one over the cap is too large, not damaged.
+        if (groesse.isValid() && leser.imageFormat() != QImage::Format_Invalid) {
+            const qint64 bits = QImage::toPixelFormat(leser.imageFormat()).bitsPerPixel();
+            if (qint64(groesse.width()) * groesse.height() * bits / 8 > AktuelleGrenzen().bytes)
+                return Fehler(ZuGross(pfad, groesse.width(), groesse.height()));
+        }
         if (format == "jpeg" && !JpegVollstaendig(daten)) return Fehler(Beschaedigt(pfad));
         if (format == "bmp" && !BmpVollstaendig(daten)) return Fehler(Beschaedigt(pfad));
         if (format == "jpeg" && groesse.isValid() && !groesse.isEmpty()) {
@@ -1095,7 +1107,8 @@ Bildlesung BildLesen(const QString& pfad) {
             } else {
                 // Row by row: a 1-bit picture of 5,700 × 5,700 is 4 MB as read, 130 MB as RGB32.
                 roh->bild = Verkleinern(bild.width(), bild.height(), teiler, [&bild](int y, QRgb* ziel) {
-                    const QImage zeile = bild.copy(0, y, bild.width(), 1).convertToFormat(QImage::Format_ARGB32);
+                    const QImage zeile =
+                        bild.copy(0, y, bild.width(), 1).convertToFormat(QImage::Format_ARGB32);
                     std::memcpy(ziel, zeile.constScanLine(0), size_t(bild.width()) * 4);
                 });
             }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace {
 
@@ -242,7 +243,8 @@ TEST(BildDatei, WmfKurveWeitAusserhalbIstBeschaedigt) {
     const qsizetype fensterfunktion = fenster400c.indexOf(QByteArray::fromHex("0c021400"));
     ASSERT_GT(fensterfunktion, 0);
     fenster400c[fensterfunktion + 1] = 0x40;
-    for (const auto& [name, daten] : {std::pair{"rechteck.wmf", rechteck}, std::pair{"fenster400c.wmf", fenster400c}}) {
+    for (const auto& [name, daten] :
+         {std::pair{"rechteck.wmf", rechteck}, std::pair{"fenster400c.wmf", fenster400c}}) {
         ASSERT_TRUE(Schreiben(dir.filePath(name), daten));
         const Bildlesung r = BildLesen(dir.filePath(name));
         EXPECT_FALSE(r.bild) << name;
@@ -409,7 +411,8 @@ TEST(BildDatei, WmfMitHunderttausendSaetzenNenntDieSaetze) {
         WmfRechenzeitSetzen(mikrosekunden);
         const Bildlesung l = BildLesen(dir.filePath("hunderttausend.wmf"));
         EXPECT_FALSE(l.bild);
-        EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("so viele Zeichenbefehle"))) << l.fehler.toStdString();
+        EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("so viele Zeichenbefehle")))
+            << l.fehler.toStdString();
         EXPECT_FALSE(l.fehler.contains("Kurven")) << l.fehler.toStdString();
     }
 }
@@ -429,7 +432,8 @@ TEST(BildDatei, WmfArbeitMitZeitgrenze) {
     WmfRechenzeitSetzen(1); // a microsecond: every piece of work is stopped
     const Bildlesung a = BildLesen(dir.filePath("a.wmf"));
     EXPECT_FALSE(a.bild);
-    EXPECT_TRUE(a.fehler.contains(QString::fromUtf8("Rechenzeit und wurde abgebrochen"))) << a.fehler.toStdString();
+    EXPECT_TRUE(a.fehler.contains(QString::fromUtf8("Rechenzeit und wurde abgebrochen")))
+        << a.fehler.toStdString();
     EXPECT_TRUE(a.fehler.contains(dir.filePath("a.wmf"))) << a.fehler.toStdString();
 
     WmfRechenzeitSetzen(0);
@@ -492,7 +496,8 @@ TEST(BildDatei, WmfOhneKindprozessMitMeldung) {
     WmfBelastungSetzen(0, true);
     const Bildlesung ohne = BildLesen(dir.filePath("z.wmf"));
     EXPECT_FALSE(ohne.bild);
-    EXPECT_TRUE(ohne.fehler.contains(QString::fromUtf8("keinen weiteren Prozess"))) << ohne.fehler.toStdString();
+    EXPECT_TRUE(ohne.fehler.contains(QString::fromUtf8("keinen weiteren Prozess")))
+        << ohne.fehler.toStdString();
     WmfBelastungSetzen(0);
     const Bildlesung mit = BildLesen(dir.filePath("z.wmf"));
     ASSERT_TRUE(mit.bild) << mit.fehler.toStdString();
@@ -522,7 +527,8 @@ TEST(BildDatei, WmfNachPcxImmerGleich) {
 // the raster made at load.
 TEST(BildDatei, WmfSeiteFuerDenDruckerInVollerGroesse) {
     QTemporaryDir dir;
-    ASSERT_TRUE(Schreiben(dir.filePath("a4.wmf"), WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255), 11906, 16838, 1440, 15)));
+    ASSERT_TRUE(Schreiben(dir.filePath("a4.wmf"),
+                          WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255), 11906, 16838, 1440, 15)));
     const Bildlesung l = BildLesen(dir.filePath("a4.wmf"));
     ASSERT_TRUE(l.bild) << l.fehler.toStdString();
     EXPECT_EQ(l.bild->groesse, QSize(596, 842));
@@ -661,7 +667,8 @@ TEST(BildDatei, PcxUeberZwoelfMillionenBildpunktenWirdAbgewiesen) {
         } else {
             EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("%1 × %2 Bildpunkte").arg(f.breite).arg(f.hoehe)))
                 << l.fehler.toStdString();
-            EXPECT_TRUE(l.fehler.contains(QStringLiteral("12 Millionen Bildpunkte"))) << l.fehler.toStdString();
+            EXPECT_TRUE(l.fehler.contains(QStringLiteral("12 Millionen Bildpunkte")))
+                << l.fehler.toStdString();
         }
     }
 }
@@ -833,8 +840,8 @@ TEST(BildDatei, GrossesBildWirdEinmalGelesenUndVerkleinertGehalten) {
     std::vector<QByteArray> zeilen(3001, QByteArray(3000, '0'));
     for (int y = 0; y < 1500; ++y)
         zeilen[size_t(y)].fill('1');
-    faelle.push_back({"gross.pcx", Pcx1Bit(zeilen, true, qRgb(255, 255, 255), qRgb(200, 0, 0)), QSize(3000, 3001),
-                      QSize(1500, 1501)});
+    faelle.push_back({"gross.pcx", Pcx1Bit(zeilen, true, qRgb(255, 255, 255), qRgb(200, 0, 0)),
+                      QSize(3000, 3001), QSize(1500, 1501)});
 #endif
     QTemporaryDir dir;
     for (const GrossesBildFall& f : faelle) {
@@ -857,6 +864,68 @@ TEST(BildDatei, GrossesBildWirdEinmalGelesenUndVerkleinertGehalten) {
         EXPECT_EQ(lead.Bild().size(), f.gehalten) << "nothing is made larger than what is kept";
         EXPECT_EQ(BildDekodierZaehler(), gelesen + 1);
     }
+}
+
+// A PNG of 16 bits a channel, RGB, its rows a colour ramp; written row by row through zlib.
+QByteArray Png16Bit(int breite, int hoehe) {
+    auto be32 = [](QByteArray& b, quint32 v) {
+        for (int s : {24, 16, 8, 0})
+            b.append(char((v >> s) & 0xff));
+    };
+    auto abschnitt = [&](QByteArray& png, const char* art, const QByteArray& inhalt) {
+        be32(png, quint32(inhalt.size()));
+        const QByteArray typInhalt = QByteArray(art) + inhalt;
+        png += typInhalt;
+        be32(png, quint32(crc32(0, reinterpret_cast<const Bytef*>(typInhalt.constData()),
+                                uInt(typInhalt.size()))));
+    };
+    QByteArray png("\x89PNG\r\n\x1a\n", 8), kopf;
+    be32(kopf, quint32(breite));
+    be32(kopf, quint32(hoehe));
+    kopf.append(char(16)).append(char(2)).append(char(0)).append(char(0)).append(char(0));
+    abschnitt(png, "IHDR", kopf);
+    z_stream z{};
+    deflateInit(&z, 6);
+    QByteArray zeile(1 + qsizetype(breite) * 6, '\0'), gepackt;
+    for (int x = 0; x < breite; ++x)
+        zeile[1 + 6 * x] = char(x * 255 / breite); // red's high byte
+    std::vector<unsigned char> puffer(1 << 16);
+    for (int y = 0; y <= hoehe; ++y) {
+        z.next_in = reinterpret_cast<Bytef*>(zeile.data());
+        z.avail_in = y < hoehe ? uInt(zeile.size()) : 0;
+        do {
+            z.next_out = puffer.data();
+            z.avail_out = uInt(puffer.size());
+            deflate(&z, y < hoehe ? Z_NO_FLUSH : Z_FINISH);
+            gepackt.append(reinterpret_cast<const char*>(puffer.data()),
+                           qsizetype(puffer.size() - z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    abschnitt(png, "IDAT", gepackt);
+    abschnitt(png, "IEND", QByteArray());
+    return png;
+}
+
+// Qt decodes a 16-bit PNG at eight bytes a pixel: 5,000 × 5,000 of them need 200 MB, over the
+// picture cap. Such a valid file is too large, and the message says so and names the cap; a small
+// one of the same kind is read.
+TEST(BildDatei, SechzehnBitPngUeberDerGrenzeIstZuGross) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("tiefe.png"), Png16Bit(5000, 5000)));
+    const Bildlesung gross = BildLesen(dir.filePath("tiefe.png"));
+    EXPECT_FALSE(gross.bild);
+    EXPECT_TRUE(gross.fehler.contains(QString::fromUtf8("ist zu groß (5000 × 5000 Bildpunkte)")))
+        << gross.fehler.toStdString();
+    EXPECT_TRUE(gross.fehler.contains(QStringLiteral("bis 128 MB Speicher"))) << gross.fehler.toStdString();
+    EXPECT_FALSE(gross.fehler.contains(QString::fromUtf8("beschädigt"))) << gross.fehler.toStdString();
+    EXPECT_TRUE(gross.fehler.contains(dir.filePath("tiefe.png"))) << gross.fehler.toStdString();
+
+    ASSERT_TRUE(Schreiben(dir.filePath("klein.png"), Png16Bit(300, 200)));
+    const Bildlesung klein = BildLesen(dir.filePath("klein.png"));
+    ASSERT_TRUE(klein.bild) << klein.fehler.toStdString();
+    EXPECT_EQ(klein.bild->groesse, QSize(300, 200));
+    EXPECT_EQ(qRed(klein.bild->bild.pixel(299, 10)), 298 * 255 / 300);
 }
 
 TEST(BildDatei, JpegMitDatenHinterDemEndeIstVollstaendig) {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -513,7 +514,245 @@ struct Kurvenlast {
     std::vector<Kurve> kurven;
     std::vector<Vieleck> vielecke;
     qint64 saetze = 0; // every record played
+    // What the other records cost. Shares are of the drawing's bounds on each axis, as the renderer
+    // stretches what a drawing draws onto the whole raster, each axis on its own.
+    double kaesten = 0;         // filled boxes (rectangles, pattern fills, lines, bitmaps, regions): sum
+                                // of their areas as a share of the raster
+    double ganzeFlaechen = 0;   // passes over the whole raster: each clip change, each flood fill
+    double glyphen = 0;         // per character, its font's height squared as a share of the raster's
+    qint64 regionRechtecke = 0; // rectangles of the regions painted, each drawn on its own
+    qint64 clipRechtecke = 0;   // the rectangles of every clip path set
+    double clipZeilen = 0;      // their heights, as shares of the raster's: a clip rectangle costs a
+                                // pass along the whole raster for each of its rows
+    qint64 texte = 0;           // text records: each looks its font up three times
+    qint64 zeichen = 0;         // their characters
+    qint64 bitmappunkte = 0;    // pixels of the bitmaps the records hold, decoded and handed on
 };
+
+// The records other than curves and polygons, priced by what the renderer does with them: a
+// rectangle, pattern fill, line, bitmap or painted region fills its box on the raster; a clip change
+// makes a mask of the whole raster from every rectangle of the new clip region, and a flood fill
+// looks at the whole raster; a text looks its font up, and draws each glyph at its size on the
+// raster. Coordinates are taken through the window the file sets (origin and extent), and shares
+// are of the bounds of everything drawn, as the renderer maps those bounds onto the raster.
+void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last) {
+    struct Rahmen {
+        double links = 1e300, oben = 1e300, rechts = -1e300, unten = -1e300;
+        void Nehmen(double x, double y) {
+            links = std::min(links, x), rechts = std::max(rechts, x);
+            oben = std::min(oben, y), unten = std::max(unten, y);
+        }
+    } grenzen;
+    // A clip region grows into as many rectangles as the renderer's region has: both keep regions
+    // as bands of rectangles. Past this many the drawing is refused anyway (see below).
+    constexpr qint64 GroessteClipRechtecke = 30000;
+    for (const bool rechnen : {false, true}) {
+        double ursprungX = 0, ursprungY = 0, massX = 1, massY = 1;
+        double aktuellX = 0, aktuellY = 0;
+        double schrifthoehe = 0; // the largest font the file makes, in units of the window
+        qint64 regionRechtecke = 0;
+        Rahmen regionBox;
+        QRegion clip;
+        std::vector<QRegion> gesichert;
+        const double breite = grenzen.rechts - grenzen.links, hoehe = grenzen.unten - grenzen.oben;
+        auto geraet = [&](double x, double y) {
+            return std::pair{(x - ursprungX) / massX, (y - ursprungY) / massY};
+        };
+        // The share of the raster a box fills, or registers the box in the drawing's bounds.
+        auto kasten = [&](double x1, double y1, double x2, double y2) {
+            const auto [a, b] = geraet(x1, y1);
+            const auto [c, e] = geraet(x2, y2);
+            if (!rechnen) {
+                grenzen.Nehmen(a, b), grenzen.Nehmen(c, e);
+                return 0.0;
+            }
+            const double fx = breite > 0 ? std::min(1.0, std::abs(c - a) / breite) : 1.0;
+            const double fy = hoehe > 0 ? std::min(1.0, std::abs(e - b) / hoehe) : 1.0;
+            return fx * fy;
+        };
+        auto clipGesetzt = [&] {
+            if (clip.isEmpty()) return;
+            last.ganzeFlaechen += 1;
+            last.clipRechtecke += clip.rectCount();
+            // Past what the drawing may cost the count alone refuses it; the rows are not summed.
+            if (last.clipRechtecke > GroessteClipRechtecke) return;
+            const double h = std::max(1.0, hoehe * massY);
+            for (const QRect& r : clip)
+                last.clipZeilen += std::min(1.0, r.height() / h);
+        };
+        auto par = [&](qsizetype p, int i) { return double(S16(d, p + 6 + 2 * i)); };
+        auto upar = [&](qsizetype p, int i) { return double(U16(d, p + 6 + 2 * i)); };
+        for (qsizetype p = anfang; p + 6 <= d.size();) {
+            const quint32 worte = U32(d, p);
+            const quint16 funktion = U16(d, p + 4);
+            if (worte < 3 || worte > quint32(d.size() - p) / 2 || (funktion == 0 && worte == 3)) break;
+            const int n = int(std::min<quint32>(worte - 3, 1 << 20)); // parameters
+            const quint8 art = Funktionsart(funktion);
+            switch (art) {
+            case 0x0B: // SETWINDOWORG y, x
+                if (n >= 2) ursprungY = par(p, 0), ursprungX = par(p, 1);
+                break;
+            case 0x0C: // SETWINDOWEXT y, x
+                if (n >= 2 && par(p, 0) != 0 && par(p, 1) != 0) massY = par(p, 0), massX = par(p, 1);
+                break;
+            case 0x14: // MOVETO y, x
+                if (n >= 2) aktuellY = par(p, 0), aktuellX = par(p, 1);
+                break;
+            case 0x13: // LINETO y, x: the line's stroke fills its box
+                if (n < 2) break;
+                last.kaesten += kasten(aktuellX, aktuellY, par(p, 1), par(p, 0));
+                aktuellY = par(p, 0), aktuellX = par(p, 1);
+                break;
+            case 0x1B: // RECTANGLE bottom, right, top, left
+            case 0x18: // the curves' boxes only count towards the bounds; their cost is their own
+            case 0x1C:
+            case 0x17:
+            case 0x1A:
+            case 0x30:
+                if (n < 4) break;
+                {
+                    const double f = kasten(par(p, n - 1), par(p, n - 2), par(p, n - 3), par(p, n - 4));
+                    if (art == 0x1B) last.kaesten += f;
+                }
+                break;
+            case 0x24: // POLYGON, POLYLINE: their points count towards the bounds
+            case 0x25:
+                if (rechnen || n < 1) break;
+                for (int i = 0; i < int(upar(p, 0)) && 2 + 2 * i < n; ++i)
+                    kasten(par(p, 1 + 2 * i), par(p, 2 + 2 * i), par(p, 1 + 2 * i), par(p, 2 + 2 * i));
+                break;
+            case 0x1F: // SETPIXEL colour, y, x
+                if (n >= 4) kasten(par(p, 3), par(p, 2), par(p, 3), par(p, 2));
+                break;
+            case 0x1D: // PATBLT raster operation, height, width, y, x
+                if (n >= 6)
+                    last.kaesten +=
+                        kasten(par(p, 5), par(p, 4), par(p, 5) + upar(p, 3), par(p, 4) + upar(p, 2));
+                break;
+            case 0x40: // DIBBITBLT, DIBSTRETCHBLT, STRETCHDIB, SETDIBTODEV: a bitmap into a box
+            case 0x41:
+            case 0x43:
+            case 0x33: {
+                // Where the box's x, y, width and height are, and where the bitmap begins.
+                int x = 0, bitmap = 0;
+                if (art == 0x40) x = 7, bitmap = n == 9 ? 0 : 8; // of nine: a pattern fill
+                if (art == 0x41) x = 9, bitmap = 10;
+                if (art == 0x43) x = 10, bitmap = 11;
+                if (art == 0x33) x = 8, bitmap = 9;
+                if (n < x + 1) break;
+                last.kaesten += kasten(par(p, x), par(p, x - 1), par(p, x) + upar(p, x - 2),
+                                       par(p, x - 1) + upar(p, x - 3));
+                const qsizetype kopf = p + 6 + 2 * qsizetype(bitmap);
+                if (rechnen && bitmap > 0 && kopf + 12 <= p + 2 * qsizetype(worte)) {
+                    const qint64 w = std::abs(qint64(qint32(U32(d, kopf + 4))));
+                    const qint64 h = std::abs(qint64(qint32(U32(d, kopf + 8))));
+                    last.bitmappunkte += std::min<qint64>(w * h, qint64(1) << 40);
+                }
+                break;
+            }
+            case 0x19: // FLOODFILL, EXTFLOODFILL: the whole raster looked at
+            case 0x48:
+                if (n >= 4) kasten(par(p, n - 1), par(p, n - 2), par(p, n - 1), par(p, n - 2));
+                if (rechnen) last.ganzeFlaechen += 1;
+                break;
+            case 0xFB: // CREATEFONTINDIRECT height, ...
+                if (n >= 1)
+                    schrifthoehe =
+                        std::max({schrifthoehe, std::abs(par(p, 0) / massY), 12.0 / std::abs(massY)});
+                break;
+            case 0x21:   // TEXTOUT count, string, y, x
+            case 0x32: { // EXTTEXTOUT y, x, count, options, [rectangle], string, [advances]
+                if (n < 4) break;
+                double x, y, anzahl, einzeln = 1; // einzeln: records of text the renderer makes of it
+                if (art == 0x21) {
+                    anzahl = upar(p, 0);
+                    if (n < 3 + int(anzahl + 1) / 2) break;
+                    y = par(p, n - 2), x = par(p, n - 1);
+                } else {
+                    y = par(p, 0), x = par(p, 1), anzahl = upar(p, 2);
+                    const bool rechteck = upar(p, 3) != 0;
+                    const int text = rechteck ? 8 : 4;
+                    if (n < text + int(anzahl + 1) / 2) break;
+                    if (rechteck) last.kaesten += kasten(par(p, 4), par(p, 5), par(p, 6), par(p, 7));
+                    // With an advance for each character, each character is drawn as a text of its own.
+                    if (n - text - int(anzahl + 1) / 2 >= anzahl) einzeln = anzahl;
+                }
+                if (anzahl == 0) break;
+                const double h = schrifthoehe > 0 ? schrifthoehe : 12.0;
+                kasten(x, y, x, y);
+                if (!rechnen) break;
+                last.texte += qint64(einzeln);
+                last.zeichen += qint64(anzahl);
+                const double fy = hoehe > 0 ? std::min(1.0, h / hoehe) : 1.0;
+                last.glyphen += anzahl * fy * fy;
+                break;
+            }
+            case 0xFF: { // CREATEREGION: at most one rectangle for every two words of its scans
+                if (n < 11) break;
+                regionRechtecke = std::max<qint64>(regionRechtecke, std::max(1, (n - 11) / 2));
+                const auto [a, b] = geraet(par(p, 7), par(p, 8));
+                const auto [c, e] = geraet(par(p, 9), par(p, 10));
+                regionBox.Nehmen(a, b), regionBox.Nehmen(c, e);
+                break;
+            }
+            case 0x2B: // PAINTREGION, FILLREGION, FRAMEREGION, INVERTREGION: one rectangle each
+            case 0x28:
+            case 0x29:
+            case 0x2A: {
+                if (regionRechtecke == 0) break;
+                if (!rechnen) {
+                    grenzen.Nehmen(regionBox.links, regionBox.oben),
+                        grenzen.Nehmen(regionBox.rechts, regionBox.unten);
+                    break;
+                }
+                last.regionRechtecke += regionRechtecke;
+                clipGesetzt(); // painting a region lifts the clip region and sets it again
+                const double fx =
+                    breite > 0 ? std::min(1.0, (regionBox.rechts - regionBox.links) / breite) : 1.0;
+                const double fy = hoehe > 0 ? std::min(1.0, (regionBox.unten - regionBox.oben) / hoehe) : 1.0;
+                last.kaesten += fx * fy;
+                break;
+            }
+            case 0x16: // INTERSECTCLIPRECT, EXCLUDECLIPRECT bottom, right, top, left
+            case 0x15: {
+                if (!rechnen || n < 4) break;
+                const QRect r =
+                    QRect(QPoint(int(par(p, 3)), int(par(p, 2))), QPoint(int(par(p, 1)), int(par(p, 0))))
+                        .normalized();
+                if (art == 0x16)
+                    clip = clip.isEmpty() ? QRegion(r) : clip.intersected(r);
+                else if (!clip.isEmpty())
+                    clip = clip.subtracted(r);
+                if (last.clipRechtecke > GroessteClipRechtecke) clip = QRegion(); // refused by its count
+                clipGesetzt();
+                break;
+            }
+            case 0x2C: // SELECTCLIPREGION: taken as the largest region the file makes
+                if (rechnen && regionRechtecke > 0) {
+                    ++last.ganzeFlaechen;
+                    last.clipRechtecke += regionRechtecke;
+                }
+                break;
+            case 0x20: // OFFSETCLIPRGN
+                if (rechnen) clipGesetzt();
+                break;
+            case 0x1E: // SAVEDC
+                if (rechnen && gesichert.size() < 100000) gesichert.push_back(clip);
+                break;
+            case 0x27: // RESTOREDC
+                if (rechnen && !gesichert.empty()) {
+                    clip = gesichert.back();
+                    gesichert.pop_back();
+                    clipGesetzt();
+                }
+                break;
+            default:
+                break;
+            }
+            p += 2 * qsizetype(worte);
+        }
+    }
+}
 
 Kurvenlast KurvenlastMessen(const QByteArray& d) {
     qsizetype pos = 0;
@@ -581,6 +820,7 @@ Kurvenlast KurvenlastMessen(const QByteArray& d) {
     const double e = ausdehnung > 0 ? ausdehnung : 1.0;
     for (Vieleck& v : last.vielecke)
         v.breite = float(v.breite / e), v.steigung = float(v.steigung / e);
+    FlaechenlastMessen(d, pos + 2 * qsizetype(U16(d, pos + 2)), last);
     last.kurven.reserve(seiten.size());
     for (const auto& [breite, hoehe] : seiten) {
         last.groesse += std::max(breite, hoehe) / e;
@@ -603,17 +843,48 @@ constexpr double SekundenJeBildpunktFlaeche = 2.5e-7;
 constexpr double SekundenJeBildpunktUndPunkt = 8.2e-7;
 constexpr double SekundenJeBildpunktUndStrecke = 1e-7;
 constexpr double ZeitFuerEineZeichnung = 0.2;
+// Filled areas, clip masks and glyphs cost in proportion to the raster's pixels, as making the raster
+// does (an A4 page at 300 dpi: 0.45 s); they may take as long, so that a page with its whole area
+// filled is drawn at a printer's density, and a raster with its figures is done within a second.
+constexpr double ZeitFuerDieFlaechen = 0.5;
 constexpr double KleinsterRaster = 128;
 // Every record costs the rasteriser in proportion to the records before it, whatever the raster
-// (4,000 small rectangles: 0.5 s at 21 pixels as at 410): such a drawing is rasterised once, and
-// one that would take longer than a few seconds is refused.
+// (4,000 small rectangles: 0.5 s at 21 pixels as at 410; 30,000 SAVEDC records: 2.1 s): such a
+// drawing is rasterised once, and one whose records would take too long is refused before any work.
 constexpr double SekundenJeSatzpaar = 3e-8;
-constexpr double ZeitFuerDieSaetze = 2.0;
+// The other records, measured the same way (ImageMagick 6, one thread): per pixel of a filled box
+// (200 rectangles each a quarter of a raster of 1,640 pixels: 5.8 s), per pixel of the raster for a
+// clip change or a flood fill (200 clip rectangles on a raster of 820 pixels: 3.6 s), per rectangle
+// of a clip path, per row of a clip rectangle and pixel of the raster's width (a clip region cut by
+// 100 small rectangles: 9 s on a raster of 820 pixels), per rectangle of a painted region, per text
+// the renderer draws (each looks its font up three times: 100 of them, 1.6 s; an advance for each
+// character makes each character such a text), per character, per pixel of a glyph, and per pixel
+// of a bitmap the file holds.
+constexpr double SekundenJeBildpunktKasten = 5e-8;
+constexpr double SekundenJeBildpunktGanz = 3e-8;
+constexpr double SekundenJeClipRechteck = 3.5e-5;
+constexpr double SekundenJeClipZeile = 9e-8;
+constexpr double SekundenJeRegionRechteck = 1.5e-5;
+constexpr double SekundenJeText = 0.02;
+constexpr double SekundenJeZeichen = 4e-5;
+constexpr double SekundenJeGlyphenpunkt = 4e-9;
+constexpr double SekundenJeBitmappunkt = 1e-7;
+// What the records cost whatever the raster: a drawing is rasterised once where this is felt, and
+// refused where it would take longer than this (with a raster, within about a second in all).
+constexpr double ZeitFuerDieSaetze = 0.6;
+
+static_assert(30000 * SekundenJeClipRechteck > ZeitFuerDieSaetze, "clip regions simulated far enough");
+
+double FesteKosten(const Kurvenlast& last) {
+    const double saetze = double(last.saetze);
+    return SekundenJeSatzpaar * saetze * saetze + SekundenJeClipRechteck * double(last.clipRechtecke) +
+           SekundenJeRegionRechteck * double(last.regionRechtecke) + SekundenJeText * double(last.texte) +
+           SekundenJeZeichen * double(last.zeichen) + SekundenJeBitmappunkt * double(last.bitmappunkte);
+}
 
 QString ZuAufwendig(const QString& pfad) {
-    return QString::fromUtf8(
-               "Die Bilddatei %1 enthält Linien oder Kurven, deren Zeichnen zu lange dauern würde, und kann "
-               "nicht angezeigt werden.")
+    return QString::fromUtf8("Die Bilddatei %1 enthält Flächen, Linien, Kurven oder Schrift, deren Zeichnen "
+                             "zu lange dauern würde, und kann nicht angezeigt werden.")
         .arg(Anzeige(pfad));
 }
 
@@ -644,10 +915,10 @@ struct Rasterfehler {
 };
 
 // The last guard on ImageMagick's work on a drawing, in processor seconds: the cost model above
-// decides what is drawn and how large, and what it accepts takes a fraction of a second (0.2 s a
-// raster, 2 s for the records of the largest drawing it allows), some ten times that on a busy
-// machine. Only what the model misjudges comes near the guard; the wall clock limit is for a child
-// that waits instead of working.
+// decides what is drawn and how large, and what it accepts takes about a second at most (0.2 s for
+// the figures and 0.5 s for the filled areas of a raster, 0.6 s for the records of the largest
+// drawing it allows), some ten times that on a busy machine. Only what the model misjudges comes
+// near the guard; the wall clock limit is for a child that waits instead of working.
 constexpr long KindSekundenRechenzeit = 15;
 constexpr long KindSekundenInsgesamt = 60;
 long vorgegebeneMikrosekunden = 0; // tests: the guard in microseconds
@@ -829,19 +1100,23 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
     const double hoechstens = std::max(1.0, 72.0 * grenze * 0.98);
     double dpi = std::clamp(72.0 * massstab, 1.0, hoechstens);
     const Kurvenlast last = KurvenlastMessen(bild.vektordaten);
-    const double saetze = SekundenJeSatzpaar * double(last.saetze) * double(last.saetze);
+    const double saetze = FesteKosten(last);
     if (saetze > ZeitFuerDieSaetze) {
         if (fehler) *fehler = ZuVieleSaetze(bild.pfad);
         return QImage();
     }
-    if (saetze > ZeitFuerEineZeichnung / 4 && !bild.bild.isNull()) return bild.bild;
-    if (last.groesse > 0 || !last.vielecke.empty()) {
+    if (saetze > ZeitFuerEineZeichnung && !bild.bild.isNull()) return bild.bild;
+    const bool flaechen =
+        last.kaesten > 0 || last.ganzeFlaechen > 0 || last.glyphen > 0 || last.clipZeilen > 0;
+    if (last.groesse > 0 || !last.vielecke.empty() || flaechen) {
         // The natural size is in points (72 per inch): the longest extent in points, and in
         // pixels of the raster at `dpi`.
         const double punkte = std::max(w, h);
         const double verfolgen = SekundenJePunktKurve * last.groesse * punkte;
         const double jePixel = SekundenJeBildpunktFlaeche * last.flaeche;
-        // The cost of a raster whose longest side is `laengste` pixels; it grows with it.
+        // The cost of a raster whose longest side is `laengste` pixels, as a share of what it may
+        // take; it grows with it. Filled areas cost in proportion to the raster's pixels as the
+        // raster itself does, and may take what its making takes at a page's size.
         auto kosten = [&](double laengste) {
             double flach = 0;
             for (const Kurve& k : last.kurven)
@@ -850,21 +1125,30 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
             double vielecke = 0;
             for (const Vieleck& v : last.vielecke)
                 vielecke += v.breite * laengste * (v.steigung * laengste + 3.0 * double(v.strecken));
-            return verfolgen + jePixel * laengste * laengste + SekundenJeBildpunktUndPunkt * flach +
-                   SekundenJeBildpunktUndStrecke * vielecke;
+            const double figuren = verfolgen + jePixel * laengste * laengste +
+                                   SekundenJeBildpunktUndPunkt * flach +
+                                   SekundenJeBildpunktUndStrecke * vielecke;
+            // The raster's pixels: its longest side squared, times its short side's share.
+            const double raster = laengste * laengste * std::min(w, h) / std::max(w, h);
+            const double flaechen =
+                (SekundenJeBildpunktKasten * last.kaesten + SekundenJeBildpunktGanz * last.ganzeFlaechen) *
+                    raster +
+                (SekundenJeGlyphenpunkt * last.glyphen + SekundenJeClipZeile * last.clipZeilen) * laengste *
+                    laengste;
+            return std::max(figuren / ZeitFuerEineZeichnung, flaechen / ZeitFuerDieFlaechen);
         };
         const double laengste = punkte * dpi / 72.0;
-        if (kosten(std::min(laengste, KleinsterRaster)) > ZeitFuerEineZeichnung) {
+        if (kosten(std::min(laengste, KleinsterRaster)) > 1) {
             if (fehler) *fehler = ZuAufwendig(bild.pfad);
             return QImage();
         }
-        if (kosten(laengste) > ZeitFuerEineZeichnung) {
+        if (kosten(laengste) > 1) {
             // The longest raster within the time, found by halving between 128 pixels and the
             // caps: the same for every size asked, so that one raster serves them all.
             double unten = KleinsterRaster, oben = std::max(laengste, punkte * hoechstens / 72.0);
             for (int i = 0; i < 30 && oben - unten > 0.5; ++i) {
                 const double mitte = (unten + oben) / 2;
-                (kosten(mitte) > ZeitFuerEineZeichnung ? oben : unten) = mitte;
+                (kosten(mitte) > 1 ? oben : unten) = mitte;
             }
             dpi = std::clamp(72.0 * unten / punkte, 1.0, dpi);
         }
@@ -873,7 +1157,7 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
         // when drawn), and every size at all where the tracing alone takes that long: each frame
         // size, zoom and correction would pay for it again.
         const double spuerbar = ZeitFuerEineZeichnung / 4;
-        if (!bild.bild.isNull() && kosten(punkte * dpi / 72.0) > spuerbar &&
+        if (!bild.bild.isNull() && kosten(punkte * dpi / 72.0) > 0.25 &&
             (verfolgen > spuerbar ||
              QByteArray::number(dpi, 'f', 6).toDouble() <= bild.bilddichte.toDouble()))
             return bild.bild;
@@ -970,6 +1254,9 @@ Bildlesung WmfLesen(const QString& pfad, const QByteArray& datei) {
     const std::optional<QByteArray> vorbereitet = WmfVorbereiten(datei);
     if (!vorbereitet) return Fehler(Beschaedigt(pfad));
     const QByteArray& daten = *vorbereitet;
+    // Finding the size plays every record: a drawing whose records alone would take too long is
+    // refused by what it holds, before any work is begun on it.
+    if (FesteKosten(KurvenlastMessen(daten)) > ZeitFuerDieSaetze) return Fehler(ZuVieleSaetze(pfad));
     QSize natur;
     try {
         // The natural size: libwmf plays the whole drawing to find its bounds.
@@ -986,10 +1273,6 @@ Bildlesung WmfLesen(const QString& pfad, const QByteArray& datei) {
         std::memcpy(wh, masse.constData(), sizeof wh);
         natur = QSize(wh[0], wh[1]);
     } catch (const Rasterfehler& e) {
-        // Finding the size plays every record: what stopped it may be the records themselves.
-        if (e.art == Rasterfehler::Zeit &&
-            SekundenJeSatzpaar * std::pow(double(KurvenlastMessen(daten).saetze), 2) > ZeitFuerDieSaetze)
-            return Fehler(ZuVieleSaetze(pfad));
         return Fehler(Rasterfehlertext(e, pfad));
     }
     if (natur.isEmpty()) return Fehler(Beschaedigt(pfad));

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -334,12 +336,15 @@ struct WmfSchreiber {
         W16(b, int(v & 0xffff));
         W16(b, int(v >> 16));
     }
-    void Satz(int funktion, std::initializer_list<int> p) {
+    void Satz(int funktion, std::initializer_list<int> p) { Satz(funktion, std::vector<int>(p)); }
+    void Satz(int funktion, const std::vector<int>& p) {
         W32(saetze, quint32(3 + p.size()));
         W16(saetze, funktion);
         for (int v : p)
             W16(saetze, v);
+        groesster = std::max(groesster, quint32(3 + p.size()));
     }
+    quint32 groesster = 3; // the largest record so far, in words
     // The file: header, records and the end record; `objekte` and `groessterSatz` (in words) as
     // the header says them.
     QByteArray Datei(int seite, int objekte, quint32 groessterSatz) {
@@ -363,6 +368,292 @@ struct WmfSchreiber {
         return kopf + h + saetze;
     }
 };
+
+// A drawing of 4,096 units square at 1,440 units per inch (205 points), in a window of its size,
+// with a black pen of one unit, a red brush and a pixel at each corner for its bounds, then the
+// records `zeichnen` writes.
+constexpr int Seite = 4096;
+QByteArray WmfMit(const std::function<void(WmfSchreiber&)>& zeichnen) {
+    WmfSchreiber w;
+    w.Satz(0x020B, {0, 0});            // SETWINDOWORG
+    w.Satz(0x020C, {Seite, Seite});    // SETWINDOWEXT
+    w.Satz(0x02FA, {0, 1, 0, 0, 0});   // CREATEPENINDIRECT -> object 0
+    w.Satz(0x012D, {0});               // SELECTOBJECT
+    w.Satz(0x02FC, {0, 0x00ff, 0, 0}); // CREATEBRUSHINDIRECT, red -> object 1
+    w.Satz(0x012D, {1});
+    w.Satz(0x041F, {0, 0xff, 0, 0}); // SETPIXEL colour, y, x
+    w.Satz(0x041F, {0, 0xff, Seite, Seite});
+    zeichnen(w);
+    return w.Datei(Seite, 4, w.groesster);
+}
+
+// The words of a text, two characters each.
+std::vector<int> Textworte(const QByteArray& text) {
+    std::vector<int> worte;
+    for (qsizetype i = 0; i < text.size(); i += 2)
+        worte.push_back(uchar(text[i]) | (i + 1 < text.size() ? uchar(text[i + 1]) << 8 : 0));
+    return worte;
+}
+
+// CREATEFONTINDIRECT of Arial, `hoehe` units high -> object 2.
+void Schrift(WmfSchreiber& w, int hoehe) {
+    std::vector<int> schrift = {hoehe, 0, 0, 0, 400, 0, 0, 0, 0};
+    const std::vector<int> name = Textworte(QByteArray("Arial").leftJustified(32, '\0'));
+    schrift.insert(schrift.end(), name.begin(), name.end());
+    w.Satz(0x02FB, schrift);
+    w.Satz(0x012D, {2});
+}
+
+// A 24-bit bitmap of 4 × 4 pixels stretched over `breite` × `hoehe` units at x, y (STRETCHDIB).
+void Bitmap(WmfSchreiber& w, int x, int y, int breite, int hoehe) {
+    std::vector<int> satz = {0x0020, 0x00CC, 0, 4, 4, 0, 0, hoehe, breite, y, x};
+    const std::vector<int> kopf = {40, 0, 4, 0, 4, 0, 1, 24, 0, 0, 48, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    satz.insert(satz.end(), kopf.begin(), kopf.end());
+    for (int i = 0; i < 24; ++i)
+        satz.push_back(i % 3 == 0 ? 0x00ff : 0x8000);
+    w.Satz(0x0F43, satz);
+}
+
+// CREATEREGION of `baender` bands of `jeBand` rectangles over the whole drawing -> object 2.
+void Region(WmfSchreiber& w, int baender, int jeBand) {
+    std::vector<int> satz = {0, 6, 0, 0, 0, baender, 2 * jeBand, 0, 0, Seite, Seite};
+    const int hoehe = Seite / baender, breite = Seite / (2 * jeBand);
+    for (int b = 0; b < baender; ++b) {
+        satz.insert(satz.end(), {2 * jeBand, b * hoehe, b * hoehe + hoehe / 2});
+        for (int k = 0; k < jeBand; ++k)
+            satz.insert(satz.end(), {2 * k * breite, 2 * k * breite + breite});
+        satz.push_back(2 * jeBand);
+    }
+    w.Satz(0x06FF, satz);
+}
+
+enum class Erwartet { Kleiner, Abgewiesen };
+struct SatzartFall {
+    const char* name;
+    QByteArray daten;
+    int rahmen;        // the raster asked for, its longest side in pixels
+    Erwartet erwartet; // drawn smaller than asked (at least 128 pixels), or refused at load
+};
+
+// Every kind of record the rasteriser draws is priced by what it makes the rasteriser do, and the
+// price decides, not the clock: areas filled (rectangles, pattern fills, lines, bitmaps, glyphs) in
+// pixels of the raster, clip changes a pass over the whole raster and a pass along it for each row
+// of each clip rectangle, a text a font lookup per text the renderer draws, a painted region one
+// fill per rectangle. Each file below is a few KB: before, each was rasterised at the size asked
+// and took the rasteriser seconds. A drawing of each kind in moderation is drawn at the size asked.
+TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
+    const QByteArray text20("Zeichenbefehle 2026!");
+    const QByteArray text40("Hamburgefonstiv, Kalender und Briefpapier");
+    const std::vector<SatzartFall> faelle = {
+        {"rechtecke.wmf", WmfMit([](WmfSchreiber& w) {
+             for (int i = 0; i < 200; ++i)
+                 w.Satz(0x041B,
+                        {(i * 91) % 1000 + 3000, (i * 37) % 1000 + 3000, (i * 91) % 1000, (i * 37) % 1000});
+         }),
+         600, Erwartet::Kleiner},
+        {"musterfuellungen.wmf", WmfMit([](WmfSchreiber& w) {
+             for (int i = 0; i < 200; ++i) // PATBLT PATCOPY, height, width, y, x
+                 w.Satz(0x061D, {0x0021, 0x00F0, 3000, 3000, (i * 91) % 1000, (i * 37) % 1000});
+         }),
+         600, Erwartet::Kleiner},
+        {"linien.wmf", WmfMit([](WmfSchreiber& w) {
+             for (int i = 0; i < 200; ++i) {
+                 w.Satz(0x0214, {(i * 91) % 1000, (i * 37) % 1000});               // MOVETO y, x
+                 w.Satz(0x0213, {(i * 91) % 1000 + 3000, (i * 37) % 1000 + 3000}); // LINETO y, x
+             }
+         }),
+         600, Erwartet::Kleiner},
+        {"bitmaps.wmf", WmfMit([](WmfSchreiber& w) {
+             for (int i = 0; i < 50; ++i)
+                 Bitmap(w, 0, 0, Seite, Seite);
+         }),
+         600, Erwartet::Kleiner},
+        {"clipflaechen.wmf", WmfMit([](WmfSchreiber& w) {
+             for (int i = 0; i < 200; ++i) { // INTERSECTCLIPRECT, each a little smaller, and a pixel
+                 w.Satz(0x0416, {Seite - i, Seite - i, i, i});
+                 w.Satz(0x041F, {0, 0xff, 200 + i, 200 + i});
+             }
+         }),
+         600, Erwartet::Kleiner},
+        {"schrift.wmf", WmfMit([&](WmfSchreiber& w) {
+             Schrift(w, 4000);
+             std::vector<int> satz = {200};
+             const std::vector<int> worte = Textworte(text40.repeated(5));
+             satz.insert(satz.end(), worte.begin(), worte.end());
+             satz.insert(satz.end(), {4000, 100}); // TEXTOUT count, text, y, x
+             w.Satz(0x0521, satz);
+         }),
+         2480, Erwartet::Kleiner},
+        {"ausschnitte.wmf", WmfMit([](WmfSchreiber& w) {
+             w.Satz(0x0416, {Seite, Seite, 0, 0});
+             for (int i = 0; i < 120; ++i) { // EXCLUDECLIPRECT of small squares all over the drawing
+                 const int x = (i * 733) % 4000, y = (i * 1289) % 4000;
+                 w.Satz(0x0415, {y + 20, x + 20, y, x});
+                 w.Satz(0x041F, {0, 0xff, y, x});
+             }
+         }),
+         600, Erwartet::Abgewiesen},
+        {"regionen.wmf", WmfMit([](WmfSchreiber& w) {
+             Region(w, 20, 20);
+             for (int i = 0; i < 100; ++i)
+                 w.Satz(0x012B, {2}); // PAINTREGION
+         }),
+         600, Erwartet::Abgewiesen},
+        {"texte.wmf", WmfMit([&](WmfSchreiber& w) {
+             Schrift(w, 100);
+             for (int i = 0; i < 50; ++i) {
+                 std::vector<int> satz = {int(text20.size())};
+                 const std::vector<int> worte = Textworte(text20);
+                 satz.insert(satz.end(), worte.begin(), worte.end());
+                 satz.insert(satz.end(), {(i * 91) % 4000, (i * 37) % 3000});
+                 w.Satz(0x0521, satz);
+             }
+         }),
+         600, Erwartet::Abgewiesen},
+        {"zeichenweise.wmf", WmfMit([&](WmfSchreiber& w) {
+             Schrift(w, 100);
+             for (int i = 0; i < 2; ++i) { // EXTTEXTOUT with an advance for every character
+                 std::vector<int> satz = {200 + 150 * i, 100, int(text40.size()), 0};
+                 const std::vector<int> worte = Textworte(text40);
+                 satz.insert(satz.end(), worte.begin(), worte.end());
+                 satz.insert(satz.end(), text40.size(), 60);
+                 w.Satz(0x0A32, satz);
+             }
+         }),
+         600, Erwartet::Abgewiesen},
+    };
+    QTemporaryDir dir;
+    for (const SatzartFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_LT(f.daten.size(), 6000);
+        ASSERT_TRUE(Schreiben(dir.filePath(f.name), f.daten));
+        const Bildlesung l = BildLesen(dir.filePath(f.name));
+        if (f.erwartet == Erwartet::Abgewiesen) {
+            EXPECT_FALSE(l.bild);
+            EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("zu lange dauern"))) << l.fehler.toStdString();
+            EXPECT_TRUE(l.fehler.contains(dir.filePath(f.name))) << l.fehler.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+        ASSERT_EQ(l.bild->groesse, QSize(205, 205));
+        QString fehler;
+        const QImage raster = VektorbildRastern(*l.bild, f.rahmen / 205.0, &fehler);
+        ASSERT_FALSE(raster.isNull()) << fehler.toStdString();
+        EXPECT_GE(raster.width(), 128);
+        EXPECT_LT(raster.width(), f.rahmen * 9 / 10);
+    }
+
+    // The same kinds in the measure of clip art: drawn at the size asked, and drawn at all.
+    const QByteArray massvoll = WmfMit([&](WmfSchreiber& w) {
+        for (int i = 0; i < 10; ++i)
+            w.Satz(0x041B,
+                   {(i * 353) % 3500 + 500, (i * 271) % 3500 + 500, (i * 353) % 3500, (i * 271) % 3500});
+        w.Satz(0x061D, {0x0021, 0x00F0, 400, 400, 3600, 3600});
+        w.Satz(0x0214, {0, 0});
+        w.Satz(0x0213, {Seite, Seite});
+        Bitmap(w, 100, 3000, 800, 800);
+        w.Satz(0x0416, {3900, 3900, 100, 100});
+        Region(w, 4, 4);
+        w.Satz(0x012B, {2});
+        Schrift(w, 200);
+        for (int i = 0; i < 3; ++i) {
+            std::vector<int> satz = {int(text20.size())};
+            const std::vector<int> worte = Textworte(text20);
+            satz.insert(satz.end(), worte.begin(), worte.end());
+            satz.insert(satz.end(), {1000 + 400 * i, 300});
+            w.Satz(0x0521, satz);
+        }
+    });
+    ASSERT_TRUE(Schreiben(dir.filePath("massvoll.wmf"), massvoll));
+    const Bildlesung l = BildLesen(dir.filePath("massvoll.wmf"));
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    QString fehler;
+    const QImage raster = VektorbildRastern(*l.bild, 600 / 205.0, &fehler);
+    EXPECT_EQ(raster.size(), QSize(600, 600)) << fehler.toStdString();
+    int farbig = 0;
+    for (int y = 0; y < raster.height(); y += 4)
+        for (int x = 0; x < raster.width(); x += 4)
+            farbig += raster.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(farbig, 600 * 600 / 16 / 10);
+}
+
+// 100,000 SAVEDC records in 600 KB: finding the drawing's size alone played them for seconds. The
+// file is refused by what it holds, before any work is begun on it: also where no work could be
+// begun at all.
+TEST(BildDatei, WmfMitHunderttausendSicherungenWirdVorDerArbeitAbgewiesen) {
+    struct Zuruecksetzen {
+        ~Zuruecksetzen() { WmfBelastungSetzen(0); }
+    } zuruecksetzen;
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("sicherungen.wmf"), WmfMit([](WmfSchreiber& w) {
+                              for (int i = 0; i < 100000; ++i)
+                                  w.Satz(0x001E, {});
+                          })));
+    const long vorher = Vektorrasterungen();
+    WmfBelastungSetzen(0, true); // no child can be made: the refusal needs none
+    const Bildlesung l = BildLesen(dir.filePath("sicherungen.wmf"));
+    EXPECT_FALSE(l.bild);
+    EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("so viele Zeichenbefehle"))) << l.fehler.toStdString();
+    EXPECT_EQ(Vektorrasterungen(), vorher);
+}
+
+// What decides is the file, not the machine: twenty frames of one costly drawing on a page, each
+// read afresh, some of them on a busy machine, all come out the same: the same raster at load and
+// at the frame's size, or the same refusal. Busy is here a child whose every piece of work takes
+// longer, or, for a drawing its records refuse, no child to be had at all: before, the forty texts
+// were drawn on a quiet machine and not on a busy one.
+TEST(BildDatei, WmfZwanzigmalAufEinerSeiteGleich) {
+    struct Zuruecksetzen {
+        ~Zuruecksetzen() { WmfBelastungSetzen(0); }
+    } zuruecksetzen;
+    struct Fall {
+        const char* name;
+        QByteArray daten;
+        bool ohneKindprozess;
+    };
+    const Fall faelle[] = {
+        {"rechtecke.wmf", WmfMit([](WmfSchreiber& w) {
+             for (int i = 0; i < 60; ++i)
+                 w.Satz(0x041B,
+                        {(i * 91) % 1000 + 3000, (i * 37) % 1000 + 3000, (i * 91) % 1000, (i * 37) % 1000});
+         }),
+         false},
+        {"texte.wmf", WmfMit([](WmfSchreiber& w) {
+             Schrift(w, 100);
+             for (int i = 0; i < 40; ++i)
+                 w.Satz(0x0521, {4, 0x6548, 0x6c6c, (i * 91) % 4000, (i * 37) % 3000}); // "Hell"
+         }),
+         true},
+    };
+    QTemporaryDir dir;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(Schreiben(dir.filePath(f.name), f.daten));
+        std::optional<Bildlesung> erste;
+        QImage ersterRahmen;
+        for (int rahmen = 0; rahmen < 20; ++rahmen) {
+            BildspeicherLeeren();
+            if (rahmen % 5 == 4) WmfBelastungSetzen(f.ohneKindprozess ? 0 : 150, f.ohneKindprozess);
+            const Bildlesung l = BildLesen(dir.filePath(f.name));
+            QImage imRahmen;
+            if (l.bild && (rahmen == 0 || rahmen == 19)) imRahmen = VektorbildRastern(*l.bild, 600 / 205.0);
+            WmfBelastungSetzen(0);
+            if (!erste) {
+                erste = l;
+                ersterRahmen = imRahmen;
+                continue;
+            }
+            ASSERT_EQ(bool(l.bild), bool(erste->bild)) << rahmen << ": " << l.fehler.toStdString();
+            EXPECT_EQ(l.fehler, erste->fehler) << rahmen;
+            if (l.bild) {
+                EXPECT_EQ(l.bild->bild, erste->bild->bild) << rahmen;
+            }
+            if (rahmen == 19 && l.bild) {
+                EXPECT_EQ(imRahmen, ersterRahmen);
+            }
+        }
+    }
+}
 
 // Every record costs the rasteriser in proportion to the records before it, at any raster size: a
 // drawing of thousands of records is rasterised once and drawn from that raster at every size; one
@@ -399,8 +690,8 @@ TEST(BildDatei, WmfMitTausendenSaetzenWirdEinmalGerastert) {
     EXPECT_TRUE(z.fehler.contains(dir.filePath("zuviele.wmf"))) << z.fehler.toStdString();
 }
 
-// A drawing of 100,000 rectangles and no curve is refused for its many records, and says so: the
-// child that measures it runs out of time playing them, which is no matter of lines or curves.
+// A drawing of 100,000 rectangles and no curve is refused for its many records, and says so, whatever
+// time the child would have: it is no matter of lines or curves.
 TEST(BildDatei, WmfMitHunderttausendSaetzenNenntDieSaetze) {
     struct Zuruecksetzen {
         ~Zuruecksetzen() { WmfRechenzeitSetzen(0); }

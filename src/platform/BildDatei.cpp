@@ -535,7 +535,12 @@ struct Kurvenlast {
 // looks at the whole raster; a text looks its font up, and draws each glyph at its size on the
 // raster. Coordinates are taken through the window the file sets (origin and extent), and shares
 // are of the bounds of everything drawn, as the renderer maps those bounds onto the raster.
+// More records than this cost too much by their number alone (see below): their areas are not
+// measured, so that the measuring stays short for a file of millions of records.
+constexpr qint64 GroessteSatzzahl = 5000;
+
 void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last) {
+    if (last.saetze > GroessteSatzzahl) return;
     struct Rahmen {
         double links = 1e300, oben = 1e300, rechts = -1e300, unten = -1e300;
         void Nehmen(double x, double y) {
@@ -546,22 +551,37 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last)
     // A clip region grows into as many rectangles as the renderer's region has: both keep regions
     // as bands of rectangles. Past this many the drawing is refused anyway (see below).
     constexpr qint64 GroessteClipRechtecke = 30000;
+    // The objects a file makes, each in the first free place of its table as the renderer keeps
+    // them: pens by their width, fonts by their height, regions by their rectangles and box.
+    struct Objekt {
+        quint8 art = 0; // the function that made it; 0: a free place
+        double stift = 0, schrift = 0;
+        qint64 rechtecke = 0;
+        Rahmen box;
+    };
     for (const bool rechnen : {false, true}) {
         double ursprungX = 0, ursprungY = 0, massX = 1, massY = 1;
         double aktuellX = 0, aktuellY = 0;
-        double schrifthoehe = 0; // the largest font the file makes, in units of the window
-        qint64 regionRechtecke = 0;
-        Rahmen regionBox;
+        double stift = 1;        // the pen's width in units of the window; 0: no pen
+        double schrifthoehe = 0; // the font's height in units of the window
+        std::vector<Objekt> objekte;
+        auto objekt = [&](qsizetype p, int i) -> const Objekt* {
+            const qsizetype nummer = U16(d, p + 6 + 2 * i);
+            return nummer < qsizetype(objekte.size()) && objekte[size_t(nummer)].art
+                       ? &objekte[size_t(nummer)]
+                       : nullptr;
+        };
         QRegion clip;
         std::vector<QRegion> gesichert;
         const double breite = grenzen.rechts - grenzen.links, hoehe = grenzen.unten - grenzen.oben;
         auto geraet = [&](double x, double y) {
             return std::pair{(x - ursprungX) / massX, (y - ursprungY) / massY};
         };
-        // The share of the raster a box fills, or registers the box in the drawing's bounds.
-        auto kasten = [&](double x1, double y1, double x2, double y2) {
-            const auto [a, b] = geraet(x1, y1);
-            const auto [c, e] = geraet(x2, y2);
+        // The share of the raster a box fills, widened by `rand` units on every side, or registers
+        // the widened box in the drawing's bounds.
+        auto kasten = [&](double x1, double y1, double x2, double y2, double rand = 0) {
+            auto [a, b] = geraet(std::min(x1, x2) - rand, std::min(y1, y2) - rand);
+            auto [c, e] = geraet(std::max(x1, x2) + rand, std::max(y1, y2) + rand);
             if (!rechnen) {
                 grenzen.Nehmen(a, b), grenzen.Nehmen(c, e);
                 return 0.0;
@@ -569,6 +589,10 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last)
             const double fx = breite > 0 ? std::min(1.0, std::abs(c - a) / breite) : 1.0;
             const double fy = hoehe > 0 ? std::min(1.0, std::abs(e - b) / hoehe) : 1.0;
             return fx * fy;
+        };
+        // A stroke is filled along the box of its outline: the figure's box widened by half the pen.
+        auto strich = [&](double x1, double y1, double x2, double y2) {
+            return stift > 0 ? kasten(x1, y1, x2, y2, stift / 2) : 0.0;
         };
         auto clipGesetzt = [&] {
             if (clip.isEmpty()) return;
@@ -598,28 +622,65 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last)
             case 0x14: // MOVETO y, x
                 if (n >= 2) aktuellY = par(p, 0), aktuellX = par(p, 1);
                 break;
-            case 0x13: // LINETO y, x: the line's stroke fills its box
+            case 0x13: // LINETO y, x: the line's stroke
                 if (n < 2) break;
-                last.kaesten += kasten(aktuellX, aktuellY, par(p, 1), par(p, 0));
+                last.kaesten += strich(aktuellX, aktuellY, par(p, 1), par(p, 0));
                 aktuellY = par(p, 0), aktuellX = par(p, 1);
                 break;
-            case 0x1B: // RECTANGLE bottom, right, top, left
-            case 0x18: // the curves' boxes only count towards the bounds; their cost is their own
+            case 0x1B: // RECTANGLE bottom, right, top, left: filled, and stroked along its outline
+            case 0x18: // the curves' fills are priced as curves; a wide pen's stroke here
             case 0x1C:
             case 0x17:
             case 0x1A:
             case 0x30:
                 if (n < 4) break;
                 {
-                    const double f = kasten(par(p, n - 1), par(p, n - 2), par(p, n - 3), par(p, n - 4));
-                    if (art == 0x1B) last.kaesten += f;
+                    const double x1 = par(p, n - 1), y1 = par(p, n - 2), x2 = par(p, n - 3),
+                                 y2 = par(p, n - 4);
+                    const double flaeche = kasten(x1, y1, x2, y2), umriss = strich(x1, y1, x2, y2);
+                    last.kaesten += art == 0x1B ? std::max(flaeche, umriss) : std::max(0.0, umriss - flaeche);
                 }
                 break;
-            case 0x24: // POLYGON, POLYLINE: their points count towards the bounds
-            case 0x25:
-                if (rechnen || n < 1) break;
-                for (int i = 0; i < int(upar(p, 0)) && 2 + 2 * i < n; ++i)
-                    kasten(par(p, 1 + 2 * i), par(p, 2 + 2 * i), par(p, 1 + 2 * i), par(p, 2 + 2 * i));
+            case 0x24: // POLYGON, POLYLINE: their points' box, and a wide pen's stroke along it
+            case 0x25: {
+                if (n < 1) break;
+                double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+                for (int i = 0; i < int(upar(p, 0)) && 2 + 2 * i < n; ++i) {
+                    x1 = std::min(x1, par(p, 1 + 2 * i)), x2 = std::max(x2, par(p, 1 + 2 * i));
+                    y1 = std::min(y1, par(p, 2 + 2 * i)), y2 = std::max(y2, par(p, 2 + 2 * i));
+                }
+                if (x1 > x2) break;
+                const double flaeche = kasten(x1, y1, x2, y2), umriss = strich(x1, y1, x2, y2);
+                last.kaesten += std::max(0.0, umriss - flaeche);
+                break;
+            }
+            case 0xFA: // CREATEPENINDIRECT style, width: a pen of no style draws nothing
+                if (n < 2) break;
+                {
+                    Objekt o{0xFA, U16(d, p + 6) == 5 ? 0.0 : std::max(1.0, upar(p, 1)), 0, 0, {}};
+                    auto frei =
+                        std::find_if(objekte.begin(), objekte.end(), [](const Objekt& x) { return !x.art; });
+                    frei == objekte.end() ? objekte.push_back(o) : void(*frei = o);
+                }
+                break;
+            case 0xFC: // CREATEBRUSHINDIRECT, CREATEPALETTE, CREATEPATTERNBRUSH, DIBCREATEPATTERNBRUSH
+            case 0xF7:
+            case 0xF9:
+            case 0x42: {
+                auto frei =
+                    std::find_if(objekte.begin(), objekte.end(), [](const Objekt& x) { return !x.art; });
+                frei == objekte.end() ? objekte.push_back({art, 0, 0, 0, {}})
+                                      : void(*frei = {art, 0, 0, 0, {}});
+                break;
+            }
+            case 0xF0: // DELETEOBJECT
+                if (n >= 1 && upar(p, 0) < objekte.size()) objekte[size_t(upar(p, 0))].art = 0;
+                break;
+            case 0x2D: // SELECTOBJECT: the pen or font drawn with from now on
+                if (const Objekt* o = n >= 1 ? objekt(p, 0) : nullptr) {
+                    if (o->art == 0xFA) stift = o->stift;
+                    if (o->art == 0xFB) schrifthoehe = o->schrift;
+                }
                 break;
             case 0x1F: // SETPIXEL colour, y, x
                 if (n >= 4) kasten(par(p, 3), par(p, 2), par(p, 3), par(p, 2));
@@ -656,9 +717,12 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last)
                 if (rechnen) last.ganzeFlaechen += 1;
                 break;
             case 0xFB: // CREATEFONTINDIRECT height, ...
-                if (n >= 1)
-                    schrifthoehe =
-                        std::max({schrifthoehe, std::abs(par(p, 0) / massY), 12.0 / std::abs(massY)});
+                if (n >= 1) {
+                    Objekt o{0xFB, 0, std::max(std::abs(par(p, 0)), 12.0), 0, {}};
+                    auto frei =
+                        std::find_if(objekte.begin(), objekte.end(), [](const Objekt& x) { return !x.art; });
+                    frei == objekte.end() ? objekte.push_back(o) : void(*frei = o);
+                }
                 break;
             case 0x21:   // TEXTOUT count, string, y, x
             case 0x32: { // EXTTEXTOUT y, x, count, options, [rectangle], string, [advances]
@@ -678,7 +742,7 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last)
                     if (n - text - int(anzahl + 1) / 2 >= anzahl) einzeln = anzahl;
                 }
                 if (anzahl == 0) break;
-                const double h = schrifthoehe > 0 ? schrifthoehe : 12.0;
+                const double h = std::abs((schrifthoehe > 0 ? schrifthoehe : 12.0) / massY);
                 kasten(x, y, x, y);
                 if (!rechnen) break;
                 last.texte += qint64(einzeln);
@@ -689,27 +753,30 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last)
             }
             case 0xFF: { // CREATEREGION: at most one rectangle for every two words of its scans
                 if (n < 11) break;
-                regionRechtecke = std::max<qint64>(regionRechtecke, std::max(1, (n - 11) / 2));
+                Objekt o{0xFF, 0, 0, std::max(1, (n - 11) / 2), {}};
                 const auto [a, b] = geraet(par(p, 7), par(p, 8));
                 const auto [c, e] = geraet(par(p, 9), par(p, 10));
-                regionBox.Nehmen(a, b), regionBox.Nehmen(c, e);
+                o.box.Nehmen(a, b), o.box.Nehmen(c, e);
+                auto frei =
+                    std::find_if(objekte.begin(), objekte.end(), [](const Objekt& x) { return !x.art; });
+                frei == objekte.end() ? objekte.push_back(o) : void(*frei = o);
                 break;
             }
-            case 0x2B: // PAINTREGION, FILLREGION, FRAMEREGION, INVERTREGION: one rectangle each
-            case 0x28:
+            case 0x2B: // PAINTREGION, FILLREGION, FRAMEREGION, INVERTREGION region, ...: one fill each
+            case 0x28: // of its rectangles
             case 0x29:
             case 0x2A: {
-                if (regionRechtecke == 0) break;
+                const Objekt* region = n >= 1 ? objekt(p, 0) : nullptr;
+                if (!region || region->art != 0xFF) break;
+                const Rahmen& box = region->box;
                 if (!rechnen) {
-                    grenzen.Nehmen(regionBox.links, regionBox.oben),
-                        grenzen.Nehmen(regionBox.rechts, regionBox.unten);
+                    grenzen.Nehmen(box.links, box.oben), grenzen.Nehmen(box.rechts, box.unten);
                     break;
                 }
-                last.regionRechtecke += regionRechtecke;
+                last.regionRechtecke += region->rechtecke;
                 clipGesetzt(); // painting a region lifts the clip region and sets it again
-                const double fx =
-                    breite > 0 ? std::min(1.0, (regionBox.rechts - regionBox.links) / breite) : 1.0;
-                const double fy = hoehe > 0 ? std::min(1.0, (regionBox.unten - regionBox.oben) / hoehe) : 1.0;
+                const double fx = breite > 0 ? std::min(1.0, (box.rechts - box.links) / breite) : 1.0;
+                const double fy = hoehe > 0 ? std::min(1.0, (box.unten - box.oben) / hoehe) : 1.0;
                 last.kaesten += fx * fy;
                 break;
             }
@@ -727,10 +794,11 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last)
                 clipGesetzt();
                 break;
             }
-            case 0x2C: // SELECTCLIPREGION: taken as the largest region the file makes
-                if (rechnen && regionRechtecke > 0) {
+            case 0x2C: // SELECTCLIPREGION region
+                if (const Objekt* region = n >= 1 ? objekt(p, 0) : nullptr;
+                    rechnen && region && region->art == 0xFF) {
                     ++last.ganzeFlaechen;
-                    last.clipRechtecke += regionRechtecke;
+                    last.clipRechtecke += region->rechtecke;
                 }
                 break;
             case 0x20: // OFFSETCLIPRGN
@@ -874,6 +942,8 @@ constexpr double SekundenJeBitmappunkt = 1e-7;
 constexpr double ZeitFuerDieSaetze = 0.6;
 
 static_assert(30000 * SekundenJeClipRechteck > ZeitFuerDieSaetze, "clip regions simulated far enough");
+static_assert(SekundenJeSatzpaar * GroessteSatzzahl * GroessteSatzzahl > ZeitFuerDieSaetze,
+              "drawings of more records are refused by their number");
 
 double FesteKosten(const Kurvenlast& last) {
     const double saetze = double(last.saetze);

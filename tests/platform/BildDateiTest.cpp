@@ -395,13 +395,13 @@ std::vector<int> Textworte(const QByteArray& text) {
     return worte;
 }
 
-// CREATEFONTINDIRECT of Arial, `hoehe` units high -> object 2.
-void Schrift(WmfSchreiber& w, int hoehe) {
+// CREATEFONTINDIRECT of Arial, `hoehe` units high, made as object `nummer` and selected.
+void Schrift(WmfSchreiber& w, int hoehe, int nummer = 2) {
     std::vector<int> schrift = {hoehe, 0, 0, 0, 400, 0, 0, 0, 0};
     const std::vector<int> name = Textworte(QByteArray("Arial").leftJustified(32, '\0'));
     schrift.insert(schrift.end(), name.begin(), name.end());
     w.Satz(0x02FB, schrift);
-    w.Satz(0x012D, {2});
+    w.Satz(0x012D, {nummer});
 }
 
 // A 24-bit bitmap of 4 × 4 pixels stretched over `breite` × `hoehe` units at x, y (STRETCHDIB).
@@ -439,7 +439,8 @@ struct SatzartFall {
 // price decides, not the clock: areas filled (rectangles, pattern fills, lines, bitmaps, glyphs) in
 // pixels of the raster, clip changes a pass over the whole raster and a pass along it for each row
 // of each clip rectangle, a text a font lookup per text the renderer draws, a painted region one
-// fill per rectangle. Each file below is a few KB: before, each was rasterised at the size asked
+// fill per rectangle; a stroke fills the box of its outline, as wide as the pen it is drawn with.
+// Each file below is a few KB: before, each was rasterised at the size asked
 // and took the rasteriser seconds. A drawing of each kind in moderation is drawn at the size asked.
 TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
     const QByteArray text20("Zeichenbefehle 2026!");
@@ -460,6 +461,15 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
              for (int i = 0; i < 200; ++i) {
                  w.Satz(0x0214, {(i * 91) % 1000, (i * 37) % 1000});               // MOVETO y, x
                  w.Satz(0x0213, {(i * 91) % 1000 + 3000, (i * 37) % 1000 + 3000}); // LINETO y, x
+             }
+         }),
+         600, Erwartet::Kleiner},
+        {"breite_stifte.wmf", WmfMit([](WmfSchreiber& w) {
+             w.Satz(0x02FA, {0, 4000, 0, 0, 0}); // a pen nearly as wide as the drawing -> object 2
+             w.Satz(0x012D, {2});
+             for (int i = 0; i < 100; ++i) { // horizontal lines: their box has no height, their stroke has
+                 w.Satz(0x0214, {(i * 41) % 4000, 0});
+                 w.Satz(0x0213, {(i * 41) % 4000, Seite});
              }
          }),
          600, Erwartet::Kleiner},
@@ -545,6 +555,8 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
 
     // The same kinds in the measure of clip art: drawn at the size asked, and drawn at all.
     const QByteArray massvoll = WmfMit([&](WmfSchreiber& w) {
+        w.Satz(0x02FA, {0, 4000, 0, 0, 0}); // a wide pen made, deleted and never drawn with
+        w.Satz(0x01F0, {2});
         for (int i = 0; i < 10; ++i)
             w.Satz(0x041B,
                    {(i * 353) % 3500 + 500, (i * 271) % 3500 + 500, (i * 353) % 3500, (i * 271) % 3500});
@@ -555,7 +567,7 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
         w.Satz(0x0416, {3900, 3900, 100, 100});
         Region(w, 4, 4);
         w.Satz(0x012B, {2});
-        Schrift(w, 200);
+        Schrift(w, 200, 3);
         for (int i = 0; i < 3; ++i) {
             std::vector<int> satz = {int(text20.size())};
             const std::vector<int> worte = Textworte(text20);

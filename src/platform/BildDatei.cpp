@@ -539,8 +539,10 @@ struct Kurvenlast {
 // measured, so that the measuring stays short for a file of millions of records.
 constexpr qint64 GroessteSatzzahl = 5000;
 
-void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last) {
-    if (last.saetze > GroessteSatzzahl) return;
+// `massstab`: coordinates are taken through the window's and viewport's extents, as the renderer
+// takes them where the file sets its mapping so; otherwise as they stand (a file's own mapping
+// mode may leave the extents unused).
+void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last, bool massstab) {
     struct Rahmen {
         double links = 1e300, oben = 1e300, rechts = -1e300, unten = -1e300;
         void Nehmen(double x, double y) {
@@ -561,6 +563,7 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last)
     };
     for (const bool rechnen : {false, true}) {
         double ursprungX = 0, ursprungY = 0, massX = 1, massY = 1;
+        double fensterX = 1, fensterY = 1, sichtX = 1, sichtY = 1; // window and viewport extents
         double aktuellX = 0, aktuellY = 0;
         double stift = 1;        // the pen's width in units of the window; 0: no pen
         double schrifthoehe = 0; // the font's height in units of the window
@@ -617,7 +620,11 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last)
                 if (n >= 2) ursprungY = par(p, 0), ursprungX = par(p, 1);
                 break;
             case 0x0C: // SETWINDOWEXT y, x
-                if (n >= 2 && par(p, 0) != 0 && par(p, 1) != 0) massY = par(p, 0), massX = par(p, 1);
+            case 0x0E: // SETVIEWPORTEXT y, x
+                if (!massstab || n < 2 || par(p, 0) == 0 || par(p, 1) == 0) break;
+                (art == 0x0C ? fensterY : sichtY) = par(p, 0);
+                (art == 0x0C ? fensterX : sichtX) = par(p, 1);
+                massX = fensterX / sichtX, massY = fensterY / sichtY;
                 break;
             case 0x14: // MOVETO y, x
                 if (n >= 2) aktuellY = par(p, 0), aktuellX = par(p, 1);
@@ -820,6 +827,18 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last)
             p += 2 * qsizetype(worte);
         }
     }
+}
+
+// The drawing's areas measured both ways, the larger share of each taken: a file that changes its
+// extents while it draws is not priced by the cheaper reading.
+void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last) {
+    if (last.saetze > GroessteSatzzahl) return;
+    Kurvenlast roh = last;
+    FlaechenlastMessen(d, anfang, last, true);
+    FlaechenlastMessen(d, anfang, roh, false);
+    last.kaesten = std::max(last.kaesten, roh.kaesten);
+    last.glyphen = std::max(last.glyphen, roh.glyphen);
+    last.clipZeilen = std::max(last.clipZeilen, roh.clipZeilen);
 }
 
 Kurvenlast KurvenlastMessen(const QByteArray& d) {

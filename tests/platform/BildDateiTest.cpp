@@ -473,6 +473,21 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
              }
          }),
          600, Erwartet::Kleiner},
+        {"fenster_gewechselt.wmf",
+         [] {
+             // The bounds drawn in a window of one unit, then rectangles as large as they in a window
+             // of 30,000 units: the renderer leaves a window's extent unused without a mapping mode
+             // that asks for it, so every rectangle fills the raster.
+             WmfSchreiber w;
+             w.Satz(0x020C, {1, 1});
+             w.Satz(0x041F, {0, 0xff, 0, 0});
+             w.Satz(0x041F, {0, 0xff, 30000, 30000});
+             w.Satz(0x020C, {30000, 30000});
+             for (int i = 0; i < 200; ++i)
+                 w.Satz(0x041B, {30000 - i % 50, 30000 - i % 50, i % 50, i % 50});
+             return w.Datei(30000, 2, w.groesster);
+         }(),
+         600, Erwartet::Kleiner},
         {"bitmaps.wmf", WmfMit([](WmfSchreiber& w) {
              for (int i = 0; i < 50; ++i)
                  Bitmap(w, 0, 0, Seite, Seite);
@@ -545,9 +560,8 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
             continue;
         }
         ASSERT_TRUE(l.bild) << l.fehler.toStdString();
-        ASSERT_EQ(l.bild->groesse, QSize(205, 205));
         QString fehler;
-        const QImage raster = VektorbildRastern(*l.bild, f.rahmen / 205.0, &fehler);
+        const QImage raster = VektorbildRastern(*l.bild, double(f.rahmen) / l.bild->groesse.width(), &fehler);
         ASSERT_FALSE(raster.isNull()) << fehler.toStdString();
         EXPECT_GE(raster.width(), 128);
         EXPECT_LT(raster.width(), f.rahmen * 9 / 10);

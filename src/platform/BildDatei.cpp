@@ -946,7 +946,7 @@ constexpr double SekundenJeSatzpaar = 3e-8;
 // 100 small rectangles: 9 s on a raster of 820 pixels), per rectangle of a painted region, per text
 // the renderer draws (each looks its font up three times: 100 of them, 1.6 s; an advance for each
 // character makes each character such a text), per character, per pixel of a glyph, and per pixel
-// of a bitmap the file holds.
+// of a bitmap the file holds (one of 4,000 × 4,000: 1.7 s).
 constexpr double SekundenJeBildpunktKasten = 5e-8;
 constexpr double SekundenJeBildpunktGanz = 3e-8;
 constexpr double SekundenJeClipRechteck = 3.5e-5;

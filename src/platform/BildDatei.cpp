@@ -495,7 +495,8 @@ std::optional<QByteArray> WmfVorbereiten(QByteArray d) {
 // long and one unit high on a raster of 1,000 pixels: a second; as measured, the cost falls with
 // the height in pixels to the power 0.7). Measured in the drawing's longest extent.
 struct Kurve {
-    float lang = 0, kurz = 0; // the box's longer and shorter side, in longest extents
+    float lang = 0, kurz = 0;       // the box's longer and shorter side, in longest extents
+    float anteilX = 0, anteilY = 0; // its width and height as shares of the drawn bounds (see below)
 };
 
 // A polygon or polyline costs each pixel of its box the segments that cross the pixel's rows: its
@@ -527,6 +528,11 @@ struct Kurvenlast {
     qint64 texte = 0;           // text records: each looks its font up three times
     qint64 zeichen = 0;         // their characters
     qint64 bitmappunkte = 0;    // pixels of the bitmaps the records hold, decoded and handed on
+    // Each curve's box as a share of the drawing's bounds on each axis: the renderer stretches the
+    // bounds onto the raster, so a curve small against the header's box may still fill the raster.
+    std::vector<std::pair<float, float>> kurvenAnteile;
+    double flaecheAnteil = 0; // the sum of their boxes' areas as shares of the raster, filled as a
+                              // rectangle's box is
 };
 
 // The records other than curves and polygons, priced by what the renderer does with them: a
@@ -645,6 +651,13 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
                     const double x1 = par(p, n - 1), y1 = par(p, n - 2), x2 = par(p, n - 3),
                                  y2 = par(p, n - 4);
                     const double flaeche = kasten(x1, y1, x2, y2), umriss = strich(x1, y1, x2, y2);
+                    if (rechnen && art != 0x1B && n >= 4) {
+                        const auto [a, b] = geraet(x1, y1);
+                        const auto [c, e] = geraet(x2, y2);
+                        last.kurvenAnteile.emplace_back(
+                            float(breite > 0 ? std::min(1.0, std::abs(c - a) / breite) : 1.0),
+                            float(hoehe > 0 ? std::min(1.0, std::abs(e - b) / hoehe) : 1.0));
+                    }
                     last.kaesten += art == 0x1B ? std::max(flaeche, umriss) : std::max(0.0, umriss - flaeche);
                 }
                 break;
@@ -837,6 +850,11 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last)
     FlaechenlastMessen(d, anfang, last, true);
     FlaechenlastMessen(d, anfang, roh, false);
     last.kaesten = std::max(last.kaesten, roh.kaesten);
+    if (roh.kurvenAnteile.size() == last.kurvenAnteile.size())
+        for (size_t i = 0; i < roh.kurvenAnteile.size(); ++i)
+            if (roh.kurvenAnteile[i].first * roh.kurvenAnteile[i].second >
+                last.kurvenAnteile[i].first * last.kurvenAnteile[i].second)
+                last.kurvenAnteile[i] = roh.kurvenAnteile[i];
     last.glyphen = std::max(last.glyphen, roh.glyphen);
     last.clipZeilen = std::max(last.clipZeilen, roh.clipZeilen);
 }
@@ -909,10 +927,20 @@ Kurvenlast KurvenlastMessen(const QByteArray& d) {
         v.breite = float(v.breite / e), v.steigung = float(v.steigung / e);
     FlaechenlastMessen(d, pos + 2 * qsizetype(U16(d, pos + 2)), last);
     last.kurven.reserve(seiten.size());
-    for (const auto& [breite, hoehe] : seiten) {
-        last.groesse += std::max(breite, hoehe) / e;
+    const bool anteile = last.kurvenAnteile.size() == seiten.size();
+    for (size_t i = 0; i < seiten.size(); ++i) {
+        const auto [breite, hoehe] = seiten[i];
+        // In longest extents of the header's box or window, and as shares of the drawn bounds: the
+        // points traced go by the first, the pixels filled and those along a flat curve by both.
+        Kurve k{float(std::max(breite, hoehe) / e), float(std::min(breite, hoehe) / e), 0, 0};
+        if (anteile) {
+            const auto [fx, fy] = last.kurvenAnteile[i];
+            k.anteilX = fx, k.anteilY = fy;
+            last.flaecheAnteil += double(fx) * fy;
+        }
+        last.groesse += k.lang;
         last.flaeche += breite * hoehe / (e * e);
-        last.kurven.push_back({float(std::max(breite, hoehe) / e), float(std::min(breite, hoehe) / e)});
+        last.kurven.push_back(k);
     }
     return last;
 }
@@ -1197,7 +1225,7 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
     if (saetze > ZeitFuerEineZeichnung && !bild.bild.isNull()) return bild.bild;
     const bool flaechen =
         last.kaesten > 0 || last.ganzeFlaechen > 0 || last.glyphen > 0 || last.clipZeilen > 0;
-    if (last.groesse > 0 || !last.vielecke.empty() || flaechen) {
+    if (last.groesse > 0 || last.flaecheAnteil > 0 || !last.vielecke.empty() || flaechen) {
         // The natural size is in points (72 per inch): the longest extent in points, and in
         // pixels of the raster at `dpi`.
         const double punkte = std::max(w, h);
@@ -1207,20 +1235,26 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
         // take; it grows with it. Filled areas cost in proportion to the raster's pixels as the
         // raster itself does, and may take what its making takes at a page's size.
         auto kosten = [&](double laengste) {
+            // A curve stretched with the drawn bounds: its rows are the raster's rows it covers,
+            // its pixels along them the raster's columns; its traced points stay as they were.
+            const double breitePixel = laengste * w / punkte, hoehePixel = laengste * h / punkte;
             double flach = 0;
             for (const Kurve& k : last.kurven)
-                flach +=
-                    k.lang * laengste * k.lang * punkte / std::pow(std::max(1.0, k.kurz * laengste), 0.7);
+                flach += std::max(k.lang * laengste * k.lang * punkte /
+                                      std::pow(std::max(1.0, k.kurz * laengste), 0.7),
+                                  k.anteilX * breitePixel * k.lang * punkte /
+                                      std::pow(std::max(1.0, k.anteilY * hoehePixel), 0.7));
             double vielecke = 0;
             for (const Vieleck& v : last.vielecke)
                 vielecke += v.breite * laengste * (v.steigung * laengste + 3.0 * double(v.strecken));
+            // The raster's pixels: its longest side squared, times its short side's share.
+            const double raster = laengste * laengste * std::min(w, h) / std::max(w, h);
             const double figuren = verfolgen + jePixel * laengste * laengste +
                                    SekundenJeBildpunktUndPunkt * flach +
                                    SekundenJeBildpunktUndStrecke * vielecke;
-            // The raster's pixels: its longest side squared, times its short side's share.
-            const double raster = laengste * laengste * std::min(w, h) / std::max(w, h);
             const double flaechen =
-                (SekundenJeBildpunktKasten * last.kaesten + SekundenJeBildpunktGanz * last.ganzeFlaechen) *
+                (SekundenJeBildpunktKasten * (last.kaesten + last.flaecheAnteil) +
+                 SekundenJeBildpunktGanz * last.ganzeFlaechen) *
                     raster +
                 (SekundenJeGlyphenpunkt * last.glyphen + SekundenJeClipZeile * last.clipZeilen) * laengste *
                     laengste;

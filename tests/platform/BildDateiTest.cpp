@@ -488,6 +488,18 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
              return w.Datei(30000, 2, w.groesster);
          }(),
          600, Erwartet::Kleiner},
+        {"kleine_kurven.wmf",
+         [] {
+             // Ellipses of 40 units in a header's box of 4,096: the renderer stretches what is drawn
+             // over the whole raster, and each ellipse fills it.
+             WmfSchreiber w;
+             w.Satz(0x02FC, {0, 0x00ff, 0, 0});
+             w.Satz(0x012D, {0});
+             for (int i = 0; i < 100; ++i)
+                 w.Satz(0x0418, {40 - i % 5, 40 - i % 5, i % 5, i % 5}); // ELLIPSE
+             return w.Datei(Seite, 1, w.groesster);
+         }(),
+         600, Erwartet::Kleiner},
         {"bitmaps.wmf", WmfMit([](WmfSchreiber& w) {
              for (int i = 0; i < 50; ++i)
                  Bitmap(w, 0, 0, Seite, Seite);

@@ -661,17 +661,25 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
                     last.kaesten += art == 0x1B ? std::max(flaeche, umriss) : std::max(0.0, umriss - flaeche);
                 }
                 break;
-            case 0x24: // POLYGON, POLYLINE: their points' box, and a wide pen's stroke along it
-            case 0x25: {
+            case 0x24: // POLYGON, POLYLINE, POLYPOLYGON: a polygon fills its points' box, and a
+            case 0x25: // wide pen's stroke fills the box of its outline
+            case 0x38: {
                 if (n < 1) break;
+                // POLYPOLYGON: the number of polygons, the number of points of each, then all points.
+                const int erster = art == 0x38 ? 1 + int(upar(p, 0)) : 1;
+                int punkte = 0;
+                for (int i = 1; i < erster && i < n; ++i)
+                    punkte += int(upar(p, i));
+                if (art != 0x38) punkte = int(upar(p, 0));
                 double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
-                for (int i = 0; i < int(upar(p, 0)) && 2 + 2 * i < n; ++i) {
-                    x1 = std::min(x1, par(p, 1 + 2 * i)), x2 = std::max(x2, par(p, 1 + 2 * i));
-                    y1 = std::min(y1, par(p, 2 + 2 * i)), y2 = std::max(y2, par(p, 2 + 2 * i));
+                for (int i = 0; i < punkte && erster + 1 + 2 * i < n; ++i) {
+                    x1 = std::min(x1, par(p, erster + 2 * i)), x2 = std::max(x2, par(p, erster + 2 * i));
+                    y1 = std::min(y1, par(p, erster + 1 + 2 * i)),
+                    y2 = std::max(y2, par(p, erster + 1 + 2 * i));
                 }
                 if (x1 > x2) break;
                 const double flaeche = kasten(x1, y1, x2, y2), umriss = strich(x1, y1, x2, y2);
-                last.kaesten += std::max(0.0, umriss - flaeche);
+                last.kaesten += art == 0x25 ? std::max(0.0, umriss - flaeche) : std::max(flaeche, umriss);
                 break;
             }
             case 0xFA: // CREATEPENINDIRECT style, width: a pen of no style draws nothing

@@ -500,6 +500,17 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
              return w.Datei(Seite, 1, w.groesster);
          }(),
          600, Erwartet::Kleiner},
+        {"kleine_vielecke.wmf",
+         [] {
+             // Triangles of 40 units in a header's box of 4,096, stretched over the raster as well.
+             WmfSchreiber w;
+             w.Satz(0x02FC, {0, 0x00ff, 0, 0});
+             w.Satz(0x012D, {0});
+             for (int i = 0; i < 100; ++i)
+                 w.Satz(0x0324, {3, i % 5, i % 5, 40, 3 + i % 5, 20, 40}); // POLYGON
+             return w.Datei(Seite, 1, w.groesster);
+         }(),
+         600, Erwartet::Kleiner},
         {"bitmaps.wmf", WmfMit([](WmfSchreiber& w) {
              for (int i = 0; i < 50; ++i)
                  Bitmap(w, 0, 0, Seite, Seite);

@@ -531,6 +531,11 @@ struct Kurvenlast {
     // Each curve's box as a share of the drawing's bounds on each axis: the renderer stretches the
     // bounds onto the raster, so a curve small against the header's box may still fill the raster.
     std::vector<std::pair<float, float>> kurvenAnteile;
+    // Dashed pens: the renderer fills a box as wide and high as the pen for each dash. Per stroke
+    // its outline's length on each axis as a share of the bounds, times the pen's box as a share of
+    // the raster, over the dash's period in pixels; the raster's width or height in pixels times
+    // its pixels gives the pixels filled.
+    double strichelX = 0, strichelY = 0;
     double flaecheAnteil = 0; // the sum of their boxes' areas as shares of the raster, filled as a
                               // rectangle's box is
 };
@@ -563,7 +568,7 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
     // them: pens by their width, fonts by their height, regions by their rectangles and box.
     struct Objekt {
         quint8 art = 0; // the function that made it; 0: a free place
-        double stift = 0, schrift = 0;
+        double stift = 0, schrift = 0, takt = 0;
         qint64 rechtecke = 0;
         Rahmen box;
     };
@@ -572,6 +577,7 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
         double fensterX = 1, fensterY = 1, sichtX = 1, sichtY = 1; // window and viewport extents
         double aktuellX = 0, aktuellY = 0;
         double stift = 1;        // the pen's width in units of the window; 0: no pen
+        double takt = 0;         // the period of its dashes in pixels of the raster; 0: drawn solid
         double schrifthoehe = 0; // the font's height in units of the window
         std::vector<Objekt> objekte;
         auto objekt = [&](qsizetype p, int i) -> const Objekt* {
@@ -600,8 +606,21 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
             return fx * fy;
         };
         // A stroke is filled along the box of its outline: the figure's box widened by half the pen.
-        auto strich = [&](double x1, double y1, double x2, double y2) {
-            return stift > 0 ? kasten(x1, y1, x2, y2, stift / 2) : 0.0;
+        // A dashed one fills the pen's box for each dash along its outline, `umfangX` and `umfangY`
+        // units long on each axis.
+        auto strich = [&](double x1, double y1, double x2, double y2, double umfangX, double umfangY) {
+            if (stift <= 0) return 0.0;
+            if (rechnen && takt > 0 && breite > 0 && hoehe > 0) {
+                const double stiftX = std::min(1.0, stift / std::abs(massX) / breite);
+                const double stiftY = std::min(1.0, stift / std::abs(massY) / hoehe);
+                last.strichelX += umfangX / std::abs(massX) / breite * stiftX * stiftY / takt;
+                last.strichelY += umfangY / std::abs(massY) / hoehe * stiftX * stiftY / takt;
+            }
+            return kasten(x1, y1, x2, y2, stift / 2);
+        };
+        // The outline of a box: twice its width and height.
+        auto rahmenStrich = [&](double x1, double y1, double x2, double y2) {
+            return strich(x1, y1, x2, y2, 2 * std::abs(x2 - x1), 2 * std::abs(y2 - y1));
         };
         auto clipGesetzt = [&] {
             if (clip.isEmpty()) return;
@@ -637,7 +656,8 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
                 break;
             case 0x13: // LINETO y, x: the line's stroke
                 if (n < 2) break;
-                last.kaesten += strich(aktuellX, aktuellY, par(p, 1), par(p, 0));
+                last.kaesten += strich(aktuellX, aktuellY, par(p, 1), par(p, 0),
+                                       std::abs(par(p, 1) - aktuellX), std::abs(par(p, 0) - aktuellY));
                 aktuellY = par(p, 0), aktuellX = par(p, 1);
                 break;
             case 0x1B: // RECTANGLE bottom, right, top, left: filled, and stroked along its outline
@@ -650,7 +670,7 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
                 {
                     const double x1 = par(p, n - 1), y1 = par(p, n - 2), x2 = par(p, n - 3),
                                  y2 = par(p, n - 4);
-                    const double flaeche = kasten(x1, y1, x2, y2), umriss = strich(x1, y1, x2, y2);
+                    const double flaeche = kasten(x1, y1, x2, y2), umriss = rahmenStrich(x1, y1, x2, y2);
                     if (rechnen && art != 0x1B && n >= 4) {
                         const auto [a, b] = geraet(x1, y1);
                         const auto [c, e] = geraet(x2, y2);
@@ -671,24 +691,29 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
                 for (int i = 1; i < erster && i < n; ++i)
                     punkte += int(upar(p, i));
                 if (art != 0x38) punkte = int(upar(p, 0));
-                double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+                double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300, wegX = 0, wegY = 0;
                 for (int i = 0; i < punkte && erster + 1 + 2 * i < n; ++i) {
-                    x1 = std::min(x1, par(p, erster + 2 * i)), x2 = std::max(x2, par(p, erster + 2 * i));
-                    y1 = std::min(y1, par(p, erster + 1 + 2 * i)),
-                    y2 = std::max(y2, par(p, erster + 1 + 2 * i));
+                    const double x = par(p, erster + 2 * i), y = par(p, erster + 1 + 2 * i);
+                    if (i > 0)
+                        wegX += std::abs(x - par(p, erster + 2 * i - 2)),
+                            wegY += std::abs(y - par(p, erster + 2 * i - 1));
+                    x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
                 }
                 if (x1 > x2) break;
-                const double flaeche = kasten(x1, y1, x2, y2), umriss = strich(x1, y1, x2, y2);
+                const double flaeche = kasten(x1, y1, x2, y2), umriss = strich(x1, y1, x2, y2, wegX, wegY);
                 last.kaesten += art == 0x25 ? std::max(0.0, umriss - flaeche) : std::max(flaeche, umriss);
                 break;
             }
-            case 0xFA: // CREATEPENINDIRECT style, width: a pen of no style draws nothing
-                if (n < 2) break;
+            case 0xFA: // CREATEPENINDIRECT style, width: made, it is drawn with; no style draws nothing,
+                if (n < 2) break; // the dashed styles in dashes of 25, 6 or 24 pixels a period
                 {
-                    Objekt o{0xFA, U16(d, p + 6) == 5 ? 0.0 : std::max(1.0, upar(p, 1)), 0, 0, {}};
+                    const int stil = U16(d, p + 6) & 0x0F;
+                    Objekt o{0xFA, stil == 5 ? 0.0 : std::max(1.0, upar(p, 1)), 0, 0, 0, {}};
+                    o.takt = stil == 1 ? 25 : stil == 2 || stil == 8 ? 6 : stil == 3 || stil == 4 ? 24 : 0;
                     auto frei =
                         std::find_if(objekte.begin(), objekte.end(), [](const Objekt& x) { return !x.art; });
                     frei == objekte.end() ? objekte.push_back(o) : void(*frei = o);
+                    stift = o.stift, takt = o.takt;
                 }
                 break;
             case 0xFC: // CREATEBRUSHINDIRECT, CREATEPALETTE, CREATEPATTERNBRUSH, DIBCREATEPATTERNBRUSH
@@ -697,8 +722,8 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
             case 0x42: {
                 auto frei =
                     std::find_if(objekte.begin(), objekte.end(), [](const Objekt& x) { return !x.art; });
-                frei == objekte.end() ? objekte.push_back({art, 0, 0, 0, {}})
-                                      : void(*frei = {art, 0, 0, 0, {}});
+                frei == objekte.end() ? objekte.push_back({art, 0, 0, 0, 0, {}})
+                                      : void(*frei = {art, 0, 0, 0, 0, {}});
                 break;
             }
             case 0xF0: // DELETEOBJECT
@@ -706,7 +731,7 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
                 break;
             case 0x2D: // SELECTOBJECT: the pen or font drawn with from now on
                 if (const Objekt* o = n >= 1 ? objekt(p, 0) : nullptr) {
-                    if (o->art == 0xFA) stift = o->stift;
+                    if (o->art == 0xFA) stift = o->stift, takt = o->takt;
                     if (o->art == 0xFB) schrifthoehe = o->schrift;
                 }
                 break;
@@ -746,10 +771,11 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
                 break;
             case 0xFB: // CREATEFONTINDIRECT height, ...
                 if (n >= 1) {
-                    Objekt o{0xFB, 0, std::max(std::abs(par(p, 0)), 12.0), 0, {}};
+                    Objekt o{0xFB, 0, std::max(std::abs(par(p, 0)), 12.0), 0, 0, {}};
                     auto frei =
                         std::find_if(objekte.begin(), objekte.end(), [](const Objekt& x) { return !x.art; });
                     frei == objekte.end() ? objekte.push_back(o) : void(*frei = o);
+                    schrifthoehe = o.schrift; // made, it is written with
                 }
                 break;
             case 0x21:   // TEXTOUT count, string, y, x
@@ -781,7 +807,7 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
             }
             case 0xFF: { // CREATEREGION: at most one rectangle for every two words of its scans
                 if (n < 11) break;
-                Objekt o{0xFF, 0, 0, std::max(1, (n - 11) / 2), {}};
+                Objekt o{0xFF, 0, 0, 0, std::max(1, (n - 11) / 2), {}};
                 const auto [a, b] = geraet(par(p, 7), par(p, 8));
                 const auto [c, e] = geraet(par(p, 9), par(p, 10));
                 o.box.Nehmen(a, b), o.box.Nehmen(c, e);
@@ -858,6 +884,8 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last)
     FlaechenlastMessen(d, anfang, last, true);
     FlaechenlastMessen(d, anfang, roh, false);
     last.kaesten = std::max(last.kaesten, roh.kaesten);
+    last.strichelX = std::max(last.strichelX, roh.strichelX);
+    last.strichelY = std::max(last.strichelY, roh.strichelY);
     if (roh.kurvenAnteile.size() == last.kurvenAnteile.size())
         for (size_t i = 0; i < roh.kurvenAnteile.size(); ++i)
             if (roh.kurvenAnteile[i].first * roh.kurvenAnteile[i].second >
@@ -985,6 +1013,9 @@ constexpr double SekundenJeSatzpaar = 3e-8;
 // of a bitmap the file holds (one of 4,000 × 4,000: 1.7 s).
 constexpr double SekundenJeBildpunktKasten = 5e-8;
 constexpr double SekundenJeBildpunktGanz = 3e-8;
+// A dashed pen's dots, each a box as large as the pen (ten rectangles in a dotted pen a quarter of
+// the drawing wide, on a raster of 600 pixels: 4.4 s).
+constexpr double SekundenJeStrichelpunkt = 8e-8;
 constexpr double SekundenJeClipRechteck = 3.5e-5;
 constexpr double SekundenJeClipZeile = 9e-8;
 constexpr double SekundenJeRegionRechteck = 1.5e-5;
@@ -1231,8 +1262,8 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
         return QImage();
     }
     if (saetze > ZeitFuerEineZeichnung && !bild.bild.isNull()) return bild.bild;
-    const bool flaechen =
-        last.kaesten > 0 || last.ganzeFlaechen > 0 || last.glyphen > 0 || last.clipZeilen > 0;
+    const bool flaechen = last.kaesten > 0 || last.ganzeFlaechen > 0 || last.glyphen > 0 ||
+                          last.clipZeilen > 0 || last.strichelX > 0 || last.strichelY > 0;
     if (last.groesse > 0 || last.flaecheAnteil > 0 || !last.vielecke.empty() || flaechen) {
         // The natural size is in points (72 per inch): the longest extent in points, and in
         // pixels of the raster at `dpi`.
@@ -1265,7 +1296,9 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
                  SekundenJeBildpunktGanz * last.ganzeFlaechen) *
                     raster +
                 (SekundenJeGlyphenpunkt * last.glyphen + SekundenJeClipZeile * last.clipZeilen) * laengste *
-                    laengste;
+                    laengste +
+                SekundenJeStrichelpunkt * (last.strichelX * breitePixel + last.strichelY * hoehePixel) *
+                    breitePixel * hoehePixel;
             return std::max(figuren / ZeitFuerEineZeichnung, flaechen / ZeitFuerDieFlaechen);
         };
         const double laengste = punkte * dpi / 72.0;

@@ -511,6 +511,13 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
              return w.Datei(Seite, 1, w.groesster);
          }(),
          600, Erwartet::Kleiner},
+        {"gepunktet.wmf", WmfMit([](WmfSchreiber& w) {
+             // A dotted pen of 1,000 units: the renderer fills a box as large as the pen for every dot.
+             w.Satz(0x02FA, {2, 1000, 0, 0, 0}); // made, it is drawn with
+             for (int i = 0; i < 10; ++i)
+                 w.Satz(0x041B, {3500 - 50 * i, 3500 - 50 * i, 500 + 50 * i, 500 + 50 * i});
+         }),
+         600, Erwartet::Kleiner},
         {"bitmaps.wmf", WmfMit([](WmfSchreiber& w) {
              for (int i = 0; i < 50; ++i)
                  Bitmap(w, 0, 0, Seite, Seite);

@@ -568,7 +568,7 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
     // them: pens by their width, fonts by their height, regions by their rectangles and box.
     struct Objekt {
         quint8 art = 0; // the function that made it; 0: a free place
-        double stift = 0, schrift = 0, takt = 0;
+        double stift = 0, schrift = 0, takt = 0, pinsel = 1;
         qint64 rechtecke = 0;
         Rahmen box;
     };
@@ -578,6 +578,8 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
         double aktuellX = 0, aktuellY = 0;
         double stift = 1;        // the pen's width in units of the window; 0: no pen
         double takt = 0;         // the period of its dashes in pixels of the raster; 0: drawn solid
+        double pinsel = 1;       // what the brush's fill costs: 0 hollow, 1 solid, 2 hatched or a
+                                 // pattern (twice a solid fill, as measured)
         double schrifthoehe = 0; // the font's height in units of the window
         std::vector<Objekt> objekte;
         auto objekt = [&](qsizetype p, int i) -> const Objekt* {
@@ -678,7 +680,8 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
                             float(breite > 0 ? std::min(1.0, std::abs(c - a) / breite) : 1.0),
                             float(hoehe > 0 ? std::min(1.0, std::abs(e - b) / hoehe) : 1.0));
                     }
-                    last.kaesten += art == 0x1B ? std::max(flaeche, umriss) : std::max(0.0, umriss - flaeche);
+                    last.kaesten +=
+                        art == 0x1B ? std::max(pinsel * flaeche, umriss) : std::max(0.0, umriss - flaeche);
                 }
                 break;
             case 0x24: // POLYGON, POLYLINE, POLYPOLYGON: a polygon fills its points' box, and a
@@ -701,14 +704,15 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
                 }
                 if (x1 > x2) break;
                 const double flaeche = kasten(x1, y1, x2, y2), umriss = strich(x1, y1, x2, y2, wegX, wegY);
-                last.kaesten += art == 0x25 ? std::max(0.0, umriss - flaeche) : std::max(flaeche, umriss);
+                last.kaesten +=
+                    art == 0x25 ? std::max(0.0, umriss - flaeche) : std::max(pinsel * flaeche, umriss);
                 break;
             }
             case 0xFA: // CREATEPENINDIRECT style, width: made, it is drawn with; no style draws nothing,
                 if (n < 2) break; // the dashed styles in dashes of 25, 6 or 24 pixels a period
                 {
                     const int stil = U16(d, p + 6) & 0x0F;
-                    Objekt o{0xFA, stil == 5 ? 0.0 : std::max(1.0, upar(p, 1)), 0, 0, 0, {}};
+                    Objekt o{0xFA, stil == 5 ? 0.0 : std::max(1.0, upar(p, 1)), 0, 0, 0, 0, {}};
                     o.takt = stil == 1 ? 25 : stil == 2 || stil == 8 ? 6 : stil == 3 || stil == 4 ? 24 : 0;
                     auto frei =
                         std::find_if(objekte.begin(), objekte.end(), [](const Objekt& x) { return !x.art; });
@@ -716,14 +720,20 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
                     stift = o.stift, takt = o.takt;
                 }
                 break;
-            case 0xFC: // CREATEBRUSHINDIRECT, CREATEPALETTE, CREATEPATTERNBRUSH, DIBCREATEPATTERNBRUSH
-            case 0xF7:
+            case 0xFC: // CREATEBRUSHINDIRECT style, CREATEPALETTE, CREATEPATTERNBRUSH, DIBCREATEPATTERNBRUSH:
+            case 0xF7: // a brush, made, is filled with
             case 0xF9:
             case 0x42: {
+                Objekt o{art, 0, 0, 0, 1, 0, {}};
+                if (art == 0xFC && n >= 1) {
+                    const int stil = U16(d, p + 6);
+                    o.pinsel = stil == 1 ? 0 : stil == 0 ? 1 : 2;
+                }
+                if (art == 0xF9 || art == 0x42) o.pinsel = 2;
                 auto frei =
                     std::find_if(objekte.begin(), objekte.end(), [](const Objekt& x) { return !x.art; });
-                frei == objekte.end() ? objekte.push_back({art, 0, 0, 0, 0, {}})
-                                      : void(*frei = {art, 0, 0, 0, 0, {}});
+                frei == objekte.end() ? objekte.push_back(o) : void(*frei = o);
+                if (art != 0xF7) pinsel = o.pinsel;
                 break;
             }
             case 0xF0: // DELETEOBJECT
@@ -732,6 +742,7 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
             case 0x2D: // SELECTOBJECT: the pen or font drawn with from now on
                 if (const Objekt* o = n >= 1 ? objekt(p, 0) : nullptr) {
                     if (o->art == 0xFA) stift = o->stift, takt = o->takt;
+                    if (o->art == 0xFC || o->art == 0xF9 || o->art == 0x42) pinsel = o->pinsel;
                     if (o->art == 0xFB) schrifthoehe = o->schrift;
                 }
                 break;
@@ -741,6 +752,7 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
             case 0x1D: // PATBLT raster operation, height, width, y, x
                 if (n >= 6)
                     last.kaesten +=
+                        std::max(1.0, pinsel) *
                         kasten(par(p, 5), par(p, 4), par(p, 5) + upar(p, 3), par(p, 4) + upar(p, 2));
                 break;
             case 0x40: // DIBBITBLT, DIBSTRETCHBLT, STRETCHDIB, SETDIBTODEV: a bitmap into a box
@@ -771,7 +783,7 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
                 break;
             case 0xFB: // CREATEFONTINDIRECT height, ...
                 if (n >= 1) {
-                    Objekt o{0xFB, 0, std::max(std::abs(par(p, 0)), 12.0), 0, 0, {}};
+                    Objekt o{0xFB, 0, std::max(std::abs(par(p, 0)), 12.0), 0, 0, 0, {}};
                     auto frei =
                         std::find_if(objekte.begin(), objekte.end(), [](const Objekt& x) { return !x.art; });
                     frei == objekte.end() ? objekte.push_back(o) : void(*frei = o);
@@ -807,7 +819,7 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
             }
             case 0xFF: { // CREATEREGION: at most one rectangle for every two words of its scans
                 if (n < 11) break;
-                Objekt o{0xFF, 0, 0, 0, std::max(1, (n - 11) / 2), {}};
+                Objekt o{0xFF, 0, 0, 0, 0, std::max(1, (n - 11) / 2), {}};
                 const auto [a, b] = geraet(par(p, 7), par(p, 8));
                 const auto [c, e] = geraet(par(p, 9), par(p, 10));
                 o.box.Nehmen(a, b), o.box.Nehmen(c, e);
@@ -831,7 +843,7 @@ void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last,
                 clipGesetzt(); // painting a region lifts the clip region and sets it again
                 const double fx = breite > 0 ? std::min(1.0, (box.rechts - box.links) / breite) : 1.0;
                 const double fy = hoehe > 0 ? std::min(1.0, (box.unten - box.oben) / hoehe) : 1.0;
-                last.kaesten += fx * fy;
+                last.kaesten += std::max(1.0, pinsel) * fx * fy;
                 break;
             }
             case 0x16: // INTERSECTCLIPRECT, EXCLUDECLIPRECT bottom, right, top, left

@@ -518,6 +518,15 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
                  w.Satz(0x041B, {3500 - 50 * i, 3500 - 50 * i, 500 + 50 * i, 500 + 50 * i});
          }),
          600, Erwartet::Kleiner},
+        {"schraffiert.wmf", WmfMit([](WmfSchreiber& w) {
+             // A hatched brush costs the rasteriser twice a solid fill: 50 such rectangles, 0.8 s at
+             // 600 pixels, solid 0.4 s.
+             w.Satz(0x02FC, {2, 0x00ff, 0, 5}); // CREATEBRUSHINDIRECT hatched: made, it is filled with
+             for (int i = 0; i < 50; ++i)
+                 w.Satz(0x041B,
+                        {(i * 91) % 1000 + 3000, (i * 37) % 1000 + 3000, (i * 91) % 1000, (i * 37) % 1000});
+         }),
+         600, Erwartet::Kleiner},
         {"bitmaps.wmf", WmfMit([](WmfSchreiber& w) {
              for (int i = 0; i < 50; ++i)
                  Bitmap(w, 0, 0, Seite, Seite);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -495,7 +496,8 @@ std::optional<QByteArray> WmfVorbereiten(QByteArray d) {
 // long and one unit high on a raster of 1,000 pixels: a second; as measured, the cost falls with
 // the height in pixels to the power 0.7). Measured in the drawing's longest extent.
 struct Kurve {
-    float lang = 0, kurz = 0; // the box's longer and shorter side, in longest extents
+    float lang = 0, kurz = 0;       // the box's longer and shorter side, in longest extents
+    float anteilX = 0, anteilY = 0; // its width and height as shares of the drawn bounds (see below)
 };
 
 // A polygon or polyline costs each pixel of its box the segments that cross the pixel's rows: its
@@ -514,7 +516,397 @@ struct Kurvenlast {
     std::vector<Kurve> kurven;
     std::vector<Vieleck> vielecke;
     qint64 saetze = 0; // every record played
+    // What the other records cost. Shares are of the drawing's bounds on each axis, as the renderer
+    // stretches what a drawing draws onto the whole raster, each axis on its own.
+    double kaesten = 0;         // filled boxes (rectangles, pattern fills, lines, bitmaps, regions): sum
+                                // of their areas as a share of the raster
+    double ganzeFlaechen = 0;   // passes over the whole raster: each clip change, each flood fill
+    double glyphen = 0;         // per character, its font's height squared as a share of the raster's
+    qint64 regionRechtecke = 0; // rectangles of the regions painted, each drawn on its own
+    qint64 clipRechtecke = 0;   // the rectangles of every clip path set
+    double clipZeilen = 0;      // their heights, as shares of the raster's: a clip rectangle costs a
+                                // pass along the whole raster for each of its rows
+    qint64 texte = 0;           // text records: each looks its font up three times
+    qint64 zeichen = 0;         // their characters
+    qint64 bitmappunkte = 0;    // pixels of the bitmaps the records hold, decoded and handed on
+    // Each curve's box as a share of the drawing's bounds on each axis: the renderer stretches the
+    // bounds onto the raster, so a curve small against the header's box may still fill the raster.
+    std::vector<std::pair<float, float>> kurvenAnteile;
+    // Dashed pens: the renderer fills a box as wide and high as the pen for each dash. Per stroke
+    // its outline's length on each axis as a share of the bounds, times the pen's box as a share of
+    // the raster, over the dash's period in pixels; the raster's width or height in pixels times
+    // its pixels gives the pixels filled.
+    double strichelX = 0, strichelY = 0;
+    double flaecheAnteil = 0; // the sum of their boxes' areas as shares of the raster, filled as a
+                              // rectangle's box is
 };
+
+// The records other than curves and polygons, priced by what the renderer does with them: a
+// rectangle, pattern fill, line, bitmap or painted region fills its box on the raster; a clip change
+// makes a mask of the whole raster from every rectangle of the new clip region, and a flood fill
+// looks at the whole raster; a text looks its font up, and draws each glyph at its size on the
+// raster. Coordinates are taken through the window the file sets (origin and extent), and shares
+// are of the bounds of everything drawn, as the renderer maps those bounds onto the raster.
+// More records than this cost too much by their number alone (see below): their areas are not
+// measured, so that the measuring stays short for a file of millions of records.
+constexpr qint64 GroessteSatzzahl = 5000;
+
+// `massstab`: coordinates are taken through the window's and viewport's extents, as the renderer
+// takes them where the file sets its mapping so; otherwise as they stand (a file's own mapping
+// mode may leave the extents unused).
+void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last, bool massstab) {
+    struct Rahmen {
+        double links = 1e300, oben = 1e300, rechts = -1e300, unten = -1e300;
+        void Nehmen(double x, double y) {
+            links = std::min(links, x), rechts = std::max(rechts, x);
+            oben = std::min(oben, y), unten = std::max(unten, y);
+        }
+    } grenzen;
+    // A clip region grows into as many rectangles as the renderer's region has: both keep regions
+    // as bands of rectangles. Past this many the drawing is refused anyway (see below).
+    constexpr qint64 GroessteClipRechtecke = 30000;
+    // The objects a file makes, each in the first free place of its table as the renderer keeps
+    // them: pens by their width, fonts by their height, regions by their rectangles and box.
+    struct Objekt {
+        quint8 art = 0; // the function that made it; 0: a free place
+        double stift = 0, schrift = 0, takt = 0, pinsel = 1;
+        qint64 rechtecke = 0;
+        Rahmen box;
+    };
+    for (const bool rechnen : {false, true}) {
+        double ursprungX = 0, ursprungY = 0, massX = 1, massY = 1;
+        double fensterX = 1, fensterY = 1, sichtX = 1, sichtY = 1; // window and viewport extents
+        double aktuellX = 0, aktuellY = 0;
+        double stift = 1;        // the pen's width in units of the window; 0: no pen
+        double takt = 0;         // the period of its dashes in pixels of the raster; 0: drawn solid
+        double pinsel = 1;       // what the brush's fill costs: 0 hollow, 1 solid, 2 hatched or a
+                                 // pattern (twice a solid fill, as measured)
+        double schrifthoehe = 0; // the font's height in units of the window
+        std::vector<Objekt> objekte;
+        auto objekt = [&](qsizetype p, int i) -> const Objekt* {
+            const qsizetype nummer = U16(d, p + 6 + 2 * i);
+            return nummer < qsizetype(objekte.size()) && objekte[size_t(nummer)].art
+                       ? &objekte[size_t(nummer)]
+                       : nullptr;
+        };
+        QRegion clip;
+        std::vector<QRegion> gesichert;
+        const double breite = grenzen.rechts - grenzen.links, hoehe = grenzen.unten - grenzen.oben;
+        auto geraet = [&](double x, double y) {
+            return std::pair{(x - ursprungX) / massX, (y - ursprungY) / massY};
+        };
+        // The share of the raster a box fills, widened by `rand` units on every side, or registers
+        // the widened box in the drawing's bounds.
+        auto kasten = [&](double x1, double y1, double x2, double y2, double rand = 0) {
+            auto [a, b] = geraet(std::min(x1, x2) - rand, std::min(y1, y2) - rand);
+            auto [c, e] = geraet(std::max(x1, x2) + rand, std::max(y1, y2) + rand);
+            if (!rechnen) {
+                grenzen.Nehmen(a, b), grenzen.Nehmen(c, e);
+                return 0.0;
+            }
+            const double fx = breite > 0 ? std::min(1.0, std::abs(c - a) / breite) : 1.0;
+            const double fy = hoehe > 0 ? std::min(1.0, std::abs(e - b) / hoehe) : 1.0;
+            return fx * fy;
+        };
+        // A stroke is filled along the box of its outline: the figure's box widened by half the pen.
+        // A dashed one fills the pen's box for each dash along its outline, `umfangX` and `umfangY`
+        // units long on each axis.
+        auto strich = [&](double x1, double y1, double x2, double y2, double umfangX, double umfangY) {
+            if (stift <= 0) return 0.0;
+            if (rechnen && takt > 0 && breite > 0 && hoehe > 0) {
+                const double stiftX = std::min(1.0, stift / std::abs(massX) / breite);
+                const double stiftY = std::min(1.0, stift / std::abs(massY) / hoehe);
+                last.strichelX += umfangX / std::abs(massX) / breite * stiftX * stiftY / takt;
+                last.strichelY += umfangY / std::abs(massY) / hoehe * stiftX * stiftY / takt;
+            }
+            return kasten(x1, y1, x2, y2, stift / 2);
+        };
+        // The outline of a box: twice its width and height.
+        auto rahmenStrich = [&](double x1, double y1, double x2, double y2) {
+            return strich(x1, y1, x2, y2, 2 * std::abs(x2 - x1), 2 * std::abs(y2 - y1));
+        };
+        auto clipGesetzt = [&] {
+            if (clip.isEmpty()) return;
+            last.ganzeFlaechen += 1;
+            last.clipRechtecke += clip.rectCount();
+            // Past what the drawing may cost the count alone refuses it; the rows are not summed.
+            if (last.clipRechtecke > GroessteClipRechtecke) return;
+            const double h = std::max(1.0, hoehe * massY);
+            for (const QRect& r : clip)
+                last.clipZeilen += std::min(1.0, r.height() / h);
+        };
+        auto par = [&](qsizetype p, int i) { return double(S16(d, p + 6 + 2 * i)); };
+        auto upar = [&](qsizetype p, int i) { return double(U16(d, p + 6 + 2 * i)); };
+        for (qsizetype p = anfang; p + 6 <= d.size();) {
+            const quint32 worte = U32(d, p);
+            const quint16 funktion = U16(d, p + 4);
+            if (worte < 3 || worte > quint32(d.size() - p) / 2 || (funktion == 0 && worte == 3)) break;
+            const int n = int(std::min<quint32>(worte - 3, 1 << 20)); // parameters
+            const quint8 art = Funktionsart(funktion);
+            switch (art) {
+            case 0x0B: // SETWINDOWORG y, x
+                if (n >= 2) ursprungY = par(p, 0), ursprungX = par(p, 1);
+                break;
+            case 0x0C: // SETWINDOWEXT y, x
+            case 0x0E: // SETVIEWPORTEXT y, x
+                if (!massstab || n < 2 || par(p, 0) == 0 || par(p, 1) == 0) break;
+                (art == 0x0C ? fensterY : sichtY) = par(p, 0);
+                (art == 0x0C ? fensterX : sichtX) = par(p, 1);
+                massX = fensterX / sichtX, massY = fensterY / sichtY;
+                break;
+            case 0x14: // MOVETO y, x
+                if (n >= 2) aktuellY = par(p, 0), aktuellX = par(p, 1);
+                break;
+            case 0x13: // LINETO y, x: the line's stroke
+                if (n < 2) break;
+                last.kaesten += strich(aktuellX, aktuellY, par(p, 1), par(p, 0),
+                                       std::abs(par(p, 1) - aktuellX), std::abs(par(p, 0) - aktuellY));
+                aktuellY = par(p, 0), aktuellX = par(p, 1);
+                break;
+            case 0x1B: // RECTANGLE bottom, right, top, left: filled, and stroked along its outline
+            case 0x18: // the curves' fills are priced as curves; a wide pen's stroke here
+            case 0x1C:
+            case 0x17:
+            case 0x1A:
+            case 0x30:
+                if (n < 4) break;
+                {
+                    const double x1 = par(p, n - 1), y1 = par(p, n - 2), x2 = par(p, n - 3),
+                                 y2 = par(p, n - 4);
+                    const double flaeche = kasten(x1, y1, x2, y2), umriss = rahmenStrich(x1, y1, x2, y2);
+                    if (rechnen && art != 0x1B && n >= 4) {
+                        const auto [a, b] = geraet(x1, y1);
+                        const auto [c, e] = geraet(x2, y2);
+                        last.kurvenAnteile.emplace_back(
+                            float(breite > 0 ? std::min(1.0, std::abs(c - a) / breite) : 1.0),
+                            float(hoehe > 0 ? std::min(1.0, std::abs(e - b) / hoehe) : 1.0));
+                    }
+                    last.kaesten +=
+                        art == 0x1B ? std::max(pinsel * flaeche, umriss) : std::max(0.0, umriss - flaeche);
+                }
+                break;
+            case 0x24: // POLYGON, POLYLINE, POLYPOLYGON: a polygon fills its points' box, and a
+            case 0x25: // wide pen's stroke fills the box of its outline
+            case 0x38: {
+                if (n < 1) break;
+                // POLYPOLYGON: the number of polygons, the number of points of each, then all points.
+                const int erster = art == 0x38 ? 1 + int(upar(p, 0)) : 1;
+                int punkte = 0;
+                for (int i = 1; i < erster && i < n; ++i)
+                    punkte += int(upar(p, i));
+                if (art != 0x38) punkte = int(upar(p, 0));
+                double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300, wegX = 0, wegY = 0;
+                for (int i = 0; i < punkte && erster + 1 + 2 * i < n; ++i) {
+                    const double x = par(p, erster + 2 * i), y = par(p, erster + 1 + 2 * i);
+                    if (i > 0)
+                        wegX += std::abs(x - par(p, erster + 2 * i - 2)),
+                            wegY += std::abs(y - par(p, erster + 2 * i - 1));
+                    x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+                }
+                if (x1 > x2) break;
+                const double flaeche = kasten(x1, y1, x2, y2), umriss = strich(x1, y1, x2, y2, wegX, wegY);
+                last.kaesten +=
+                    art == 0x25 ? std::max(0.0, umriss - flaeche) : std::max(pinsel * flaeche, umriss);
+                break;
+            }
+            case 0xFA: // CREATEPENINDIRECT style, width: made, it is drawn with; no style draws nothing,
+                if (n < 2) break; // the dashed styles in dashes of 25, 6 or 24 pixels a period
+                {
+                    const int stil = U16(d, p + 6) & 0x0F;
+                    Objekt o{0xFA, stil == 5 ? 0.0 : std::max(1.0, upar(p, 1)), 0, 0, 0, 0, {}};
+                    o.takt = stil == 1 ? 25 : stil == 2 || stil == 8 ? 6 : stil == 3 || stil == 4 ? 24 : 0;
+                    auto frei =
+                        std::find_if(objekte.begin(), objekte.end(), [](const Objekt& x) { return !x.art; });
+                    frei == objekte.end() ? objekte.push_back(o) : void(*frei = o);
+                    stift = o.stift, takt = o.takt;
+                }
+                break;
+            case 0xFC: // CREATEBRUSHINDIRECT style, CREATEPALETTE, CREATEPATTERNBRUSH, DIBCREATEPATTERNBRUSH:
+            case 0xF7: // a brush, made, is filled with
+            case 0xF9:
+            case 0x42: {
+                Objekt o{art, 0, 0, 0, 1, 0, {}};
+                if (art == 0xFC && n >= 1) {
+                    const int stil = U16(d, p + 6);
+                    o.pinsel = stil == 1 ? 0 : stil == 0 ? 1 : 2;
+                }
+                if (art == 0xF9 || art == 0x42) o.pinsel = 2;
+                auto frei =
+                    std::find_if(objekte.begin(), objekte.end(), [](const Objekt& x) { return !x.art; });
+                frei == objekte.end() ? objekte.push_back(o) : void(*frei = o);
+                if (art != 0xF7) pinsel = o.pinsel;
+                break;
+            }
+            case 0xF0: // DELETEOBJECT
+                if (n >= 1 && upar(p, 0) < objekte.size()) objekte[size_t(upar(p, 0))].art = 0;
+                break;
+            case 0x2D: // SELECTOBJECT: the pen or font drawn with from now on
+                if (const Objekt* o = n >= 1 ? objekt(p, 0) : nullptr) {
+                    if (o->art == 0xFA) stift = o->stift, takt = o->takt;
+                    if (o->art == 0xFC || o->art == 0xF9 || o->art == 0x42) pinsel = o->pinsel;
+                    if (o->art == 0xFB) schrifthoehe = o->schrift;
+                }
+                break;
+            case 0x1F: // SETPIXEL colour, y, x
+                if (n >= 4) kasten(par(p, 3), par(p, 2), par(p, 3), par(p, 2));
+                break;
+            case 0x1D: // PATBLT raster operation, height, width, y, x
+                if (n >= 6)
+                    last.kaesten +=
+                        std::max(1.0, pinsel) *
+                        kasten(par(p, 5), par(p, 4), par(p, 5) + upar(p, 3), par(p, 4) + upar(p, 2));
+                break;
+            case 0x40: // DIBBITBLT, DIBSTRETCHBLT, STRETCHDIB, SETDIBTODEV: a bitmap into a box
+            case 0x41:
+            case 0x43:
+            case 0x33: {
+                // Where the box's x, y, width and height are, and where the bitmap begins.
+                int x = 0, bitmap = 0;
+                if (art == 0x40) x = 7, bitmap = n == 9 ? 0 : 8; // of nine: a pattern fill
+                if (art == 0x41) x = 9, bitmap = 10;
+                if (art == 0x43) x = 10, bitmap = 11;
+                if (art == 0x33) x = 8, bitmap = 9;
+                if (n < x + 1) break;
+                last.kaesten += kasten(par(p, x), par(p, x - 1), par(p, x) + upar(p, x - 2),
+                                       par(p, x - 1) + upar(p, x - 3));
+                const qsizetype kopf = p + 6 + 2 * qsizetype(bitmap);
+                if (rechnen && bitmap > 0 && kopf + 12 <= p + 2 * qsizetype(worte)) {
+                    const qint64 w = std::abs(qint64(qint32(U32(d, kopf + 4))));
+                    const qint64 h = std::abs(qint64(qint32(U32(d, kopf + 8))));
+                    last.bitmappunkte += std::min<qint64>(w * h, qint64(1) << 40);
+                }
+                break;
+            }
+            case 0x19: // FLOODFILL, EXTFLOODFILL: the whole raster looked at
+            case 0x48:
+                if (n >= 4) kasten(par(p, n - 1), par(p, n - 2), par(p, n - 1), par(p, n - 2));
+                if (rechnen) last.ganzeFlaechen += 1;
+                break;
+            case 0xFB: // CREATEFONTINDIRECT height, ...
+                if (n >= 1) {
+                    Objekt o{0xFB, 0, std::max(std::abs(par(p, 0)), 12.0), 0, 0, 0, {}};
+                    auto frei =
+                        std::find_if(objekte.begin(), objekte.end(), [](const Objekt& x) { return !x.art; });
+                    frei == objekte.end() ? objekte.push_back(o) : void(*frei = o);
+                    schrifthoehe = o.schrift; // made, it is written with
+                }
+                break;
+            case 0x21:   // TEXTOUT count, string, y, x
+            case 0x32: { // EXTTEXTOUT y, x, count, options, [rectangle], string, [advances]
+                if (n < 4) break;
+                double x, y, anzahl, einzeln = 1; // einzeln: records of text the renderer makes of it
+                if (art == 0x21) {
+                    anzahl = upar(p, 0);
+                    if (n < 3 + int(anzahl + 1) / 2) break;
+                    y = par(p, n - 2), x = par(p, n - 1);
+                } else {
+                    y = par(p, 0), x = par(p, 1), anzahl = upar(p, 2);
+                    const bool rechteck = upar(p, 3) != 0;
+                    const int text = rechteck ? 8 : 4;
+                    if (n < text + int(anzahl + 1) / 2) break;
+                    if (rechteck) last.kaesten += kasten(par(p, 4), par(p, 5), par(p, 6), par(p, 7));
+                    // With an advance for each character, each character is drawn as a text of its own.
+                    if (n - text - int(anzahl + 1) / 2 >= anzahl) einzeln = anzahl;
+                }
+                if (anzahl == 0) break;
+                const double h = std::abs((schrifthoehe > 0 ? schrifthoehe : 12.0) / massY);
+                kasten(x, y, x, y);
+                if (!rechnen) break;
+                last.texte += qint64(einzeln);
+                last.zeichen += qint64(anzahl);
+                const double fy = hoehe > 0 ? std::min(1.0, h / hoehe) : 1.0;
+                last.glyphen += anzahl * fy * fy;
+                break;
+            }
+            case 0xFF: { // CREATEREGION: at most one rectangle for every two words of its scans
+                if (n < 11) break;
+                Objekt o{0xFF, 0, 0, 0, 0, std::max(1, (n - 11) / 2), {}};
+                const auto [a, b] = geraet(par(p, 7), par(p, 8));
+                const auto [c, e] = geraet(par(p, 9), par(p, 10));
+                o.box.Nehmen(a, b), o.box.Nehmen(c, e);
+                auto frei =
+                    std::find_if(objekte.begin(), objekte.end(), [](const Objekt& x) { return !x.art; });
+                frei == objekte.end() ? objekte.push_back(o) : void(*frei = o);
+                break;
+            }
+            case 0x2B: // PAINTREGION, FILLREGION, FRAMEREGION, INVERTREGION region, ...: one fill each
+            case 0x28: // of its rectangles
+            case 0x29:
+            case 0x2A: {
+                const Objekt* region = n >= 1 ? objekt(p, 0) : nullptr;
+                if (!region || region->art != 0xFF) break;
+                const Rahmen& box = region->box;
+                if (!rechnen) {
+                    grenzen.Nehmen(box.links, box.oben), grenzen.Nehmen(box.rechts, box.unten);
+                    break;
+                }
+                last.regionRechtecke += region->rechtecke;
+                clipGesetzt(); // painting a region lifts the clip region and sets it again
+                const double fx = breite > 0 ? std::min(1.0, (box.rechts - box.links) / breite) : 1.0;
+                const double fy = hoehe > 0 ? std::min(1.0, (box.unten - box.oben) / hoehe) : 1.0;
+                last.kaesten += std::max(1.0, pinsel) * fx * fy;
+                break;
+            }
+            case 0x16: // INTERSECTCLIPRECT, EXCLUDECLIPRECT bottom, right, top, left
+            case 0x15: {
+                if (!rechnen || n < 4) break;
+                const QRect r =
+                    QRect(QPoint(int(par(p, 3)), int(par(p, 2))), QPoint(int(par(p, 1)), int(par(p, 0))))
+                        .normalized();
+                if (art == 0x16)
+                    clip = clip.isEmpty() ? QRegion(r) : clip.intersected(r);
+                else if (!clip.isEmpty())
+                    clip = clip.subtracted(r);
+                if (last.clipRechtecke > GroessteClipRechtecke) clip = QRegion(); // refused by its count
+                clipGesetzt();
+                break;
+            }
+            case 0x2C: // SELECTCLIPREGION region
+                if (const Objekt* region = n >= 1 ? objekt(p, 0) : nullptr;
+                    rechnen && region && region->art == 0xFF) {
+                    ++last.ganzeFlaechen;
+                    last.clipRechtecke += region->rechtecke;
+                }
+                break;
+            case 0x20: // OFFSETCLIPRGN
+                if (rechnen) clipGesetzt();
+                break;
+            case 0x1E: // SAVEDC
+                if (rechnen && gesichert.size() < 100000) gesichert.push_back(clip);
+                break;
+            case 0x27: // RESTOREDC
+                if (rechnen && !gesichert.empty()) {
+                    clip = gesichert.back();
+                    gesichert.pop_back();
+                    clipGesetzt();
+                }
+                break;
+            default:
+                break;
+            }
+            p += 2 * qsizetype(worte);
+        }
+    }
+}
+
+// The drawing's areas measured both ways, the larger share of each taken: a file that changes its
+// extents while it draws is not priced by the cheaper reading.
+void FlaechenlastMessen(const QByteArray& d, qsizetype anfang, Kurvenlast& last) {
+    if (last.saetze > GroessteSatzzahl) return;
+    Kurvenlast roh = last;
+    FlaechenlastMessen(d, anfang, last, true);
+    FlaechenlastMessen(d, anfang, roh, false);
+    last.kaesten = std::max(last.kaesten, roh.kaesten);
+    last.strichelX = std::max(last.strichelX, roh.strichelX);
+    last.strichelY = std::max(last.strichelY, roh.strichelY);
+    if (roh.kurvenAnteile.size() == last.kurvenAnteile.size())
+        for (size_t i = 0; i < roh.kurvenAnteile.size(); ++i)
+            if (roh.kurvenAnteile[i].first * roh.kurvenAnteile[i].second >
+                last.kurvenAnteile[i].first * last.kurvenAnteile[i].second)
+                last.kurvenAnteile[i] = roh.kurvenAnteile[i];
+    last.glyphen = std::max(last.glyphen, roh.glyphen);
+    last.clipZeilen = std::max(last.clipZeilen, roh.clipZeilen);
+}
 
 Kurvenlast KurvenlastMessen(const QByteArray& d) {
     qsizetype pos = 0;
@@ -582,11 +974,22 @@ Kurvenlast KurvenlastMessen(const QByteArray& d) {
     const double e = ausdehnung > 0 ? ausdehnung : 1.0;
     for (Vieleck& v : last.vielecke)
         v.breite = float(v.breite / e), v.steigung = float(v.steigung / e);
+    FlaechenlastMessen(d, pos + 2 * qsizetype(U16(d, pos + 2)), last);
     last.kurven.reserve(seiten.size());
-    for (const auto& [breite, hoehe] : seiten) {
-        last.groesse += std::max(breite, hoehe) / e;
+    const bool anteile = last.kurvenAnteile.size() == seiten.size();
+    for (size_t i = 0; i < seiten.size(); ++i) {
+        const auto [breite, hoehe] = seiten[i];
+        // In longest extents of the header's box or window, and as shares of the drawn bounds: the
+        // points traced go by the first, the pixels filled and those along a flat curve by both.
+        Kurve k{float(std::max(breite, hoehe) / e), float(std::min(breite, hoehe) / e), 0, 0};
+        if (anteile) {
+            const auto [fx, fy] = last.kurvenAnteile[i];
+            k.anteilX = fx, k.anteilY = fy;
+            last.flaecheAnteil += double(fx) * fy;
+        }
+        last.groesse += k.lang;
         last.flaeche += breite * hoehe / (e * e);
-        last.kurven.push_back({float(std::max(breite, hoehe) / e), float(std::min(breite, hoehe) / e)});
+        last.kurven.push_back(k);
     }
     return last;
 }
@@ -604,23 +1007,60 @@ constexpr double SekundenJeBildpunktFlaeche = 2.5e-7;
 constexpr double SekundenJeBildpunktUndPunkt = 8.2e-7;
 constexpr double SekundenJeBildpunktUndStrecke = 1e-7;
 constexpr double ZeitFuerEineZeichnung = 0.2;
+// Filled areas, clip masks and glyphs cost in proportion to the raster's pixels, as making the raster
+// does (an A4 page at 300 dpi: 0.45 s); they may take as long, so that a page with its whole area
+// filled is drawn at a printer's density, and a raster with its figures is done within a second.
+constexpr double ZeitFuerDieFlaechen = 0.5;
 constexpr double KleinsterRaster = 128;
 // Every record costs the rasteriser in proportion to the records before it, whatever the raster
-// (4,000 small rectangles: 0.5 s at 21 pixels as at 410): such a drawing is rasterised once, and
-// one that would take longer than a few seconds is refused.
+// (4,000 small rectangles: 0.5 s at 21 pixels as at 410; 30,000 SAVEDC records: 2.1 s): such a
+// drawing is rasterised once, and one whose records would take too long is refused before any work.
 constexpr double SekundenJeSatzpaar = 3e-8;
-constexpr double ZeitFuerDieSaetze = 2.0;
+// The other records, measured the same way (ImageMagick 6, one thread): per pixel of a filled box
+// (200 rectangles each a quarter of a raster of 1,640 pixels: 5.8 s), per pixel of the raster for a
+// clip change or a flood fill (200 clip rectangles on a raster of 820 pixels: 3.6 s), per rectangle
+// of a clip path, per row of a clip rectangle and pixel of the raster's width (a clip region cut by
+// 100 small rectangles: 9 s on a raster of 820 pixels), per rectangle of a painted region, per text
+// the renderer draws (each looks its font up three times: 100 of them, 1.6 s; an advance for each
+// character makes each character such a text), per character, per pixel of a glyph, and per pixel
+// of a bitmap the file holds (one of 4,000 × 4,000: 1.7 s).
+constexpr double SekundenJeBildpunktKasten = 5e-8;
+constexpr double SekundenJeBildpunktGanz = 3e-8;
+// A dashed pen's dots, each a box as large as the pen (ten rectangles in a dotted pen a quarter of
+// the drawing wide, on a raster of 600 pixels: 4.4 s).
+constexpr double SekundenJeStrichelpunkt = 8e-8;
+constexpr double SekundenJeClipRechteck = 3.5e-5;
+constexpr double SekundenJeClipZeile = 9e-8;
+constexpr double SekundenJeRegionRechteck = 1.5e-5;
+constexpr double SekundenJeText = 0.02;
+constexpr double SekundenJeZeichen = 4e-5;
+constexpr double SekundenJeGlyphenpunkt = 4e-9;
+constexpr double SekundenJeBitmappunkt = 1e-7;
+// What the records cost whatever the raster: a drawing is rasterised once where this is felt, and
+// refused where it would take longer than this (with a raster, within about a second in all).
+constexpr double ZeitFuerDieSaetze = 0.6;
+
+static_assert(30000 * SekundenJeClipRechteck > ZeitFuerDieSaetze, "clip regions simulated far enough");
+static_assert(SekundenJeSatzpaar * GroessteSatzzahl * GroessteSatzzahl > ZeitFuerDieSaetze,
+              "drawings of more records are refused by their number");
+
+double FesteKosten(const Kurvenlast& last) {
+    const double saetze = double(last.saetze);
+    return SekundenJeSatzpaar * saetze * saetze + SekundenJeClipRechteck * double(last.clipRechtecke) +
+           SekundenJeRegionRechteck * double(last.regionRechtecke) + SekundenJeText * double(last.texte) +
+           SekundenJeZeichen * double(last.zeichen) + SekundenJeBitmappunkt * double(last.bitmappunkte);
+}
 
 QString ZuAufwendig(const QString& pfad) {
-    return QString::fromUtf8(
-               "Die Bilddatei %1 enthält Linien oder Kurven, deren Zeichnen zu lange dauern würde, und kann "
-               "nicht angezeigt werden.")
+    return QString::fromUtf8("Die Bilddatei %1 enthält Flächen, Linien, Kurven oder Schrift, deren Zeichnen "
+                             "zu lange dauern würde, und kann nicht angezeigt werden.")
         .arg(Anzeige(pfad));
 }
 
 QString Abgebrochen(const QString& pfad, long sekunden) {
-    return QString::fromUtf8("Die Bilddatei %1 brauchte länger als %2 Sekunden Rechenzeit und wurde abgebrochen; "
-                             "das Bild kann nicht angezeigt werden.")
+    return QString::fromUtf8(
+               "Die Bilddatei %1 brauchte länger als %2 Sekunden Rechenzeit und wurde abgebrochen; "
+               "das Bild kann nicht angezeigt werden.")
         .arg(Anzeige(pfad))
         .arg(sekunden);
 }
@@ -644,10 +1084,10 @@ struct Rasterfehler {
 };
 
 // The last guard on ImageMagick's work on a drawing, in processor seconds: the cost model above
-// decides what is drawn and how large, and what it accepts takes a fraction of a second (0.2 s a
-// raster, 2 s for the records of the largest drawing it allows), some ten times that on a busy
-// machine. Only what the model misjudges comes near the guard; the wall clock limit is for a child
-// that waits instead of working.
+// decides what is drawn and how large, and what it accepts takes about a second at most (0.2 s for
+// the figures and 0.5 s for the filled areas of a raster, 0.6 s for the records of the largest
+// drawing it allows), some ten times that on a busy machine. Only what the model misjudges comes
+// near the guard; the wall clock limit is for a child that waits instead of working.
 constexpr long KindSekundenRechenzeit = 15;
 constexpr long KindSekundenInsgesamt = 60;
 long vorgegebeneMikrosekunden = 0; // tests: the guard in microseconds
@@ -725,8 +1165,8 @@ QByteArray ImKindprozess(const std::function<QByteArray()>& arbeit) {
     int status = 0;
     while (waitpid(kind, &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGPROF || WTERMSIG(status) == SIGALRM ||
-                                WTERMSIG(status) == SIGXCPU))
+    if (WIFSIGNALED(status) &&
+        (WTERMSIG(status) == SIGPROF || WTERMSIG(status) == SIGALRM || WTERMSIG(status) == SIGXCPU))
         throw Rasterfehler{Rasterfehler::Zeit};
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || ergebnis.isEmpty() || ergebnis[0] == 'B')
         throw Rasterfehler{Rasterfehler::Beschaedigt};
@@ -804,9 +1244,10 @@ QHash<QByteArray, QString>& Abgebrochene() {
 QString Rasterfehlertext(const Rasterfehler& e, const QString& pfad) {
     switch (e.art) {
     case Rasterfehler::Zeit:
-        return Abgebrochen(pfad, std::max(1L, (vorgegebeneMikrosekunden > 0 ? vorgegebeneMikrosekunden
-                                                                            : KindSekundenRechenzeit * 1000000) /
-                                                  1000000));
+        return Abgebrochen(pfad,
+                           std::max(1L, (vorgegebeneMikrosekunden > 0 ? vorgegebeneMikrosekunden
+                                                                      : KindSekundenRechenzeit * 1000000) /
+                                            1000000));
     case Rasterfehler::KeinKind:
         return OhneKindprozess(pfad);
     case Rasterfehler::Grenze:
@@ -828,41 +1269,63 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
     const double hoechstens = std::max(1.0, 72.0 * grenze * 0.98);
     double dpi = std::clamp(72.0 * massstab, 1.0, hoechstens);
     const Kurvenlast last = KurvenlastMessen(bild.vektordaten);
-    const double saetze = SekundenJeSatzpaar * double(last.saetze) * double(last.saetze);
+    const double saetze = FesteKosten(last);
     if (saetze > ZeitFuerDieSaetze) {
         if (fehler) *fehler = ZuVieleSaetze(bild.pfad);
         return QImage();
     }
-    if (saetze > ZeitFuerEineZeichnung / 4 && !bild.bild.isNull()) return bild.bild;
-    if (last.groesse > 0 || !last.vielecke.empty()) {
+    if (saetze > ZeitFuerEineZeichnung && !bild.bild.isNull()) return bild.bild;
+    const bool flaechen = last.kaesten > 0 || last.ganzeFlaechen > 0 || last.glyphen > 0 ||
+                          last.clipZeilen > 0 || last.strichelX > 0 || last.strichelY > 0;
+    if (last.groesse > 0 || last.flaecheAnteil > 0 || !last.vielecke.empty() || flaechen) {
         // The natural size is in points (72 per inch): the longest extent in points, and in
         // pixels of the raster at `dpi`.
         const double punkte = std::max(w, h);
         const double verfolgen = SekundenJePunktKurve * last.groesse * punkte;
         const double jePixel = SekundenJeBildpunktFlaeche * last.flaeche;
-        // The cost of a raster whose longest side is `laengste` pixels; it grows with it.
+        // The cost of a raster whose longest side is `laengste` pixels, as a share of what it may
+        // take; it grows with it. Filled areas cost in proportion to the raster's pixels as the
+        // raster itself does, and may take what its making takes at a page's size.
         auto kosten = [&](double laengste) {
+            // A curve stretched with the drawn bounds: its rows are the raster's rows it covers,
+            // its pixels along them the raster's columns; its traced points stay as they were.
+            const double breitePixel = laengste * w / punkte, hoehePixel = laengste * h / punkte;
             double flach = 0;
             for (const Kurve& k : last.kurven)
-                flach += k.lang * laengste * k.lang * punkte / std::pow(std::max(1.0, k.kurz * laengste), 0.7);
+                flach += std::max(k.lang * laengste * k.lang * punkte /
+                                      std::pow(std::max(1.0, k.kurz * laengste), 0.7),
+                                  k.anteilX * breitePixel * k.lang * punkte /
+                                      std::pow(std::max(1.0, k.anteilY * hoehePixel), 0.7));
             double vielecke = 0;
             for (const Vieleck& v : last.vielecke)
                 vielecke += v.breite * laengste * (v.steigung * laengste + 3.0 * double(v.strecken));
-            return verfolgen + jePixel * laengste * laengste + SekundenJeBildpunktUndPunkt * flach +
-                   SekundenJeBildpunktUndStrecke * vielecke;
+            // The raster's pixels: its longest side squared, times its short side's share.
+            const double raster = laengste * laengste * std::min(w, h) / std::max(w, h);
+            const double figuren = verfolgen + jePixel * laengste * laengste +
+                                   SekundenJeBildpunktUndPunkt * flach +
+                                   SekundenJeBildpunktUndStrecke * vielecke;
+            const double flaechen =
+                (SekundenJeBildpunktKasten * (last.kaesten + last.flaecheAnteil) +
+                 SekundenJeBildpunktGanz * last.ganzeFlaechen) *
+                    raster +
+                (SekundenJeGlyphenpunkt * last.glyphen + SekundenJeClipZeile * last.clipZeilen) * laengste *
+                    laengste +
+                SekundenJeStrichelpunkt * (last.strichelX * breitePixel + last.strichelY * hoehePixel) *
+                    breitePixel * hoehePixel;
+            return std::max(figuren / ZeitFuerEineZeichnung, flaechen / ZeitFuerDieFlaechen);
         };
         const double laengste = punkte * dpi / 72.0;
-        if (kosten(std::min(laengste, KleinsterRaster)) > ZeitFuerEineZeichnung) {
+        if (kosten(std::min(laengste, KleinsterRaster)) > 1) {
             if (fehler) *fehler = ZuAufwendig(bild.pfad);
             return QImage();
         }
-        if (kosten(laengste) > ZeitFuerEineZeichnung) {
+        if (kosten(laengste) > 1) {
             // The longest raster within the time, found by halving between 128 pixels and the
             // caps: the same for every size asked, so that one raster serves them all.
             double unten = KleinsterRaster, oben = std::max(laengste, punkte * hoechstens / 72.0);
             for (int i = 0; i < 30 && oben - unten > 0.5; ++i) {
                 const double mitte = (unten + oben) / 2;
-                (kosten(mitte) > ZeitFuerEineZeichnung ? oben : unten) = mitte;
+                (kosten(mitte) > 1 ? oben : unten) = mitte;
             }
             dpi = std::clamp(72.0 * unten / punkte, 1.0, dpi);
         }
@@ -871,8 +1334,9 @@ QImage WmfBeiMassstab(const Rohbild& bild, double massstab, QString* fehler, QBy
         // when drawn), and every size at all where the tracing alone takes that long: each frame
         // size, zoom and correction would pay for it again.
         const double spuerbar = ZeitFuerEineZeichnung / 4;
-        if (!bild.bild.isNull() && kosten(punkte * dpi / 72.0) > spuerbar &&
-            (verfolgen > spuerbar || QByteArray::number(dpi, 'f', 6).toDouble() <= bild.bilddichte.toDouble()))
+        if (!bild.bild.isNull() && kosten(punkte * dpi / 72.0) > 0.25 &&
+            (verfolgen > spuerbar ||
+             QByteArray::number(dpi, 'f', 6).toDouble() <= bild.bilddichte.toDouble()))
             return bild.bild;
     }
     // One density gives one raster: the raster made at load, or one made for an earlier draw,
@@ -953,7 +1417,8 @@ Bildlesung PcxLesen(const QString& pfad, const QByteArray& daten) {
             return Pixelfolge(gehalten);
         }));
     } catch (const Rasterfehler& e) {
-        return Fehler(e.art == Rasterfehler::Grenze ? ZuGross(pfad, breite, hoehe) : Rasterfehlertext(e, pfad));
+        return Fehler(e.art == Rasterfehler::Grenze ? ZuGross(pfad, breite, hoehe)
+                                                    : Rasterfehlertext(e, pfad));
     }
     auto roh = std::make_shared<Rohbild>();
     roh->groesse = QSize(int(breite), int(hoehe));
@@ -966,6 +1431,9 @@ Bildlesung WmfLesen(const QString& pfad, const QByteArray& datei) {
     const std::optional<QByteArray> vorbereitet = WmfVorbereiten(datei);
     if (!vorbereitet) return Fehler(Beschaedigt(pfad));
     const QByteArray& daten = *vorbereitet;
+    // Finding the size plays every record: a drawing whose records alone would take too long is
+    // refused by what it holds, before any work is begun on it.
+    if (FesteKosten(KurvenlastMessen(daten)) > ZeitFuerDieSaetze) return Fehler(ZuVieleSaetze(pfad));
     QSize natur;
     try {
         // The natural size: libwmf plays the whole drawing to find its bounds.
@@ -982,10 +1450,6 @@ Bildlesung WmfLesen(const QString& pfad, const QByteArray& datei) {
         std::memcpy(wh, masse.constData(), sizeof wh);
         natur = QSize(wh[0], wh[1]);
     } catch (const Rasterfehler& e) {
-        // Finding the size plays every record: what stopped it may be the records themselves.
-        if (e.art == Rasterfehler::Zeit &&
-            SekundenJeSatzpaar * std::pow(double(KurvenlastMessen(daten).saetze), 2) > ZeitFuerDieSaetze)
-            return Fehler(ZuVieleSaetze(pfad));
         return Fehler(Rasterfehlertext(e, pfad));
     }
     if (natur.isEmpty()) return Fehler(Beschaedigt(pfad));
@@ -1076,6 +1540,13 @@ Bildlesung BildLesen(const QString& pfad) {
         const QSize groesse = leser.size();
         if (groesse.isValid() && !Passt(groesse.width(), groesse.height()))
             return Fehler(ZuGross(pfad, groesse.width(), groesse.height()));
+        // Qt decodes into the file's own depth before anything is made RGB32 of it: a 16-bit PNG
+        // takes eight bytes a pixel, and one over the cap is too large, not damaged.
+        if (groesse.isValid() && leser.imageFormat() != QImage::Format_Invalid) {
+            const qint64 bits = QImage::toPixelFormat(leser.imageFormat()).bitsPerPixel();
+            if (qint64(groesse.width()) * groesse.height() * bits / 8 > AktuelleGrenzen().bytes)
+                return Fehler(ZuGross(pfad, groesse.width(), groesse.height()));
+        }
         if (format == "jpeg" && !JpegVollstaendig(daten)) return Fehler(Beschaedigt(pfad));
         if (format == "bmp" && !BmpVollstaendig(daten)) return Fehler(Beschaedigt(pfad));
         if (format == "jpeg" && groesse.isValid() && !groesse.isEmpty()) {
@@ -1096,7 +1567,8 @@ Bildlesung BildLesen(const QString& pfad) {
             } else {
                 // Row by row: a 1-bit picture of 5,700 × 5,700 is 4 MB as read, 130 MB as RGB32.
                 roh->bild = Verkleinern(bild.width(), bild.height(), teiler, [&bild](int y, QRgb* ziel) {
-                    const QImage zeile = bild.copy(0, y, bild.width(), 1).convertToFormat(QImage::Format_ARGB32);
+                    const QImage zeile =
+                        bild.copy(0, y, bild.width(), 1).convertToFormat(QImage::Format_ARGB32);
                     std::memcpy(ziel, zeile.constScanLine(0), size_t(bild.width()) * 4);
                 });
             }

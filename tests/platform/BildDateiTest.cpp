@@ -10,8 +10,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace {
 
@@ -242,7 +245,8 @@ TEST(BildDatei, WmfKurveWeitAusserhalbIstBeschaedigt) {
     const qsizetype fensterfunktion = fenster400c.indexOf(QByteArray::fromHex("0c021400"));
     ASSERT_GT(fensterfunktion, 0);
     fenster400c[fensterfunktion + 1] = 0x40;
-    for (const auto& [name, daten] : {std::pair{"rechteck.wmf", rechteck}, std::pair{"fenster400c.wmf", fenster400c}}) {
+    for (const auto& [name, daten] :
+         {std::pair{"rechteck.wmf", rechteck}, std::pair{"fenster400c.wmf", fenster400c}}) {
         ASSERT_TRUE(Schreiben(dir.filePath(name), daten));
         const Bildlesung r = BildLesen(dir.filePath(name));
         EXPECT_FALSE(r.bild) << name;
@@ -332,12 +336,15 @@ struct WmfSchreiber {
         W16(b, int(v & 0xffff));
         W16(b, int(v >> 16));
     }
-    void Satz(int funktion, std::initializer_list<int> p) {
+    void Satz(int funktion, std::initializer_list<int> p) { Satz(funktion, std::vector<int>(p)); }
+    void Satz(int funktion, const std::vector<int>& p) {
         W32(saetze, quint32(3 + p.size()));
         W16(saetze, funktion);
         for (int v : p)
             W16(saetze, v);
+        groesster = std::max(groesster, quint32(3 + p.size()));
     }
+    quint32 groesster = 3; // the largest record so far, in words
     // The file: header, records and the end record; `objekte` and `groessterSatz` (in words) as
     // the header says them.
     QByteArray Datei(int seite, int objekte, quint32 groessterSatz) {
@@ -361,6 +368,357 @@ struct WmfSchreiber {
         return kopf + h + saetze;
     }
 };
+
+// A drawing of 4,096 units square at 1,440 units per inch (205 points), in a window of its size,
+// with a black pen of one unit, a red brush and a pixel at each corner for its bounds, then the
+// records `zeichnen` writes.
+constexpr int Seite = 4096;
+QByteArray WmfMit(const std::function<void(WmfSchreiber&)>& zeichnen) {
+    WmfSchreiber w;
+    w.Satz(0x020B, {0, 0});            // SETWINDOWORG
+    w.Satz(0x020C, {Seite, Seite});    // SETWINDOWEXT
+    w.Satz(0x02FA, {0, 1, 0, 0, 0});   // CREATEPENINDIRECT -> object 0
+    w.Satz(0x012D, {0});               // SELECTOBJECT
+    w.Satz(0x02FC, {0, 0x00ff, 0, 0}); // CREATEBRUSHINDIRECT, red -> object 1
+    w.Satz(0x012D, {1});
+    w.Satz(0x041F, {0, 0xff, 0, 0}); // SETPIXEL colour, y, x
+    w.Satz(0x041F, {0, 0xff, Seite, Seite});
+    zeichnen(w);
+    return w.Datei(Seite, 4, w.groesster);
+}
+
+// The words of a text, two characters each.
+std::vector<int> Textworte(const QByteArray& text) {
+    std::vector<int> worte;
+    for (qsizetype i = 0; i < text.size(); i += 2)
+        worte.push_back(uchar(text[i]) | (i + 1 < text.size() ? uchar(text[i + 1]) << 8 : 0));
+    return worte;
+}
+
+// CREATEFONTINDIRECT of Arial, `hoehe` units high, made as object `nummer` and selected.
+void Schrift(WmfSchreiber& w, int hoehe, int nummer = 2) {
+    std::vector<int> schrift = {hoehe, 0, 0, 0, 400, 0, 0, 0, 0};
+    const std::vector<int> name = Textworte(QByteArray("Arial").leftJustified(32, '\0'));
+    schrift.insert(schrift.end(), name.begin(), name.end());
+    w.Satz(0x02FB, schrift);
+    w.Satz(0x012D, {nummer});
+}
+
+// A 24-bit bitmap of 4 × 4 pixels stretched over `breite` × `hoehe` units at x, y (STRETCHDIB).
+void Bitmap(WmfSchreiber& w, int x, int y, int breite, int hoehe) {
+    std::vector<int> satz = {0x0020, 0x00CC, 0, 4, 4, 0, 0, hoehe, breite, y, x};
+    const std::vector<int> kopf = {40, 0, 4, 0, 4, 0, 1, 24, 0, 0, 48, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    satz.insert(satz.end(), kopf.begin(), kopf.end());
+    for (int i = 0; i < 24; ++i)
+        satz.push_back(i % 3 == 0 ? 0x00ff : 0x8000);
+    w.Satz(0x0F43, satz);
+}
+
+// CREATEREGION of `baender` bands of `jeBand` rectangles over the whole drawing -> object 2.
+void Region(WmfSchreiber& w, int baender, int jeBand) {
+    std::vector<int> satz = {0, 6, 0, 0, 0, baender, 2 * jeBand, 0, 0, Seite, Seite};
+    const int hoehe = Seite / baender, breite = Seite / (2 * jeBand);
+    for (int b = 0; b < baender; ++b) {
+        satz.insert(satz.end(), {2 * jeBand, b * hoehe, b * hoehe + hoehe / 2});
+        for (int k = 0; k < jeBand; ++k)
+            satz.insert(satz.end(), {2 * k * breite, 2 * k * breite + breite});
+        satz.push_back(2 * jeBand);
+    }
+    w.Satz(0x06FF, satz);
+}
+
+enum class Erwartet { Kleiner, Abgewiesen };
+struct SatzartFall {
+    const char* name;
+    QByteArray daten;
+    int rahmen;        // the raster asked for, its longest side in pixels
+    Erwartet erwartet; // drawn smaller than asked (at least 128 pixels), or refused at load
+};
+
+// Every kind of record the rasteriser draws is priced by what it makes the rasteriser do, and the
+// price decides, not the clock: areas filled (rectangles, pattern fills, lines, bitmaps, glyphs) in
+// pixels of the raster, clip changes a pass over the whole raster and a pass along it for each row
+// of each clip rectangle, a text a font lookup per text the renderer draws, a painted region one
+// fill per rectangle; a stroke fills the box of its outline, as wide as the pen it is drawn with.
+// Each file below is a few KB: before, each was rasterised at the size asked
+// and took the rasteriser seconds. A drawing of each kind in moderation is drawn at the size asked.
+TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
+    const QByteArray text20("Zeichenbefehle 2026!");
+    const QByteArray text40("Hamburgefonstiv, Kalender und Briefpapier");
+    const std::vector<SatzartFall> faelle = {
+        {"rechtecke.wmf", WmfMit([](WmfSchreiber& w) {
+             for (int i = 0; i < 200; ++i)
+                 w.Satz(0x041B,
+                        {(i * 91) % 1000 + 3000, (i * 37) % 1000 + 3000, (i * 91) % 1000, (i * 37) % 1000});
+         }),
+         600, Erwartet::Kleiner},
+        {"musterfuellungen.wmf", WmfMit([](WmfSchreiber& w) {
+             for (int i = 0; i < 200; ++i) // PATBLT PATCOPY, height, width, y, x
+                 w.Satz(0x061D, {0x0021, 0x00F0, 3000, 3000, (i * 91) % 1000, (i * 37) % 1000});
+         }),
+         600, Erwartet::Kleiner},
+        {"linien.wmf", WmfMit([](WmfSchreiber& w) {
+             for (int i = 0; i < 200; ++i) {
+                 w.Satz(0x0214, {(i * 91) % 1000, (i * 37) % 1000});               // MOVETO y, x
+                 w.Satz(0x0213, {(i * 91) % 1000 + 3000, (i * 37) % 1000 + 3000}); // LINETO y, x
+             }
+         }),
+         600, Erwartet::Kleiner},
+        {"breite_stifte.wmf", WmfMit([](WmfSchreiber& w) {
+             w.Satz(0x02FA, {0, 4000, 0, 0, 0}); // a pen nearly as wide as the drawing -> object 2
+             w.Satz(0x012D, {2});
+             for (int i = 0; i < 100; ++i) { // horizontal lines: their box has no height, their stroke has
+                 w.Satz(0x0214, {(i * 41) % 4000, 0});
+                 w.Satz(0x0213, {(i * 41) % 4000, Seite});
+             }
+         }),
+         600, Erwartet::Kleiner},
+        {"fenster_gewechselt.wmf",
+         [] {
+             // The bounds drawn in a window of one unit, then rectangles as large as they in a window
+             // of 30,000 units: the renderer leaves a window's extent unused without a mapping mode
+             // that asks for it, so every rectangle fills the raster.
+             WmfSchreiber w;
+             w.Satz(0x020C, {1, 1});
+             w.Satz(0x041F, {0, 0xff, 0, 0});
+             w.Satz(0x041F, {0, 0xff, 30000, 30000});
+             w.Satz(0x020C, {30000, 30000});
+             for (int i = 0; i < 200; ++i)
+                 w.Satz(0x041B, {30000 - i % 50, 30000 - i % 50, i % 50, i % 50});
+             return w.Datei(30000, 2, w.groesster);
+         }(),
+         600, Erwartet::Kleiner},
+        {"kleine_kurven.wmf",
+         [] {
+             // Ellipses of 40 units in a header's box of 4,096: the renderer stretches what is drawn
+             // over the whole raster, and each ellipse fills it.
+             WmfSchreiber w;
+             w.Satz(0x02FC, {0, 0x00ff, 0, 0});
+             w.Satz(0x012D, {0});
+             for (int i = 0; i < 100; ++i)
+                 w.Satz(0x0418, {40 - i % 5, 40 - i % 5, i % 5, i % 5}); // ELLIPSE
+             return w.Datei(Seite, 1, w.groesster);
+         }(),
+         600, Erwartet::Kleiner},
+        {"kleine_vielecke.wmf",
+         [] {
+             // Triangles of 40 units in a header's box of 4,096, stretched over the raster as well.
+             WmfSchreiber w;
+             w.Satz(0x02FC, {0, 0x00ff, 0, 0});
+             w.Satz(0x012D, {0});
+             for (int i = 0; i < 100; ++i)
+                 w.Satz(0x0324, {3, i % 5, i % 5, 40, 3 + i % 5, 20, 40}); // POLYGON
+             return w.Datei(Seite, 1, w.groesster);
+         }(),
+         600, Erwartet::Kleiner},
+        {"gepunktet.wmf", WmfMit([](WmfSchreiber& w) {
+             // A dotted pen of 1,000 units: the renderer fills a box as large as the pen for every dot.
+             w.Satz(0x02FA, {2, 1000, 0, 0, 0}); // made, it is drawn with
+             for (int i = 0; i < 10; ++i)
+                 w.Satz(0x041B, {3500 - 50 * i, 3500 - 50 * i, 500 + 50 * i, 500 + 50 * i});
+         }),
+         600, Erwartet::Kleiner},
+        {"schraffiert.wmf", WmfMit([](WmfSchreiber& w) {
+             // A hatched brush costs the rasteriser twice a solid fill: 50 such rectangles, 0.8 s at
+             // 600 pixels, solid 0.4 s.
+             w.Satz(0x02FC, {2, 0x00ff, 0, 5}); // CREATEBRUSHINDIRECT hatched: made, it is filled with
+             for (int i = 0; i < 50; ++i)
+                 w.Satz(0x041B,
+                        {(i * 91) % 1000 + 3000, (i * 37) % 1000 + 3000, (i * 91) % 1000, (i * 37) % 1000});
+         }),
+         600, Erwartet::Kleiner},
+        {"bitmaps.wmf", WmfMit([](WmfSchreiber& w) {
+             for (int i = 0; i < 50; ++i)
+                 Bitmap(w, 0, 0, Seite, Seite);
+         }),
+         600, Erwartet::Kleiner},
+        {"clipflaechen.wmf", WmfMit([](WmfSchreiber& w) {
+             for (int i = 0; i < 200; ++i) { // INTERSECTCLIPRECT, each a little smaller, and a pixel
+                 w.Satz(0x0416, {Seite - i, Seite - i, i, i});
+                 w.Satz(0x041F, {0, 0xff, 200 + i, 200 + i});
+             }
+         }),
+         600, Erwartet::Kleiner},
+        {"schrift.wmf", WmfMit([&](WmfSchreiber& w) {
+             Schrift(w, 4000);
+             std::vector<int> satz = {200};
+             const std::vector<int> worte = Textworte(text40.repeated(5));
+             satz.insert(satz.end(), worte.begin(), worte.end());
+             satz.insert(satz.end(), {4000, 100}); // TEXTOUT count, text, y, x
+             w.Satz(0x0521, satz);
+         }),
+         2480, Erwartet::Kleiner},
+        {"ausschnitte.wmf", WmfMit([](WmfSchreiber& w) {
+             w.Satz(0x0416, {Seite, Seite, 0, 0});
+             for (int i = 0; i < 120; ++i) { // EXCLUDECLIPRECT of small squares all over the drawing
+                 const int x = (i * 733) % 4000, y = (i * 1289) % 4000;
+                 w.Satz(0x0415, {y + 20, x + 20, y, x});
+                 w.Satz(0x041F, {0, 0xff, y, x});
+             }
+         }),
+         600, Erwartet::Abgewiesen},
+        {"regionen.wmf", WmfMit([](WmfSchreiber& w) {
+             Region(w, 20, 20);
+             for (int i = 0; i < 100; ++i)
+                 w.Satz(0x012B, {2}); // PAINTREGION
+         }),
+         600, Erwartet::Abgewiesen},
+        {"texte.wmf", WmfMit([&](WmfSchreiber& w) {
+             Schrift(w, 100);
+             for (int i = 0; i < 50; ++i) {
+                 std::vector<int> satz = {int(text20.size())};
+                 const std::vector<int> worte = Textworte(text20);
+                 satz.insert(satz.end(), worte.begin(), worte.end());
+                 satz.insert(satz.end(), {(i * 91) % 4000, (i * 37) % 3000});
+                 w.Satz(0x0521, satz);
+             }
+         }),
+         600, Erwartet::Abgewiesen},
+        {"zeichenweise.wmf", WmfMit([&](WmfSchreiber& w) {
+             Schrift(w, 100);
+             for (int i = 0; i < 2; ++i) { // EXTTEXTOUT with an advance for every character
+                 std::vector<int> satz = {200 + 150 * i, 100, int(text40.size()), 0};
+                 const std::vector<int> worte = Textworte(text40);
+                 satz.insert(satz.end(), worte.begin(), worte.end());
+                 satz.insert(satz.end(), text40.size(), 60);
+                 w.Satz(0x0A32, satz);
+             }
+         }),
+         600, Erwartet::Abgewiesen},
+    };
+    QTemporaryDir dir;
+    for (const SatzartFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_LT(f.daten.size(), 6000);
+        ASSERT_TRUE(Schreiben(dir.filePath(f.name), f.daten));
+        const Bildlesung l = BildLesen(dir.filePath(f.name));
+        if (f.erwartet == Erwartet::Abgewiesen) {
+            EXPECT_FALSE(l.bild);
+            EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("zu lange dauern"))) << l.fehler.toStdString();
+            EXPECT_TRUE(l.fehler.contains(dir.filePath(f.name))) << l.fehler.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+        QString fehler;
+        const QImage raster = VektorbildRastern(*l.bild, double(f.rahmen) / l.bild->groesse.width(), &fehler);
+        ASSERT_FALSE(raster.isNull()) << fehler.toStdString();
+        EXPECT_GE(raster.width(), 128);
+        EXPECT_LT(raster.width(), f.rahmen * 9 / 10);
+    }
+
+    // The same kinds in the measure of clip art: drawn at the size asked, and drawn at all.
+    const QByteArray massvoll = WmfMit([&](WmfSchreiber& w) {
+        w.Satz(0x02FA, {0, 4000, 0, 0, 0}); // a wide pen made, deleted and never drawn with
+        w.Satz(0x01F0, {2});
+        for (int i = 0; i < 10; ++i)
+            w.Satz(0x041B,
+                   {(i * 353) % 3500 + 500, (i * 271) % 3500 + 500, (i * 353) % 3500, (i * 271) % 3500});
+        w.Satz(0x061D, {0x0021, 0x00F0, 400, 400, 3600, 3600});
+        w.Satz(0x0214, {0, 0});
+        w.Satz(0x0213, {Seite, Seite});
+        Bitmap(w, 100, 3000, 800, 800);
+        w.Satz(0x0416, {3900, 3900, 100, 100});
+        Region(w, 4, 4);
+        w.Satz(0x012B, {2});
+        Schrift(w, 200, 3);
+        for (int i = 0; i < 3; ++i) {
+            std::vector<int> satz = {int(text20.size())};
+            const std::vector<int> worte = Textworte(text20);
+            satz.insert(satz.end(), worte.begin(), worte.end());
+            satz.insert(satz.end(), {1000 + 400 * i, 300});
+            w.Satz(0x0521, satz);
+        }
+    });
+    ASSERT_TRUE(Schreiben(dir.filePath("massvoll.wmf"), massvoll));
+    const Bildlesung l = BildLesen(dir.filePath("massvoll.wmf"));
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    QString fehler;
+    const QImage raster = VektorbildRastern(*l.bild, 600 / 205.0, &fehler);
+    EXPECT_EQ(raster.size(), QSize(600, 600)) << fehler.toStdString();
+    int farbig = 0;
+    for (int y = 0; y < raster.height(); y += 4)
+        for (int x = 0; x < raster.width(); x += 4)
+            farbig += raster.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(farbig, 600 * 600 / 16 / 10);
+}
+
+// 100,000 SAVEDC records in 600 KB: finding the drawing's size alone played them for seconds. The
+// file is refused by what it holds, before any work is begun on it: also where no work could be
+// begun at all.
+TEST(BildDatei, WmfMitHunderttausendSicherungenWirdVorDerArbeitAbgewiesen) {
+    struct Zuruecksetzen {
+        ~Zuruecksetzen() { WmfBelastungSetzen(0); }
+    } zuruecksetzen;
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("sicherungen.wmf"), WmfMit([](WmfSchreiber& w) {
+                              for (int i = 0; i < 100000; ++i)
+                                  w.Satz(0x001E, {});
+                          })));
+    const long vorher = Vektorrasterungen();
+    WmfBelastungSetzen(0, true); // no child can be made: the refusal needs none
+    const Bildlesung l = BildLesen(dir.filePath("sicherungen.wmf"));
+    EXPECT_FALSE(l.bild);
+    EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("so viele Zeichenbefehle"))) << l.fehler.toStdString();
+    EXPECT_EQ(Vektorrasterungen(), vorher);
+}
+
+// What decides is the file, not the machine: twenty frames of one costly drawing on a page, each
+// read afresh, some of them on a busy machine, all come out the same: the same raster at load and
+// at the frame's size, or the same refusal. Busy is here a child whose every piece of work takes
+// longer, or, for a drawing its records refuse, no child to be had at all: before, the forty texts
+// were drawn on a quiet machine and not on a busy one.
+TEST(BildDatei, WmfZwanzigmalAufEinerSeiteGleich) {
+    struct Zuruecksetzen {
+        ~Zuruecksetzen() { WmfBelastungSetzen(0); }
+    } zuruecksetzen;
+    struct Fall {
+        const char* name;
+        QByteArray daten;
+        bool ohneKindprozess;
+    };
+    const Fall faelle[] = {
+        {"rechtecke.wmf", WmfMit([](WmfSchreiber& w) {
+             for (int i = 0; i < 60; ++i)
+                 w.Satz(0x041B,
+                        {(i * 91) % 1000 + 3000, (i * 37) % 1000 + 3000, (i * 91) % 1000, (i * 37) % 1000});
+         }),
+         false},
+        {"texte.wmf", WmfMit([](WmfSchreiber& w) {
+             Schrift(w, 100);
+             for (int i = 0; i < 40; ++i)
+                 w.Satz(0x0521, {4, 0x6548, 0x6c6c, (i * 91) % 4000, (i * 37) % 3000}); // "Hell"
+         }),
+         true},
+    };
+    QTemporaryDir dir;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(Schreiben(dir.filePath(f.name), f.daten));
+        std::optional<Bildlesung> erste;
+        QImage ersterRahmen;
+        for (int rahmen = 0; rahmen < 20; ++rahmen) {
+            BildspeicherLeeren();
+            if (rahmen % 5 == 4) WmfBelastungSetzen(f.ohneKindprozess ? 0 : 150, f.ohneKindprozess);
+            const Bildlesung l = BildLesen(dir.filePath(f.name));
+            QImage imRahmen;
+            if (l.bild && (rahmen == 0 || rahmen == 19)) imRahmen = VektorbildRastern(*l.bild, 600 / 205.0);
+            WmfBelastungSetzen(0);
+            if (!erste) {
+                erste = l;
+                ersterRahmen = imRahmen;
+                continue;
+            }
+            ASSERT_EQ(bool(l.bild), bool(erste->bild)) << rahmen << ": " << l.fehler.toStdString();
+            EXPECT_EQ(l.fehler, erste->fehler) << rahmen;
+            if (l.bild) {
+                EXPECT_EQ(l.bild->bild, erste->bild->bild) << rahmen;
+            }
+            if (rahmen == 19 && l.bild) {
+                EXPECT_EQ(imRahmen, ersterRahmen);
+            }
+        }
+    }
+}
 
 // Every record costs the rasteriser in proportion to the records before it, at any raster size: a
 // drawing of thousands of records is rasterised once and drawn from that raster at every size; one
@@ -397,8 +755,8 @@ TEST(BildDatei, WmfMitTausendenSaetzenWirdEinmalGerastert) {
     EXPECT_TRUE(z.fehler.contains(dir.filePath("zuviele.wmf"))) << z.fehler.toStdString();
 }
 
-// A drawing of 100,000 rectangles and no curve is refused for its many records, and says so: the
-// child that measures it runs out of time playing them, which is no matter of lines or curves.
+// A drawing of 100,000 rectangles and no curve is refused for its many records, and says so, whatever
+// time the child would have: it is no matter of lines or curves.
 TEST(BildDatei, WmfMitHunderttausendSaetzenNenntDieSaetze) {
     struct Zuruecksetzen {
         ~Zuruecksetzen() { WmfRechenzeitSetzen(0); }
@@ -409,7 +767,8 @@ TEST(BildDatei, WmfMitHunderttausendSaetzenNenntDieSaetze) {
         WmfRechenzeitSetzen(mikrosekunden);
         const Bildlesung l = BildLesen(dir.filePath("hunderttausend.wmf"));
         EXPECT_FALSE(l.bild);
-        EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("so viele Zeichenbefehle"))) << l.fehler.toStdString();
+        EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("so viele Zeichenbefehle")))
+            << l.fehler.toStdString();
         EXPECT_FALSE(l.fehler.contains("Kurven")) << l.fehler.toStdString();
     }
 }
@@ -429,7 +788,8 @@ TEST(BildDatei, WmfArbeitMitZeitgrenze) {
     WmfRechenzeitSetzen(1); // a microsecond: every piece of work is stopped
     const Bildlesung a = BildLesen(dir.filePath("a.wmf"));
     EXPECT_FALSE(a.bild);
-    EXPECT_TRUE(a.fehler.contains(QString::fromUtf8("Rechenzeit und wurde abgebrochen"))) << a.fehler.toStdString();
+    EXPECT_TRUE(a.fehler.contains(QString::fromUtf8("Rechenzeit und wurde abgebrochen")))
+        << a.fehler.toStdString();
     EXPECT_TRUE(a.fehler.contains(dir.filePath("a.wmf"))) << a.fehler.toStdString();
 
     WmfRechenzeitSetzen(0);
@@ -492,7 +852,8 @@ TEST(BildDatei, WmfOhneKindprozessMitMeldung) {
     WmfBelastungSetzen(0, true);
     const Bildlesung ohne = BildLesen(dir.filePath("z.wmf"));
     EXPECT_FALSE(ohne.bild);
-    EXPECT_TRUE(ohne.fehler.contains(QString::fromUtf8("keinen weiteren Prozess"))) << ohne.fehler.toStdString();
+    EXPECT_TRUE(ohne.fehler.contains(QString::fromUtf8("keinen weiteren Prozess")))
+        << ohne.fehler.toStdString();
     WmfBelastungSetzen(0);
     const Bildlesung mit = BildLesen(dir.filePath("z.wmf"));
     ASSERT_TRUE(mit.bild) << mit.fehler.toStdString();
@@ -522,7 +883,8 @@ TEST(BildDatei, WmfNachPcxImmerGleich) {
 // the raster made at load.
 TEST(BildDatei, WmfSeiteFuerDenDruckerInVollerGroesse) {
     QTemporaryDir dir;
-    ASSERT_TRUE(Schreiben(dir.filePath("a4.wmf"), WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255), 11906, 16838, 1440, 15)));
+    ASSERT_TRUE(Schreiben(dir.filePath("a4.wmf"),
+                          WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255), 11906, 16838, 1440, 15)));
     const Bildlesung l = BildLesen(dir.filePath("a4.wmf"));
     ASSERT_TRUE(l.bild) << l.fehler.toStdString();
     EXPECT_EQ(l.bild->groesse, QSize(596, 842));
@@ -661,7 +1023,8 @@ TEST(BildDatei, PcxUeberZwoelfMillionenBildpunktenWirdAbgewiesen) {
         } else {
             EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("%1 × %2 Bildpunkte").arg(f.breite).arg(f.hoehe)))
                 << l.fehler.toStdString();
-            EXPECT_TRUE(l.fehler.contains(QStringLiteral("12 Millionen Bildpunkte"))) << l.fehler.toStdString();
+            EXPECT_TRUE(l.fehler.contains(QStringLiteral("12 Millionen Bildpunkte")))
+                << l.fehler.toStdString();
         }
     }
 }
@@ -833,8 +1196,8 @@ TEST(BildDatei, GrossesBildWirdEinmalGelesenUndVerkleinertGehalten) {
     std::vector<QByteArray> zeilen(3001, QByteArray(3000, '0'));
     for (int y = 0; y < 1500; ++y)
         zeilen[size_t(y)].fill('1');
-    faelle.push_back({"gross.pcx", Pcx1Bit(zeilen, true, qRgb(255, 255, 255), qRgb(200, 0, 0)), QSize(3000, 3001),
-                      QSize(1500, 1501)});
+    faelle.push_back({"gross.pcx", Pcx1Bit(zeilen, true, qRgb(255, 255, 255), qRgb(200, 0, 0)),
+                      QSize(3000, 3001), QSize(1500, 1501)});
 #endif
     QTemporaryDir dir;
     for (const GrossesBildFall& f : faelle) {
@@ -857,6 +1220,68 @@ TEST(BildDatei, GrossesBildWirdEinmalGelesenUndVerkleinertGehalten) {
         EXPECT_EQ(lead.Bild().size(), f.gehalten) << "nothing is made larger than what is kept";
         EXPECT_EQ(BildDekodierZaehler(), gelesen + 1);
     }
+}
+
+// A PNG of 16 bits a channel, RGB, its rows a colour ramp; written row by row through zlib.
+QByteArray Png16Bit(int breite, int hoehe) {
+    auto be32 = [](QByteArray& b, quint32 v) {
+        for (int s : {24, 16, 8, 0})
+            b.append(char((v >> s) & 0xff));
+    };
+    auto abschnitt = [&](QByteArray& png, const char* art, const QByteArray& inhalt) {
+        be32(png, quint32(inhalt.size()));
+        const QByteArray typInhalt = QByteArray(art) + inhalt;
+        png += typInhalt;
+        be32(png, quint32(crc32(0, reinterpret_cast<const Bytef*>(typInhalt.constData()),
+                                uInt(typInhalt.size()))));
+    };
+    QByteArray png("\x89PNG\r\n\x1a\n", 8), kopf;
+    be32(kopf, quint32(breite));
+    be32(kopf, quint32(hoehe));
+    kopf.append(char(16)).append(char(2)).append(char(0)).append(char(0)).append(char(0));
+    abschnitt(png, "IHDR", kopf);
+    z_stream z{};
+    deflateInit(&z, 6);
+    QByteArray zeile(1 + qsizetype(breite) * 6, '\0'), gepackt;
+    for (int x = 0; x < breite; ++x)
+        zeile[1 + 6 * x] = char(x * 255 / breite); // red's high byte
+    std::vector<unsigned char> puffer(1 << 16);
+    for (int y = 0; y <= hoehe; ++y) {
+        z.next_in = reinterpret_cast<Bytef*>(zeile.data());
+        z.avail_in = y < hoehe ? uInt(zeile.size()) : 0;
+        do {
+            z.next_out = puffer.data();
+            z.avail_out = uInt(puffer.size());
+            deflate(&z, y < hoehe ? Z_NO_FLUSH : Z_FINISH);
+            gepackt.append(reinterpret_cast<const char*>(puffer.data()),
+                           qsizetype(puffer.size() - z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    abschnitt(png, "IDAT", gepackt);
+    abschnitt(png, "IEND", QByteArray());
+    return png;
+}
+
+// Qt decodes a 16-bit PNG at eight bytes a pixel: 5,000 × 5,000 of them need 200 MB, over the
+// picture cap. Such a valid file is too large, and the message says so and names the cap; a small
+// one of the same kind is read.
+TEST(BildDatei, SechzehnBitPngUeberDerGrenzeIstZuGross) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(Schreiben(dir.filePath("tiefe.png"), Png16Bit(5000, 5000)));
+    const Bildlesung gross = BildLesen(dir.filePath("tiefe.png"));
+    EXPECT_FALSE(gross.bild);
+    EXPECT_TRUE(gross.fehler.contains(QString::fromUtf8("ist zu groß (5000 × 5000 Bildpunkte)")))
+        << gross.fehler.toStdString();
+    EXPECT_TRUE(gross.fehler.contains(QStringLiteral("bis 128 MB Speicher"))) << gross.fehler.toStdString();
+    EXPECT_FALSE(gross.fehler.contains(QString::fromUtf8("beschädigt"))) << gross.fehler.toStdString();
+    EXPECT_TRUE(gross.fehler.contains(dir.filePath("tiefe.png"))) << gross.fehler.toStdString();
+
+    ASSERT_TRUE(Schreiben(dir.filePath("klein.png"), Png16Bit(300, 200)));
+    const Bildlesung klein = BildLesen(dir.filePath("klein.png"));
+    ASSERT_TRUE(klein.bild) << klein.fehler.toStdString();
+    EXPECT_EQ(klein.bild->groesse, QSize(300, 200));
+    EXPECT_EQ(qRed(klein.bild->bild.pixel(299, 10)), 298 * 255 / 300);
 }
 
 TEST(BildDatei, JpegMitDatenHinterDemEndeIstVollstaendig) {

@@ -338,7 +338,7 @@ void frmDrucken::TextStart_Change() {
 
 bool frmDrucken::Druckbar() {
     // What cannot print is said before anything is asked, and the box to correct gets the keyboard.
-    auto ablehnen = [this](QLineEdit* kasten, const QString& text) {
+    auto ablehnen = [](QLineEdit* kasten, const QString& text) {
         Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, QStringLiteral("Drucken"));
         kasten->setFocus(Qt::OtherFocusReason);
         kasten->selectAll();

@@ -5,6 +5,8 @@
 // once per run, not once per label (the counters "Laden_erster_Lauf" and "Laden_je_Lauf" count the
 // picture loads of the imaging control).
 
+#include "Programmordner.h"
+
 #include "calendar/Feiertage.h"
 #include "files/modDaten.h"
 #include "model/Zahlen.h"
@@ -13,42 +15,21 @@
 #include "platform/QtDruckziel.h"
 #include "render/ModDrucken.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 QString Werksordner(const QString& edition) {
-    return QStringLiteral(QX_QUELLORDNER "/data/editionen/") +
-           edition + u'/';
+    return QStringLiteral(QX_QUELLORDNER "/data/editionen/") + edition + u'/';
 }
-
-// A program folder of its own and the PDF entry of the system's printers.
-struct Umgebung {
-    Umgebung() : alt(QDir::currentPath()) {
-        QDir::setCurrent(ordner.path());
-        ZustandZuruecksetzen();
-        StartwerteSetzen();
-        ziel.AktuellenSetzen(Druckziel::PdfName());
-        ziel.AusgabedateiSetzen(ordner.filePath(QStringLiteral("ausgabe.pdf")));
-    }
-    ~Umgebung() {
-        QDir::setCurrent(alt);
-        ZustandZuruecksetzen();
-    }
-    QTemporaryDir ordner;
-    QString alt;
-    QtDruckziel ziel;
-};
 
 // (a) The month calendar (type 4) of 2027 from its shipped design, with every holiday, pages 1
 // to n.
 void Druck_Monatskalender(benchmark::State& state) {
-    Umgebung u;
+    Pdfordner u(QStringLiteral("ausgabe.pdf"));
     G.Programmname = QStringLiteral("DU Vuzavedo");
     EditionWaehlen();
     G.Zedazorijahr = 2027;
@@ -77,7 +58,7 @@ BENCHMARK(Druck_Monatskalender)->Arg(1)->Arg(6)->Arg(12)->Unit(benchmark::kMilli
 // (b) A 3 x 10 sheet of 70 x 29.7 mm labels, one label per record over n records (the address in
 // four data fields) and a 1600 x 1200 JPEG in a 20 x 15 mm frame on every label.
 void Druck_Etikettenserie(benchmark::State& state) {
-    Umgebung u;
+    Pdfordner u(QStringLiteral("ausgabe.pdf"));
     G.Programmname = QStringLiteral("QX Etikett");
     EditionWaehlen();
     G.Seite.Randlinks = 0;
@@ -110,7 +91,7 @@ void Druck_Etikettenserie(benchmark::State& state) {
         p.fillRect(bild.rect(), QColor(30, 90, 160));
         p.fillRect(QRect(200, 150, 1200, 900), QColor(240, 200, 40));
     }
-    const QString datei = u.ordner.filePath(QStringLiteral("logo.jpg"));
+    const QString datei = u.Pfad(QStringLiteral("logo.jpg"));
     if (!bild.save(datei)) {
         state.SkipWithError("Bild nicht geschrieben");
         return;

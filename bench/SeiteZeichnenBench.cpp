@@ -2,6 +2,8 @@
 //   ninja -C build qx_bench && build/qx_bench --benchmark_filter=SeiteZeichnen
 // Build with -DCMAKE_BUILD_TYPE=Release for numbers that mean something.
 
+#include "Programmordner.h"
+
 #include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/Rasterflaeche.h"
@@ -10,41 +12,16 @@
 #include "render/ModDTP.h"
 #include "support/Rahmenseite.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 namespace {
 
-// Fonts and painting need the application object; the benchmarks share one.
-void Anwendung() {
-    if (QCoreApplication::instance()) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "qx_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
-
 // A started program in a temporary program folder, with a canvas sized as the zoom sizes it.
 class Seite {
 public:
-    Seite() {
-        Anwendung();
-        QDir::setCurrent(m_ordner.path());
-        ZustandZuruecksetzen();
-        StartwerteSetzen();
-        G.Zeichensperre = 0;
-    }
-    ~Seite() {
-        G.PictureSeite = nullptr;
-        ZustandZuruecksetzen();
-    }
     void Leinwand(double zoom, double breite, double hoehe) {
         G.Zoom = zoom;
         m_leinwand.Width(breite * G.Einheitenfaktor * zoom / 100);
@@ -56,24 +33,15 @@ public:
         SeiteZeichnen();
         benchmark::DoNotOptimize(m_leinwand.Bild().constBits());
     }
-    QString Pfad(const QString& name) const { return m_ordner.filePath(name); }
+    QString Pfad(const QString& name) const { return m_programm.Pfad(name); }
     QSize Pixel() const { return m_leinwand.Pixelgroesse(); }
     void Ausschnitt(const QRect& teil) { m_leinwand.Ausschnitt(teil); }
     QRect Teil() const { return m_leinwand.Ausschnitt(); }
 
 private:
-    QTemporaryDir m_ordner;
+    Programmordner m_programm;
     Rasterflaeche m_leinwand;
 };
-
-void Rahmen(int i, double x, double y, double breite, double hoehe) {
-    ClassRahmen& r = G.Rahmenliste[size_t(i)];
-    r.X = x;
-    r.Y = y;
-    r.Breite = breite;
-    r.Hoehe = hoehe;
-    r.Sichtbar = -1;
-}
 
 // (a) A label of the label edition, 99.1 x 67.7 mm on a 2 x 4 sheet, with a gradient card and a
 // design, every data field and every template text filled, placeholders included.
@@ -100,7 +68,7 @@ void Etikettseite(Seite& s) {
         t.Textstring = i <= 20 ? QStringLiteral("#Feld%1 #Datum").arg(i % 10 + 21) : QString();
         t.FontSize = Wert(i <= 20 ? 8 : 10);
         t.Bold = i == 23 ? -1 : 0;
-        Rahmen(i, 150 + (i > 20 ? 0 : 420), 40 + 60 * ((i - 1) % 10), 400, 60);
+        Rahmenseite::Rahmen(i, 150 + (i > 20 ? 0 : 420), 40 + 60 * ((i - 1) % 10), 400, 60);
     }
     s.Leinwand(150, e.Breite, e.Hoehe);
 }

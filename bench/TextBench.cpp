@@ -6,6 +6,8 @@
 // (b) a text of one line of 1 MiB (the longest line a document can hold) drawn at 400 % as the
 // window shows it, a 1000 x 700 part of the page.
 
+#include "Programmordner.h"
+
 #include "model/Zahlen.h"
 #include "model/modinit.h"
 #include "platform/QtDruckziel.h"
@@ -14,47 +16,20 @@
 #include "render/ModDTP.h"
 #include "render/ModDrucken.h"
 #include "support/Pdf.h"
+#include "support/Rahmenseite.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A program folder of its own for a started program.
-struct Programmordner {
-    Programmordner() : alt(QDir::currentPath()) {
-        QDir::setCurrent(ordner.path());
-        ZustandZuruecksetzen();
-        StartwerteSetzen();
-        G.Zeichensperre = 0;
-    }
-    ~Programmordner() {
-        G.PictureSeite = nullptr;
-        QDir::setCurrent(alt);
-        ZustandZuruecksetzen();
-    }
-    QTemporaryDir ordner;
-    QString alt;
-};
-
-void Rahmen(int i, double x, double y, double breite, double hoehe) {
-    ClassRahmen& r = G.Rahmenliste[size_t(i)];
-    r.X = x;
-    r.Y = y;
-    r.Breite = breite;
-    r.Hoehe = hoehe;
-    r.Sichtbar = -1;
-}
 
 // (a) Ten 85 x 55 mm cards on A4, two across and five down; on each the name in 13 points bold,
 // turned by 10 degrees, with a blended shadow of 15 % and a gradient from dark blue to red along
 // it, and the firm below it, plain.
 void Text_Verlaufskartenbogen(benchmark::State& state) {
-    Programmordner p;
+    Pdfordner p(QStringLiteral("karten.pdf"));
     G.Programmname = QStringLiteral("DE Vodezazedozi");
     EditionWaehlen();
     G.Seite.Randlinks = 150;
@@ -80,31 +55,27 @@ void Text_Verlaufskartenbogen(benchmark::State& state) {
     name.ColorCircle = 1;
     name.Color1 = FarbeBilden(0, 0, 128);
     name.Color2 = FarbeBilden(200, 0, 0);
-    Rahmen(1, 40, 30, 780, 270);
+    Rahmenseite::Rahmen(1, 40, 30, 780, 270);
     ClassSchrift& firma = G.Schriftliste[2];
     firma.Textstring = QString::fromUtf8("Groessl & Söhne Steuerberatung GmbH");
     firma.FontSize = Wert(10);
-    Rahmen(2, 40, 330, 780, 80);
+    Rahmenseite::Rahmen(2, 40, 330, 780, 80);
 
-    QtDruckziel ziel;
-    ziel.AktuellenSetzen(Druckziel::PdfName());
-    const QString pdf = p.ordner.filePath(QStringLiteral("karten.pdf"));
-    ziel.AusgabedateiSetzen(pdf);
     Druckauftrag auftrag;
     auftrag.Option6 = true; // one whole sheet of the card
     for (auto _ : state)
-        Drucken(auftrag, ziel);
-    state.counters["PDF_MB"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
+        Drucken(auftrag, p.ziel);
+    state.counters["PDF_MB"] = double(QFileInfo(p.pdf).size()) / (1024.0 * 1024.0);
     QElapsedTimer uhr;
     uhr.start();
-    const QImage seite = Pdf::Seitenbild(pdf, 1, 300, p.ordner.path());
+    const QImage seite = Pdf::Seitenbild(p.pdf, 1, 300, p.ordner.path());
     state.counters["Rastern_s"] = double(uhr.nsecsElapsed()) / 1e9;
     if (seite.isNull()) state.SkipWithError("pdftoppm hat die Seite nicht gerastert");
     // QX_TEXTBENCH_PDF names a file to keep the sheet in, to look at.
     const QString behalten = qEnvironmentVariable("QX_TEXTBENCH_PDF");
     if (!behalten.isEmpty()) {
         QFile::remove(behalten);
-        QFile::copy(pdf, behalten);
+        QFile::copy(p.pdf, behalten);
     }
 }
 BENCHMARK(Text_Verlaufskartenbogen)->Unit(benchmark::kMillisecond);
@@ -136,7 +107,7 @@ void Text_ZeileEinMiB400(benchmark::State& state) {
         t.Color1 = FarbeBilden(200, 0, 0);
         t.Color2 = FarbeBilden(0, 0, 200);
     }
-    Rahmen(1, 100, 100, 1900, 100);
+    Rahmenseite::Rahmen(1, 100, 100, 1900, 100);
     Rasterflaeche leinwand;
     G.Zoom = 400;
     leinwand.Width(G.Seite.Breite * G.Einheitenfaktor * 4);

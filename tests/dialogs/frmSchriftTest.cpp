@@ -12,6 +12,7 @@
 #include "render/modSchrift.h"
 #include "support/FakeFarbwahl.h"
 #include "support/Fakes.h"
+#include "support/Kommagroessen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,16 +181,7 @@ TEST_F(Textdialog, GetippteGroesseWirdNichtErgaenzt) {
 // A German decimal comma typed into the size box is the size taken, under either number format;
 // the dialog shows a size with a fraction with the user's decimal sign.
 TEST_F(Textdialog, GroesseMitDeutschemKomma) {
-    struct Fall {
-        Zahlenformat format;
-        const char* eingabe;
-        double gespeichert;
-        const char* angezeigt;
-    };
-    const Fall faelle[] = {{Zahlenformat::Komma(), "8,5", 8.5, "8,5"},
-                           {Zahlenformat::Komma(), "11.5", 11.5, "11,5"},
-                           {Zahlenformat::Punkt(), "8,5", 8.5, "8.5"}};
-    for (const Fall& f : faelle) {
+    for (const Kommagroesse& f : Kommagroessen()) {
         SCOPED_TRACE(f.eingabe);
         ZahlenformatSetzen(f.format);
         Element(31).FontSize = Wert(QStringLiteral("14"));

@@ -5,6 +5,7 @@
 // band is meant to be there).
 
 #include "support/Fakes.h"
+#include "support/Werksedition.h"
 
 #include "files/modDaten.h"
 #include "model/modinit.h"
@@ -235,28 +236,6 @@ void Pruefen(const Druckbild& bild, int beiseite = 0) {
             }
 }
 
-// A program folder of an edition as the factory ships it, with its template open.
-void starten(Programmumgebung& u, const char* edition) {
-    const QString quelle = QStringLiteral(QX_QUELLORDNER "/data/editionen/") + QString::fromLatin1(edition);
-    QDir().mkpath(u.Pfad("daten"));
-    for (const QString& n : QDir(quelle).entryList(QDir::Files))
-        QFile::copy(quelle + u'/' + n, u.Pfad(n));
-    for (const QString& n : QDir(quelle + "/daten").entryList(QDir::Files))
-        QFile::copy(quelle + "/daten/" + n, u.Pfad("daten/" + n));
-    ZustandZuruecksetzen();
-    StartwerteSetzen();
-    IniLesen();
-    EditionWaehlen();
-    G.LadeDatei = "neu";
-    ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
-}
-
-void layoutAnwenden(Programmumgebung& u, int n) {
-    G.LadeDatei = G.Programmordner + QStringLiteral("Layout%1.lay").arg(n);
-    LayoutLaden();
-    ASSERT_TRUE(u.nachrichten.meldungen.empty()) << n;
-}
-
 // Typing into a panel box: the box takes the focus (its frame becomes current), then the text.
 void tippen(int i, const QString& text) {
     G.AktRahmen = i;
@@ -299,7 +278,7 @@ void etikettTippen(const char* const (&eintraege)[15]) {
 // each place at once.
 TEST(WerksdatenDruckbild, EtikettvorlageBandMitLangenEintraegen) {
     Programmumgebung u;
-    starten(u, "etiketten");
+    Werksedition::Starten(u, "etiketten");
     etikettTippen(Langeintraege);
     Pruefen(Zeichnen());
 }
@@ -310,8 +289,8 @@ TEST(WerksdatenDruckbild, EtikettlayoutsMitJedemTextfeld) {
     Programmumgebung u;
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE("Layout" + std::to_string(n));
-        starten(u, "etiketten");
-        layoutAnwenden(u, n);
+        Werksedition::Starten(u, "etiketten");
+        Werksedition::LayoutAnwenden(u, n);
         etikettTippen(Kurzeintraege);
         Pruefen(Zeichnen());
     }
@@ -352,7 +331,7 @@ TEST(WerksdatenDruckbild, KartenvorlageKontaktblock) {
     Programmumgebung u;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.email);
-        starten(u, "visitenkarten");
+        Werksedition::Starten(u, "visitenkarten");
         karteTippen();
         tippen(27, QString::fromUtf8(f.email));
         tippen(28, QString::fromUtf8(f.web));
@@ -367,8 +346,8 @@ TEST(WerksdatenDruckbild, KartenlayoutsMitLangenAngaben) {
     Programmumgebung u;
     for (int n : {1, 2, 3, 5}) {
         SCOPED_TRACE("Layout" + std::to_string(n));
-        starten(u, "visitenkarten");
-        layoutAnwenden(u, n);
+        Werksedition::Starten(u, "visitenkarten");
+        Werksedition::LayoutAnwenden(u, n);
         karteTippen();
         Pruefen(Zeichnen(), 30);
     }
@@ -377,15 +356,13 @@ TEST(WerksdatenDruckbild, KartenlayoutsMitLangenAngaben) {
 // Each of the 19 sample cards keeps the texts on the card and off its ornaments.
 TEST(WerksdatenDruckbild, BeispielkartenMitLangenAngaben) {
     Programmumgebung u;
-    starten(u, "visitenkarten");
+    Werksedition::Starten(u, "visitenkarten");
     const QStringList designs = QDir(u.Pfad("daten")).entryList({"design*.qxv"}, QDir::Files);
     ASSERT_EQ(designs.size(), 19);
     for (const QString& name : designs) {
         SCOPED_TRACE(name.toStdString());
-        starten(u, "visitenkarten");
-        G.LadeDatei.clear();
-        G.AktuelleDatei = G.Programmordner + "daten\\" + name;
-        ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
+        Werksedition::Starten(u, "visitenkarten");
+        ASSERT_NO_FATAL_FAILURE(Werksedition::VorlageLaden(name));
         karteTippen();
         Pruefen(Zeichnen(), 30);
     }

@@ -8,6 +8,7 @@
 // clip keeps it off paper.
 
 #include "support/Fakes.h"
+#include "support/Werksedition.h"
 
 #include "files/modDaten.h"
 #include "model/Zahlen.h"
@@ -24,10 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString editionsordner(const char* ordner) {
-    return QStringLiteral(QX_QUELLORDNER "/data/editionen/") + QString::fromLatin1(ordner);
-}
 
 enum class Art { Briefkopf, Visitenkarten, Etiketten };
 
@@ -90,39 +87,10 @@ QString LangerText(Art art, int i) {
     return QString::fromUtf8(LangeFelder[(i - 1) % 10]);
 }
 
-void starten(Programmumgebung& u, const Edition& e) {
-    const QString quelle = editionsordner(e.ordner);
-    QDir().mkpath(u.Pfad("daten"));
-    for (const QString& n : QDir(quelle).entryList(QDir::Files))
-        QFile::copy(quelle + u'/' + n, u.Pfad(n));
-    for (const QString& n : QDir(quelle + "/daten").entryList(QDir::Files))
-        QFile::copy(quelle + "/daten/" + n, u.Pfad("daten/" + n));
-    ZustandZuruecksetzen();
-    StartwerteSetzen();
-    IniLesen();
-    EditionWaehlen();
-    G.LadeDatei = "neu";
-    ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
-}
-
-void layoutAnwenden(Programmumgebung& u, int n) {
-    const QString name = QStringLiteral("Layout%1.lay").arg(n);
-    ASSERT_TRUE(QFile::exists(u.Pfad(name))) << name.toStdString();
-    G.LadeDatei = G.Programmordner + name;
-    LayoutLaden();
-    ASSERT_TRUE(u.nachrichten.meldungen.empty()) << name.toStdString();
-}
-
 // The template, then layout n (none for 0).
 void mitLayout(Programmumgebung& u, const Edition& e, int n) {
-    starten(u, e);
-    if (n > 0) layoutAnwenden(u, n);
-}
-
-void vorlageLaden(const QString& name) {
-    G.LadeDatei.clear();
-    G.AktuelleDatei = G.Programmordner + "daten\\" + name;
-    ASSERT_TRUE(DateiLaden()) << LetzterLadefehler().toStdString();
+    Werksedition::Starten(u, e.ordner);
+    if (n > 0) Werksedition::LayoutAnwenden(u, n);
 }
 
 // The texts the user can type into: the letterhead's sender texts and bank lines, the card's data
@@ -323,9 +291,9 @@ TEST_P(WerksdatenLage, LangeTexteAufDerKarteUndNebeneinander) {
     const int layouts = e.art == Art::Briefkopf ? 5 : 0;
     for (const QString& name : designs) {
         for (int n = 0; n <= layouts; ++n) {
-            starten(u, e);
-            vorlageLaden(name);
-            if (n > 0) layoutAnwenden(u, n);
+            Werksedition::Starten(u, e.ordner);
+            Werksedition::VorlageLaden(name);
+            if (n > 0) Werksedition::LayoutAnwenden(u, n);
             tippen(e.art, Eingabefelder(e.art));
             pruefen(e, name.toStdString() + (n > 0 ? " Layout" + std::to_string(n) : ""));
         }
@@ -343,12 +311,12 @@ TEST_P(WerksdatenLage, GetippteTexteBleibenNachDemLayout) {
     Programmumgebung u;
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE("Layout" + std::to_string(n));
-        starten(u, e);
+        Werksedition::Starten(u, e.ordner);
         std::vector<int> felder = Eingabefelder(e.art);
         // The letterhead's bank lines are hidden until typed, in the template as in every layout.
         std::erase_if(felder, [&](int i) { return e.art == Art::Briefkopf && i > 10; });
         tippen(e.art, felder);
-        layoutAnwenden(u, n);
+        Werksedition::LayoutAnwenden(u, n);
         for (int i : felder) {
             if (i > 20) continue; // data fields always show
             const bool festBeiEtiketten = e.art == Art::Etiketten && i > 1;
@@ -397,7 +365,7 @@ TEST(WerksdatenLage, EtikettAbsenderWoDerNameEsSagt) {
 TEST(WerksdatenLage, EtikettFesttexteNebenDerAdresse) {
     Programmumgebung u;
     const Edition e{"etiketten", Art::Etiketten};
-    starten(u, e);
+    Werksedition::Starten(u, e.ordner);
     for (int f = 1; f <= 10; ++f) {
         const ClassRahmen& fest = G.Rahmenliste[size_t(f)];
         const QRectF a(fest.X, fest.Y, fest.Breite, fest.Hoehe);

@@ -5,6 +5,7 @@
 #include "mainwindow/Textleiste.h"
 #include "render/Leinwand.h"
 #include "render/ModDTP.h"
+#include "support/Kommagroessen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +50,15 @@ struct Textleiste_ : ::testing::Test {
     }
     QAction* Knopf(const char* s) { return w->Knopf(w->Toolbar3, QString::fromUtf8(s)); }
     ClassSchrift& E() { return G.Schriftliste[4]; }
+    // A size typed into the size box over what it shows, key by key, and taken with Enter.
+    void GroesseTippen(const char* eingabe) {
+        QLineEdit* feld = w->Combo3->lineEdit();
+        feld->selectAll();
+        Taste(feld, Qt::Key_Backspace);
+        for (QChar c : QString::fromUtf8(eingabe))
+            Taste(feld, 0, c);
+        Taste(feld, Qt::Key_Return);
+    }
     void Oeffner() {
         for (Dialogart art : {Dialogart::Schrift, Dialogart::Linie, Dialogart::Position})
             Dialogoeffner::Setzen(art, [this, art](int tab) { geoeffnet.emplace_back(art, tab); });
@@ -142,16 +152,11 @@ TEST_F(Textleiste_, GroesseMitEnter) {
         double gespeichert;
     };
     const Fall faelle[] = {{"0", 4}, {"-5", 4}, {"abc", 4}, {"", 4}, {"3.5", 4}, {"11", 11}, {"10", 10}};
-    QLineEdit* feld = w->Combo3->lineEdit();
     const int eintraege = w->Combo3->count();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe);
         E().FontSize = Wert(20.0);
-        feld->selectAll();
-        Taste(feld, Qt::Key_Backspace);
-        for (QChar c : QString::fromUtf8(f.eingabe))
-            Taste(feld, 0, c);
-        Taste(feld, Qt::Key_Return);
+        GroesseTippen(f.eingabe);
         EXPECT_DOUBLE_EQ(E().FontSize.Zahl(), f.gespeichert);
         EXPECT_EQ(w->Combo3->count(), eintraege);
     }
@@ -160,27 +165,11 @@ TEST_F(Textleiste_, GroesseMitEnter) {
 // A German decimal comma is taken as typed, key by key, under either number format, and a size
 // with a fraction is shown with the user's decimal sign.
 TEST_F(Textleiste_, GroesseMitDeutschemKomma) {
-    struct Fall {
-        Zahlenformat format;
-        const char* eingabe;
-        double gespeichert;
-        const char* angezeigt;
-    };
-    const Fall faelle[] = {{Zahlenformat::Komma(), "8,5", 8.5, "8,5"},
-                           {Zahlenformat::Komma(), "10.25", 10.25, "10,25"},
-                           {Zahlenformat::Komma(), "3,5", 4, "4"},
-                           {Zahlenformat::Punkt(), "8,5", 8.5, "8.5"},
-                           {Zahlenformat::Punkt(), "13.5", 13.5, "13.5"}};
-    QLineEdit* feld = w->Combo3->lineEdit();
-    for (const Fall& f : faelle) {
+    for (const Kommagroesse& f : Kommagroessen()) {
         SCOPED_TRACE(std::string(f.eingabe) + " " + QString(f.format.Dezimal).toStdString());
         ZahlenformatSetzen(f.format);
         E().FontSize = Wert(20.0);
-        feld->selectAll();
-        Taste(feld, Qt::Key_Backspace);
-        for (QChar c : QString::fromUtf8(f.eingabe))
-            Taste(feld, 0, c);
-        Taste(feld, Qt::Key_Return);
+        GroesseTippen(f.eingabe);
         EXPECT_DOUBLE_EQ(E().FontSize.Zahl(), f.gespeichert);
         // The element is shown again when its frame is marked anew.
         w->TextleisteAktualisieren();

@@ -17,6 +17,7 @@
 #include "render/ModDrucken.h"
 #include "support/Pdf.h"
 #include "support/Rahmenseite.h"
+#include "support/Verlaufskarten.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,30 +33,7 @@ void Text_Verlaufskartenbogen(benchmark::State& state) {
     Pdfordner p(QStringLiteral("karten.pdf"));
     G.Programmname = QStringLiteral("DE Vodezazedozi");
     EditionWaehlen();
-    G.Seite.Randlinks = 150;
-    G.Seite.Randoben = 130;
-    G.Etikett.Anzahl_x = 2;
-    G.Etikett.Anzahl_y = 5;
-    G.Etikett.Breite = 850;
-    G.Etikett.Hoehe = 550;
-    G.Etikett.Abstand_x = 0;
-    G.Etikett.Abstand_y = 0;
-    ClassSchrift& name = G.Schriftliste[1];
-    name.Textstring = QString::fromUtf8("Katharina Müller-Lüdenscheid");
-    name.FontSize = Wert(13);
-    name.Bold = -1;
-    name.Angle = 10;
-    name.AusrichtungH = 1; // as the text dialog stores a turned text: centred in its frame
-    name.AusrichtungV = 1;
-    name.ShadowDeep = 15;
-    name.ShadowType = 2;
-    name.ShadowAngle = 45;
-    name.ShadowColor1 = FarbeBilden(120, 120, 120);
-    name.ShadowColor2 = FarbeBilden(255, 255, 255);
-    name.ColorCircle = 1;
-    name.Color1 = FarbeBilden(0, 0, 128);
-    name.Color2 = FarbeBilden(200, 0, 0);
-    Rahmenseite::Rahmen(1, 40, 30, 780, 270);
+    Verlaufskartenbogen(FarbeBilden(0, 0, 128), FarbeBilden(200, 0, 0));
     ClassSchrift& firma = G.Schriftliste[2];
     firma.Textstring = QString::fromUtf8("Groessl & Söhne Steuerberatung GmbH");
     firma.FontSize = Wert(10);

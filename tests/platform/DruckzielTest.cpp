@@ -3,6 +3,7 @@
 
 #include "support/Fakes.h"
 #include "support/Pdf.h"
+#include "support/Verlaufskarten.h"
 
 #include "files/Einstellungen.h"
 #include "model/Zahlen.h"
@@ -164,37 +165,9 @@ TEST_F(PdfDruck, VerlaufskartenbogenKleinUndAufJederKarteVonBlauNachRot) {
     G.Visitenkartenmodus = -1;
     G.Seite.Breite = 2100;
     G.Seite.Hoehe = 2970;
-    G.Seite.Randlinks = 150;
-    G.Seite.Randoben = 130;
-    G.Etikett.Anzahl_x = 2;
-    G.Etikett.Anzahl_y = 5;
-    G.Etikett.Breite = 850;
-    G.Etikett.Hoehe = 550;
-    G.Etikett.Abstand_x = 0;
-    G.Etikett.Abstand_y = 0;
-    ClassSchrift& name = G.Schriftliste[1];
-    name.Textstring = QString::fromUtf8("Katharina Müller-Lüdenscheid");
-    name.fontname = QStringLiteral("Arial");
-    name.FontSize = Wert(13);
-    name.Bold = -1;
-    name.Angle = 10;
-    name.AusrichtungH = 1;
-    name.AusrichtungV = 1;
-    name.Sichtbar = -1;
-    name.ShadowDeep = 15;
-    name.ShadowType = 2;
-    name.ShadowAngle = 45;
-    name.ShadowColor1 = FarbeBilden(120, 120, 120);
-    name.ShadowColor2 = FarbeBilden(255, 255, 255);
-    name.ColorCircle = 1;
-    name.Color1 = FarbeBilden(0, 0, 160);
-    name.Color2 = FarbeBilden(220, 0, 0);
-    ClassRahmen& rahmen = G.Rahmenliste[1];
-    rahmen.X = 40;
-    rahmen.Y = 30;
-    rahmen.Breite = 780;
-    rahmen.Hoehe = 270;
-    rahmen.Sichtbar = -1;
+    Verlaufskartenbogen(FarbeBilden(0, 0, 160), FarbeBilden(220, 0, 0));
+    G.Schriftliste[1].fontname = QStringLiteral("Arial");
+    G.Schriftliste[1].Sichtbar = -1;
     Druckauftrag a;
     a.Option6 = true; // one full sheet
     Drucken(a, ziel);

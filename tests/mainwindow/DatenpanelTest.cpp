@@ -5,7 +5,11 @@
 #include "mainwindow/Datenpanel.h"
 #include "mainwindow/Panelschalter.h"
 #include "platform/Dateisystem.h"
+#include "platform/DruckzielAufzeichnung.h"
 #include "render/ModDTP.h"
+#include "render/ModDrucken.h"
+#include "render/Seitenzeichner.h"
+#include "render/modSchrift.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -61,6 +65,62 @@ struct Datenpanel_ : ::testing::Test {
 struct Briefkopfdatenpanel : Datenpanel_ {
     const char* Edition() const override { return "briefkopf"; }
 };
+
+// The label edition with its panel of fixed texts and data fields.
+struct Etikettendatenpanel : Datenpanel_ {
+    const char* Edition() const override { return "etiketten"; }
+};
+
+// What the user types into a fixed text of the label stays on the label whether the layout is
+// chosen before or after: on the screen and on every label of a serial print, the first included.
+TEST_F(Etikettendatenpanel, FesttextBleibtBeiJedemLayoutSichtbar) {
+    const QString text = QString::fromUtf8("Persönlich – vertraulich");
+    auto tippen = [&] {
+        QFocusEvent fokus(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(w->Text1[2], &fokus);
+        // Typed as the box reports it: its text changes, then the edit.
+        w->Text1[2]->setText(text);
+        emit w->Text1[2]->textEdited(text);
+        ASSERT_EQ(G.Schriftliste[2].Textstring, text);
+    };
+    // How often the text drawer writes text 2 with a text in it, on the screen and in print.
+    int gezeichnet = 0;
+    Zeichner().Schrift = [&](Zeichenflaeche& f, ClassSchrift& s, const ClassRahmen& r) {
+        if (&s == &G.Schriftliste[2] && s.Textstring == text) ++gezeichnet;
+        SchriftZeichnen(f, s, r);
+    };
+    for (int layout : {3, 4, 5}) {
+        for (bool zuerstTippen : {true, false}) {
+            SCOPED_TRACE(std::to_string(layout) +
+                         (zuerstTippen ? " getippt, dann Layout" : " Layout, dann getippt"));
+            Text1Setzen(2, QString());
+            if (zuerstTippen) {
+                ASSERT_NO_FATAL_FAILURE(tippen());
+            }
+            Klick(QStringLiteral("Command4_%1").arg(layout).toLatin1().constData());
+            if (!zuerstTippen) {
+                ASSERT_NO_FATAL_FAILURE(tippen());
+            }
+            EXPECT_NE(G.Rahmenliste[2].Sichtbar, 0);
+            gezeichnet = 0;
+            SeiteZeichnen();
+            EXPECT_EQ(gezeichnet, 1) << "Bildschirm";
+            // A serial print of three records, each on a label of its own.
+            G.Datensatzanzahl = 3;
+            G.Datentabelle.Dimensionieren(30, 3);
+            for (int r = 1; r <= 3; ++r)
+                G.Datentabelle(2, r) = Wert(QStringLiteral("Empfänger %1").arg(r));
+            DruckzielAufzeichnung ziel;
+            Druckauftrag a;
+            a.Adressoption = 4;
+            gezeichnet = 0;
+            Drucken(a, ziel);
+            EXPECT_EQ(gezeichnet, 3) << "Druck";
+            EXPECT_TRUE(u.nachrichten.meldungen.empty());
+        }
+    }
+    ZeichnerZuruecksetzen();
+}
 
 // "Daten" brings the sender fields back after any other panel, and no switcher makes a hidden
 // frame current, so a placeholder never lands in a frame the user cannot see.

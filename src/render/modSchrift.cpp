@@ -4,6 +4,7 @@
 #include "model/modinit.h"
 #include "platform/Zeichenflaeche.h"
 #include "render/Durchlaufgedaechtnis.h"
+#include "render/Rahmentextsatz.h"
 #include "render/modFonts.h"
 
 #include <QPointF>
@@ -281,6 +282,9 @@ struct Winkelvorgabewaechter {
 } // namespace
 
 void SchriftZeichnen(Zeichenflaeche& Ziel, ClassSchrift& Textelement, const ClassRahmen& Textrahmen) {
+    // A text of the template's frames that does not fit its place is drawn as the lines it is set
+    // into, each through this drawer.
+    if (RahmentextZeichnen(Ziel, Textelement, Textrahmen)) return;
     // 1. Overrides apply to this call's values only; the element keeps its own colour and angle.
     const int32_t farbe1 = G.Farbvorgabe > -1 ? G.Farbvorgabe : Textelement.Color1;
     const Winkelvorgabewaechter winkelvorgabe{G.Winkelvorgabe > -1};

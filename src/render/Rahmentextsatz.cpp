@@ -1,0 +1,202 @@
+#include "render/Rahmentextsatz.h"
+
+#include "model/Zahlen.h"
+#include "model/modinit.h"
+#include "platform/Rasterflaeche.h"
+#include "platform/Zeichenflaeche.h"
+#include "render/Durchlaufgedaechtnis.h"
+#include "render/modFonts.h"
+#include "render/modSchrift.h"
+
+#include <QSize>
+#include <algorithm>
+#include <map>
+
+ClassRahmen Textflaeche() {
+    ClassRahmen f;
+    if (G.Zedazorimodus != 0) return f;
+    if (G.Briefkopfmodus != 0) {
+        f.X = std::min(100.0, G.Seite.Breite / 4.0);
+        f.Breite = G.Seite.Breite - 2 * f.X;
+        f.Hoehe = G.Seite.Hoehe;
+    } else if (G.Visitenkartenmodus != 0 || G.Etikettmodus != 0) {
+        f.Breite = G.Etikett.Breite;
+        f.Hoehe = G.Etikett.Hoehe;
+    }
+    return f;
+}
+
+ClassRahmen Textplatz(const ClassRahmen& rahmen, const ClassRahmen& flaeche, double zeilenhoehe) {
+    ClassRahmen platz = rahmen;
+    const double links = std::max(rahmen.X, flaeche.X);
+    const double rechts = std::min(rahmen.X + rahmen.Breite, flaeche.X + flaeche.Breite);
+    const double oben = std::max(rahmen.Y, flaeche.Y);
+    const double unten =
+        std::min(std::max(rahmen.Y + rahmen.Hoehe, rahmen.Y + zeilenhoehe), flaeche.Y + flaeche.Hoehe);
+    platz.X = links;
+    platz.Y = oben;
+    platz.Breite = std::max(rechts - links, 0.0);
+    platz.Hoehe = std::max(unten - oben, 0.0);
+    return platz;
+}
+
+Zelltextsatz RahmentextSetzen(const QString& text, const ClassSchrift& element, const ClassRahmen& rahmen,
+                              const ClassRahmen& flaeche, const Textmesser& messen) {
+    const Textmesser mitZugabe = [&messen](const QString& zeile, double punkte) {
+        Zeilenmass m = messen(zeile, punkte);
+        m.Breite *= Satzzugabe;
+        return m;
+    };
+    const double punkte = Schriftgrad(element);
+    const Zeilenmass m = mitZugabe(text, punkte);
+    const ClassRahmen platz = Textplatz(rahmen, flaeche, m.Hoehe);
+    Zelltextsatz satz;
+    if (platz.Breite <= 0 || platz.Hoehe <= 0) return satz;
+    // Where the drawer puts the line in its own frame, by its alignment.
+    const bool einzeilig = !text.contains(u'\n') && !text.contains(u'\r');
+    const double links = element.AusrichtungH == 1   ? rahmen.X + rahmen.Breite / 2 - m.Breite / 2
+                         : element.AusrichtungH == 2 ? rahmen.X + rahmen.Breite - m.Breite
+                                                     : rahmen.X;
+    // Half a tenth either way: the drawer starts a line at whole tenths of a millimetre.
+    if (einzeilig && links >= platz.X - 0.5 && links + m.Breite <= platz.X + platz.Breite + 0.5) {
+        satz.Punkte = punkte;
+        satz.Zeilen.push_back(text);
+        satz.Rahmen.push_back(rahmen);
+        return satz;
+    }
+    Zelltextvorgabe vorgabe;
+    vorgabe.AusrichtungH = element.AusrichtungH;
+    vorgabe.AusrichtungV = element.AusrichtungV;
+    vorgabe.Punkte = punkte;
+    vorgabe.Mindestpunkte = std::min(punkte, KleinsterRahmengrad);
+    return ZelltextSetzen(text, platz, vorgabe, mitZugabe);
+}
+
+namespace {
+
+// Measures lines on a surface in the font the text drawer makes of the element at a scale, in
+// tenths of a millimetre of the page; its fonts live for one text.
+class Rahmenmesser {
+public:
+    Rahmenmesser(Zeichenflaeche& flaeche, const ClassSchrift& element, double zoom)
+        : m_flaeche(flaeche), m_element(element), m_zoom(zoom) {
+        const int satz = SchriftZeichensatz(element.fontname);
+        m_zeichensatz = satz < 0 ? Gdi::DEFAULT_CHARSET : uint8_t(satz);
+        const double k = zoom * G.Einheitenfaktor;
+        m_zehntelX = 1440.0 / flaeche.GetDeviceCaps(Gdi::LOGPIXELSX) / k;
+        m_zehntelY = 1440.0 / flaeche.GetDeviceCaps(Gdi::LOGPIXELSY) / k;
+    }
+    ~Rahmenmesser() {
+        for (const auto& [grad, schrift] : m_schriften)
+            m_flaeche.DeleteObject(schrift);
+    }
+    Rahmenmesser(const Rahmenmesser&) = delete;
+    Rahmenmesser& operator=(const Rahmenmesser&) = delete;
+
+    Zeilenmass operator()(const QString& zeile, double punkte) {
+        const int alt = m_flaeche.SelectObject(Schrift(punkte));
+        const int abstand = m_flaeche.SetTextCharacterExtra(m_element.CharSpace);
+        const QSize s = m_flaeche.GetTextExtentPoint32(zeile);
+        m_flaeche.SetTextCharacterExtra(abstand);
+        m_flaeche.SelectObject(alt);
+        return {s.width() * m_zehntelX, s.height() * m_zehntelY};
+    }
+
+private:
+    int Schrift(double punkte) {
+        auto it = m_schriften.find(punkte);
+        if (it != m_schriften.end()) return it->second;
+        ClassSchrift probe = m_element;
+        probe.FontSize = Wert(punkte);
+        const LogFont lf =
+            SchriftBeschreiben(probe, 0, m_zoom, m_flaeche.GetDeviceCaps(Gdi::LOGPIXELSY), m_zeichensatz);
+        return m_schriften[punkte] = m_flaeche.CreateFontIndirect(lf);
+    }
+
+    Zeichenflaeche& m_flaeche;
+    const ClassSchrift& m_element;
+    double m_zoom;
+    uint8_t m_zeichensatz = 0;
+    double m_zehntelX = 0, m_zehntelY = 0;
+    std::map<double, int> m_schriften;
+};
+
+// Texts are set by one measure for every target, the page as a 96 dpi picture enlarged 12.5
+// times (as fine as a 1,200 dpi print): a text is made smaller and broken at the same words on
+// screen, in the page picture and in print, whatever the zoom makes of its font's pixels.
+constexpr double Messzoom = 12.5;
+
+Zeichenflaeche& Messflaeche() {
+    // Lives as long as the program: its fonts must not outlast the application's font database.
+    static Rasterflaeche* eigene = new Rasterflaeche();
+    return *eigene;
+}
+
+// The frame index of `rahmen` when it is one of the template's text frames 1 to 30 in the frame
+// list; 0 for any other frame (a drawer's working frame, a dialog's preview).
+int Vorlagenrahmen(const ClassRahmen& rahmen) {
+    const std::vector<ClassRahmen>& liste = G.Rahmenliste;
+    if (liste.size() < 2 || &rahmen < liste.data() + 1 || &rahmen >= liste.data() + liste.size()) return 0;
+    const int i = int(&rahmen - liste.data());
+    return i <= 30 ? i : 0;
+}
+
+// Puts the element's own text and size back however the drawing ends.
+struct Elementwaechter {
+    ClassSchrift& element;
+    QString text;
+    Wert grad;
+    ~Elementwaechter() {
+        element.Textstring = text;
+        element.FontSize = grad;
+    }
+};
+
+} // namespace
+
+bool RahmentextZeichnen(Zeichenflaeche& ziel, ClassSchrift& element, const ClassRahmen& rahmen) {
+    if (Vorlagenrahmen(rahmen) == 0 || G.Zedazorimodus != 0 || G.Vorschaumodus != 0) return false;
+    const ClassRahmen flaeche = Textflaeche();
+    if (flaeche.Breite <= 0 || flaeche.Hoehe <= 0) return false;
+    if (element.Sichtbar == 0 || element.Textstring.isEmpty() || element.fontname.isEmpty()) return false;
+    // Turned texts, and texts drawn under an angle override, are drawn as they are.
+    if (G.Winkelvorgabe > -1 || WinkelNormal(double(element.Angle)) != 0) return false;
+    // The placeholders are filled before measuring: the date is longer than "#Datum".
+    const QString text =
+        element.Textstring.contains(u'#')
+            ? PlatzhalterErsetzen(element.Textstring, Durchlaufgedaechtnis::Jetzt(), G.Seriennummer, G.Text1)
+            : element.Textstring;
+    Rahmenmesser messer(Messflaeche(), element, Messzoom);
+    const Zelltextsatz satz = RahmentextSetzen(
+        text, element, rahmen, flaeche, [&messer](const QString& z, double p) { return messer(z, p); });
+    // A frame wholly off the surface is drawn as it is: the print's clip keeps it off paper.
+    if (satz.Punkte == 0) return false;
+    if (satz.Zeilen.size() == 1 && satz.Zeilen.front() == text && satz.Punkte == Schriftgrad(element) &&
+        satz.Rahmen.front() == rahmen)
+        return false;
+    // On the target a line may come out longer than measured, its font made of whole pixels: what
+    // would reach past the place there, with the printer's twentieth, is cut at its edge.
+    Rahmenmesser amZiel(ziel, element, G.Zoomfaktor);
+    const ClassRahmen platz = Textplatz(rahmen, flaeche, 0);
+    Elementwaechter waechter{element, element.Textstring, element.FontSize};
+    element.FontSize = Wert(satz.Punkte);
+    for (size_t i = 0; i < satz.Zeilen.size(); ++i) {
+        QString zeile = satz.Zeilen[i];
+        if (amZiel(zeile, satz.Punkte).Breite * Hintingzugabe > platz.Breite) {
+            qsizetype unten = 0, oben = zeile.size() - 1;
+            while (unten < oben) {
+                const qsizetype mitte = (unten + oben + 1) / 2;
+                if (amZiel(zeile.left(mitte).trimmed(), satz.Punkte).Breite * Hintingzugabe <= platz.Breite)
+                    unten = mitte;
+                else
+                    oben = mitte - 1;
+            }
+            zeile = zeile.left(unten).trimmed();
+        }
+        if (zeile.isEmpty()) continue;
+        element.Textstring = zeile;
+        const ClassRahmen zeilenrahmen = satz.Rahmen[i]; // a copy: not a template frame
+        SchriftZeichnen(ziel, element, zeilenrahmen);
+    }
+    return true;
+}

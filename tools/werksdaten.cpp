@@ -180,13 +180,16 @@ void briefkopfTexte() {
     setzen({7, 1250, 610, 650, 45, 9, 0, true, QStringLiteral("info@example.com")});
     setzen({8, 1250, 655, 650, 45, 9, 0, true, QStringLiteral("Telefax 0221 4710 124")});
     setzen({9, 250, 460, 850, 40, 7, 0, true, absender, false, false, true});
-    // The bank lines (hidden until typed) over the footer, each with its own line.
+    // The bank lines (hidden until typed) over the footer, each with its own line. The footer has
+    // room for two lines, set from its foot up: a long one (firm, seat, register, managing
+    // directors, bank) breaks onto the second line before it is made smaller.
     for (int i = 11; i <= 20; ++i)
         setzen({i, 250, 2530 + (i - 11) * 27.0, 1650, 27, 6, 1, false});
     setzen(
-        {10, 250, 2800, 1650, 50, 8, 1, true,
+        {10, 250, 2800, 1650, 70, 8, 1, true,
          QString::fromUtf8("Muster GmbH · Geschäftsführerin Erika Mustermann · Amtsgericht Köln HRB 00000 · "
                            "IBAN DE00 0000 0000 0000 0000 00")});
+    G.Schriftliste[10].AusrichtungV = 2;
     ClassRahmen& rtf = G.Rahmenliste[31];
     rtf.X = 250;
     rtf.Y = 1000;
@@ -198,11 +201,14 @@ void layoutdateiSpeichern(int n);
 
 // The bank lines 11 to 20 (hidden until typed) in small lines at the foot, and the footer (10)
 // under them, its foot 10 mm above the paper's edge: where every printer prints, and clear of the
-// sample letters' ornaments along the foot (from 11 mm up).
+// sample letters' ornaments along the foot (from 9 mm up). The footer's place has room for four
+// lines, set from its foot up: where the program gives it a third of the page (layouts 1 and 2), a
+// footer of 160 characters breaks onto them at its size.
 void bankUndFusszeile(double x, double breite, int ausrichtung) {
     for (int i = 11; i <= 20; ++i)
-        setzen({i, x, 2550 + (i - 11) * 27.0, breite, 27, 6, ausrichtung, false});
-    setzen({10, x, 2830, breite, 40, 7, ausrichtung, true});
+        setzen({i, x, 2420 + (i - 11) * 27.0, breite, 27, 6, ausrichtung, false});
+    setzen({10, x, 2700, breite, 170, 7, ausrichtung, true});
+    G.Schriftliste[10].AusrichtungV = 2;
 }
 
 // The five letterhead layouts arrange texts 1 to 20 (the program leaves the rest). The program
@@ -217,7 +223,8 @@ void briefkopfLayouts() {
         setzen({2 + k, 1250, 300.0 + k * 50, 650, 50, 10, 2, true});
     for (int k = 0; k < 4; ++k)
         setzen({5 + k, 1250, 520.0 + k * 45, 650, 45, 9, 2, true});
-    setzen({9, 250, 460, 650, 40, 7, 0, true, QString(), false, false, true});
+    // The program gives the sender line a third of the page: a long one breaks onto a second line.
+    setzen({9, 250, 460, 650, 45, 7, 0, true, QString(), false, false, true});
     bankUndFusszeile(250, 1400, 0);
     layoutdateiSpeichern(1);
     // 2: firm and address at the top left, the contacts at the top right.
@@ -227,7 +234,7 @@ void briefkopfLayouts() {
         setzen({2 + k, 250, 300.0 + k * 50, 650, 50, 10, 0, true});
     for (int k = 0; k < 4; ++k)
         setzen({5 + k, 1250, 300.0 + k * 45, 650, 45, 9, 2, true});
-    setzen({9, 250, 460, 650, 40, 7, 0, true, QString(), false, false, true});
+    setzen({9, 250, 460, 650, 45, 7, 0, true, QString(), false, false, true});
     bankUndFusszeile(250, 1400, 0);
     layoutdateiSpeichern(2);
     // 3: everything centred over the page.
@@ -371,18 +378,19 @@ void visitenkartenLayouts() {
 // of its own, as it shows as soon as its field holds a text, and so does the sender (fixed text
 // 1), which the label shows whenever it is typed; layouts 1 and 2 keep a column for the further
 // fixed texts 2 to 10. The other three have no room for ten more lines on a 37 mm label: there
-// these stay hidden until typed, each beside a line that leaves that side free, 3 mm inside the
-// label's edge. Each text's row is free to the side its text runs to.
+// these stay hidden until typed, each in a place of its own beside the others. No two places
+// overlap, so that a text made smaller, broken or cut at its place never lies on another.
 void etikettenLayouts() {
-    // Layouts 3 and 5 give every frame the label's width: a text beside a centred line begins 3 mm
-    // inside the left edge (its frame reaching as far beyond the right one) or ends 3 mm inside the
-    // right edge, on rows y, y + abstand, ...
-    auto festNebenZeilen = [](double y, double abstand) {
-        for (int i = 2; i <= 10; ++i) {
-            const int k = i - 2;
-            const bool links = k < 6;
-            setzen({i, links ? 30.0 : -30.0, y + (links ? k : k - 6) * abstand, 700, abstand, 6,
-                    links ? 0 : 2, false});
+    // Layouts 3 and 5 give every frame the label's width: under the address a band of 15 places,
+    // two across and eight down, for the further data fields 25 to 30 and the fixed texts 2 to 10.
+    // A left place ends 1 mm left of the middle (its frame reaching beyond the label's left edge,
+    // where the label cuts it), a right one begins 1 mm right of it, each text running outwards
+    // from the middle.
+    auto band = [](double y) {
+        for (int k = 0; k < 15; ++k) {
+            const int feld = k < 6 ? 25 + k : 2 + k - 6;
+            const bool links = k % 2 == 0;
+            setzen({feld, links ? -360.0 : 360.0, y + (k / 2) * 21.0, 700, 21, 5, links ? 2 : 0, false});
         }
     };
     // 1: the sender on the left, its first line across the top; the address on the right.
@@ -411,22 +419,18 @@ void etikettenLayouts() {
     setzen({1, 0, 15, 700, 28, 6, 1, true, QString(), false, false, true});
     for (int k = 0; k < 4; ++k)
         setzen({21 + k, 0, 45.0 + k * 34, 700, 34, 8, 1, true});
-    for (int k = 0; k < 6; ++k)
-        setzen({25 + k, 0, 186.0 + k * 27, 700, 27, 6, 1, false});
-    festNebenZeilen(186, 27);
+    band(186);
     layoutdateiSpeichern(3);
-    // 4: the sender line and the firm across the top, the rest in two columns 3 mm inside the
-    // label's edges, their lines staggered so that each line's text has its row to itself.
+    // 4: the sender line and the firm across the top, the rest in two columns: the address and the
+    // further data fields on the left, 3 mm inside the label's edge, the fixed texts on the right
+    // (their frames of 600 reach beyond the label's right edge, where the label cuts them).
     leeren(700);
     setzen({1, 50, 15, 600, 28, 6, 0, true, QString(), false, false, true});
     setzen({21, 50, 45, 600, 45, 10, 0, true, QString(), true});
-    const int felder[9] = {22, 25, 23, 26, 24, 27, 29, 28, 30};
     for (int k = 0; k < 9; ++k) {
-        const bool links = k % 2 == 0;
         const double y = 92.0 + k * 28;
-        setzen({felder[k], links ? 30.0 : 320.0, y, 350, 28, 7, links ? 0 : 2, felder[k] < 25});
-        // The fixed texts (width 600) take the side of the row its data field leaves free.
-        setzen({2 + k, links ? 70.0 : 30.0, y, 600, 28, 6, links ? 2 : 0, false});
+        setzen({22 + k, 30, y, 350, 28, 6.5, 0, k < 3});
+        setzen({2 + k, 390, y, 600, 28, 6, 0, false});
     }
     layoutdateiSpeichern(4);
     // 5: the name large, centred, the sender line above it.
@@ -435,10 +439,8 @@ void etikettenLayouts() {
     setzen({22, 0, 42, 700, 46, 11, 1, true, QString(), true});
     setzen({23, 0, 90, 700, 34, 8, 1, true});
     setzen({24, 0, 124, 700, 34, 8, 1, true});
-    setzen({21, 0, 160, 700, 32, 7, 1, true});
-    for (int k = 0; k < 6; ++k)
-        setzen({25 + k, 0, 194.0 + k * 26, 700, 26, 6, 1, false});
-    festNebenZeilen(194, 26);
+    setzen({21, 0, 160, 700, 30, 7, 1, true});
+    band(192);
     layoutdateiSpeichern(5);
 }
 
@@ -595,6 +597,7 @@ void beispielkarten() {
     form(620, 0, 230, 230, 15, rgb(40, 90, 180), rgb(120, 170, 230), 2);
     form(740, 0, 110, 110, 15, rgb(20, 50, 120));
     anordnen({50, 750, 0, 50, 200, 255, 310, 36, 7.5, 11, 7.5});
+    verschieben(21, 50, 560); // the firm's place ends before the corner
     textfarbe(21, 21, rgb(40, 90, 180));
     designSpeichern(6);
 
@@ -674,6 +677,7 @@ void beispielkarten() {
     design(4, weiss, 40);
     form(650, 60, 140, 140, 18, rgb(250, 210, 40));
     anordnen({80, 700, 0, 70, 215, 260, 300, 32, 7, 9, 7.5});
+    verschieben(21, 80, 560); // the firm's place ends before the circle
     textfarbe(21, 21, rgb(30, 70, 160));
     designSpeichern(16);
 

@@ -1,5 +1,5 @@
-// The factory labels and business cards as the page renderer draws them, with the lengths people
-// type: every text is taken from the calls the text drawer makes on a recording picture surface
+// The factory labels, business cards and letters as the page renderer draws them, with the lengths
+// people type: every text is taken from the calls the text drawer makes on a recording picture surface
 // (real font metrics), every ornament from the fills the shape and design drawers make. A text lies
 // on its card or label, apart from every other text and off every ornament (a white text on a dark
 // band is meant to be there).
@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <random>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,11 +62,14 @@ struct Druckbild {
     std::vector<Zierde> zierden;
 };
 
-constexpr double Zoom = 400;
+// Cards and labels are drawn at 400 %, an A4 letter at 200 %.
+double Zoom() {
+    return G.Briefkopfmodus != 0 ? 200 : 400;
+}
 
 // Device pixels per tenth of a millimetre at the zoom above on a 96 dpi surface.
 double Pixel() {
-    return G.Einheitenfaktor * Zoom / 100 / 15;
+    return G.Einheitenfaktor * Zoom() / 100 / 15;
 }
 
 // The index of a frame in the frame list; 0 for a working frame of a drawer.
@@ -98,7 +102,7 @@ QRegion Fuellflaeche(const Flaechenaufruf& a) {
 
 // Draws the open card or label on a recording surface, as the canvas shows it.
 Druckbild Zeichnen() {
-    G.Zoom = Zoom;
+    G.Zoom = Zoom();
     G.Bearbeitungsmodus = 2; // no selection handles
     G.Rasteranzeige = 0;
     G.Hilfsbereiche = 0;
@@ -106,7 +110,9 @@ Druckbild Zeichnen() {
     G.Zeichensperre = 0;
     const double k = Pixel();
     Druckbild bild;
-    bild.karte = QRect(0, 0, int(G.Etikett.Breite * k), int(G.Etikett.Hoehe * k));
+    const bool brief = G.Briefkopfmodus != 0;
+    bild.karte = QRect(0, 0, int((brief ? G.Seite.Breite : G.Etikett.Breite) * k),
+                       int((brief ? G.Seite.Hoehe : G.Etikett.Hoehe) * k));
     Aufnahmeflaeche flaeche(bild.karte.size());
     // Each drawer marks the calls it makes; a drawer that hands its figures on to another keeps
     // its mark.
@@ -365,6 +371,215 @@ TEST(WerksdatenDruckbild, BeispielkartenMitLangenAngaben) {
         ASSERT_NO_FATAL_FAILURE(Werksedition::VorlageLaden(name));
         karteTippen();
         Pruefen(Zeichnen(), 30);
+    }
+}
+
+// ---- Every factory file at any length, typed before or after it is chosen ----------------------
+
+// Words as people type them into addresses, contacts and footers.
+const char* const Woerter[] = {"Müller-Lüdenscheidt",
+                               "Hausverwaltung",
+                               "GmbH",
+                               "&",
+                               "Co.",
+                               "KG",
+                               "Heidestraße",
+                               "Köln",
+                               "Geschäftsführerin",
+                               "Tel.:",
+                               "+49",
+                               "0221",
+                               "4710",
+                               "123-45",
+                               "Bäckerei",
+                               "Sonnenschein",
+                               "Größe",
+                               "Ärztehaus",
+                               "Übersee",
+                               "Öko-Gärtnerei",
+                               "info@bäckerei-sonnenschein.de",
+                               "www.weinhandel-rheingold.de",
+                               "z.",
+                               "Hd.",
+                               "Frau",
+                               "Dr.",
+                               "Sabine",
+                               "Krüger",
+                               "c/o",
+                               "Persönlich",
+                               "–",
+                               "vertraulich",
+                               "60313",
+                               "Frankfurt",
+                               "am",
+                               "Main",
+                               "IBAN",
+                               "DE12",
+                               "3456",
+                               "Amtsgericht",
+                               "HRB",
+                               "12345",
+                               "Postfach",
+                               "Schwanthalerstraße",
+                               "127a",
+                               "WWWMMM"};
+
+// A text of exactly `laenge` characters of those words (cut inside the last one).
+QString Zufallstext(std::mt19937& zufall, int laenge) {
+    const size_t n = sizeof Woerter / sizeof Woerter[0];
+    QString t;
+    while (t.size() < laenge) {
+        if (!t.isEmpty()) t += u' ';
+        t += QString::fromUtf8(Woerter[zufall() % n]);
+    }
+    t.truncate(laenge);
+    return t;
+}
+
+// A factory file as the user chooses it: the template of an edition, one of its layouts, or one of
+// its sample designs.
+struct Werksdatei {
+    const char* edition;
+    int layout = 0;
+    QString vorlage;
+    std::string Name() const {
+        return std::string(edition) + (layout > 0          ? " Layout" + std::to_string(layout)
+                                       : vorlage.isEmpty() ? std::string(" neu.lay")
+                                                           : " " + vorlage.toStdString());
+    }
+};
+
+const char* const Editionen[] = {"etiketten", "visitenkarten", "briefkopf"};
+
+std::vector<Werksdatei> Werksdateien(const char* edition) {
+    std::vector<Werksdatei> dateien;
+    for (int n = 0; n <= 5; ++n)
+        dateien.push_back({edition, n, QString()});
+    for (const QString& v :
+         QDir(Werksedition::Ordner(edition) + "/daten").entryList({"design*.qxv"}, QDir::Files))
+        dateien.push_back({edition, 0, v});
+    return dateien;
+}
+
+// The fields the user types into: the label's fixed texts and data fields, the card's data fields,
+// the letterhead's sender texts and bank lines.
+std::vector<int> Felder(const char* edition) {
+    std::vector<int> f;
+    for (int i = 1; i <= 30; ++i) {
+        const QLatin1String e(edition);
+        if ((e == QLatin1String("etiketten") && (i <= 10 || i >= 21)) ||
+            (e == QLatin1String("visitenkarten") && i >= 21) || (e == QLatin1String("briefkopf") && i <= 20))
+            f.push_back(i);
+    }
+    return f;
+}
+
+void Waehlen(Programmumgebung& u, const Werksdatei& d) {
+    if (d.layout > 0) {
+        ASSERT_NO_FATAL_FAILURE(Werksedition::LayoutAnwenden(u, d.layout));
+    }
+    if (!d.vorlage.isEmpty()) {
+        // The panel keeps what the user typed into the fixed texts when it opens a sample: the
+        // sample's own texts give way, and a text shows as it holds one.
+        std::vector<QString> fest(21);
+        for (int i = 1; i <= 20; ++i)
+            fest[size_t(i)] = G.Schriftliste[size_t(i)].Textstring;
+        ASSERT_NO_FATAL_FAILURE(Werksedition::VorlageLaden(d.vorlage));
+        for (int i = 1; i <= 20; ++i) {
+            const QString& text = fest[size_t(i)];
+            if (G.Schriftliste[size_t(i)].Textstring == text) continue;
+            G.Schriftliste[size_t(i)].Textstring = text;
+            Text1Setzen(i, text);
+            G.Rahmenliste[size_t(i)].Sichtbar = text.isEmpty() ? 0 : -1;
+        }
+    }
+}
+
+// Opens `d` with `texte` typed before or after it is chosen, draws it and checks every text: on
+// its card, label or paper, apart from the others, off the ornaments.
+void TippenUndPruefen(Programmumgebung& u, const Werksdatei& d, const std::map<int, QString>& texte,
+                      bool zuerstTippen) {
+    ASSERT_NO_FATAL_FAILURE(Werksedition::Starten(u, d.edition));
+    auto tippenAlle = [&] {
+        for (const auto& [i, text] : texte)
+            tippen(i, text);
+    };
+    if (zuerstTippen) tippenAlle();
+    ASSERT_NO_FATAL_FAILURE(Waehlen(u, d));
+    if (!zuerstTippen) tippenAlle();
+    // What the user typed shows, whichever came first.
+    for (const auto& [i, text] : texte)
+        if (!text.isEmpty() && i <= 20) {
+            EXPECT_NE(G.Rahmenliste[size_t(i)].Sichtbar, 0) << "Text " << i;
+        }
+    Pruefen(Zeichnen(), QLatin1String(d.edition) == QLatin1String("visitenkarten") ? 30 : 0);
+}
+
+std::string Beschreibung(const std::map<int, QString>& texte) {
+    std::string b;
+    for (const auto& [i, text] : texte)
+        b += std::to_string(i) + ":" + std::to_string(text.size()) + " ";
+    return b;
+}
+
+// Every factory file, every field typed at a random length of 0 to 60 characters, typed before
+// and after the file is chosen.
+TEST(WerksdatenDruckbild, JedeWerksdateiBeiJederLaenge) {
+    for (unsigned saat : {1u, 2u, 3u}) {
+        std::mt19937 zufall(saat);
+        for (const char* edition : Editionen) {
+            // Each edition in a program folder of its own.
+            Programmumgebung u;
+            for (const Werksdatei& d : Werksdateien(edition)) {
+                std::map<int, QString> texte;
+                for (int i : Felder(d.edition))
+                    texte[i] = Zufallstext(zufall, int(zufall() % 61));
+                for (bool zuerst : {true, false}) {
+                    SCOPED_TRACE(d.Name() + (zuerst ? ", getippt, dann gewählt" : ", gewählt, dann getippt") +
+                                 ", Saat " + std::to_string(saat) + ", Längen " + Beschreibung(texte));
+                    TippenUndPruefen(u, d, texte, zuerst);
+                    if (::testing::Test::HasFailure()) return;
+                }
+            }
+        }
+    }
+}
+
+// The lengths people type: a card's name 38, job title 46, firm 44, street 38, town 32, phone and
+// mobile 28, e-mail 50, web 34; a label's texts of 25 and of 38 characters; a letter's footer of
+// 160 (firm, seat, register, managing directors, bank) and its sender line of 110.
+TEST(WerksdatenDruckbild, JedeWerksdateiMitDenGenanntenLaengen) {
+    const std::map<int, int> karte = {{21, 44}, {22, 38}, {23, 38}, {24, 32}, {25, 28},
+                                      {26, 28}, {27, 50}, {28, 34}, {29, 46}, {30, 60}};
+    const std::map<int, int> brief = {{1, 44}, {2, 38}, {3, 38}, {4, 32},  {5, 28},
+                                      {6, 28}, {7, 50}, {8, 28}, {9, 110}, {10, 160}};
+    std::mt19937 zufall(47);
+    for (const char* edition : Editionen) {
+        Programmumgebung u;
+        for (const Werksdatei& d : Werksdateien(edition)) {
+            const QLatin1String e(d.edition);
+            std::vector<std::map<int, QString>> reihen;
+            if (e == QLatin1String("etiketten")) {
+                for (int laenge : {25, 38}) {
+                    std::map<int, QString> texte;
+                    for (int i : Felder(d.edition))
+                        texte[i] = Zufallstext(zufall, laenge);
+                    reihen.push_back(texte);
+                }
+            } else {
+                std::map<int, QString> texte;
+                for (const auto& [i, laenge] : e == QLatin1String("briefkopf") ? brief : karte)
+                    texte[i] = Zufallstext(zufall, laenge);
+                reihen.push_back(texte);
+            }
+            for (const auto& texte : reihen)
+                for (bool zuerst : {true, false}) {
+                    SCOPED_TRACE(d.Name() + (zuerst ? ", getippt, dann gewählt" : ", gewählt, dann getippt") +
+                                 ", Längen " + Beschreibung(texte));
+                    TippenUndPruefen(u, d, texte, zuerst);
+                    if (::testing::Test::HasFailure()) return;
+                }
+        }
     }
 }
 

@@ -1,11 +1,10 @@
 // Every shipped template, layout and sample design of every edition as the program applies it, with
 // long texts typed into every field: each text that can show lies on its card, label or page, apart
 // from every other text and from every shape, picture and design ornament. A text is measured as
-// the text drawer measures it, at its frame's font size: the drawer does not clip a text to its
-// frame, so what shows is the text from its start point, as wide as it is, cut only at the card's
-// edge. A sample may set a white text on a dark band on purpose. The card edition's category field
-// (30) only selects records for printing: its text stays wholly beside the card, where the print
-// clip keeps it off paper.
+// the text drawer measures it and set as the drawer sets it into its place: made smaller, broken
+// or cut where it is longer than its frame on the card, label or page. A sample may set a white text on a
+// dark band on purpose. The card edition's category field (30) only selects records for printing: its text
+// stays wholly beside the card, where the print clip keeps it off paper.
 
 #include "support/Fakes.h"
 #include "support/Werksedition.h"
@@ -16,6 +15,7 @@
 #include "platform/Rasterflaeche.h"
 #include "render/Designs.h"
 #include "render/ModLinie.h"
+#include "render/Rahmentextsatz.h"
 #include "render/modSchrift.h"
 
 #include <QDir>
@@ -120,22 +120,44 @@ void tippen(Art art, const std::vector<int>& felder) {
 
 // Where the text of frame i shows, in tenths of a millimetre: measured as the drawer measures it
 // (a surface's font at four times the screen's resolution, so that pixel rounding stays small),
-// and a twentieth wider to hold any printer's hinting.
+// set into its place as the drawer sets it, and each line a twentieth wider to hold any printer's
+// hinting.
 QRectF Textflaeche(int i) {
     const ClassSchrift& s = G.Schriftliste[size_t(i)];
     const ClassRahmen& r = G.Rahmenliste[size_t(i)];
     const double zoom = 4;
     Rasterflaeche mass;
-    const LogFont lf =
-        SchriftBeschreiben(s, 0, zoom, mass.GetDeviceCaps(Gdi::LOGPIXELSY), Gdi::DEFAULT_CHARSET);
-    mass.SelectObject(mass.CreateFontIndirect(lf));
-    mass.SetTextCharacterExtra(s.CharSpace);
-    const QSize a = mass.GetTextExtentPoint32(s.Textstring);
     const double dpi = mass.GetDeviceCaps(Gdi::LOGPIXELSX);
-    const double W = a.width() / dpi * 1440 / zoom * 1.05, H = a.height() / dpi * 1440 / zoom;
-    const Textstart st =
-        StartpunktBerechnen(s.AusrichtungH, s.AusrichtungV, 0, r, W, H, 1, G.Einheitenfaktor, false);
-    return QRectF(st.px, st.py, W / G.Einheitenfaktor, H / G.Einheitenfaktor);
+    // A line's extent in twips at the zoom.
+    auto ausdehnung = [&](const QString& zeile, double punkte) {
+        ClassSchrift probe = s;
+        probe.FontSize = Wert(punkte);
+        const LogFont lf =
+            SchriftBeschreiben(probe, 0, zoom, mass.GetDeviceCaps(Gdi::LOGPIXELSY), Gdi::DEFAULT_CHARSET);
+        const int schrift = mass.CreateFontIndirect(lf);
+        mass.SelectObject(schrift);
+        mass.SetTextCharacterExtra(s.CharSpace);
+        const QSize a = mass.GetTextExtentPoint32(zeile);
+        mass.SelectObject(0);
+        mass.DeleteObject(schrift);
+        return QSizeF(a.width() / dpi * 1440, a.height() / dpi * 1440);
+    };
+    const double k = zoom * G.Einheitenfaktor;
+    Zelltextsatz satz =
+        RahmentextSetzen(s.Textstring, s, r, ::Textflaeche(), [&](const QString& z, double p) {
+            const QSizeF a = ausdehnung(z, p);
+            return Zeilenmass{a.width() / k, a.height() / k};
+        });
+    if (satz.Punkte == 0) satz = {Schriftgrad(s), {s.Textstring}, {r}, false};
+    QRectF flaeche;
+    for (size_t z = 0; z < satz.Zeilen.size(); ++z) {
+        const QSizeF a = ausdehnung(satz.Zeilen[z], satz.Punkte);
+        const double W = a.width() * 1.05 / zoom, H = a.height() / zoom;
+        const Textstart st = StartpunktBerechnen(s.AusrichtungH, s.AusrichtungV, 0, satz.Rahmen[z], W, H, 1,
+                                                 G.Einheitenfaktor, false);
+        flaeche |= QRectF(st.px, st.py, W / G.Einheitenfaktor, H / G.Einheitenfaktor);
+    }
+    return flaeche;
 }
 
 // The card, label or page the frames belong to.
@@ -246,15 +268,16 @@ void pruefen(const Edition& e, const std::string& was) {
             EXPECT_FALSE(text.intersects(karte)) << "Kategorie " << text.x() << " " << text.width();
             continue;
         }
-        // Where the program gives a frame the label's width (layouts 3 and 5), a text beside a
-        // centred line keeps the edge it runs from on the label, and its frame reaches as far
-        // beyond the other edge.
+        // Where the program gives a frame more width than its place has on the label (the label's
+        // width in layouts 3 and 5, 600 in layout 4), the frame reaches beyond the label's edge,
+        // which cuts it: the edge its text runs from lies on the label.
         QRectF rahmen(r.X, r.Y, r.Breite, r.Hoehe);
-        if (e.art == Art::Etiketten && r.Breite == karte.width() && r.X != 0) {
+        if (e.art == Art::Etiketten && (r.X < 0 || r.X + r.Breite > karte.width())) {
             EXPECT_NE(s.AusrichtungH, 1) << "Rahmen " << i;
-            rahmen.moveLeft(0);
             const double anfang = s.AusrichtungH == 0 ? r.X : r.X + r.Breite;
             EXPECT_TRUE(anfang > 0 && anfang < karte.width()) << "Rahmen " << i << ": " << r.X;
+            const double links = std::max(r.X, 0.0);
+            rahmen = QRectF(links, r.Y, std::min(r.X + r.Breite, karte.width()) - links, r.Hoehe);
         }
         EXPECT_TRUE(karte.contains(rahmen))
             << "Rahmen " << i << ": " << r.X << " " << r.Y << " " << r.Breite << " " << r.Hoehe;

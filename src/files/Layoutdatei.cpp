@@ -128,9 +128,10 @@ bool layoutLesen(const QStringList& z, const QString& datei, Layout& layout, QSt
         r.Objektnummer = Wert(f[2]);
         r.Objekttyp = f[3];
         r.Sichtbar = flag(f[4]);
-        // A layout hides a text only while it is empty: what the user typed before choosing it
-        // stays in sight, on the screen and on every label or card of a print.
-        if (r.Sichtbar == 0 && r.Objekttyp == QLatin1String("Schrift")) {
+        // A layout hides a fixed text only while it is empty: what the user typed before choosing
+        // it stays in sight, on the screen and on every label or card of a print. (Data fields
+        // 21 to 30 show by their record's text at every pass.)
+        if (i <= 20 && r.Sichtbar == 0 && r.Objekttyp == QLatin1String("Schrift")) {
             const int e = Slot(G.Schriftliste, r.Objektnummer.Zahl(-1));
             if (e >= 0 && !G.Schriftliste[size_t(e)].Textstring.isEmpty()) r.Sichtbar = -1;
         }

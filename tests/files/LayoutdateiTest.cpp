@@ -118,6 +118,8 @@ TEST(Layoutdatei, NurGeometrieUndSchriftgroesseWerdenUebernommen) {
     G.Zeichensperre = 0;
     for (int i = 1; i <= 30; ++i)
         G.Schriftliste[size_t(i)].Textstring = QStringLiteral("Inhalt %1").arg(i);
+    // The layout hides frames 3 and 4; it may hide a fixed text only while the text is empty.
+    G.Schriftliste[3].Textstring.clear();
     // Texts 21 to 30 are the data panel's: the pass after the layout copies the fields into them.
     for (int i = 21; i <= 30; ++i)
         Text1Setzen(i, QStringLiteral("Inhalt %1").arg(i));
@@ -125,7 +127,7 @@ TEST(Layoutdatei, NurGeometrieUndSchriftgroesseWerdenUebernommen) {
     Dokumentbauer b = layoutBauer();
     b.Rahmenanpassung = [](int i, QStringList& r) {
         r[1] = QString::number(60 + i); // Höhe
-        r[4] = i == 3 ? "0" : "-1";     // Sichtbar
+        r[4] = i == 3 || i == 4 ? "0" : "-1"; // Sichtbar
         r[5] = "-1";                    // Proportional
         r[6] = i == 2 ? "-1" : "0";     // Verankert
         r[9] = QString::number(31 - i); // z

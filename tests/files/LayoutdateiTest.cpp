@@ -126,11 +126,11 @@ TEST(Layoutdatei, NurGeometrieUndSchriftgroesseWerdenUebernommen) {
     const Programmzustand vorher = G;
     Dokumentbauer b = layoutBauer();
     b.Rahmenanpassung = [](int i, QStringList& r) {
-        r[1] = QString::number(60 + i); // Höhe
+        r[1] = QString::number(60 + i);       // Höhe
         r[4] = i == 3 || i == 4 ? "0" : "-1"; // Sichtbar
-        r[5] = "-1";                    // Proportional
-        r[6] = i == 2 ? "-1" : "0";     // Verankert
-        r[9] = QString::number(31 - i); // z
+        r[5] = "-1";                          // Proportional
+        r[6] = i == 2 ? "-1" : "0";           // Verankert
+        r[9] = QString::number(31 - i);       // z
     };
     const long gezeichnet = SeiteZeichnenZaehler();
     layoutAnwenden(u, "Layout1.lay", b.Zeilen());

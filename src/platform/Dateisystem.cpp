@@ -267,7 +267,94 @@ qsizetype asciiBis(const uchar* p, qsizetype i, qsizetype n) {
     return i;
 }
 
+// What a valid UTF-8 sequence's character says about the file. The bytes of any such sequence are
+// also Windows-1252 text (a letter among 0xC2 to 0xF4, then signs and letters of 0x80 to 0xBF), and
+// the program writes its own files in that code page: "Spaß“" is 0xDF 0x93, a valid sequence. A
+// character that lists and letters hold (a letter of a European alphabet, typographic signs, the
+// euro) tells for UTF-8; its Windows-1252 reading is the garble UTF-8 text gives there ("Ã¼" for
+// "ü"). A control character, a sign of a script that no text of this program uses, or a private
+// character tells for Windows-1252. Every other one (Latin-1 signs such as "©", CJK, arrows) tells
+// neither: "Â©" is as likely a text as "©".
+Utf8Zaehlung::Art zeichenart(char32_t z) {
+    using Art = Utf8Zaehlung::Art;
+    struct Bereich {
+        char32_t von, bis;
+        Art art;
+    };
+    static constexpr Bereich bereiche[] = {
+        // C1 control characters
+        {0x0080, 0x009F, Art::Fremd},
+        // letters of Latin-1 and Latin Extended-A (Polish, Czech, Turkish, ...), Romanian s and t
+        {0x00C0, 0x00D6, Art::Text},
+        {0x00D8, 0x00F6, Art::Text},
+        {0x00F8, 0x017F, Art::Text},
+        {0x0218, 0x021B, Art::Text},
+        // the combining accents, diaeresis, caron, cedilla and ogonek of decomposed letters
+        {0x0300, 0x030C, Art::Text},
+        {0x0327, 0x0328, Art::Text},
+        // Greek and Cyrillic letters
+        {0x0386, 0x0386, Art::Text},
+        {0x0388, 0x038A, Art::Text},
+        {0x038C, 0x03A1, Art::Text},
+        {0x03A3, 0x03CE, Art::Text},
+        {0x0400, 0x045F, Art::Text},
+        {0x0490, 0x0491, Art::Text},
+        // Armenian and the points of Hebrew ("Ö“" is 0xD6 0x93); Syriac, Thaana, NKo ("Ü“", "ß“").
+        // Hebrew and Arabic letters tell neither: a list may hold such names, and their
+        // Windows-1252 readings ("×" or "Ù" before a sign) are no German text either.
+        {0x0530, 0x05CF, Art::Fremd},
+        {0x0700, 0x08FF, Art::Fremd},
+        // Latin letters with two accents (Vietnamese)
+        {0x1E00, 0x1EFF, Art::Text},
+        // dashes, quotation marks, daggers, bullet, ellipsis, per mille, primes, guillemets,
+        // currencies, numero, trade mark
+        {0x2010, 0x2014, Art::Text},
+        {0x2018, 0x201E, Art::Text},
+        {0x2020, 0x2022, Art::Text},
+        {0x2026, 0x2026, Art::Text},
+        {0x2030, 0x2030, Art::Text},
+        {0x2032, 0x2033, Art::Text},
+        {0x2039, 0x203A, Art::Text},
+        {0x20A0, 0x20C0, Art::Text},
+        {0x2116, 0x2116, Art::Text},
+        {0x2122, 0x2122, Art::Text},
+        // private use and noncharacters
+        {0xE000, 0xF8FF, Art::Fremd},
+        {0xFDD0, 0xFDEF, Art::Fremd},
+        {0xFFF0, 0xFFFC, Art::Fremd},
+        {0xFFFE, 0xFFFF, Art::Fremd},
+        {0xF0000, 0x10FFFF, Art::Fremd},
+        // pictographs and emoji
+        {0x1F300, 0x1FAFF, Art::Text},
+    };
+    for (const Bereich& b : bereiche)
+        if (z >= b.von && z <= b.bis) return b.art;
+    return Art::Neutral;
+}
+
+// The character of the valid sequence of `laenge` bytes at `p`.
+char32_t utf8Zeichen(const uchar* p, int laenge) {
+    char32_t z = laenge == 2 ? p[0] & 0x1F : laenge == 3 ? p[0] & 0x0F : p[0] & 0x07;
+    for (int k = 1; k < laenge; ++k)
+        z = (z << 6) | (p[k] & 0x3F);
+    return z;
+}
+
+// Whether Windows-1252 has no character for byte `b` (the program never writes one of these).
+bool ohneAnsi(uchar b) {
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
 } // namespace
+
+Utf8Zaehlung::Art Utf8Zaehlung::Zeichenart(QByteArrayView folge) {
+    const uchar* p = reinterpret_cast<const uchar*>(folge.data());
+    // The umlauts and accented letters of a UTF-8 file, at once: all but "×" and "÷".
+    if (folge.size() == 2 && p[0] == 0xC3) return p[1] == 0x97 || p[1] == 0xB7 ? Art::Neutral : Art::Text;
+    // A byte the code page lacks: the file is no Windows-1252 text there, whatever the character.
+    if (std::any_of(p + 1, p + folge.size(), ohneAnsi)) return Art::Text;
+    return zeichenart(utf8Zeichen(p, int(folge.size())));
+}
 
 void Utf8Zaehlung::Weiter(QByteArrayView block) {
     if (m_anfang < 3) {
@@ -300,9 +387,26 @@ void Utf8Zaehlung::Weiter(QByteArrayView block) {
             ++i;
         } else {
             ++m_gueltig;
+            switch (Zeichenart(QByteArrayView(p + i, r))) {
+            case Art::Text:
+                ++m_text;
+                break;
+            case Art::Neutral:
+                ++m_neutral;
+                break;
+            case Art::Fremd:
+                ++m_fremd;
+                break;
+            }
             i += r;
         }
     }
+}
+
+bool Utf8Zaehlung::Utf8() const {
+    if (m_marke && m_anfang >= 3) return true;
+    // A foreign character weighs twice: "Spaß“ Ã¤" (one of each) is Windows-1252.
+    return m_text > 0 && m_text + m_neutral >= m_ungueltig + 2 * m_fremd;
 }
 
 void Utf8Zaehlung::Ende() {
@@ -339,9 +443,7 @@ QString AusUtf8(QByteArrayView bytes, bool* fehlerhaft) {
             ++i;
             continue;
         }
-        char32_t z = r == 2 ? p[i] & 0x1F : r == 3 ? p[i] & 0x0F : p[i] & 0x07;
-        for (int k = 1; k < r; ++k)
-            z = (z << 6) | (p[i + k] & 0x3F);
+        const char32_t z = utf8Zeichen(p + i, r);
         if (QChar::requiresSurrogates(z)) {
             text += QChar(QChar::highSurrogate(z));
             text += QChar(QChar::lowSurrogate(z));

@@ -46,22 +46,32 @@ void AnsiAnhaengen(QByteArray& ziel, QStringView text, QString* ersetzt = nullpt
 void AnsiAnhaengen(QByteArray& ziel, QLatin1StringView text, QString* ersetzt = nullptr);
 
 // How the program tells a UTF-8 file (saved by a Linux editor or exported on this system) from a
-// Windows-1252 one: it is UTF-8 when it starts with the UTF-8 mark, or when it holds at least as
-// many valid UTF-8 sequences beyond ASCII as bytes that are none. A few damaged places (a
-// character cut at the end, a stray byte, lines pasted from a Windows-1252 file) then leave the
-// rest of the file readable; in a Windows-1252 text a valid UTF-8 sequence hardly ever occurs.
+// Windows-1252 one, such as each file the program wrote. It is UTF-8 when it starts with the UTF-8
+// mark. Otherwise each valid UTF-8 sequence beyond ASCII is judged by its character (Zeichenart):
+// the file is UTF-8 when one tells for UTF-8 (a letter of a European alphabet, a typographic sign)
+// and those and the ones that tell neither are at least as many as the bytes that are no UTF-8 and
+// twice the characters no text holds (control characters, NKo, Syriac, ...). A few damaged places
+// (a character cut at the end, a stray byte, lines pasted from a Windows-1252 file) then leave the
+// rest of a UTF-8 file readable, and the Windows-1252 texts that are valid UTF-8 ("Spaß“" is 0xDF
+// 0x93, "Â©" is "©") read back as the program wrote them. A Windows-1252 text whose bytes spell
+// UTF-8 letters or signs ("Ã¼" is "ü") cannot be told from UTF-8 and is read as UTF-8.
 // The bytes are given block by block; a character cut by a block's end is judged with the next.
 class Utf8Zaehlung {
 public:
+    enum class Art { Text, Neutral, Fremd };
     void Weiter(QByteArrayView block);
     // The end of the file: a sequence it cut counts as bytes that are none.
     void Ende();
-    bool Utf8() const { return (m_marke && m_anfang >= 3) || (m_gueltig > 0 && m_gueltig >= m_ungueltig); }
+    bool Utf8() const;
     qint64 Gueltige() const { return m_gueltig; }
     qint64 Ungueltige() const { return m_ungueltig; }
+    // What the valid sequence `folge` (2 to 4 bytes) tells: Text for UTF-8, Fremd for Windows-1252.
+    static Art Zeichenart(QByteArrayView folge);
 
 private:
     qint64 m_gueltig = 0, m_ungueltig = 0;
+    // The valid ones by Zeichenart.
+    qint64 m_text = 0, m_neutral = 0, m_fremd = 0;
     QByteArray m_rest; // a sequence the last block cut, judged with the next
     int m_anfang = 0;  // bytes of the file's start looked at for the UTF-8 mark
     bool m_marke = false;

@@ -1,5 +1,6 @@
 #include "dialogs/Positionsregeln.h"
 
+#include "dialogs/Kastenzahl.h"
 #include "model/Zahlen.h"
 
 #include <cmath>
@@ -16,8 +17,11 @@ double Boxzahl(const QString& text) {
         zahl += text[i++];
         ziffern = true;
     }
-    if (i + 1 < n && text[i] == u'.' && text[i + 1].isDigit() && text[i + 1].unicode() < 128) {
-        zahl += text[i++];
+    // The decimal sign is a comma or a point.
+    if (i + 1 < n && (text[i] == u'.' || text[i] == u',') && text[i + 1].isDigit() &&
+        text[i + 1].unicode() < 128) {
+        zahl += u'.';
+        ++i;
         while (i < n && text[i].isDigit() && text[i].unicode() < 128)
             zahl += text[i++];
         ziffern = true;
@@ -28,18 +32,19 @@ double Boxzahl(const QString& text) {
 }
 
 QString BoxNormalisiert(const QString& text) {
-    const double wert = Boxzahl(text);
-    return LocaleZahlText(wert == 0 ? 0.0 : wert, Zahlenformat::Punkt());
+    return KastenText(Boxzahl(text));
 }
 
 QString BoxGetippt(const QString& text) {
+    // A number with its decimal sign is left as typed: "0," on the way to "0,5" must not become "0".
+    if ((text.contains(u',') || text.contains(u'.')) && KastenLesen(text)) return text;
     return BoxNormalisiert(text.isEmpty() ? QStringLiteral("0") : text);
 }
 
 namespace {
 
 QString Text(double wert) {
-    return LocaleZahlText(wert == 0 ? 0.0 : wert, Zahlenformat::Punkt());
+    return KastenText(wert);
 }
 
 } // namespace

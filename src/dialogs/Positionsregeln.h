@@ -7,11 +7,13 @@
 #include <array>
 
 // The number a box's text starts with: blanks skipped, an optional sign, digits, an optional
-// decimal point with digits; 0 without a number.
+// decimal comma or point with digits; 0 without a number.
 double Boxzahl(const QString& text);
-// That number written in plain decimal form ("050" gives "50", "12a" "12", "abc" "0").
+// That number written in plain decimal form with the German comma ("050" gives "50", "12a" "12",
+// "abc" "0", "2.5" "2,5").
 QString BoxNormalisiert(const QString& text);
-// Typing: an emptied box shows "0", otherwise the normalised text.
+// Typing: an emptied box shows "0", a number with a decimal sign stays as typed ("0," on the way
+// to "0,5"), any other text is normalised.
 QString BoxGetippt(const QString& text);
 
 // The boxes Text1 to Text4 (slot 0 unused): X, Y, width, height.

@@ -2,6 +2,7 @@
 
 #include "dialogs/Dialogfarben.h"
 #include "dialogs/Farbraster.h"
+#include "dialogs/Kastenzahl.h"
 #include "dialogs/Schriftdialogregeln.h"
 #include "model/Farbwahl.h"
 #include "model/modinit.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
@@ -109,9 +109,8 @@ Schattenseite::Schattenseite(Dialog dialog, QWidget* parent) : QWidget(parent), 
     richtungLayout->addLayout(kompass);
     TextSchattRich = new QLineEdit;
     TextSchattRich->setObjectName(QStringLiteral("TextSchattRich"));
-    TextSchattRich->setMaxLength(3);
-    TextSchattRich->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), TextSchattRich));
+    // Every key is taken: what the box cannot hold is refused on OK, not dropped while typing.
+    TextSchattRich->setMaxLength(12);
     TextSchattRich->setToolTip(QStringLiteral("Schattenwinkel in Grad (0-360)"));
     TextSchattRich->setAccessibleName(QStringLiteral("Schattenwinkel in Grad"));
     TextSchattRich->setMaximumWidth(60);
@@ -240,15 +239,24 @@ void Schattenseite::PicSchattRich_Click(int i) {
     m_vorschau();
 }
 
+namespace {
+// 360 degrees is the direction of 0.
+const Zahlbereich Schattenwinkelbereich{0, 360, 0};
+} // namespace
+
 void Schattenseite::TextSchattRich_Change() {
-    const Korrektur k = GetippterSchattenwinkel(TextSchattRich->text());
-    if (k.Text != TextSchattRich->text()) {
-        TextSchattRich->setText(k.Text); // runs this handling again with the corrected text
-        return;
-    }
-    *m_f.ShadowAngle = k.Wert;
+    const auto winkel = KastenwertBeimTippen(TextSchattRich->text(), Schattenwinkelbereich);
+    if (!winkel) return;
+    const int16_t wert = int16_t(*winkel == 360 ? 0 : *winkel);
+    *m_f.ShadowAngle = wert;
     m_vorschau();
-    Richtung(Schattenrichtungsbild(k.Wert));
+    Richtung(Schattenrichtungsbild(wert));
+}
+
+bool Schattenseite::Pruefen(const QString& titel) {
+    return KastenAnnehmen(TextSchattRich, QStringLiteral("Schattenwinkel in Grad"), Schattenwinkelbereich,
+                          titel)
+        .has_value();
 }
 
 void Schattenseite::PicSchattTyp_Click(int i) {

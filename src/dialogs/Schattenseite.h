@@ -37,6 +37,8 @@ public:
     void Binden(const Felder& felder, std::function<void()> vorschau);
     // Controls from the working record, without running their handlers (the record is normalised).
     void Laden();
+    // OK: the typed shadow angle; false after telling the user why it is refused.
+    bool Pruefen(const QString& titel);
 
     // The handlers under their legacy names.
     void PicSchattRich_Click(int i);

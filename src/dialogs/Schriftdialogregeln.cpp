@@ -1,5 +1,6 @@
 #include "dialogs/Schriftdialogregeln.h"
 
+#include "dialogs/Kastenzahl.h"
 #include "model/Zahlen.h"
 
 #include <algorithm>
@@ -51,8 +52,13 @@ double GetippteGroesse(const QString& text) {
     return std::max(4.0, FuehrendeZahl(QString(text).replace(u',', u'.')));
 }
 
+const Zahlbereich& Schriftgroessenbereich() {
+    static const Zahlbereich bereich{4, 3400};
+    return bereich;
+}
+
 QString Groessenanzeige(double punkte) {
-    return LocaleZahlText(punkte);
+    return KastenText(punkte);
 }
 
 Groessenwahl GroesseFuer(const Wert& fontsize) {

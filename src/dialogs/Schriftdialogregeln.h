@@ -29,10 +29,14 @@ struct Groessenwahl {
     double Punkte = 4;
 };
 Groessenwahl GroesseFuer(const Wert& fontsize);
+struct Zahlbereich;
+// What the size boxes of the dialog and the toolbar take: 4 points (below, the program draws no
+// text) to 3400 (about the largest paper, 1200 mm: no letter is taller than a page).
+const Zahlbereich& Schriftgroessenbereich();
 // A size typed into the size box: its leading number, with "." or "," as the decimal sign, at
 // least 4.
 double GetippteGroesse(const QString& text);
-// A size as the size boxes show it: with the user's decimal sign ("7,5" under a German locale).
+// A size as the size boxes show it: with the German decimal comma ("7,5") under every locale.
 QString Groessenanzeige(double punkte);
 
 // A rotation typed into the angle box (digits only): above 360 the box shows "0".

@@ -185,7 +185,8 @@ QWidget* frmBild::Dateiseite() {
     nurDateien->setSourceModel(m_dateimodell);
     File1->setModel(nurDateien);
 
-    LabelFormate = new QLabel(QString::fromUtf8("Unterstützte Formate: *.bmp, *.jpg, *.png, *.wmf, *.pcx"), seite);
+    LabelFormate =
+        new QLabel(QString::fromUtf8("Unterstützte Formate: *.bmp, *.jpg, *.png, *.wmf, *.pcx"), seite);
     Lead1[1] = new LeadAnzeige(seite);
     Lead1[1]->setObjectName(QStringLiteral("Lead1_1"));
 
@@ -503,21 +504,24 @@ void frmBild::Slider3_Click() {
     Vorschauen();
 }
 
+namespace {
+// The rotation box takes whole degrees: an opened picture shows its rotation in whole degrees, so a
+// fraction would be gone at the next opening. 360 is the full turn the box keeps.
+const Zahlbereich Drehbereich{0, 360, 0};
+} // namespace
+
+bool frmBild::Pruefen() {
+    return KastenAnnehmen(Text1, Text1->accessibleName(), Drehbereich, windowTitle()).has_value();
+}
+
 void frmBild::Text1_Change() {
+    // Only a rotation the box can hold is taken while typing; anything else is refused on OK.
+    if (!KastenwertBeimTippen(Text1->text(), Drehbereich)) return;
     const Dreheingabe d = DrehungGetippt(Text1->text());
-    if (!d.Ersetzen.isNull()) {
-        // The box shows "0"; its handler runs again for that text and sets the rotation 0.
-        Text1->setText(d.Ersetzen);
-        return;
-    }
     G.Arbeitsbild.Rotate = d.Rotate;
-    if (d.Rotate == 36000) {
-        // A full turn is kept as typed; the slider, which ends at 359, stands at 0 without
-        // storing it.
-        QSignalBlocker sperre(Slider2);
-        Slider2->setValue(0);
-    } else {
-        Slider2->setValue(d.Regler);
-    }
+    // The slider follows without writing its whole degrees back into the box; it ends at 359 and
+    // stands at 0 for the full turn.
+    QSignalBlocker sperre(Slider2);
+    Slider2->setValue(d.Rotate == 36000 ? 0 : d.Regler);
     Vorschauen();
 }

@@ -35,6 +35,7 @@ public:
 
     // Eigenschaftsseite: activation and OK.
     void Laden() override;
+    bool Pruefen() override;
     void Speichern() override;
 
     // The folder the file list shows, and choosing a file of it as a click in the list does.

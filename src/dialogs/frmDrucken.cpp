@@ -1,6 +1,7 @@
 #include "dialogs/frmDrucken.h"
 
 #include "calendar/modZedazori.h"
+#include "dialogs/Kastenzahl.h"
 #include "model/Dateiwahl.h"
 #include "model/Dienste.h"
 #include "model/modinit.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -50,11 +52,20 @@ QLabel* Rechts(QLabel* label) {
     return label;
 }
 
-// A calibration value as typed: a number in the user's format ("1,5" under a decimal comma),
-// else its leading number, so half-typed texts like "-" count as 0 while the user types.
-double Abgleichwert(const QString& text) {
-    const Umwandlung<double> u = NachDouble(text, AktuellesZahlenformat());
-    return u.ok() ? u.Wert : FuehrendeZahl(text);
+// A printer calibration moves the print by tenths of a millimetre; a shift beyond 10 cm is no
+// calibration any more.
+const Zahlbereich Abgleichbereich{-1000, 1000};
+// The calendar's print size in percent.
+const Zahlbereich Prozentbereich{10, 10000};
+
+// A calibration value as typed: a number with a comma or a point; half-typed texts like "-" or ""
+// count as 0 while the user types, any other text the box cannot hold leaves the value as it was.
+void Abgleichwert(const QString& text, double& wert) {
+    if (text.trimmed().isEmpty() || text.trimmed() == QLatin1String("-")) {
+        wert = 0;
+        return;
+    }
+    if (auto w = KastenwertBeimTippen(text, Abgleichbereich)) wert = *w;
 }
 
 } // namespace
@@ -250,6 +261,9 @@ void frmDrucken::EditionEinrichten() {
 }
 
 void frmDrucken::Oeffnen() {
+    m_eingabenBehalten = false;
+    // The calibration as the program keeps it, with the German comma, however it was typed.
+    Form_Load();
     Dienste::Ansicht().Aktivieren(false);
     show();
     raise();
@@ -270,8 +284,8 @@ Druckauftrag frmDrucken::Auftrag() const {
 }
 
 void frmDrucken::Form_Load() {
-    TextAbgleichx->setText(LocaleZahlText(G.AbgleichX));
-    TextAbgleichy->setText(LocaleZahlText(G.AbgleichY));
+    TextAbgleichx->setText(KastenText(G.AbgleichX));
+    TextAbgleichy->setText(KastenText(G.AbgleichY));
 }
 
 void frmDrucken::Form_Activate() {
@@ -287,9 +301,16 @@ void frmDrucken::Form_Activate() {
     Check2->setChecked(G.Etikett.Schnittmarken == -1);
     Check1->setChecked(G.Etikett.Schnittrahmen == -1);
     SeitenzahlSetzen();
-    TextDruckEnde->setText(LocaleZahlText(G.Seitenzahl));
-    TextDruckStart->setText(QStringLiteral("1"));
-    TextProzent->setText(QStringLiteral("100"));
+    // Coming back from the dialog's own message about a refused box, everything typed stays.
+    if (!std::exchange(m_eingabenBehalten, false)) {
+        TextDruckEnde->setText(KastenText(G.Seitenzahl));
+        TextDruckStart->setText(QStringLiteral("1"));
+        // The size printed last is offered again: the user sees what the last print used.
+        TextProzent->setText(G.Druckskalierung >= Prozentbereich.Kleinster &&
+                                     G.Druckskalierung <= Prozentbereich.Groesster
+                                 ? KastenText(G.Druckskalierung)
+                                 : QStringLiteral("100"));
+    }
     const bool einSeitig = G.Zedazorityp == 2 || G.Zedazorityp == 3;
     TextDruckStart->setEnabled(!einSeitig);
     TextDruckEnde->setEnabled(!einSeitig);
@@ -325,33 +346,62 @@ void frmDrucken::Check2_Click() {
 }
 
 void frmDrucken::TextAbgleichx_Change() {
-    G.AbgleichX = Abgleichwert(TextAbgleichx->text());
+    Abgleichwert(TextAbgleichx->text(), G.AbgleichX);
 }
 
 void frmDrucken::TextAbgleichy_Change() {
-    G.AbgleichY = Abgleichwert(TextAbgleichy->text());
+    Abgleichwert(TextAbgleichy->text(), G.AbgleichY);
 }
 
 void frmDrucken::TextStart_Change() {
-    G.Startetikett = FuehrendeZahl(TextStart->text());
+    // A fraction or a text that is no number is refused on printing; while typing it changes nothing.
+    if (auto start = KastenwertBeimTippen(TextStart->text(), {1, 1e9, 0})) G.Startetikett = *start;
 }
 
 bool frmDrucken::Druckbar() {
-    // What cannot print is said before anything is asked, and the box to correct gets the keyboard.
-    auto ablehnen = [](QLineEdit* kasten, const QString& text) {
-        Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, QStringLiteral("Drucken"));
-        kasten->setFocus(Qt::OtherFocusReason);
-        kasten->selectAll();
+    // What cannot print is said before anything is asked, and the box to correct gets the keyboard
+    // with its text as typed.
+    auto ablehnen = [this](QLineEdit* kasten, const QString& text) {
+        m_eingabenBehalten = true;
+        KastenAblehnen(kasten, text, QStringLiteral("Drucken"));
         return false;
     };
+    // Every number box that shows, as typed: nothing is rounded or replaced without a word.
+    auto annehmen = [&](QLineEdit* kasten, const QString& name, const Zahlbereich& bereich) {
+        if (!kasten->isVisibleTo(this) || !kasten->isEnabled()) return true;
+        const Kastenpruefung p = KastenPruefen(kasten->text(), name, bereich);
+        return p.ok() || ablehnen(kasten, p.Meldung);
+    };
+    // A copy count the printer takes (a 16-bit count).
+    if (!annehmen(Text1, QStringLiteral("Kopien"), {1, 32767, 0})) return false;
+    if (!annehmen(TextSeriennummer, QStringLiteral("Erste Seriennummer"), {0, 999999999, 0})) return false;
     // A start label past the sheet's last would print from the first without a word.
-    if (G.Etikettmodus != 0 && G.Etikett.Anzahl_x >= 1 && G.Etikett.Anzahl_y >= 1) {
+    if (G.Etikettmodus != 0 && G.Etikett.Anzahl_x >= 1 && G.Etikett.Anzahl_y >= 1 &&
+        TextStart->isVisibleTo(this)) {
         const int64_t proBogen = int64_t(G.Etikett.Anzahl_x) * G.Etikett.Anzahl_y;
-        if (GanzeZahl(TextStart->text()) > double(proBogen))
+        const Kastenpruefung p = KastenPruefen(
+            TextStart->text(), QStringLiteral("Erste zu bedruckende Etikett"), {1, double(proBogen), 0});
+        if (!p.ok() && KastenLesen(TextStart->text()).value_or(0) > double(proBogen))
             return ablehnen(
                 TextStart, QStringLiteral("Ein Bogen hat %1 Etiketten: Das erste zu bedruckende Etikett muss "
                                           "zwischen 1 und %1 liegen.")
                                .arg(proBogen));
+        if (!p.ok()) return ablehnen(TextStart, p.Meldung);
+    }
+    if (G.Zedazorimodus != 0) {
+        const double seiten = std::max(1.0, RundenGerade(G.Seitenzahl));
+        if (!annehmen(TextDruckStart, QStringLiteral("Drucke Seite von"), {1, seiten, 0})) return false;
+        if (!annehmen(TextDruckEnde, QStringLiteral("Drucke Seite bis"), {1, seiten, 0})) return false;
+        if (!annehmen(TextProzent, QStringLiteral("Ausdruckgröße in %"), Prozentbereich)) return false;
+    }
+    if (Option2->isChecked() && Frame2->isVisibleTo(this)) {
+        const double saetze = std::max(1.0, RundenGerade(G.Datensatzanzahl));
+        if (!annehmen(Text2, QStringLiteral("Adressenbereich von"), {1, saetze, 0})) return false;
+        if (!annehmen(Text3, QStringLiteral("Adressenbereich bis"), {1, saetze, 0})) return false;
+    }
+    if (FrameAbgleich->isVisibleTo(this)) {
+        if (!annehmen(TextAbgleichx, QStringLiteral("Horizontaler Abgleich"), Abgleichbereich)) return false;
+        if (!annehmen(TextAbgleichy, QStringLiteral("Vertikaler Abgleich"), Abgleichbereich)) return false;
     }
     // A category without records would print nothing.
     const Druckauftrag auftrag = Auftrag();
@@ -374,13 +424,13 @@ void frmDrucken::CommandDrucken_Click() {
     if (DrucklaufAktiv() || !Druckbar()) return;
     setCursor(Qt::WaitCursor);
     if (G.Zedazorimodus != 0) {
-        G.DruckseiteVon = FuehrendeZahl(TextDruckStart->text());
-        G.DruckseiteBis = FuehrendeZahl(TextDruckEnde->text());
+        G.DruckseiteVon = KastenLesen(TextDruckStart->text()).value_or(1);
+        G.DruckseiteBis = KastenLesen(TextDruckEnde->text()).value_or(G.Seitenzahl);
         if (G.DruckseiteVon < 1) G.DruckseiteVon = 1;
         if (G.DruckseiteVon > G.Seitenzahl) G.DruckseiteVon = G.Seitenzahl;
         if (G.DruckseiteBis > G.Seitenzahl) G.DruckseiteBis = G.Seitenzahl;
         if (G.DruckseiteBis < G.DruckseiteVon) G.DruckseiteBis = G.DruckseiteVon;
-        G.Druckskalierung = FuehrendeZahl(TextProzent->text());
+        G.Druckskalierung = KastenLesen(TextProzent->text()).value_or(100);
         if (G.Druckskalierung < 10 || G.Druckskalierung > 10000) G.Druckskalierung = 100;
     }
 
@@ -409,7 +459,7 @@ void frmDrucken::CommandDrucken_Click() {
     }
 
     if (G.Visitenkartenmodus == 0 && G.Etikettmodus == 0) {
-        double kopien = FuehrendeZahl(Text1->text());
+        double kopien = KastenLesen(Text1->text()).value_or(1);
         if (kopien < 1) kopien = 1;
         ziel.KopienSetzen(AlsInteger(kopien));
     }

@@ -105,4 +105,6 @@ private:
     bool Druckbar();
 
     QGridLayout* m_raster1 = nullptr; // the rows of Frame1
+    // The next activation comes back from the dialog's own refusal: the boxes keep what was typed.
+    bool m_eingabenBehalten = false;
 };

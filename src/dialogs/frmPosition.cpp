@@ -1,7 +1,9 @@
 #include "dialogs/frmPosition.h"
 
 #include "dialogs/Auswahlmelder.h"
+#include "dialogs/Kastenzahl.h"
 #include "dialogs/Positionsregeln.h"
+#include "dialogs/Seitenwerte.h"
 #include "model/modinit.h"
 
 #include <QCheckBox>
@@ -104,6 +106,18 @@ void frmPosition::Laden() {
     }
     Check1->setChecked(f.Proportional == -1);
     Check2->setChecked(f.Verankert == -1);
+}
+
+bool frmPosition::Pruefen() {
+    // The frame keeps whole tenths of a millimetre: a fraction is refused, not cut off on OK. The
+    // page's own bounds are kept by the rules of OK below; a box beyond the largest paper is refused.
+    for (int i = 1; i <= 4; ++i) {
+        const double kleinster = i <= 2 ? -GroesstePapierseite : 0;
+        if (!KastenAnnehmen(Text[size_t(i)], Text[size_t(i)]->accessibleName(),
+                            {kleinster, double(GroesstePapierseite), 0}, windowTitle()))
+            return false;
+    }
+    return true;
 }
 
 void frmPosition::Speichern() {

@@ -22,6 +22,7 @@ public:
 
     // Form_Activate: the boxes from the current frame.
     void Laden() override;
+    bool Pruefen() override;
     // OK's corrections and the frame.
     void Speichern() override;
 

@@ -1,6 +1,7 @@
 #include "dialogs/frmSchrift.h"
 
 #include "dialogs/Farbsteuerung.h"
+#include "dialogs/Kastenzahl.h"
 #include "dialogs/Schattenseite.h"
 #include "dialogs/Schriftdialogregeln.h"
 #include "dialogs/Vorschaubild.h"
@@ -18,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
@@ -36,13 +36,18 @@ template <class W> W* Benannt(W* w, const char* name, const QString& zugaenglich
     return w;
 }
 
-QLineEdit* Zahlenfeld(const char* name, const QString& muster, int laenge, const QString& zugaenglich) {
+// A number box takes every key: a comma or a point the user types is kept, and what the box cannot
+// hold is refused with a message on OK instead of being dropped while typing.
+QLineEdit* Zahlenfeld(const char* name, const QString& zugaenglich) {
     auto* e = Benannt(new QLineEdit, name, zugaenglich);
-    e->setMaxLength(laenge);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(muster), e));
+    e->setMaxLength(12);
     e->setMaximumWidth(70);
     return e;
 }
+
+const Zahlbereich Winkelbereich{0, 360, 0};
+const Zahlbereich Abstandsbereich{-5, 15, 0};
+const QString Dialogtitel = QStringLiteral("Einstellen der Schrift");
 
 // The preview shows the working copy as the page will: the pass overrides of the calendar do not
 // apply to it.
@@ -135,8 +140,7 @@ frmSchrift::frmSchrift(QWidget* parent) : QDialog(parent), m_protokoll(this, thi
     auto* seite4 = new QGridLayout;
     auto* winkel = Benannt(new QGroupBox(QStringLiteral("Schriftwinkel")), "FrameSchriftwinkel");
     auto* winkelLayout = new QGridLayout(winkel);
-    MaskEdBoxAngle = Zahlenfeld("MaskEdBoxAngle", QStringLiteral("[0-9]{0,3}"), 3,
-                                QStringLiteral("Schriftwinkel in Grad"));
+    MaskEdBoxAngle = Zahlenfeld("MaskEdBoxAngle", QStringLiteral("Schriftwinkel in Grad"));
     SliderAngle =
         Benannt(new QSlider(Qt::Horizontal), "SliderAngle", QStringLiteral("Schriftwinkel (Regler)"));
     SliderAngle->setRange(0, 360);
@@ -150,8 +154,7 @@ frmSchrift::frmSchrift(QWidget* parent) : QDialog(parent), m_protokoll(this, thi
     seite4->addWidget(winkel, 0, 0);
     auto* abstand = Benannt(new QGroupBox(QStringLiteral("Zeichenabstand")), "FrameZeichenabstand");
     auto* abstandLayout = new QGridLayout(abstand);
-    MaskEdBoxSpace = Zahlenfeld("MaskEdBoxSpace", QStringLiteral("-?[0-9]{0,2}"), 3,
-                                QStringLiteral("Zeichenabstand in mm"));
+    MaskEdBoxSpace = Zahlenfeld("MaskEdBoxSpace", QStringLiteral("Zeichenabstand in mm"));
     MaskEdBoxSpace->setToolTip(QStringLiteral("Abstand zwischen den einzelnen Zeichen"));
     SliderSpace =
         Benannt(new QSlider(Qt::Horizontal), "SliderSpace", QStringLiteral("Zeichenabstand (Regler)"));
@@ -404,19 +407,33 @@ void frmSchrift::Combo2_Change() {
     Vorschau();
 }
 
+bool frmSchrift::Pruefen() {
+    // Each box as typed: what it cannot hold keeps the dialog open with the text left as it is.
+    if (!KastenAnnehmen(Combo3->lineEdit(), QStringLiteral("Schriftgröße in Punkten"),
+                        Schriftgroessenbereich(), Dialogtitel))
+        return false;
+    if (!KastenAnnehmen(MaskEdBoxAngle, QStringLiteral("Schriftwinkel in Grad"), Winkelbereich, Dialogtitel))
+        return false;
+    if (!KastenAnnehmen(MaskEdBoxSpace, QStringLiteral("Zeichenabstand in mm"), Abstandsbereich, Dialogtitel))
+        return false;
+    return Schatten->Pruefen(Dialogtitel);
+}
+
 void frmSchrift::Combo3_Change() {
-    G.Arbeitsschrift.FontSize = Wert(GetippteGroesse(Combo3->currentText()));
-    Vorschau();
+    // Only a size the box can hold is taken while typing; "1" on the way to "12" changes nothing.
+    if (auto punkte = KastenwertBeimTippen(Combo3->currentText(), Schriftgroessenbereich())) {
+        G.Arbeitsschrift.FontSize = Wert(*punkte);
+        Vorschau();
+    }
 }
 
 void frmSchrift::MaskEdBoxAngle_Change() {
-    const Korrektur k = GetippterWinkel(MaskEdBoxAngle->text());
-    if (k.Text != MaskEdBoxAngle->text()) {
-        MaskEdBoxAngle->setText(k.Text); // runs this handling again with the corrected text
-        return;
-    }
-    G.Arbeitsschrift.Angle = k.Wert;
-    SliderAngle->setValue(k.Wert);
+    const auto winkel = KastenwertBeimTippen(MaskEdBoxAngle->text(), Winkelbereich);
+    if (!winkel) return;
+    G.Arbeitsschrift.Angle = int16_t(*winkel);
+    // The slider follows without writing its number back: "0," on the way to "0,5" stays as typed.
+    const QSignalBlocker sperre(SliderAngle);
+    SliderAngle->setValue(int(*winkel));
     Vorschau();
 }
 
@@ -427,13 +444,11 @@ void frmSchrift::SliderAngle_Change() {
 }
 
 void frmSchrift::MaskEdBoxSpace_Change() {
-    const Korrektur k = GetippterAbstand(MaskEdBoxSpace->text());
-    if (k.Text != MaskEdBoxSpace->text()) {
-        MaskEdBoxSpace->setText(k.Text);
-        return;
-    }
-    G.Arbeitsschrift.CharSpace = k.Wert;
-    SliderSpace->setValue(k.Wert);
+    const auto abstand = KastenwertBeimTippen(MaskEdBoxSpace->text(), Abstandsbereich);
+    if (!abstand) return;
+    G.Arbeitsschrift.CharSpace = int16_t(*abstand);
+    const QSignalBlocker sperre(SliderSpace);
+    SliderSpace->setValue(int(*abstand));
     Vorschau();
 }
 

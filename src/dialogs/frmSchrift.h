@@ -34,6 +34,7 @@ public:
 
     // Eigenschaftsseite
     void Laden() override;
+    bool Pruefen() override;
     void Speichern() override;
 
     // The preview into the picture of the selected tab.

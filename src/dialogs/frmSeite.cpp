@@ -61,6 +61,9 @@ constexpr double Designbildhoehe = 540;
 // The sheet preview shows the paper at one twip per tenth of a millimetre, up to this size.
 constexpr double GroessteBlattvorschau = 15000;
 
+// The export draws the page this many times its size: half of it at least.
+const Zahlbereich Exportbereich{0.5, 1000};
+
 const char* const Papierformate[] = {"DIN A4", "DIN A5", "Letter", "Legal", "Executive", "Benutzerdefiniert"};
 
 // A shared factor changed for one drawing, put back however it ends.
@@ -518,6 +521,11 @@ void frmSeite::Laden() {
     // Cards and labels have no page margins of their own.
     if (G.Visitenkartenmodus != 0 || G.Etikettmodus != 0) Frame1_1->hide();
 
+    // What the number boxes showed at opening (QLineEdit's own "modified" ends with every set).
+    m_geoeffnet.clear();
+    for (QLineEdit* kasten : findChildren<QLineEdit*>())
+        m_geoeffnet.insert(kasten, kasten->text());
+
     Papiergroesse(true);
     Designbilder();
     Mustervorschau();
@@ -535,15 +543,42 @@ bool frmSeite::Pruefen() {
         hinweise << hinweis;
         if (!erster) erster = kasten;
     };
-    for (QLineEdit* kasten : {Textrasterx, Textrastery}) {
-        if (!Rasterabstand(kasten->text())) {
-            ablehnen(kasten, QString::fromUtf8("Der Rasterabstand muss größer als 0 sein."));
-            break;
-        }
-    }
-    const ClassSeite& a = G.Arbeitsseite;
     // Cards and labels show only the left and top margin, in the sheet boxes: only those are checked.
     const bool blatt = Frame1_1->isHidden();
+    // Every number box as typed: a text that is no number or a fraction where the record keeps whole
+    // tenths of a millimetre is refused, never rounded. `nurZahl`: the range is told below with the
+    // reason a page needs it.
+    bool zahlenGut = true;
+    auto zahl = [&](QLineEdit* kasten, const Zahlbereich& bereich, bool nurZahl = false) {
+        // A value the dialog opened with is the document's: only what changed since is checked.
+        if (!kasten->isEnabled() || kasten->text() == m_geoeffnet.value(kasten)) return;
+        const Kastenpruefung p = KastenPruefen(kasten->text(), kasten->accessibleName(), bereich);
+        if (p.ok() || (nurZahl && p.Fehler == Kastenpruefung::Grund::Bereich)) return;
+        ablehnen(kasten, p.Meldung);
+        zahlenGut = false;
+    };
+    constexpr double Papier = GroesstePapierseite;
+    zahl(TextBreite, {KleinstePapierseite, Papier, 0}, true);
+    zahl(TextHoehe, {KleinstePapierseite, Papier, 0}, true);
+    if (!blatt)
+        for (QLineEdit* kasten : {TextOben, TextUnten, TextLinks, TextRechts})
+            zahl(kasten, {0, Papier, 0}, true);
+    // The sheet is the cards' and labels' (elsewhere its record only rides along): card size, cards
+    // across and down, the gaps between them, the sheet's margins.
+    const bool karten = G.Visitenkartenmodus != 0 || G.Etikettmodus != 0;
+    for (int i = 0; i < Blattkastenzahl; ++i) {
+        const int spalte = Blattkastenart(i).Spalte;
+        const Zahlbereich bereich = spalte <= 2   ? Zahlbereich{1, Papier, 0}
+                                    : spalte <= 4 ? Zahlbereich{1, 999, 0}
+                                                  : Zahlbereich{0, Papier, 0};
+        zahl(Blattkaesten[size_t(i)], bereich, !karten || spalte >= 7);
+    }
+    // The grid spacing in tenths of a millimetre: any fraction above 0, at most the largest paper.
+    for (QLineEdit* kasten : {Textrasterx, Textrastery})
+        zahl(kasten, {0, Papier, -1, true});
+    zahl(TextExport, Exportbereich);
+    if (!zahlenGut) return Ablehnen(hinweise, erster);
+    const ClassSeite& a = G.Arbeitsseite;
     ClassSeite raender = a;
     if (blatt) raender.Randrechts = raender.Randunten = 0;
     const std::map<Seitenrand, QLineEdit*> randkasten = {
@@ -570,6 +605,10 @@ bool frmSeite::Pruefen() {
                                    "Bitte wählen Sie eine kleinere Bildgröße.")
                      .arg(Pixelzahl(pixel.Breite), Pixelzahl(pixel.Hoehe)));
     if (hinweise.isEmpty()) return true;
+    return Ablehnen(hinweise, erster);
+}
+
+bool frmSeite::Ablehnen(const QStringList& hinweise, QLineEdit* erster) {
     QString eingabe;
     Dienste::Frage().Fragen(QStringLiteral("Hinweis"), hinweise.join(QLatin1Char('\n')), QStringLiteral("ok"),
                             eingabe);

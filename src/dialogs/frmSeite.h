@@ -12,6 +12,8 @@
 #include "dialogs/Eigenschaftsprotokoll.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QStringList>
 #include <array>
 
 class Farbraster;
@@ -41,6 +43,8 @@ public:
     // grid without spacing and an export picture too large to hold keep the dialog open).
     void Laden() override;
     bool Pruefen() override;
+    // Tells the user the reasons and shows the first box to correct; false.
+    bool Ablehnen(const QStringList& hinweise, QLineEdit* erster);
     void Speichern() override;
 
     // Handlers under their legacy names.
@@ -118,4 +122,6 @@ private:
 
     Eigenschaftsprotokoll* m_protokoll;
     int m_hintergrundzeichnungen = 0;
+    // The text of each box when the dialog opened.
+    QHash<const QLineEdit*, QString> m_geoeffnet;
 };

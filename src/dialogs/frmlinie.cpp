@@ -216,6 +216,10 @@ void frmlinie::Laden() {
     Vorschau();
 }
 
+bool frmlinie::Pruefen() {
+    return Schatten->Pruefen(windowTitle());
+}
+
 void frmlinie::Speichern() {
     const int l = Slot(G.Linienliste, G.AktLinie);
     if (l >= 0) G.Linienliste[size_t(l)] = G.Arbeitslinie;

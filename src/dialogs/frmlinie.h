@@ -26,6 +26,7 @@ public:
     Eigenschaftsprotokoll& Protokoll() { return m_protokoll; }
 
     void Laden() override;
+    bool Pruefen() override;
     void Speichern() override;
 
     void Vorschau();

@@ -1,10 +1,12 @@
 #include "mainwindow/Textleiste.h"
 
 #include "dialogs/Dialogoeffner.h"
+#include "dialogs/Kastenzahl.h"
 #include "dialogs/Schriftdialogregeln.h"
 #include "mainwindow/Freischalten.h"
 #include "mainwindow/Rahmenbefehle.h"
 #include "mainwindow/frmMain.h"
+#include "model/Dienste.h"
 #include "model/modinit.h"
 #include "render/ModDTP.h"
 
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <utility>
 
 namespace {
 
@@ -86,8 +89,10 @@ Textleiste::Textleiste(frmMain& fenster) : QObject(&fenster), w(fenster) {
     connect(w.Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
     // Combo3_Click on a picked size, Combo3_Change on typing only.
     connect(w.Combo3, &QComboBox::activated, this, [this](int) { Combo3_Click(); });
-    connect(w.Combo3->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& t) { Combo3_Change(t); });
+    connect(w.Combo3->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        m_abgelehnteGroesse.reset();
+        Combo3_Change(t);
+    });
     // Enter adds nothing to the list: a size of the list is picked, any other text is taken as
     // typed, with its minimum (the box would otherwise pick its own new entry, 0 or -5 as well).
     w.Combo3->setInsertPolicy(QComboBox::NoInsert);
@@ -95,8 +100,12 @@ Textleiste::Textleiste(frmMain& fenster) : QObject(&fenster), w(fenster) {
     w.Combo3->setCompleter(nullptr);
     connect(w.Combo3->lineEdit(), &QLineEdit::returnPressed, this, [this] {
         const QString text = w.Combo3->lineEdit()->text();
+        m_groesseMitEnter = true;
         if (w.Combo3->findText(text) < 0) Combo3_Change(text);
     });
+    // A typed size the element cannot take is refused when the user confirms or leaves the box: on
+    // Enter the text stays marked for correcting, on leaving the box shows the element's size again.
+    connect(w.Combo3->lineEdit(), &QLineEdit::editingFinished, this, [this] { GroesseBestaetigt(); });
     for (auto [name, text] : Platzhalterpunkte) {
         QAction* a = w.Menuepunkt(QString::fromLatin1(name));
         const QString platzhalter = QString::fromLatin1(text);
@@ -182,8 +191,34 @@ void Textleiste::Combo3_Click() {
 void Textleiste::Combo3_Change(const QString& text) {
     ClassSchrift* e = Element();
     if (!e) return;
-    e->FontSize = Wert(Groessentext(GetippteGroesse(text)));
+    // Only a size the element can hold is taken while typing; "1" on the way to "12" changes nothing.
+    const auto punkte = KastenwertBeimTippen(text, Schriftgroessenbereich());
+    if (!punkte) return;
+    e->FontSize = Wert(Groessentext(*punkte));
     if (G.Zeichensperre != 255) Zeichnen();
+}
+
+void Textleiste::GroesseBestaetigt() {
+    QLineEdit* kasten = w.Combo3->lineEdit();
+    if (m_groesseAbgelehnt || !Element() || !w.Combo3->isEnabled()) return;
+    const Kastenpruefung p =
+        KastenPruefen(kasten->text(), QString::fromUtf8("Schriftgröße"), Schriftgroessenbereich());
+    // The box reports the end of an editing more than once (Enter, then the combo box's own
+    // handling of it): a text is refused once until the user types again.
+    if (p.ok() || m_abgelehnteGroesse == kasten->text()) {
+        m_groesseMitEnter = false;
+        return;
+    }
+    m_abgelehnteGroesse = kasten->text();
+    // The message takes the keyboard, which ends the editing once more: that one is not a new refusal.
+    m_groesseAbgelehnt = true;
+    const bool geblieben = std::exchange(m_groesseMitEnter, false) || kasten->hasFocus();
+    if (geblieben)
+        KastenAblehnen(kasten, p.Meldung, QString::fromUtf8("Schriftgröße"));
+    else
+        Dienste::Meldung().MsgBox(p.Meldung, Nachrichten::NurOk, QString::fromUtf8("Schriftgröße"));
+    if (!geblieben) TextleisteAktualisieren();
+    m_groesseAbgelehnt = false;
 }
 
 void Textleiste::PlatzhalterEinfuegen(const QString& platzhalter) {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class frmMain;
 
@@ -19,6 +20,8 @@ public:
     // Combo3_Click: a size picked from the list; Combo3_Change: a size typed.
     void Combo3_Click();
     void Combo3_Change(const QString& text);
+    // Enter in the size box or leaving it: a typed size the element cannot hold is refused.
+    void GroesseBestaetigt();
     // mnudatumeinfuegen_Click, mnuzeit_Click, mnuseriennummer_Click: the placeholder appended.
     void PlatzhalterEinfuegen(const QString& platzhalter);
 
@@ -32,8 +35,11 @@ public:
 
 private:
     frmMain& w;
+    bool m_groesseAbgelehnt = false;
+    bool m_groesseMitEnter = false;             // the editing ends with Enter, not by leaving the box
+    std::optional<QString> m_abgelehnteGroesse; // the typed size refused last, until the user types again
 };
 
 // A font size as the element keeps it: always with ".", never the locale's comma, so that a
-// document carries the same size wherever it is read (the box shows it in the user's form).
+// document carries the same size wherever it is read (the box shows it with the German comma).
 QString Groessentext(double punkte);

@@ -130,8 +130,8 @@ TEST(Kastenzahl, PunktUndKommaAlsDezimalzeichen) {
         EXPECT_DOUBLE_EQ(Kastenzahl(QString::fromUtf8(f.text)), f.zahl) << f.text;
         EXPECT_EQ(KastenGanzzahl(QString::fromUtf8(f.text)), f.ganz) << f.text;
     }
-    EXPECT_EQ(KastenText(1.5), QStringLiteral("1.5"));
-    EXPECT_EQ(KastenText(0.5), QStringLiteral("0.5"));
+    EXPECT_EQ(KastenText(1.5), QStringLiteral("1,5"));
+    EXPECT_EQ(KastenText(0.5), QStringLiteral("0,5"));
     EXPECT_EQ(KastenText(100), QStringLiteral("100"));
 }
 

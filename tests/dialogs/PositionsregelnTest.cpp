@@ -4,14 +4,32 @@
 
 TEST(Positionsregeln, TippenNormalisiert) {
     const std::pair<const char*, const char*> faelle[] = {
-        {"", "0"},      {"0", "0"}, {"05", "5"}, {"12a", "12"},    {"abc", "0"}, {" 7", "7"},
-        {"-50", "-50"}, {"-", "0"}, {"1.", "1"}, {"50.7", "50.7"}, {"1e5", "1"}, {"+3", "3"},
+        {"", "0"},
+        {"0", "0"},
+        {"05", "5"},
+        {"12a", "12"},
+        {"abc", "0"},
+        {" 7", "7"},
+        {"-50", "-50"},
+        {"-", "0"},
+        {"1e5", "1"},
+        {"+3", "3"},
+        // A number with its decimal sign stays as typed, so that the next key can follow it.
+        {"1.", "1."},
+        {"0,", "0,"},
+        {"50.7", "50.7"},
+        {"0,5", "0,5"},
+        {"2,5x", "2,5"},
+        {"1,2,3", "1,2"},
     };
     for (auto [getippt, zeigt] : faelle)
         EXPECT_EQ(BoxGetippt(QString::fromLatin1(getippt)), QString::fromLatin1(zeigt)) << getippt;
     EXPECT_EQ(BoxAusWert(50.7), QStringLiteral("50"));
     EXPECT_EQ(BoxAusWert(-0.5), QStringLiteral("-1"));
     EXPECT_EQ(Boxzahl(QStringLiteral("  -12.5x")), -12.5);
+    EXPECT_EQ(Boxzahl(QStringLiteral("-12,5")), -12.5);
+    // Normalised with the German comma.
+    EXPECT_EQ(BoxNormalisiert(QStringLiteral("2.5")), QStringLiteral("2,5"));
 }
 
 TEST(Positionsregeln, VerlassenUndOkAufDerSeite) {

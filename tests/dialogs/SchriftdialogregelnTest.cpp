@@ -60,7 +60,7 @@ TEST(Schriftdialogregeln, StilUndGroesse) {
     EXPECT_EQ(klein.Listenindex, -1);
     EXPECT_EQ(klein.Text, QStringLiteral("2"));
     EXPECT_EQ(klein.Punkte, 4);
-    EXPECT_EQ(GroesseFuer(Wert(13.5)).Text, QStringLiteral("13.5"));
+    EXPECT_EQ(GroesseFuer(Wert(13.5)).Text, QStringLiteral("13,5"));
     EXPECT_EQ(GroesseFuer(Wert(QStringLiteral("abc"))).Punkte, 4);
     EXPECT_EQ(GetippteGroesse(QStringLiteral("2")), 4);
     EXPECT_EQ(GetippteGroesse(QStringLiteral("72")), 72);

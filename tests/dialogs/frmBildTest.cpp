@@ -121,31 +121,24 @@ TEST_F(Bilddialog, DrehboxUndDrehreglerFolgenEinander) {
     Bildrahmen();
     frmBild d;
     d.Protokoll().Oeffnen();
-    // 45.5 set at once: the slider moves to 45, which stores 4500 and writes 45 back.
-    d.Text1->setText(QStringLiteral("45.5"));
+    // Whole degrees are taken as typed; the slider follows without writing back into the box.
+    d.Text1->setText(QStringLiteral("45"));
     EXPECT_EQ(G.Arbeitsbild.Rotate, 4500);
     EXPECT_EQ(d.Text1->text(), QStringLiteral("45"));
     EXPECT_EQ(d.Slider2->value(), 45);
-    // Typed after 45: the slider does not move, so the half degree stays.
-    d.Text1->setText(QStringLiteral("45.5"));
-    EXPECT_EQ(G.Arbeitsbild.Rotate, 4550);
-    EXPECT_EQ(d.Text1->text(), QStringLiteral("45.5"));
-    EXPECT_EQ(d.Slider2->value(), 45);
-
-    for (const char* falsch : {"-1", "361"}) {
+    // A fraction (an opened picture shows whole degrees) or a number beyond a turn stays as typed and
+    // changes nothing; OK refuses it.
+    for (const char* falsch : {"45.5", "15,5", "-1", "361"}) {
         d.Text1->setText(QString::fromLatin1(falsch));
-        EXPECT_EQ(d.Text1->text(), QStringLiteral("0")) << falsch;
-        EXPECT_EQ(G.Arbeitsbild.Rotate, 0) << falsch;
-        EXPECT_EQ(d.Slider2->value(), 0) << falsch;
+        EXPECT_EQ(d.Text1->text(), QString::fromLatin1(falsch)) << falsch;
+        EXPECT_EQ(G.Arbeitsbild.Rotate, 4500) << falsch;
+        EXPECT_EQ(d.Slider2->value(), 45) << falsch;
     }
     // A full turn is kept as typed.
     d.Text1->setText(QStringLiteral("360"));
     EXPECT_EQ(G.Arbeitsbild.Rotate, 36000);
     EXPECT_EQ(d.Text1->text(), QStringLiteral("360"));
-    // A decimal comma counts as the point.
-    d.Text1->setText(QStringLiteral("15,5"));
-    EXPECT_EQ(G.Arbeitsbild.Rotate, 1500);
-    EXPECT_EQ(d.Text1->text(), QStringLiteral("15"));
+    EXPECT_EQ(d.Slider2->value(), 0);
 }
 
 TEST_F(Bilddialog, BildwahlSetztDieHoeheErstBeiOk) {

@@ -235,7 +235,8 @@ TEST_F(Druckdialog, AbgleichMitDezimalkomma) {
         const char* text;
         double wert;
     };
-    const Fall faelle[] = {{"2,5", 2.5}, {"2.5", 2.5}, {"-", 0}, {"", 0}, {"12abc", 12}, {"-7", -7}};
+    // A text that is no number changes nothing while typed (printing refuses it).
+    const Fall faelle[] = {{"2,5", 2.5}, {"2.5", 2.5}, {"-", 0}, {"", 0}, {"12abc", 0}, {"-7", -7}};
     for (const Fall& f : faelle) {
         d->TextAbgleichx->setText(f.text);
         EXPECT_EQ(G.AbgleichX, f.wert) << f.text;
@@ -340,10 +341,9 @@ TEST_F(Druckdialog, KalenderSeitenbereichGroesseUndKopien) {
         int druckerkopien;
     };
     const Fall faelle[] = {
-        {"0", "20", "100", "1", 1, 12, 100, 1},  {"5", "3", "80", "2", 5, 5, 80, 2},
-        {"13", "14", "5", "0", 12, 12, 100, 1},  {"3", "4", "abc", "2.5", 3, 4, 100, 2},
-        {"1", "1", "10", "3", 1, 1, 10, 3},      {"1", "1", "10000", "x", 1, 1, 10000, 1},
-        {"1", "1", "10001", "-2", 1, 1, 100, 1},
+        {"1", "12", "100", "1", 1, 12, 100, 1},   {"5", "3", "80", "2", 5, 5, 80, 2},
+        {"3", "4", "95,5", "2", 3, 4, 95.5, 2},   {"1", "1", "10", "3", 1, 1, 10, 3},
+        {"1", "1", "10000", "1", 1, 1, 10000, 1}, {" 2 ", "2", "12.25", "4", 2, 2, 12.25, 4},
     };
     auto d = Dialog();
     for (const Fall& f : faelle) {
@@ -363,6 +363,66 @@ TEST_F(Druckdialog, KalenderSeitenbereichGroesseUndKopien) {
         EXPECT_EQ(seiten.size(), size_t(f.seiteBis - f.seiteVon + 1));
         EXPECT_FALSE(d->isVisible());
         EXPECT_EQ(ansicht.aktiv.back(), true);
+        EXPECT_TRUE(u.nachrichten.meldungen.empty());
+    }
+    // The size printed last is offered at the next opening.
+    d->Oeffnen();
+    EXPECT_EQ(d->TextProzent->text(), QStringLiteral("12,25"));
+    d->CommandAbbruch->click();
+
+    // What a box cannot hold prints nothing: the user is told, the dialog stays with the text as
+    // typed, marked in its box; nothing is rounded, cut to the calendar or replaced by 100 %.
+    struct Abgelehnt {
+        const char *von, *bis, *prozent, *kopien;
+        const char* meldung;
+    };
+    const Abgelehnt abgelehnt[] = {
+        {"0", "12", "100", "1",
+         "„0“ ist zu klein. Bei „Drucke Seite von“ sind ganze Zahlen von 1 bis 12 möglich."},
+        {"13", "14", "100", "1",
+         "„13“ ist zu groß. Bei „Drucke Seite von“ sind ganze Zahlen von 1 bis 12 möglich."},
+        {"1", "20", "100", "1",
+         "„20“ ist zu groß. Bei „Drucke Seite bis“ sind ganze Zahlen von 1 bis 12 möglich."},
+        {"2,5", "3", "100", "1",
+         "„2,5“ wird nicht gerundet. Bei „Drucke Seite von“ sind ganze Zahlen von 1 bis 12 möglich."},
+        {"1", "3", "abc", "1",
+         "„abc“ ist keine Zahl. Bei „Ausdruckgröße in %“ sind Zahlen von 10 bis 10000 möglich."},
+        {"1", "3", "5", "1",
+         "„5“ ist zu klein. Bei „Ausdruckgröße in %“ sind Zahlen von 10 bis 10000 möglich."},
+        {"1", "3", "10001", "1",
+         "„10001“ ist zu groß. Bei „Ausdruckgröße in %“ sind Zahlen von 10 bis 10000 möglich."},
+        {"1", "3", "100", "2.5",
+         "„2.5“ wird nicht gerundet. Bei „Kopien“ sind ganze Zahlen von 1 bis 32767 möglich."},
+        {"1", "3", "100", "x", "„x“ ist keine Zahl. Bei „Kopien“ sind ganze Zahlen von 1 bis 32767 möglich."},
+        {"1", "3", "100", "0", "„0“ ist zu klein. Bei „Kopien“ sind ganze Zahlen von 1 bis 32767 möglich."},
+    };
+    for (const Abgelehnt& f : abgelehnt) {
+        SCOPED_TRACE(f.meldung);
+        seiten.clear();
+        u.nachrichten.meldungen.clear();
+        G.Druckskalierung = 50;
+        d->Oeffnen();
+        d->TextDruckStart->setText(f.von);
+        d->TextDruckEnde->setText(f.bis);
+        d->TextProzent->setText(f.prozent);
+        d->Text1->setText(f.kopien);
+        d->CommandDrucken->click();
+        EXPECT_TRUE(seiten.empty());
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(G.Druckskalierung, 50);
+        ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+        EXPECT_EQ(u.nachrichten.meldungen[0].text, QString::fromUtf8(f.meldung));
+        EXPECT_EQ(u.nachrichten.meldungen[0].titel, QStringLiteral("Drucken"));
+        auto* kasten = qobject_cast<QLineEdit*>(d->focusWidget());
+        ASSERT_NE(kasten, nullptr);
+        EXPECT_EQ(kasten->selectedText(), kasten->text());
+        // Coming back to the dialog after the message keeps every text as typed.
+        d->Form_Activate();
+        EXPECT_EQ(d->TextDruckStart->text(), QString::fromUtf8(f.von));
+        EXPECT_EQ(d->TextDruckEnde->text(), QString::fromUtf8(f.bis));
+        EXPECT_EQ(d->TextProzent->text(), QString::fromUtf8(f.prozent));
+        EXPECT_EQ(d->Text1->text(), QString::fromUtf8(f.kopien));
+        d->CommandAbbruch->click();
     }
 }
 

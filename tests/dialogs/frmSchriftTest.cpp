@@ -102,8 +102,9 @@ TEST_F(Textdialog, ZeigtDasElementUndSpeichertMitOk) {
 TEST_F(Textdialog, GetippteWerteUndReglerFolgenEinander) {
     Oeffnen(32, 31, 3);
     EXPECT_EQ(dialog->TabStripSchrift->currentIndex(), 3);
+    // A number the box cannot hold stays as typed and changes nothing (OK refuses it).
     dialog->MaskEdBoxAngle->setText(QStringLiteral("400"));
-    EXPECT_EQ(dialog->MaskEdBoxAngle->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog->MaskEdBoxAngle->text(), QStringLiteral("400"));
     EXPECT_EQ(G.Arbeitsschrift.Angle, 0);
     dialog->MaskEdBoxAngle->setText(QStringLiteral("45"));
     EXPECT_EQ(dialog->SliderAngle->value(), 45);
@@ -111,19 +112,25 @@ TEST_F(Textdialog, GetippteWerteUndReglerFolgenEinander) {
     EXPECT_EQ(dialog->MaskEdBoxAngle->text(), QStringLiteral("90"));
     EXPECT_EQ(G.Arbeitsschrift.Angle, 90);
 
-    dialog->MaskEdBoxSpace->setText(QStringLiteral("20"));
-    EXPECT_EQ(dialog->MaskEdBoxSpace->text(), QStringLiteral("15"));
+    dialog->MaskEdBoxSpace->setText(QStringLiteral("15"));
     EXPECT_EQ(dialog->SliderSpace->value(), 15);
+    dialog->MaskEdBoxSpace->setText(QStringLiteral("20"));
+    EXPECT_EQ(dialog->MaskEdBoxSpace->text(), QStringLiteral("20"));
+    EXPECT_EQ(dialog->SliderSpace->value(), 15);
+    dialog->MaskEdBoxSpace->setText(QStringLiteral("-5"));
+    EXPECT_EQ(G.Arbeitsschrift.CharSpace, -5);
     dialog->MaskEdBoxSpace->setText(QStringLiteral("-9"));
-    EXPECT_EQ(dialog->MaskEdBoxSpace->text(), QStringLiteral("-5"));
+    EXPECT_EQ(dialog->MaskEdBoxSpace->text(), QStringLiteral("-9"));
     EXPECT_EQ(G.Arbeitsschrift.CharSpace, -5);
     dialog->SliderSpace->setValue(3);
     EXPECT_EQ(dialog->MaskEdBoxSpace->text(), QStringLiteral("3"));
     EXPECT_EQ(G.Arbeitsschrift.CharSpace, 3);
 
     Schattenseite* s = dialog->Schatten;
+    // A full turn points where 0 does.
     s->TextSchattRich->setText(QStringLiteral("360"));
-    EXPECT_EQ(s->TextSchattRich->text(), QStringLiteral("0"));
+    EXPECT_EQ(s->TextSchattRich->text(), QStringLiteral("360"));
+    EXPECT_EQ(G.Arbeitsschrift.ShadowAngle, 0);
     EXPECT_EQ(Hintergrundfarbe(s->PicSchattRich[3]), int32_t(G.FarbeMarkiert));
     s->TextSchattRich->setText(QStringLiteral("100"));
     EXPECT_EQ(Hintergrundfarbe(s->PicSchattRich[1]), int32_t(G.FarbeMarkiert));
@@ -132,8 +139,18 @@ TEST_F(Textdialog, GetippteWerteUndReglerFolgenEinander) {
     EXPECT_EQ(s->TextSchattRich->text(), QStringLiteral("225"));
     EXPECT_EQ(G.Arbeitsschrift.ShadowAngle, 225);
 
+    // Below 4 points the size box refuses the size on OK, and the dialog stays with it.
+    const double groesse = G.Arbeitsschrift.FontSize.AlsZahl().Wert;
     dialog->Combo3->setEditText(QStringLiteral("2"));
-    EXPECT_EQ(G.Arbeitsschrift.FontSize.AlsZahl().Wert, 4);
+    EXPECT_EQ(G.Arbeitsschrift.FontSize.AlsZahl().Wert, groesse);
+    Dialogtest::Klicken(dialog->CommandOk);
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    EXPECT_EQ(u.nachrichten.meldungen[0].text,
+              QString::fromUtf8("„2“ ist zu klein. Bei „Schriftgröße in Punkten“ sind Zahlen von 4 bis 3400 "
+                                "möglich."));
+    EXPECT_EQ(dialog->Combo3->currentText(), QStringLiteral("2"));
+    dialog->Combo3->setEditText(QStringLiteral("4"));
     dialog->Combo2->setEditText(QStringLiteral("Kursiv Fett"));
     dialog->OptAus[1]->setChecked(true);
     Dialogtest::Klicken(dialog->CommandOk);
@@ -170,16 +187,20 @@ TEST_F(Textdialog, GetippteGroesseWirdNichtErgaenzt) {
             EXPECT_EQ(feld->text(), QString::fromLatin1(text));
             QTest::keyClick(feld, taste);
             EXPECT_EQ(dialog->Combo3->currentText(), QString::fromLatin1(text));
-            const double erwartet = std::max(4.0, QString::fromLatin1(text).toDouble());
+            // A size below 4 points is refused, with the dialog left open as typed.
+            const double zahl = QString::fromLatin1(text).toDouble();
+            const double erwartet = zahl >= 4 ? zahl : 14;
             EXPECT_EQ(G.Arbeitsschrift.FontSize.AlsZahl().Wert, erwartet);
             if (dialog->isVisible()) dialog->Protokoll().Ok();
+            EXPECT_EQ(dialog->isVisible(), zahl < 4);
+            if (dialog->isVisible()) dialog->Protokoll().Abbrechen();
             EXPECT_EQ(Element(31).FontSize.AlsZahl().Wert, erwartet);
         }
     }
 }
 
 // A German decimal comma typed into the size box is the size taken, under either number format;
-// the dialog shows a size with a fraction with the user's decimal sign.
+// the dialog shows a size with a fraction with the German comma.
 TEST_F(Textdialog, GroesseMitDeutschemKomma) {
     for (const Kommagroesse& f : Kommagroessen()) {
         SCOPED_TRACE(f.eingabe);

@@ -122,17 +122,30 @@ TEST_F(Seitendialog, ExportUndRaster) {
     ZahlenformatSetzen(Zahlenformat::Komma());
     frmSeite d;
     d.Oeffnen(0);
-    // Shown with the point whatever the locale, and read back as shown.
-    EXPECT_EQ(d.TextExport->text(), QStringLiteral("1.5"));
+    // Shown with the German comma whatever the locale, and read back as shown.
+    EXPECT_EQ(d.TextExport->text(), QStringLiteral("1,5"));
     d.Textrasterx->setText(QStringLiteral("1.5"));
     d.Textrastery->setText(QStringLiteral("2,5"));
+    // Below half the page's size the export is refused, not made larger without a word.
     d.TextExport->setText(QStringLiteral("0.3"));
     d.Command3->click();
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(u.fragebox.fragen.size(), 1u);
+    EXPECT_EQ(
+        u.fragebox.fragen[0].text,
+        QString::fromUtf8("„0.3“ ist zu klein. Bei „Bildgröße beim Export“ sind Zahlen von 0,5 bis 1000 "
+                          "möglich."));
+    EXPECT_EQ(G.Exportfaktor, 1.5);
+    u.fragebox.fragen.clear();
+    d.TextExport->setText(QStringLiteral("0,5"));
+    d.Command3->click();
+    EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(G.GitterabstandX, 1.5);
     EXPECT_EQ(G.GitterabstandY, 2.5);
     EXPECT_EQ(G.Exportfaktor, 0.5);
     d.Oeffnen(0);
-    EXPECT_EQ(d.Textrasterx->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(d.Textrasterx->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(d.TextExport->text(), QStringLiteral("0,5"));
     d.Command3->click();
     EXPECT_EQ(G.GitterabstandX, 1.5);
     ZahlenformatSetzen(Zahlenformat::Punkt());

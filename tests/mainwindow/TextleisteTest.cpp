@@ -114,7 +114,10 @@ TEST_F(Textleiste_, Groessen) {
         const char* eingabe;
         const char* gespeichert;
     };
-    const Fall faelle[] = {{"2", "4"}, {"3.5", "4"}, {"", "4"}, {"ab", "4"}, {"11.5", "11.5"}, {" 20", "20"}};
+    // A size the element cannot hold (below 4 points, no number) changes nothing while typed.
+    E().FontSize = Wert(QStringLiteral("9"));
+    const Fall faelle[] = {{"2", "9"},       {"3.5", "9"},  {"", "9"},     {"ab", "9"},
+                           {"11.5", "11.5"}, {" 20", "20"}, {"4,5", "4.5"}};
     for (const Fall& f : faelle) {
         w->Combo3->setEditText(QString::fromUtf8(f.eingabe));
         w->Textformat->Combo3_Change(QString::fromUtf8(f.eingabe));
@@ -135,7 +138,7 @@ TEST_F(Textleiste_, Groessen) {
     EXPECT_EQ(E().fontname, "Keine Schrift");
     E().FontSize = Wert(10.5);
     w->TextleisteAktualisieren();
-    EXPECT_EQ(w->Combo3->currentText(), "10.5");
+    EXPECT_EQ(w->Combo3->currentText(), "10,5");
     // A font picked by the user is written.
     if (w->Combo1->count() > 0) {
         w->Combo1->setCurrentIndex(0);
@@ -151,13 +154,16 @@ TEST_F(Textleiste_, GroesseMitEnter) {
         const char* eingabe;
         double gespeichert;
     };
-    const Fall faelle[] = {{"0", 4}, {"-5", 4}, {"abc", 4}, {"", 4}, {"3.5", 4}, {"11", 11}, {"10", 10}};
+    // A size the element cannot hold is refused with a message; the element keeps its size.
+    const Fall faelle[] = {{"0", 20}, {"-5", 20}, {"abc", 20}, {"", 20}, {"3.5", 20}, {"11", 11}, {"10", 10}};
     const int eintraege = w->Combo3->count();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe);
         E().FontSize = Wert(20.0);
+        u.nachrichten.meldungen.clear();
         GroesseTippen(f.eingabe);
         EXPECT_DOUBLE_EQ(E().FontSize.Zahl(), f.gespeichert);
+        EXPECT_EQ(u.nachrichten.meldungen.size(), f.gespeichert == 20 ? 1u : 0u);
         EXPECT_EQ(w->Combo3->count(), eintraege);
     }
 }
@@ -197,8 +203,12 @@ TEST_F(Textleiste_, GetippteGroesseWirdNichtErgaenzt) {
         QTest::keyClick(feld, Qt::Key_Backspace);
         QTest::keyClicks(feld, text);
         EXPECT_EQ(feld->text(), text);
+        u.nachrichten.meldungen.clear();
         QTest::keyClick(feld, Qt::Key_Return);
-        EXPECT_DOUBLE_EQ(E().FontSize.Zahl(), std::max(4, ziffer));
+        // Below 4 points the size is refused: the element keeps its size, the box the text typed.
+        EXPECT_DOUBLE_EQ(E().FontSize.Zahl(), ziffer >= 4 ? ziffer : 20);
+        EXPECT_EQ(u.nachrichten.meldungen.size(), ziffer >= 4 ? 0u : 1u);
+        EXPECT_EQ(feld->text(), text);
     }
 }
 

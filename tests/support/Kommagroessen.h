@@ -1,7 +1,7 @@
 #pragma once
 // Font sizes typed with a decimal comma or point into a size box, under either number format: the
-// size stored and the size the box shows again. The text dialog and the text toolbar take them
-// alike.
+// size stored and the size the box shows again, with the German comma. The text dialog and the text toolbar
+// take them alike.
 
 #include "model/Zahlen.h"
 
@@ -19,8 +19,8 @@ inline std::vector<Kommagroesse> Kommagroessen() {
         {Zahlenformat::Komma(), "8,5", 8.5, "8,5"},
         {Zahlenformat::Komma(), "10.25", 10.25, "10,25"},
         {Zahlenformat::Komma(), "11.5", 11.5, "11,5"},
-        {Zahlenformat::Komma(), "3,5", 4, "4"}, // below the smallest size
-        {Zahlenformat::Punkt(), "8,5", 8.5, "8.5"},
-        {Zahlenformat::Punkt(), "13.5", 13.5, "13.5"},
+        {Zahlenformat::Komma(), "4,5", 4.5, "4,5"}, // just above the smallest size
+        {Zahlenformat::Punkt(), "8,5", 8.5, "8,5"},
+        {Zahlenformat::Punkt(), "13.5", 13.5, "13,5"},
     };
 }

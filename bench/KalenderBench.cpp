@@ -121,7 +121,7 @@ void Kalender_Erstzeichnung(benchmark::State& state) {
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         kind.setProcessEnvironment(umgebung);
         kind.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--benchmark_filter=^Kalender_Einmal/%1/1$").arg(state.range(0)),
+                   {QStringLiteral("--benchmark_filter=^Kalender_Einmal/%1/1/").arg(state.range(0)),
                     QStringLiteral("--benchmark_format=json"), QStringLiteral("--benchmark_repetitions=1")});
         if (!kind.waitForFinished(600000) || kind.exitCode() != 0) {
             state.SkipWithError("Kindprozess gescheitert");

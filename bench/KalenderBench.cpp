@@ -1,6 +1,7 @@
 // Full redraws of calendar pages at 150 %: the year calendar (type 2) and a month calendar (type 4)
 // from the shipped standard designs, with every holiday switched on and 50 appointments, through
-// the page renderer and the calendar generator's drawing adapter.
+// the page renderer and the calendar generator's drawing adapter; and the first draw of such a page
+// in a process, when no font of the page has been measured or drawn yet.
 //   ninja -C build-rel qx_bench && build-rel/qx_bench --benchmark_filter=Kalender
 // Goals: year calendar under 50 ms, month calendar under 16 ms.
 
@@ -11,8 +12,13 @@
 #include "platform/Rasterflaeche.h"
 #include "render/ModDTP.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -93,7 +99,61 @@ void Kalender_Monat150(benchmark::State& state) {
     Kalender(state, 4);
 }
 
+// `state.range(1)` draws of the page of type `state.range(0)` in one iteration: the first draw of
+// the process when run alone, and with more draws the redraws after it (for an instruction count
+// under callgrind, collected in SeiteZeichnen).
+void Kalender_Einmal(benchmark::State& state) {
+    Kalenderseite seite(int(state.range(0)));
+    if (!seite.Geladen()) {
+        state.SkipWithError("Standarddesign nicht geladen");
+        return;
+    }
+    for (auto _ : state)
+        for (int64_t i = 0; i < state.range(1); ++i)
+            seite.Zeichnen();
+}
+
+// The first draw of a page in a process of its own (the case above with one draw, in a child).
+void Kalender_Erstzeichnung(benchmark::State& state) {
+    for (auto _ : state) {
+        QProcess kind;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        kind.setProcessEnvironment(umgebung);
+        kind.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--benchmark_filter=^Kalender_Einmal/%1/1/").arg(state.range(0)),
+                    QStringLiteral("--benchmark_format=json"), QStringLiteral("--benchmark_repetitions=1")});
+        if (!kind.waitForFinished(600000) || kind.exitCode() != 0) {
+            state.SkipWithError("Kindprozess gescheitert");
+            return;
+        }
+        const QJsonArray faelle = QJsonDocument::fromJson(kind.readAllStandardOutput())
+                                      .object()
+                                      .value(QStringLiteral("benchmarks"))
+                                      .toArray();
+        if (faelle.isEmpty()) {
+            state.SkipWithError("keine Messung des Kindprozesses");
+            return;
+        }
+        state.SetIterationTime(faelle.first().toObject().value(QStringLiteral("real_time")).toDouble() /
+                               1000.0);
+    }
+}
+
 } // namespace
 
 BENCHMARK(Kalender_Jahr150)->Unit(benchmark::kMillisecond);
 BENCHMARK(Kalender_Monat150)->Unit(benchmark::kMillisecond);
+BENCHMARK(Kalender_Einmal)
+    ->Args({2, 1})
+    ->Args({4, 1})
+    ->Args({2, 11})
+    ->Args({4, 11})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(Kalender_Erstzeichnung)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();

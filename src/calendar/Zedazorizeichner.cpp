@@ -15,6 +15,8 @@
 #include "render/modFonts.h"
 #include "render/modSchrift.h"
 
+#include <QHash>
+
 #include <map>
 #include <optional>
 
@@ -53,6 +55,17 @@ public:
     }
     Zellmesser(const Zellmesser&) = delete;
     Zellmesser& operator=(const Zellmesser&) = delete;
+
+    // The size at which this surface's font of the element is one whole pixel of em height
+    // smaller than at `punkte`; 0 when it has no smaller one.
+    double EinPixelKleiner(double punkte) const {
+        ClassSchrift probe = m_element;
+        probe.FontSize = Wert(punkte);
+        const int dpi = m_flaeche.GetDeviceCaps(Gdi::LOGPIXELSY);
+        const int32_t geviert = -SchriftBeschreiben(probe, 0, m_zoom, dpi, m_zeichensatz).Hoehe;
+        if (geviert <= 1 || m_zoom <= 0 || dpi <= 0) return 0;
+        return double(geviert - 1) * 72.0 / (m_zoom * dpi);
+    }
 
     Zeilenmass operator()(const QString& zeile, double punkte) {
         // The line height alone is asked for once per cell; it depends on the size only.
@@ -104,6 +117,30 @@ Zeichenflaeche& Messflaeche() {
     return *eigene;
 }
 
+// Everything the fine measure sets a cell's text by: the text, the cell, what the design gives it
+// and the element's font.
+struct Satzschluessel {
+    QString text, schrift;
+    double x = 0, y = 0, breite = 0, hoehe = 0, punkte = 0, mindestpunkte = 0, einheiten = 0;
+    int32_t winkel = 0;
+    int16_t ausrichtungH = 0, ausrichtungV = 0, fett = 0, kursiv = 0, unterstrichen = 0, durchgestrichen = 0,
+            abstand = 0;
+    bool ganz = false;
+    bool operator==(const Satzschluessel&) const = default;
+};
+
+size_t qHash(const Satzschluessel& k, size_t seed = 0) {
+    return qHashMulti(seed, k.text, k.x, k.y, k.breite, k.hoehe, k.punkte, k.winkel);
+}
+
+// The cells set lately: a redraw of a page (a scroll, a zoom, the next print pass) sets no text
+// again and measures nothing at the fine scale. A few pages' cells; the drawing runs on one thread.
+constexpr qsizetype GemerkteSaetze = 8192;
+QHash<Satzschluessel, Zelltextsatz>& Satzgedaechtnis() {
+    static QHash<Satzschluessel, Zelltextsatz> saetze;
+    return saetze;
+}
+
 // The measures of one element's cells: the common one for the lines, the target's for what the
 // target's whole-pixel fonts make a little longer.
 struct Zellmesse {
@@ -121,6 +158,10 @@ bool Eingepasst(int element) {
 bool Verkleinerbar(int element) {
     return element == 1 || element == 2 || element == 7 || element == 8;
 }
+// Day numbers, weekday names and week numbers are read whole or not at all.
+bool WorteGanz(int element) {
+    return element == 3 || element == 4 || element == 6;
+}
 
 // The longest start of `zeile` that the target draws within `laenge`.
 QString AufZielKuerzen(QString zeile, double punkte, double laenge, Zellmesser& ziel) {
@@ -134,6 +175,29 @@ QString AufZielKuerzen(QString zeile, double punkte, double laenge, Zellmesser& 
             oben = mitte - 1;
     }
     return zeile.left(unten).trimmed();
+}
+
+// How much smaller than the set size the target may draw lines its whole-pixel font makes longer
+// than the paper's measure: a screen font's pixel more or less, never a visibly other size.
+constexpr double GroessteZielverkleinerung = 0.8;
+
+// The size at which the target draws each of `zeilen` within `laenge`: the set size, else as many
+// whole pixels of em height smaller as its font needs. The screen shows the same lines as the
+// paper, whole, where its font's rounded glyphs are wider. Nothing when no such size is left.
+std::optional<double> GradAufDemZiel(const std::vector<QString>& zeilen, double punkte, double laenge,
+                                     Zellmesser& ziel) {
+    auto passt = [&](double p) {
+        for (const QString& z : zeilen)
+            if (ziel(z, p).Breite > laenge) return false;
+        return true;
+    };
+    for (double p = punkte; p > 0 && p >= punkte * GroessteZielverkleinerung;) {
+        if (passt(p)) return p;
+        const double kleiner = ziel.EinPixelKleiner(p);
+        if (kleiner >= p) break;
+        p = kleiner;
+    }
+    return std::nullopt;
 }
 
 // One cell of a text element on the target: set into its cell, then each line drawn in its frame.
@@ -160,26 +224,60 @@ void ZelleSchreiben(Zeichenflaeche& ziel, ClassSchrift& element, const Kalenderz
     vorgabe.AusrichtungH = element.AusrichtungH;
     vorgabe.AusrichtungV = element.AusrichtungV;
     vorgabe.Punkte = punkte;
-    vorgabe.Mindestpunkte = Verkleinerbar(zelle.Element) ? KleinsterSchriftgrad : punkte;
+    vorgabe.Mindestpunkte = Verkleinerbar(zelle.Element) ? KleinsterSchriftgrad
+                            : WorteGanz(zelle.Element)   ? KleinsterTagesschriftgrad
+                                                         : punkte;
+    vorgabe.WorteGanz = WorteGanz(zelle.Element);
     // The placeholders are filled before measuring: the date is longer than "#Datum".
     const QString text =
         zelle.Text.contains(u'#')
             ? PlatzhalterErsetzen(zelle.Text, Durchlaufgedaechtnis::Jetzt(), G.Seriennummer, G.Text1)
             : zelle.Text;
-    const Zelltextsatz satz = ZelltextSetzen(text, zelle.Rahmen, vorgabe, std::ref(messe->satz));
-    // On the target a line may come out a little longer than measured, its font made to whole
-    // pixels: what does not fit there is cut at the cell's edge.
+    const ClassRahmen& r = zelle.Rahmen;
+    const Satzschluessel schluessel{text,
+                                    element.fontname,
+                                    r.X,
+                                    r.Y,
+                                    r.Breite,
+                                    r.Hoehe,
+                                    vorgabe.Punkte,
+                                    vorgabe.Mindestpunkte,
+                                    G.Einheitenfaktor,
+                                    vorgabe.Winkel,
+                                    vorgabe.AusrichtungH,
+                                    vorgabe.AusrichtungV,
+                                    element.Bold,
+                                    element.Italic,
+                                    element.Underline,
+                                    element.Strike,
+                                    element.CharSpace,
+                                    vorgabe.WorteGanz};
+    QHash<Satzschluessel, Zelltextsatz>& gedaechtnis = Satzgedaechtnis();
+    auto gemerkt = gedaechtnis.constFind(schluessel);
+    if (gemerkt == gedaechtnis.constEnd()) {
+        if (gedaechtnis.size() >= GemerkteSaetze) gedaechtnis.clear();
+        gemerkt = gedaechtnis.insert(schluessel, ZelltextSetzen(text, r, vorgabe, std::ref(messe->satz)));
+    }
+    const Zelltextsatz& satz = *gemerkt;
+    // The target draws the lines as they were set. Where its whole-pixel font draws a line longer
+    // than the paper's measure, it draws them all a pixel smaller; only when even that is too long
+    // is a line cut at the cell's edge.
     const double laenge = Zeilenlaenge(zelle.Rahmen, vorgabe, messe->ziel(QString(), satz.Punkte).Hoehe);
-    std::vector<QString> zeilen;
-    for (const QString& z : satz.Zeilen)
-        zeilen.push_back(AufZielKuerzen(z, satz.Punkte, laenge, messe->ziel));
-    if (zeilen.size() == 1 && zeilen.front() == text && satz.Punkte == punkte) {
+    std::vector<QString> zeilen = satz.Zeilen;
+    double grad = satz.Punkte;
+    if (const std::optional<double> p = GradAufDemZiel(zeilen, grad, laenge, messe->ziel)) {
+        grad = *p;
+    } else {
+        for (QString& z : zeilen)
+            z = AufZielKuerzen(z, grad, laenge, messe->ziel);
+    }
+    if (zeilen.size() == 1 && zeilen.front() == text && grad == punkte) {
         zeichnen(zelle.Text, zelle.Rahmen);
         return;
     }
-    if (satz.Punkte != punkte) {
+    if (grad != punkte) {
         if (!waechter.grad) waechter.grad = element.FontSize;
-        element.FontSize = Wert(satz.Punkte);
+        element.FontSize = Wert(grad);
     }
     for (size_t i = 0; i < zeilen.size(); ++i)
         if (!zeilen[i].isEmpty()) zeichnen(zeilen[i], satz.Rahmen[i]);
@@ -233,6 +331,7 @@ void ZedazoriRahmenZeichnen(double Rahmenindex) {
 }
 
 void ZelltextMessflaecheSetzen(Zeichenflaeche* flaeche, double zoom) {
+    Satzgedaechtnis().clear();
     messflaeche = flaeche;
     messzoom = flaeche ? zoom : Messzoom;
 }

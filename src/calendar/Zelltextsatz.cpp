@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -74,8 +75,9 @@ public:
         return unten;
     }
 
-    // Greedy lines of all paragraphs; false when a line would not hold even one character.
-    bool Umbrechen(const QStringList& absaetze, std::vector<Zeile>& zeilen) const {
+    // Greedy lines of all paragraphs. False when a line would not hold even one character, or, with
+    // `worteGanz`, a word: the lines then end with the line that starts at that word.
+    bool Umbrechen(const QStringList& absaetze, std::vector<Zeile>& zeilen, bool worteGanz) const {
         for (qsizetype a = 0; a < absaetze.size(); ++a) {
             const QString& absatz = absaetze[a];
             Zeile z{QString(), a, 0};
@@ -93,6 +95,10 @@ public:
                 // The piece starts a line; a piece longer than a line is broken inside.
                 QString rest = s.Text;
                 qsizetype anfang = s.Anfang;
+                if (worteGanz && !Passt(rest)) {
+                    zeilen.push_back({rest, a, anfang});
+                    return false;
+                }
                 while (!Passt(rest)) {
                     const qsizetype n = PassenderAnfang(rest);
                     if (n == 0) return false;
@@ -199,43 +205,76 @@ Zelltextsatz ZelltextSetzen(const QString& text, const ClassRahmen& zelle, const
     if (absaetze.size() == 1) {
         const Zeilenmass m = messen(text, vorgabe.Punkte);
         const auto [laenge, breite] = raum(m.Hoehe);
-        if (m.Breite <= laenge && (m.Hoehe <= breite + 1e-9 || mindestens == vorgabe.Punkte)) {
+        if (m.Breite <= laenge &&
+            (m.Hoehe <= breite + 1e-9 || mindestens == vorgabe.Punkte || vorgabe.WorteGanz)) {
             satz.Punkte = vorgabe.Punkte;
             satz.Zeilen.push_back(text);
             satz.Rahmen.push_back(zelle);
             return satz;
         }
     }
-    const std::vector<double> grade = Schriftgrade(vorgabe.Punkte, mindestens);
-    for (size_t g = 0; g < grade.size(); ++g) {
-        const double p = grade[g];
-        const double h = messen(QString(), p).Hoehe;
-        const auto [laenge, breite] = raum(h);
-        const size_t platz =
-            gestapelt && h > 0 ? size_t(std::max(1.0, std::floor(breite / h + 1e-9))) : size_t(1);
-        const Setzer setzer(messen, p, laenge);
+    // The lines at one size and whether they fit; h is the line height at that size.
+    struct Versuch {
         std::vector<Zeile> zeilen;
-        const bool umbrochen = setzer.Umbrechen(absaetze, zeilen);
-        const bool passt = umbrochen && zeilen.size() <= platz && h <= breite + 1e-9;
-        if (!passt && g + 1 < grade.size()) continue;
-
-        satz.Punkte = p;
-        satz.Gekuerzt = !umbrochen || zeilen.size() > platz;
-        if (zeilen.size() > platz) {
-            // The last line the cell holds takes what follows, up to the cell's edge.
-            zeilen.resize(platz);
-            zeilen.back().Text = setzer.Abschneiden(absaetze, zeilen.back());
+        bool umbrochen = false;
+        bool passt = false;
+        size_t platz = 1;
+        double h = 0;
+        double laenge = 0;
+    };
+    auto versuchen = [&](double p) {
+        Versuch v;
+        v.h = messen(QString(), p).Hoehe;
+        const auto [laenge, breite] = raum(v.h);
+        v.laenge = laenge;
+        v.platz = gestapelt && v.h > 0 ? size_t(std::max(1.0, std::floor(breite / v.h + 1e-9))) : size_t(1);
+        v.umbrochen = Setzer(messen, p, laenge).Umbrechen(absaetze, v.zeilen, vorgabe.WorteGanz);
+        v.passt = v.umbrochen && v.zeilen.size() <= v.platz && (vorgabe.WorteGanz || v.h <= breite + 1e-9);
+        return v;
+    };
+    // The largest size that fits, found by halving the sizes between the element's own (first) and
+    // the smallest (last); the smallest when none fits.
+    const std::vector<double> grade = Schriftgrade(vorgabe.Punkte, mindestens);
+    size_t g = 0;
+    Versuch v = versuchen(grade[0]);
+    if (!v.passt && grade.size() > 1) {
+        size_t zuGross = 0, unten = grade.size() - 1; // grade[zuGross] does not fit
+        std::optional<Versuch> passend;
+        while (unten - zuGross > 1) {
+            const size_t mitte = (zuGross + unten) / 2;
+            Versuch m = versuchen(grade[mitte]);
+            if (m.passt) {
+                unten = mitte;
+                passend = std::move(m);
+            } else {
+                zuGross = mitte;
+            }
         }
-        // Lines left empty at the end draw nothing.
-        while (!zeilen.empty() && zeilen.back().Text.isEmpty())
-            zeilen.pop_back();
-        for (const Zeile& z : zeilen)
-            satz.Zeilen.push_back(z.Text);
-        if (satz.Zeilen.size() == 1)
-            satz.Rahmen.push_back(zelle);
-        else if (!satz.Zeilen.empty())
-            satz.Rahmen = Zeilenrahmen(zelle, vorgabe, satz.Zeilen.size(), h);
-        break;
+        g = unten;
+        v = passend ? std::move(*passend) : versuchen(grade[g]);
     }
+
+    const double p = grade[g];
+    std::vector<Zeile>& zeilen = v.zeilen;
+    const Setzer setzer(messen, p, v.laenge);
+    satz.Punkte = p;
+    satz.Gekuerzt = !v.umbrochen || zeilen.size() > v.platz;
+    if (zeilen.size() > v.platz) {
+        // The last line the cell holds takes what follows, up to the cell's edge.
+        zeilen.resize(v.platz);
+        zeilen.back().Text = setzer.Abschneiden(absaetze, zeilen.back());
+    } else if (!v.umbrochen && vorgabe.WorteGanz) {
+        // The word too long for its line is cut at the cell's edge, and the text with it.
+        zeilen.back().Text = setzer.Abschneiden(absaetze, zeilen.back());
+    }
+    // Lines left empty at the end draw nothing.
+    while (!zeilen.empty() && zeilen.back().Text.isEmpty())
+        zeilen.pop_back();
+    for (const Zeile& z : zeilen)
+        satz.Zeilen.push_back(z.Text);
+    if (satz.Zeilen.size() == 1)
+        satz.Rahmen.push_back(zelle);
+    else if (!satz.Zeilen.empty())
+        satz.Rahmen = Zeilenrahmen(zelle, vorgabe, satz.Zeilen.size(), v.h);
     return satz;
 }

@@ -22,13 +22,16 @@ using Textmesser = std::function<Zeilenmass(const QString& zeile, double punkte)
 
 // What the design gives the text: its angle (0 to 359), its alignments (0 left/top, 1 centre,
 // 2 right/bottom, as the text drawer reads them), its point size and the smallest size it may be
-// made (equal to its size: it keeps its size).
+// made (equal to its size: it keeps its size). A text of whole words (a day number, a weekday
+// name) is never broken inside a word: a word longer than its line makes it smaller, and at the
+// smallest size it is cut at the cell's edge; its line height is no reason to make it smaller.
 struct Zelltextvorgabe {
     int32_t Winkel = 0;
     int16_t AusrichtungH = 0;
     int16_t AusrichtungV = 0;
     double Punkte = 10;
     double Mindestpunkte = 10;
+    bool WorteGanz = false;
 };
 
 // The text set into its cell: the point size, the lines in reading order and the frame of each
@@ -43,6 +46,9 @@ struct Zelltextsatz {
 
 // The smallest size a shrinking calendar text is made before it is cut, in points.
 constexpr double KleinsterSchriftgrad = 6;
+// The smallest size a day number, weekday name or week number is made to keep it whole, in points:
+// a planner's day column is 3 mm long.
+constexpr double KleinsterTagesschriftgrad = 4;
 
 // The length a line of height `zeilenhoehe` may take along the text in `zelle` (0.1 mm): the cell's
 // width or height, less a little for the drawer's rounding and, for turned text that is not
@@ -50,8 +56,11 @@ constexpr double KleinsterSchriftgrad = 6;
 double Zeilenlaenge(const ClassRahmen& zelle, const Zelltextvorgabe& vorgabe, double zeilenhoehe);
 
 // Sets `text` (lines may be separated by CR LF, LF or CR) into `zelle`. Lines break between words
-// and after a hyphen inside a word; a word longer than a line is broken inside. Text upright or
-// upside down runs along the cell's width and stacks its lines across its height; turned by 90 or
-// 270 degrees the other way round; at any other angle it keeps one line.
+// and after a hyphen inside a word; a word longer than a line is broken inside, unless the text
+// keeps its words whole. The size is the largest of the element's own and the half points down to
+// its smallest at which the text fits (searched by halving: a text that fits at a size fits at
+// every smaller one). Text upright or upside down runs along the cell's width and stacks its lines
+// across its height; turned by 90 or 270 degrees the other way round; at any other angle it keeps
+// one line.
 Zelltextsatz ZelltextSetzen(const QString& text, const ClassRahmen& zelle, const Zelltextvorgabe& vorgabe,
                             const Textmesser& messen);

@@ -44,7 +44,7 @@ void ZedazoriTextZeichnen(double Rahmenindex);
 
 // The surface and scale on which calendar texts are measured before they are set into their cells,
 // one for every target (by default a picture as fine as a 1,200 dpi print). A test may measure on
-// a surface of its own; nullptr gives the program's own back.
+// a surface of its own; nullptr gives the program's own back. The cells set so far are forgotten.
 class Zeichenflaeche;
 void ZelltextMessflaecheSetzen(Zeichenflaeche* flaeche, double zoom = 1);
 void ZedazoriRahmenZeichnen(double Rahmenindex);

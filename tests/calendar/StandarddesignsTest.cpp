@@ -319,67 +319,129 @@ protected:
     }
 };
 
+// Lines of cells as one text to read in a message: lines apart by "|", cells by " / ".
+std::string Lesbar(const std::vector<QStringList>& zellen) {
+    QStringList t;
+    for (const QStringList& z : zellen)
+        t << z.join(u'|');
+    return t.join(QStringLiteral(" / ")).toStdString();
+}
+
 // The lines of a day's text and of the title break at the same words on the screen at any zoom and
-// on paper (the page at 600 and 1,200 dpi): every zoom draws the same lines, each at most cut
-// shorter at its end where the zoom's whole-pixel font makes it longer.
+// on paper (the page at 600 and 1,200 dpi), and the screen shows them as whole as the paper: every
+// zoom draws the same lines, where its whole-pixel font is wider a pixel smaller, never cut
+// shorter. The factory holiday "Tag der Dt. Einheit" and a family's title are whole at 100 %.
 TEST(Standarddesigns, ZeilenGleichAufSchirmUndPapier) {
     Programmumgebung u;
     SchriftenAufzaehlen();
-    KalenderStarten(2027);
-    StandarddesignAnlegen(4, 1);
-    G.Zedazoriseite = 12;
-    G.Termintexte(24, 12) = Wert(QString::fromUtf8("Bescherung bei Oma und Opa in Lüdenscheid um 17 Uhr"));
-    for (int t = 26; t <= 28; ++t)
-        G.Termintexte(t, 12) = Wert(QString::fromUtf8("Skiurlaub im Allgäu mit der ganzen Familie"));
-    G.TextTitel = QString::fromUtf8("Familienkalender 2027 – Familie Müller-Lüdenscheid");
-    G.Einheitenfaktor = 5.67;
-    G.TwipsProPixelX = G.TwipsProPixelY = 15;
-    const Kalenderstand k = Stand(4, 2027, 12);
-    std::map<int, std::vector<QStringList>> erste; // lines per element and cell at the first zoom
-    for (double zoom : {1.0, 0.46, 0.75, 2.0, 6.25, 12.5}) {
-        SCOPED_TRACE(testing::Message() << "Zoom " << zoom);
-        G.Zoomfaktor = zoom;
-        for (int e : {1, 5}) {
-            const Zellenliste zellen = ZedazoriTextZellen(G, k, KalenderseiteBerechnen(G, k), e);
-            Textraster flaeche;
-            G.PictureSeite = &flaeche;
-            ZedazoriTextZeichnen(e);
-            G.PictureSeite = nullptr;
-            // The lines of each cell, told apart by the cell their start lies in.
-            std::vector<QStringList> zeilen(zellen.Zellen.size());
-            for (const Flaechenaufruf& a : flaeche.Texte) {
-                const QPointF start(a.Zustand.CurrentX / zoom / 5.67, a.Zustand.CurrentY / zoom / 5.67);
-                bool gefunden = false;
-                for (size_t i = 0; i < zellen.Zellen.size() && !gefunden; ++i) {
-                    const ClassRahmen& r = zellen.Zellen[i].Rahmen;
-                    if (QRectF(r.X - 1, r.Y - 1, r.Breite + 2, r.Hoehe + 2).contains(start)) {
-                        zeilen[i] << a.Text;
-                        gefunden = true;
+    for (int variante = 1; variante <= 2; ++variante) {
+        for (int seite : {10, 12}) {
+            SCOPED_TRACE(testing::Message() << "Variante " << variante << " Seite " << seite);
+            KalenderStarten(2027);
+            StandarddesignAnlegen(4, variante);
+            G.Zedazoriseite = seite;
+            G.Termintexte(24, 12) =
+                Wert(QString::fromUtf8("Bescherung bei Oma und Opa in Lüdenscheid um 17 Uhr"));
+            for (int t = 26; t <= 28; ++t)
+                G.Termintexte(t, 12) = Wert(QString::fromUtf8("Skiurlaub im Allgäu mit der ganzen Familie"));
+            G.Termintexte(5, 10) = Wert(QStringLiteral("Donaudampfschifffahrtsgesellschaft"));
+            G.TextTitel = seite == 12
+                              ? QString::fromUtf8("Familienkalender 2027 – Familie Müller-Lüdenscheid")
+                              : QString::fromUtf8("Familie Müller 2027");
+            G.Einheitenfaktor = 5.67;
+            G.TwipsProPixelX = G.TwipsProPixelY = 15;
+            const Kalenderstand k = Stand(4, 2027, seite);
+            std::map<int, std::vector<QStringList>> erste; // lines per element and cell at the first zoom
+            for (double zoom : {1.0, 0.46, 0.75, 2.0, 6.25, 12.5}) {
+                SCOPED_TRACE(testing::Message() << "Zoom " << zoom);
+                G.Zoomfaktor = zoom;
+                for (int e : {1, 5}) {
+                    const Zellenliste zellen = ZedazoriTextZellen(G, k, KalenderseiteBerechnen(G, k), e);
+                    Textraster flaeche;
+                    G.PictureSeite = &flaeche;
+                    ZedazoriTextZeichnen(e);
+                    G.PictureSeite = nullptr;
+                    // The lines of each cell, told apart by the cell their start lies in.
+                    std::vector<QStringList> zeilen(zellen.Zellen.size());
+                    for (const Flaechenaufruf& a : flaeche.Texte) {
+                        const QPointF start(a.Zustand.CurrentX / zoom / 5.67,
+                                            a.Zustand.CurrentY / zoom / 5.67);
+                        bool gefunden = false;
+                        for (size_t i = 0; i < zellen.Zellen.size() && !gefunden; ++i) {
+                            const ClassRahmen& r = zellen.Zellen[i].Rahmen;
+                            if (QRectF(r.X - 1, r.Y - 1, r.Breite + 2, r.Hoehe + 2).contains(start)) {
+                                zeilen[i] << a.Text;
+                                gefunden = true;
+                            }
+                        }
+                        EXPECT_TRUE(gefunden) << "'" << a.Text.toStdString() << "' liegt in keiner Zelle";
                     }
+                    if (!erste.count(e)) {
+                        erste[e] = zeilen;
+                        continue;
+                    }
+                    EXPECT_EQ(Lesbar(zeilen), Lesbar(erste[e])) << "Element " << e;
                 }
-                EXPECT_TRUE(gefunden) << "'" << a.Text.toStdString() << "' liegt in keiner Zelle";
             }
-            if (!erste.count(e)) {
-                erste[e] = zeilen;
-                continue;
+            if (seite == 12) {
+                // The title went onto two lines and the appointment of 24 December onto three.
+                ASSERT_EQ(erste[1].size(), 1u);
+                EXPECT_EQ(erste[1][0].size(), 2);
+                ASSERT_EQ(erste[5].size(), 5u); // 24, 25 (Christmas), 26, 27 and 28 December
+                EXPECT_EQ(erste[5][0].size(), 3);
+            } else {
+                ASSERT_EQ(erste[1].size(), 1u);
+                EXPECT_EQ(Lesbar({erste[1][0]}), "Familie Müller 2027");
+                ASSERT_EQ(erste[5].size(), 2u); // 3 and 5 October
+                EXPECT_EQ(Lesbar({erste[5][0]}), "Tag der Dt. Einheit");
             }
-            ASSERT_EQ(zeilen.size(), erste[e].size());
-            for (size_t i = 0; i < zeilen.size(); ++i) {
-                ASSERT_EQ(zeilen[i].size(), erste[e][i].size()) << e << " Zelle " << i;
-                for (qsizetype j = 0; j < zeilen[i].size(); ++j) {
-                    const QString &a = zeilen[i][j], &b = erste[e][i][j];
-                    EXPECT_TRUE(a.startsWith(b) || b.startsWith(a))
-                        << e << " Zelle " << i << ": '" << a.toStdString() << "' / '" << b.toStdString()
-                        << "'";
+        }
+    }
+}
+
+// Every day number, weekday name and week number of every standard design, on every page of a
+// year that starts on a Friday and of a leap year, is drawn whole once in its cell: never broken
+// inside, never cut; on the screen at 100 % and as fine as paper.
+TEST(Standarddesigns, TageszahlenUndWochentageGanz) {
+    Programmumgebung u;
+    SchriftenAufzaehlen();
+    for (int typ = 1; typ <= 7; ++typ) {
+        for (int variante = 1; variante <= 2; ++variante) {
+            for (int jahr : {2027, 2028}) {
+                KalenderStarten(jahr);
+                StandarddesignAnlegen(typ, variante);
+                G.Einheitenfaktor = 5.67;
+                G.TwipsProPixelX = G.TwipsProPixelY = 15;
+                for (double zoom : {1.0, 6.25}) {
+                    G.Zoomfaktor = zoom;
+                    for (int seite = 1; seite <= Seitenzahl(typ, jahr); ++seite) {
+                        SCOPED_TRACE(testing::Message()
+                                     << StandarddesignDatei(typ, variante).toStdString() << " " << jahr
+                                     << " Seite " << seite << " Zoom " << zoom);
+                        const Kalenderstand k = Stand(typ, jahr, seite);
+                        G.Zedazoriseite = seite;
+                        G.Wochenstarttag = k.Woche.Tag;
+                        G.Wochenstartmonat = k.Woche.Monat;
+                        for (int e : {3, 4, 6}) {
+                            if (G.Rahmenliste[size_t(e)].Sichtbar == 0) continue;
+                            QStringList soll;
+                            for (const Kalenderzelle& c :
+                                 ZedazoriTextZellen(G, k, KalenderseiteBerechnen(G, k), e).Zellen)
+                                soll << c.Text;
+                            Textraster flaeche;
+                            G.PictureSeite = &flaeche;
+                            ZedazoriTextZeichnen(e);
+                            G.PictureSeite = nullptr;
+                            QStringList gezeichnet;
+                            for (const Flaechenaufruf& a : flaeche.Texte)
+                                gezeichnet << a.Text;
+                            ASSERT_EQ(Lesbar({gezeichnet}), Lesbar({soll})) << "Element " << e;
+                        }
+                    }
                 }
             }
         }
     }
-    // The title went onto two lines and the appointment of 24 December onto three.
-    ASSERT_EQ(erste[1].size(), 1u);
-    EXPECT_EQ(erste[1][0].size(), 2);
-    ASSERT_EQ(erste[5].size(), 5u); // 24, 25 (Christmas), 26, 27 and 28 December
-    EXPECT_EQ(erste[5][0].size(), 3);
 }
 
 QString Werksordner() {

@@ -3,6 +3,8 @@
 #include "calendar/modZedazori.h"
 #include "platform/Protokollflaeche.h"
 
+#include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace {
@@ -330,6 +332,107 @@ TEST_F(Kalenderzeichner, ZielUndUngueltigeRahmen) {
     for (double i : {0.0, 3.0 /* a text frame */, 40.0, 1e12})
         ZedazoriRahmenZeichnen(i);
     EXPECT_TRUE(flaeche.Aufrufe().empty());
+}
+
+// Words and lengths people type into a day's appointment and the title.
+const char* const Woerter[] = {"Zahnarzt",
+                               "Geburtstag",
+                               "Tante",
+                               "Hildegard",
+                               "Müller-Lüdenscheid",
+                               "um",
+                               "15",
+                               "Uhr",
+                               "–",
+                               "Tag",
+                               "der",
+                               "Dt.",
+                               "Einheit",
+                               "Donaudampfschifffahrtsgesellschaft",
+                               "Oma",
+                               "Opa",
+                               "2027"};
+
+QString Zufallstext(std::mt19937& zufall, int hoechstens) {
+    const int n = std::uniform_int_distribution<int>(1, hoechstens)(zufall);
+    QStringList w;
+    for (int i = 0; i < n; ++i)
+        w << QString::fromUtf8(
+            Woerter[std::uniform_int_distribution<size_t>(0, std::size(Woerter) - 1)(zufall)]);
+    return w.join(u' ');
+}
+
+// The screen shows what the paper shows: the lines are set once by the fine measure, and where the
+// screen's whole-pixel font (at 100 %, 8 pt is 11 pixels where 10.67 are due) or the printer's
+// draws a line longer, it draws it a pixel smaller instead of cutting it shorter. Over many texts
+// and sizes both targets draw the same lines, each whole inside its cell.
+TEST_F(Kalenderzeichner, SchirmZeigtWasDasPapierZeigt) {
+    Protokollflaeche fein; // the fine measure: a 96 dpi picture enlarged 12.5 times
+    ZelltextMessflaecheSetzen(&fein, 12.5);
+    Protokollflaeche drucker(Protokollflaeche::Art::Drucker, 600);
+    G.Zedazoriseite = 12;
+    G.Rahmenliste[5].Breite = 190;
+    G.Rahmenliste[5].Hoehe = 90;
+    const Kalenderstand k = Stand(4, 2002, 12);
+    std::mt19937 zufall(47);
+    int verkleinert = 0; // lines the screen drew a pixel smaller
+    for (int runde = 0; runde < 60; ++runde) {
+        const double grade[] = {5, 7.5, 8, 8.5, 11, 12.5};
+        G.Schriftliste[5].FontSize = Wert(grade[runde % 6]);
+        G.Schriftliste[1].FontSize = Wert(24.0);
+        G.TextTitel = Zufallstext(zufall, 14);
+        for (int d = 1; d <= 31; ++d)
+            G.Termintexte(d, 12) = Wert(Zufallstext(zufall, 9));
+        struct Zeile {
+            int element;
+            QString text;
+            int32_t hoehe;
+        };
+        auto zeichnen = [&](Protokollflaeche& ziel) {
+            const bool papier = ziel.IstDrucker();
+            G.Druckmodus = papier ? -1 : 0;
+            G.Drucker = papier ? &ziel : nullptr;
+            G.PictureSeite = papier ? nullptr : &ziel;
+            G.TwipsProPixelX = G.TwipsProPixelY = ziel.TwipsPerPixelX();
+            const double spiel = ziel.TwipsPerPixelX() / G.Einheitenfaktor + 0.5;
+            std::vector<Zeile> zeilen;
+            for (int e : {1, 5}) {
+                ziel.Leeren();
+                ZedazoriTextZeichnen(e);
+                const Zellenliste zellen = Textzellen(k, e);
+                for (const Flaechenaufruf& a : ziel.Aufrufe()) {
+                    if (a.Name != QLatin1String("Print") && a.Name != QLatin1String("TextOut")) continue;
+                    zeilen.push_back({e, a.Text, a.Schrift.Hoehe});
+                    const QRectF r = Textflaeche(a, ziel);
+                    bool inZelle = false;
+                    for (const Kalenderzelle& c : zellen.Zellen)
+                        inZelle = inZelle || Umschliesst(Flaeche(c.Rahmen), r, spiel);
+                    EXPECT_TRUE(inZelle)
+                        << (papier ? "Papier" : "Schirm") << " '" << a.Text.toStdString() << "' " << r.x()
+                        << "," << r.y() << " " << r.width() << "x" << r.height();
+                }
+            }
+            G.Druckmodus = 0;
+            G.Drucker = nullptr;
+            G.PictureSeite = &flaeche;
+            G.TwipsProPixelX = G.TwipsProPixelY = 15;
+            return zeilen;
+        };
+        Protokollflaeche schirm;
+        const std::vector<Zeile> aufDemSchirm = zeichnen(schirm), aufDemPapier = zeichnen(drucker);
+        ASSERT_EQ(aufDemSchirm.size(), aufDemPapier.size()) << "Runde " << runde;
+        for (size_t i = 0; i < aufDemSchirm.size(); ++i) {
+            EXPECT_EQ(aufDemSchirm[i].text, aufDemPapier[i].text)
+                << "Runde " << runde << ", Element " << aufDemSchirm[i].element;
+            // The set size on screen (rounded half to even), or a pixel less.
+            const Wert grad =
+                aufDemSchirm[i].element == 1 ? G.Schriftliste[1].FontSize : G.Schriftliste[5].FontSize;
+            if (aufDemSchirm[i].element == 5 && -aufDemSchirm[i].hoehe < AlsLong(grad.Zahl(0) * 96 / 72))
+                ++verkleinert;
+        }
+    }
+    // The rounded-up sizes did need the smaller pixel somewhere.
+    EXPECT_GT(verkleinert, 0);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "calendar/Zelltextsatz.h"
 
 #include <QRectF>
+#include <algorithm>
+#include <iterator>
+#include <random>
+#include <set>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -22,8 +26,10 @@ ClassRahmen Zelle(double x, double y, double b, double h) {
     return r;
 }
 
-Zelltextvorgabe Vorgabe(int32_t winkel, int16_t h, int16_t v, double punkte, double mindestens) {
+Zelltextvorgabe Vorgabe(int32_t winkel, int16_t h, int16_t v, double punkte, double mindestens,
+                        bool worteGanz = false) {
     Zelltextvorgabe z;
+    z.WorteGanz = worteGanz;
     z.Winkel = winkel;
     z.AusrichtungH = h;
     z.AusrichtungV = v;
@@ -181,6 +187,47 @@ TEST(Zelltextsatz, ZeilenGroesseUndRahmen) {
          10,
          true,
          {QRectF(0, 0, 100, 100)}},
+        // Day numbers and weekday names are never broken inside: smaller, else cut.
+        {"Wochentag kleiner statt zerbrochen",
+         QStringLiteral("Mo"),
+         Zelle(0, 0, 9, 40),
+         Vorgabe(0, 0, 0, 10, KleinsterTagesschriftgrad, true),
+         {"Mo"},
+         8,
+         false,
+         {QRectF(0, 0, 9, 40)}},
+        {"Tageszahl quer in der Planerspalte",
+         QStringLiteral("31"),
+         Zelle(0, 0, 70, 12),
+         Vorgabe(90, 1, 2, 10, KleinsterTagesschriftgrad, true),
+         {"31"},
+         8,
+         false,
+         {QRectF(0, 0, 70, 12)}},
+        {"ganzes Wort auch im kleinsten Grad zu lang: abgeschnitten",
+         QStringLiteral("Mittwoch"),
+         Zelle(0, 0, 9, 40),
+         Vorgabe(0, 0, 0, 10, KleinsterTagesschriftgrad, true),
+         {"Mitt"},
+         KleinsterTagesschriftgrad,
+         true,
+         {QRectF(0, 0, 9, 40)}},
+        {"ganze Worte brechen zwischen den Worten",
+         QStringLiteral("Mo bis Fr"),
+         Zelle(0, 0, 31, 40),
+         Vorgabe(0, 0, 0, 10, 10, true),
+         {"Mo bis", "Fr"},
+         10,
+         false,
+         {QRectF(0, 0, 31, 15), QRectF(0, 15, 31, 15)}},
+        {"ganze Worte: eine lange Höhe macht nicht kleiner",
+         QStringLiteral("12"),
+         Zelle(0, 0, 50, 10),
+         Vorgabe(0, 0, 0, 10, KleinsterTagesschriftgrad, true),
+         {"12"},
+         10,
+         false,
+         {QRectF(0, 0, 50, 10)}},
         {"schmaler als ein Zeichen: nichts",
          QStringLiteral("Zahnarzt"),
          Zelle(0, 0, 4, 20),
@@ -210,6 +257,107 @@ TEST(Zelltextsatz, ZeilenGroesseUndRahmen) {
             EXPECT_TRUE(Flaeche(f.zelle).contains(Flaeche(satz.Rahmen[i]))) << i;
         }
     }
+}
+
+// Texts as people type them: words of every length, numbers, hyphenated names.
+const char* const Woerter[] = {
+    "Mo",       "Di",         "10",    "31",        "KW",
+    "Zahnarzt", "Geburtstag", "Tante", "Hildegard", "Müller-Lüdenscheid",
+    "um",       "15",         "Uhr",   "–",         "Donaudampfschifffahrtsgesellschaft",
+    "Tag",      "der",        "Dt.",   "Einheit"};
+
+QString Zufallstext(std::mt19937& zufall) {
+    const int n = std::uniform_int_distribution<int>(1, 8)(zufall);
+    QStringList w;
+    for (int i = 0; i < n; ++i)
+        w << QString::fromUtf8(
+            Woerter[std::uniform_int_distribution<size_t>(0, std::size(Woerter) - 1)(zufall)]);
+    return w.join(u' ');
+}
+
+// A text of whole words breaks only between words (and after a hyphen): every line but a cut last
+// one is made of whole pieces of the text, in order, and nothing is lost unless the text was cut.
+TEST(Zelltextsatz, GanzeWorteBeiJederLaengeUndZelle) {
+    std::mt19937 zufall(47);
+    for (int i = 0; i < 3000; ++i) {
+        const QString text = Zufallstext(zufall);
+        const int32_t winkel = std::uniform_int_distribution<int>(0, 3)(zufall) * 90;
+        const ClassRahmen zelle = Zelle(0, 0, std::uniform_int_distribution<int>(8, 200)(zufall),
+                                        std::uniform_int_distribution<int>(8, 200)(zufall));
+        const double punkte = std::uniform_int_distribution<int>(8, 24)(zufall);
+        const Zelltextsatz satz = ZelltextSetzen(
+            text, zelle, Vorgabe(winkel, 1, 1, punkte, KleinsterTagesschriftgrad, true), Messen);
+        SCOPED_TRACE(testing::Message() << "'" << text.toStdString() << "' " << winkel << " Grad "
+                                        << zelle.Breite << "x" << zelle.Hoehe << " " << punkte << " pt");
+        ASSERT_GE(satz.Punkte, KleinsterTagesschriftgrad);
+        ASSERT_LE(satz.Punkte, punkte);
+        // The pieces the text may break into, in order.
+        QStringList stuecke;
+        for (const QString& wort : text.split(u' '))
+            for (const QString& teil : QString(wort)
+                                           .replace(QStringLiteral("-"), QStringLiteral("-\n"))
+                                           .split(QStringLiteral("\n"), Qt::SkipEmptyParts))
+                stuecke << teil;
+        qsizetype naechstes = 0;
+        for (size_t z = 0; z < satz.Zeilen.size(); ++z) {
+            const bool letzte = z + 1 == satz.Zeilen.size();
+            QString rest = satz.Zeilen[z];
+            while (!rest.isEmpty()) {
+                ASSERT_LT(naechstes, stuecke.size()) << satz.Zeilen[z].toStdString();
+                const QString& s = stuecke[naechstes];
+                if (rest.startsWith(s)) {
+                    rest = rest.mid(s.size());
+                    if (rest.startsWith(u' ')) rest = rest.mid(1);
+                    ++naechstes;
+                } else {
+                    // Only the cut end of the last line may hold part of a piece.
+                    ASSERT_TRUE(letzte && satz.Gekuerzt && s.startsWith(rest))
+                        << satz.Zeilen[z].toStdString();
+                    rest.clear();
+                }
+            }
+        }
+        if (!satz.Gekuerzt) {
+            EXPECT_EQ(naechstes, stuecke.size());
+        }
+    }
+}
+
+// A text that may shrink gets the largest of its half-point sizes at which it is set whole, the
+// same as trying every size from its own downwards; the sizes are found by halving, so that a long
+// title is measured at a few sizes only.
+TEST(Zelltextsatz, GroessterPassenderGradMitWenigenVersuchen) {
+    std::mt19937 zufall(50);
+    size_t meisteGrade = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const QString text = Zufallstext(zufall) + u' ' + Zufallstext(zufall);
+        const ClassRahmen zelle = Zelle(0, 0, std::uniform_int_distribution<int>(20, 600)(zufall),
+                                        std::uniform_int_distribution<int>(45, 200)(zufall));
+        const double punkte = std::uniform_int_distribution<int>(8, 28)(zufall);
+        const bool ganz = i % 2 == 0;
+        std::set<double> grade;
+        auto zaehlend = [&](const QString& zeile, double p) {
+            grade.insert(p);
+            return Messen(zeile, p);
+        };
+        const Zelltextsatz satz =
+            ZelltextSetzen(text, zelle, Vorgabe(0, 0, 0, punkte, KleinsterSchriftgrad, ganz), zaehlend);
+        SCOPED_TRACE(testing::Message() << "'" << text.toStdString() << "' " << zelle.Breite << "x"
+                                        << zelle.Hoehe << " " << punkte << " pt");
+        // The reference: each size in turn, kept, from the element's own down.
+        double erwartet = KleinsterSchriftgrad;
+        for (double p = punkte; p >= KleinsterSchriftgrad; p -= 0.5) {
+            const Zelltextsatz fest = ZelltextSetzen(text, zelle, Vorgabe(0, 0, 0, p, p, ganz), Messen);
+            if (!fest.Gekuerzt) {
+                erwartet = p;
+                break;
+            }
+        }
+        EXPECT_EQ(satz.Punkte, erwartet);
+        meisteGrade = std::max(meisteGrade, grade.size());
+    }
+    // From 28 pt down to 6 pt are 45 sizes: halving measures at most 8 of them.
+    EXPECT_LE(meisteGrade, 8u);
 }
 
 } // namespace

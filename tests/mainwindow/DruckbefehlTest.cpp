@@ -5,12 +5,17 @@
 
 #include "dialogs/frmDrucken.h"
 #include "dialogs/frmMsg.h"
+#include "files/Einstellungen.h"
 #include "platform/DruckzielAufzeichnung.h"
 #include "render/Leinwand.h"
 #include "render/ModDTP.h"
 #include "render/ModDrucken.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -136,6 +141,66 @@ TEST_F(Druckbefehl, AuswahlrahmenIstDerMarkerDerLeinwand) {
     Fenster();
     Bildschirmleinwand().Rahmen = {150.5f, 300, 2835, 850.25f};
     EXPECT_EQ(Dienste::Ansicht().Auswahlrahmen(), QRectF(150.5, 300, 2835, 850.25));
+}
+
+// The pocket calendar prints from a fresh program folder, as the factory ships it: its settings
+// give it the sheet its design is made for, the A4 page as one card. "Drucken" in the print dialog
+// prints one sheet with the whole year on it, in both variants, and says nothing.
+TEST(Kalenderdruck, TaschenkalenderAusDemWerksordner) {
+    for (int variante : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "Variante " << variante);
+        Programmumgebung u;
+        const QString werk = QStringLiteral(QX_QUELLORDNER "/data/editionen/kalender");
+        QDir().mkpath(u.Pfad("daten"));
+        for (const QString& n : QDir(werk).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(werk + u'/' + n, u.Pfad(n)));
+        for (const QString& n : QDir(werk + "/daten").entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(werk + "/daten/" + n, u.Pfad("daten/" + n)));
+        StartwerteSetzen();
+        IniLesen();
+        EditionWaehlen();
+        ASSERT_EQ(G.Programmname, "DU Vuzavedo");
+        DruckzielAufzeichnung ziel(40, 40);
+        ziel.bilderZeichnen = true;
+        Druckziel::InstanzSetzen(&ziel);
+        int paesse = 0;
+        SeitenzeichnerSetzen([&] {
+            SeiteZeichnen();
+            ++paesse;
+        });
+        {
+            Fensterumgebung fu(u);
+            frmMain& w = *fu.fenster;
+            w.Zeigen();
+            QCoreApplication::processEvents();
+            w.CommandTyp[3]->click();
+            if (variante == 2) {
+                w.ComboVariante->setCurrentIndex(1);
+                emit w.ComboVariante->activated(1);
+            }
+            ASSERT_EQ(G.Zedazorityp, 3);
+            u.nachrichten.meldungen.clear();
+            w.Menuepunkt("mnuFilePrint")->trigger();
+            w.Druckdialog()->CommandDrucken->click();
+            EXPECT_TRUE(u.nachrichten.meldungen.empty()) << u.nachrichten.meldungen[0].text.toStdString();
+            EXPECT_EQ(paesse, 1);
+            ASSERT_EQ(ziel.Dokumente(), 1);
+            ASSERT_EQ(ziel.SeitenIn(1), 1);
+        }
+        SeitenzeichnerSetzen(nullptr);
+        Druckziel::InstanzSetzen(nullptr);
+        // Both rows of six months are on the paper: ink in the upper and in the lower half.
+        const QImage& bild = ziel.seiten.at(0).bild;
+        ASSERT_FALSE(bild.isNull());
+        for (const QRect& haelfte : {QRect(0, bild.height() / 6, bild.width(), bild.height() / 3),
+                                     QRect(0, bild.height() / 2, bild.width(), bild.height() / 3)}) {
+            int tinte = 0;
+            for (int y = haelfte.top(); y <= haelfte.bottom(); ++y)
+                for (int x = haelfte.left(); x <= haelfte.right(); ++x)
+                    if (qGray(bild.pixel(x, y)) < 250) ++tinte;
+            EXPECT_GT(tinte, haelfte.width() * haelfte.height() / 50) << haelfte.y();
+        }
+    }
 }
 
 } // namespace

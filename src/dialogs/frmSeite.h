@@ -10,6 +10,8 @@
 // are applied when it is made.
 
 #include "dialogs/Eigenschaftsprotokoll.h"
+#include "model/Tabelle.h"
+#include "model/Wert.h"
 
 #include <QDialog>
 #include <array>
@@ -118,4 +120,8 @@ private:
 
     Eigenschaftsprotokoll* m_protokoll;
     int m_hintergrundzeichnungen = 0;
+    // The presets and the preset chosen as the dialog opened: the sheet boxes write the user's
+    // edits into the preset at once, and Abbruch puts them back.
+    Tabelle<Wert> m_vorgabenVorher;
+    int m_vorgabeVorher = -1;
 };

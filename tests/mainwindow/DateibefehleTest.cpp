@@ -599,9 +599,8 @@ TEST_F(Import, LeereZeileBeendetDieListeUndDieMeldungSagtEs) {
                 EXPECT_EQ(G.Datensatzanzahl, std::max(5, genommen + 1));
             }
             const QString vorne = genommen == 0 ? QStringLiteral("wurde keine Adresse übernommen.")
-                                                : QStringLiteral("wurden %1 übernommen.")
-                                                      .arg(genommen == 1 ? QStringLiteral("eine Adresse")
-                                                                         : QStringLiteral("%1 Adressen").arg(genommen));
+                                : genommen == 1 ? QStringLiteral("wurde eine Adresse übernommen.")
+                                                : QStringLiteral("wurden %1 Adressen übernommen.").arg(genommen);
             QString erwartet = QStringLiteral("Aus der Datei\n%1\n").arg(u.Pfad("liste.txt")) + vorne;
             if (*f.danach)
                 erwartet += QStringLiteral("\n\nDie Liste endet mit der leeren Zeile %1; %2. Soll die ganze Liste "
@@ -611,7 +610,7 @@ TEST_F(Import, LeereZeileBeendetDieListeUndDieMeldungSagtEs) {
                                 .arg(QString::fromUtf8(f.danach));
             ASSERT_FALSE(u.nachrichten.meldungen.empty());
             const Meldung& m = u.nachrichten.meldungen.back();
-            EXPECT_EQ(m.text, erwartet);
+            EXPECT_EQ(m.text.toStdString(), erwartet.toStdString());
             EXPECT_EQ(m.titel, "Importieren");
             EXPECT_EQ(m.knoepfe, Nachrichten::NurOk);
         }

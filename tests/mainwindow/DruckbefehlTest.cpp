@@ -189,6 +189,8 @@ TEST_F(Druckbefehl, SeriendruckLaesstLeereDatensaetzeAus) {
         ziel.aktuell = f.pdf ? Druckziel::PdfName() : QStringLiteral("Laserdrucker");
         QFile::remove(u.Pfad("etiketten.pdf"));
         ziel.datei.clear();
+        ziel.seiten.clear();
+        ziel.ereignisse.clear();
         d->PdfDateiFragen = [&](const QString&) { return u.Pfad("etiketten.pdf"); };
         w.Menuepunkt("mnuFilePrint")->trigger();
         f.option->setChecked(true);
@@ -222,7 +224,8 @@ TEST_F(Druckbefehl, SeriendruckLaesstLeereDatensaetzeAus) {
             EXPECT_EQ(karten[k], (Karte{f.saetze[k], o.x(), o.y()})) << k;
         }
         const int boegen = int(BogenplatzDerKarte(long(karten.size()) - 1, start, 3, 8).Bogen);
-        EXPECT_EQ(ziel.SeitenIn(ziel.Dokumente()), boegen);
+        EXPECT_EQ(ziel.Dokumente(), 1);
+        EXPECT_EQ(ziel.SeitenIn(1), boegen);
     }
 
     // The current record prints alone, also the empty one the import left.

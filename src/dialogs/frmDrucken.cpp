@@ -410,9 +410,9 @@ void frmDrucken::CommandDrucken_Click() {
         // A document of the program folder (the calendar's design, a new page's template) gives
         // its PDF a name, not its folder.
         vorschlag = Dateivorschlag(vorschlag);
-        const QString datei =
-            Speichername(PdfDateiFragen ? PdfDateiFragen(vorschlag) : QDir(Startordner()).absoluteFilePath(vorschlag),
-                         PdfFilter, {});
+        const QString datei = Speichername(PdfDateiFragen ? PdfDateiFragen(vorschlag)
+                                                          : QDir(Startordner()).absoluteFilePath(vorschlag),
+                                           PdfFilter, {});
         if (datei.isEmpty()) {
             unsetCursor();
             return; // no file chosen: the dialog stays open

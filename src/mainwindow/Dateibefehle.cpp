@@ -198,8 +198,7 @@ QString adressen(int n) {
 
 // What an address list gave: the number taken, and from which record on when not from the first.
 QString uebernommen(const QString& datei, int anzahl, int erster) {
-    if (anzahl == 0)
-        return QStringLiteral("Aus der Datei\n%1\nwurde keine Adresse übernommen.").arg(datei);
+    if (anzahl == 0) return QStringLiteral("Aus der Datei\n%1\nwurde keine Adresse übernommen.").arg(datei);
     const QString ab = erster > 1 ? QStringLiteral(" ab Datensatz %1").arg(erster) : QString();
     return QStringLiteral("Aus der Datei\n%1\n%2 %3%4 übernommen.")
         .arg(datei, anzahl == 1 ? QStringLiteral("wurde") : QStringLiteral("wurden"), adressen(anzahl), ab);
@@ -209,9 +208,10 @@ QString uebernommen(const QString& datei, int anzahl, int erster) {
 // so that an empty line left in the middle of a list is not taken for its end without a word.
 QString listenende(const Adressliste& liste) {
     if (liste.Ungelesen == 0) return QString();
-    const QString danach = liste.Ungelesen == 1
-                               ? QStringLiteral("die Zeile danach wurde nicht gelesen")
-                               : QStringLiteral("die %1 Zeilen danach wurden nicht gelesen").arg(liste.Ungelesen);
+    const QString danach =
+        liste.Ungelesen == 1
+            ? QStringLiteral("die Zeile danach wurde nicht gelesen")
+            : QStringLiteral("die %1 Zeilen danach wurden nicht gelesen").arg(liste.Ungelesen);
     return QStringLiteral("\n\nDie Liste endet mit der leeren Zeile %1; %2. Soll die ganze Liste übernommen "
                           "werden, entfernen Sie die leere Zeile aus der Datei und importieren Sie sie noch "
                           "einmal.")

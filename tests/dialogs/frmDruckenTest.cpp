@@ -550,10 +550,8 @@ TEST_F(Druckdialog, PdfVorschlagNieImProgrammordner) {
     };
     const QString p = G.Programmordner;
     const std::vector<Fall> faelle = {
-        {"kalender", p + "kal4.qxk", "kal4.pdf"},
-        {"kalender", p + "kal4v2.qxk", "kal4v2.pdf"},
-        {"briefkopf", p + "neu.qxb", "neu.pdf"},
-        {"visitenkarten", p + "Muster/Karte 7.qxv", "Karte 7.pdf"},
+        {"kalender", p + "kal4.qxk", "kal4.pdf"}, {"kalender", p + "kal4v2.qxk", "kal4v2.pdf"},
+        {"briefkopf", p + "neu.qxb", "neu.pdf"},  {"visitenkarten", p + "Muster/Karte 7.qxv", "Karte 7.pdf"},
         {"etiketten", "", "Ausdruck.pdf"},
     };
     for (const Fall& f : faelle) {

@@ -568,7 +568,7 @@ TEST_F(Import, TextlisteUeberDasEndeHinaus) {
 // unread. For every place of the empty line in a list of 500 and each kind of line end.
 TEST_F(Import, LeereZeileBeendetDieListeUndDieMeldungSagtEs) {
     struct Fall {
-        int zeilen, leer; // lines of the file; the empty one (0: none)
+        int zeilen, leer;   // lines of the file; the empty one (0: none)
         const char* danach; // "" for no sentence about the end
     };
     const std::vector<Fall> faelle = {
@@ -582,13 +582,15 @@ TEST_F(Import, LeereZeileBeendetDieListeUndDieMeldungSagtEs) {
     };
     for (const char* zeilenende : {"\r\n", "\n", "\r"}) {
         for (const Fall& f : faelle) {
-            SCOPED_TRACE(testing::Message() << "leer " << f.leer << ", Ende " << QByteArray(zeilenende).toHex().toStdString());
+            SCOPED_TRACE(testing::Message()
+                         << "leer " << f.leer << ", Ende " << QByteArray(zeilenende).toHex().toStdString());
             SetUp();
             u.nachrichten.meldungen.clear();
             u.nachrichten.antwort = Nachrichten::Ja;
             QByteArray datei;
             for (int i = 1; i <= f.zeilen; ++i)
-                datei += (i == f.leer ? QByteArray() : "Erika Muster;Nr. " + QByteArray::number(i)) + zeilenende;
+                datei +=
+                    (i == f.leer ? QByteArray() : "Erika Muster;Nr. " + QByteArray::number(i)) + zeilenende;
             schreiben(u.Pfad("liste.txt"), datei);
             G.AktuellerDatensatz = 1;
             ASSERT_TRUE(AdressenImportieren(u.Pfad("liste.txt")));
@@ -599,15 +601,17 @@ TEST_F(Import, LeereZeileBeendetDieListeUndDieMeldungSagtEs) {
                 EXPECT_EQ(G.Datensatzanzahl, std::max(5, genommen + 1));
             }
             const QString vorne = genommen == 0 ? QStringLiteral("wurde keine Adresse übernommen.")
-                                : genommen == 1 ? QStringLiteral("wurde eine Adresse übernommen.")
-                                                : QStringLiteral("wurden %1 Adressen übernommen.").arg(genommen);
+                                  : genommen == 1
+                                      ? QStringLiteral("wurde eine Adresse übernommen.")
+                                      : QStringLiteral("wurden %1 Adressen übernommen.").arg(genommen);
             QString erwartet = QStringLiteral("Aus der Datei\n%1\n").arg(u.Pfad("liste.txt")) + vorne;
             if (*f.danach)
-                erwartet += QStringLiteral("\n\nDie Liste endet mit der leeren Zeile %1; %2. Soll die ganze Liste "
-                                           "übernommen werden, entfernen Sie die leere Zeile aus der Datei und "
-                                           "importieren Sie sie noch einmal.")
-                                .arg(f.leer)
-                                .arg(QString::fromUtf8(f.danach));
+                erwartet +=
+                    QStringLiteral("\n\nDie Liste endet mit der leeren Zeile %1; %2. Soll die ganze Liste "
+                                   "übernommen werden, entfernen Sie die leere Zeile aus der Datei und "
+                                   "importieren Sie sie noch einmal.")
+                        .arg(f.leer)
+                        .arg(QString::fromUtf8(f.danach));
             ASSERT_FALSE(u.nachrichten.meldungen.empty());
             const Meldung& m = u.nachrichten.meldungen.back();
             EXPECT_EQ(m.text.toStdString(), erwartet.toStdString());
@@ -831,10 +835,10 @@ TEST_F(Import, TextlisteFragtVorDemErsetzen) {
             const Meldung& m = u.nachrichten.meldungen.back();
             EXPECT_EQ(m.knoepfe, Nachrichten::NurOk);
             EXPECT_EQ(m.titel, "Importieren");
-            EXPECT_TRUE(m.text.endsWith(QStringLiteral(" %1 ab Datensatz %2 übernommen.")
-                                            .arg(f.zeilen == 2 ? QStringLiteral("zwei Adressen")
-                                                               : QStringLiteral("vier Adressen"))
-                                            .arg(f.erster)))
+            EXPECT_TRUE(m.text.endsWith(
+                QStringLiteral(" %1 ab Datensatz %2 übernommen.")
+                    .arg(f.zeilen == 2 ? QStringLiteral("zwei Adressen") : QStringLiteral("vier Adressen"))
+                    .arg(f.erster)))
                 << m.text.toStdString();
         }
         if (f.importiert) {
@@ -901,7 +905,8 @@ TEST_F(Import, HoechstzahlUndMeldungStimmenUeberein) {
         // The message of what was taken comes after a list taken whole.
         QStringList hinweise;
         for (const Meldung& m : u.nachrichten.meldungen)
-            if (!m.text.startsWith("Der Import ersetzt") && !m.text.startsWith("Aus der Datei")) hinweise << m.text;
+            if (!m.text.startsWith("Der Import ersetzt") && !m.text.startsWith("Aus der Datei"))
+                hinweise << m.text;
         const bool ganz = !f.eti && !*f.meldung;
         EXPECT_EQ(u.nachrichten.meldungen.back().text.endsWith(
                       QStringLiteral("wurden %1 Adressen übernommen.").arg(f.uebernommen)),

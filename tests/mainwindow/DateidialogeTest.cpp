@@ -233,8 +233,9 @@ TEST_F(Dateidialogtest, SchlaegtKeineDateiImProgrammordnerVor) {
             Knopf(d, QDialogButtonBox::RejectRole)->click();
         });
         if (f.speichern)
-            EXPECT_EQ(dialoge.SpeichernOhneErsetzenFrage("Drucken in PDF-Datei", "PDF-Dateien (*.pdf)|*.pdf",
-                                                         f.vorschlag)
+            EXPECT_EQ(dialoge
+                          .SpeichernOhneErsetzenFrage("Drucken in PDF-Datei", "PDF-Dateien (*.pdf)|*.pdf",
+                                                      f.vorschlag)
                           .Datei,
                       "");
         else
@@ -251,10 +252,11 @@ TEST_F(Dateidialogtest, SchlaegtKeineDateiImProgrammordnerVor) {
 
     // A file chosen in a folder of the user's: every later dialog starts there.
     Sobald<QFileDialog>([&](QFileDialog& d) { Eingeben(d, urlaub + "/Kalender", 0); });
-    EXPECT_EQ(dialoge.SpeichernOhneErsetzenFrage("Drucken in PDF-Datei", "PDF-Dateien (*.pdf)|*.pdf",
-                                                 p + "kal4.pdf")
-                  .Datei,
-              urlaub + "/Kalender.pdf");
+    EXPECT_EQ(
+        dialoge
+            .SpeichernOhneErsetzenFrage("Drucken in PDF-Datei", "PDF-Dateien (*.pdf)|*.pdf", p + "kal4.pdf")
+            .Datei,
+        urlaub + "/Kalender.pdf");
     pruefen({p + "neu.pdf", true, urlaub, "neu.pdf"});
     pruefen({p + "Layout1.lay", false, urlaub, "Layout1.lay"});
 

@@ -163,8 +163,7 @@ TEST_F(Druckbefehl, SeriendruckLaesstLeereDatensaetzeAus) {
         bool operator==(const Karte&) const = default;
     };
     std::vector<Karte> karten;
-    SeitenzeichnerSetzen(
-        [&] { karten.push_back({G.AktuellerDatensatz, G.DruckversatzX, G.DruckversatzY}); });
+    SeitenzeichnerSetzen([&] { karten.push_back({G.AktuellerDatensatz, G.DruckversatzX, G.DruckversatzY}); });
     struct Fall {
         const char* name;
         bool pdf;

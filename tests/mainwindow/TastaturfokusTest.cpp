@@ -117,8 +117,10 @@ TEST_F(TastaturNachFragen, NachDerSchliessUndNeuFrageAufDerLeinwand) {
         {"Neu, Nein", neu, QMessageBox::No, "Sollen die aktuellen Daten gelöscht werden?"},
         {"Neu, Ja", neu, QMessageBox::Yes, "Sollen die aktuellen Daten gelöscht werden?"},
     };
-    const std::pair<const char*, QWidget*> vorher[] = {
-        {"Leinwand", w->PictureSeite}, {"Größe", w->Combo3}, {"Schrift", w->Combo1}, {"Datenfeld", w->Text1[2]}};
+    const std::pair<const char*, QWidget*> vorher[] = {{"Leinwand", w->PictureSeite},
+                                                       {"Größe", w->Combo3},
+                                                       {"Schrift", w->Combo1},
+                                                       {"Datenfeld", w->Text1[2]}};
     for (const Fall& f : fragen) {
         for (auto [wo, feld] : vorher) {
             SCOPED_TRACE(testing::Message() << f.name << ", vorher " << wo);

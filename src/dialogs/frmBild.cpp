@@ -2,6 +2,7 @@
 
 #include "dialogs/Bildregler.h"
 #include "dialogs/LeadAnzeige.h"
+#include "model/Dateiwahl.h"
 #include "model/Dienste.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
@@ -88,18 +89,17 @@ ClassRahmen* Bildrahmen() {
     return i < 0 ? nullptr : &G.Rahmenliste[size_t(i)];
 }
 
-// The folder the file list starts at: the element's picture folder when it exists, else the
-// program folder.
-QString Startordner(const ClassBild& bild) {
+// The folder the file list starts at: the element's picture folder when it exists, else where
+// every file dialog starts (the user's last choice, or the user's own folder). A new picture never
+// starts in the program folder, whose pictures are the program's.
+QString Bildordner(const ClassBild& bild) {
     const QString gefunden = BilddateiFinden(bild.File);
     if (!gefunden.isEmpty()) return QFileInfo(gefunden).absolutePath();
     if (!bild.File_Path.isEmpty()) {
         const QString pfad = Dateisystem::Aufloesen(bild.File_Path);
-        if (QFileInfo(pfad).isDir()) return QFileInfo(pfad).absoluteFilePath();
+        if (QFileInfo(pfad).isDir() && !ImProgrammordner(pfad)) return QFileInfo(pfad).absoluteFilePath();
     }
-    const QString programm = Dateisystem::Aufloesen(G.Programmordner);
-    if (!programm.isEmpty() && QFileInfo(programm).isDir()) return QFileInfo(programm).absoluteFilePath();
-    return QDir::currentPath();
+    return Startordner();
 }
 
 } // namespace
@@ -333,7 +333,7 @@ void frmBild::Laden() {
     for (int tab = 1; tab <= 3; ++tab)
         Lead1[size_t(tab)]->Steuerung().Leeren();
 
-    OrdnerSetzen(Startordner(b));
+    OrdnerSetzen(Bildordner(b));
     m_laedt = false;
     if (!b.File_Name.isEmpty()) Vorschauen();
 }
@@ -372,6 +372,8 @@ void frmBild::Speichern() {
         return;
     }
 
+    // The next picture, and every file dialog, starts where this one was found.
+    StartordnerMerken(BilddateiFinden(e->File));
     // The chosen picture's proportions, now that the choice is confirmed.
     if (ClassRahmen* r = Bildrahmen(); r && m_gewaehlteGroesse) {
         if (auto hoehe = Bildhoehe(r->Breite, m_gewaehlteGroesse->width(), m_gewaehlteGroesse->height()))

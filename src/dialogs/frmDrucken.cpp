@@ -417,6 +417,18 @@ bool frmDrucken::Druckbar() {
                                                     "gedruckt.")
                                          .arg(kategorie));
     }
+    // A serial print leaves out the records without a text: a choice of only such records would
+    // print nothing.
+    if (G.Zedazorimodus == 0 && (auftrag.Adressoption == 2 || auftrag.Adressoption == 4) &&
+        DruckDatensaetze(auftrag.Adressoption, auftrag.Text2, auftrag.Text3, auftrag.Text4, G.Datentabelle,
+                         G.Datensatzanzahl, G.AktuellerDatensatz)
+            .empty()) {
+        const QString text = QString::fromUtf8("Die gewählten Datensätze enthalten keine Adresse. Es wurde "
+                                               "nichts gedruckt.");
+        if (auftrag.Adressoption == 2) return ablehnen(Text2, text);
+        Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, QStringLiteral("Drucken"));
+        return false;
+    }
     return true;
 }
 
@@ -445,8 +457,12 @@ void frmDrucken::CommandDrucken_Click() {
                     : QFileInfo(dokument).path() + u'/' + QFileInfo(dokument).completeBaseName() +
                           QStringLiteral(".pdf");
         }
-        const QString datei =
-            Speichername(PdfDateiFragen ? PdfDateiFragen(vorschlag) : vorschlag, PdfFilter, {});
+        // A document of the program folder (the calendar's design, a new page's template) gives
+        // its PDF a name, not its folder.
+        vorschlag = Dateivorschlag(vorschlag);
+        const QString datei = Speichername(PdfDateiFragen ? PdfDateiFragen(vorschlag)
+                                                          : QDir(Startordner()).absoluteFilePath(vorschlag),
+                                           PdfFilter, {});
         if (datei.isEmpty()) {
             unsetCursor();
             return; // no file chosen: the dialog stays open

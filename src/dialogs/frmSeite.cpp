@@ -167,6 +167,12 @@ frmSeite::frmSeite(QWidget* parent) : QDialog(parent) {
     }());
     connect(Command3, &QPushButton::clicked, m_protokoll, &Eigenschaftsprotokoll::Ok);
     connect(Command1, &QPushButton::clicked, m_protokoll, &Eigenschaftsprotokoll::Abbrechen);
+    // A cancel (the button, Escape, the close box) leaves the presets as they were.
+    connect(m_protokoll, &Eigenschaftsprotokoll::geschlossen, this, [this](bool angenommen) {
+        if (angenommen) return;
+        G.Kartenformattabelle = m_vorgabenVorher;
+        G.ComboKartenformatIndex = m_vorgabeVorher;
+    });
 
     // The edition's captions and hidden controls, before the dialog is first shown.
     VorgabenAnwenden(this, Fensterhost::Aktuell().Seitendialogvorgaben());
@@ -447,6 +453,12 @@ void frmSeite::Oeffnen(int tab) {
 }
 
 void frmSeite::Laden() {
+    // Opened again while open: the presets as they were at the first opening stay what a cancel
+    // goes back to.
+    if (!m_protokoll->Offen()) {
+        m_vorgabenVorher = G.Kartenformattabelle;
+        m_vorgabeVorher = G.ComboKartenformatIndex;
+    }
     const ClassSeite& s = G.Seite;
     // The boxes are filled without running their handlers: opening changes no record and no preset.
     TextOhneHandler(TextBreite, QString::number(s.Breite));

@@ -10,6 +10,8 @@
 // are applied when it is made.
 
 #include "dialogs/Eigenschaftsprotokoll.h"
+#include "model/Tabelle.h"
+#include "model/Wert.h"
 
 #include <QDialog>
 #include <QHash>
@@ -124,4 +126,8 @@ private:
     int m_hintergrundzeichnungen = 0;
     // The text of each box when the dialog opened.
     QHash<const QLineEdit*, QString> m_geoeffnet;
+    // The presets and the preset chosen as the dialog opened: the sheet boxes write the user's
+    // edits into the preset at once, and Abbruch puts them back.
+    Tabelle<Wert> m_vorgabenVorher;
+    int m_vorgabeVorher = -1;
 };

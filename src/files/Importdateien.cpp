@@ -161,7 +161,8 @@ Adressliste AdresslisteLesen(QIODevice& datei, const Importtext& text, int hoech
     Bytefenster& fenster = quelle.Fenster();
     Zeile z;
     qint64 nummer = 0; // of the line, from 1
-    while (quelle.Naechste(z) && !z.Leer()) {
+    bool weiter = false;
+    while ((weiter = quelle.Naechste(z)) && !z.Leer()) {
         ++nummer;
         // Past the cap the lines are only counted, so that the user hears how many were left out.
         if (int(liste.Datensaetze.size()) >= hoechstens) {
@@ -184,6 +185,14 @@ Adressliste AdresslisteLesen(QIODevice& datei, const Importtext& text, int hoech
             if (liste.Fehlzeilen.size() < Kodierungsfehler::Genannt) liste.Fehlzeilen.push_back(nummer);
         }
         liste.Datensaetze.push_back(std::move(felder));
+    }
+    if (!weiter) return liste;
+    // The empty line ends the list; what follows it is counted up to the last line with text, so
+    // that empty lines at the file's end are no lines left unread.
+    liste.Endzeile = nummer + 1;
+    for (qint64 danach = 0; quelle.Naechste(z);) {
+        ++danach;
+        if (!z.Leer()) liste.Ungelesen = danach;
     }
     return liste;
 }

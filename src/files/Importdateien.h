@@ -37,13 +37,17 @@ struct Adressliste {
     // Windows-1252 characters: the first ones (as many as a message names), and how many.
     std::vector<qint64> Fehlzeilen;
     qint64 Fehlzeilenzahl = 0;
+    // The empty line that ended the list (from 1; 0: the file's end did), and how many lines
+    // follow it up to the file's last line with text: lines the list leaves unread.
+    qint64 Endzeile = 0;
+    qint64 Ungelesen = 0;
 };
 
 // The records of an address list: one per line, fields separated by a tab when the line holds
 // one, else by ";"; a line with neither is one field. At most 20 fields per line: what follows
 // the 20th separator is dropped; a separator at the end adds an empty field. The list ends at the
-// first empty line or at the end of the file. No header line, no quoting. `text` from
-// ImporttextPruefen.
+// first empty line or at the end of the file; the lines after an empty one are only counted. No
+// header line, no quoting. `text` from ImporttextPruefen.
 Adressliste AdresslisteLesen(QIODevice& datei, const Importtext& text, int hoechstens);
 
 struct Etikettdatei {

@@ -168,14 +168,15 @@ void datensatzSchreiben(int r, const QStringList& felder) {
 }
 
 // The records of a file beyond what the table holds were counted, not taken.
-// `erster`: the record the import wrote its first address into.
-void abgeschnitten(qint64 inDerDatei, int uebernommen, int erster) {
+// `erster`: the record the import wrote its first address into; `zusatz` follows the message.
+void abgeschnitten(qint64 inDerDatei, int uebernommen, int erster, const QString& zusatz = QString()) {
     if (erster <= 1) {
         warnen(QStringLiteral("Die Datei enthält %1 Adressen, mehr als die Datenbank aufnehmen kann (%2 "
                               "Adressen). Es wurden nur die ersten %3 übernommen.")
                    .arg(inDerDatei)
                    .arg(HoechsteAdressen)
-                   .arg(uebernommen));
+                   .arg(uebernommen) +
+               zusatz);
         return;
     }
     warnen(QStringLiteral("Die Datei enthält %1 Adressen. Die Datenbank nimmt höchstens %2 Adressen auf, ab "
@@ -183,7 +184,8 @@ void abgeschnitten(qint64 inDerDatei, int uebernommen, int erster) {
                .arg(inDerDatei)
                .arg(HoechsteAdressen)
                .arg(erster)
-               .arg(uebernommen));
+               .arg(uebernommen) +
+           zusatz);
 }
 
 // "eine Adresse", "zwei Adressen" ... "zwölf Adressen", then digits: "13 Adressen".
@@ -192,6 +194,29 @@ QString adressen(int n) {
                                         "sieben", "acht", "neun", "zehn", "elf",  "zwölf"};
     const QString zahl = n >= 1 && n <= 12 ? QString::fromUtf8(worte[n - 1]) : QString::number(n);
     return zahl + (n == 1 ? QStringLiteral(" Adresse") : QStringLiteral(" Adressen"));
+}
+
+// What an address list gave: the number taken, and from which record on when not from the first.
+QString uebernommen(const QString& datei, int anzahl, int erster) {
+    if (anzahl == 0) return QStringLiteral("Aus der Datei\n%1\nwurde keine Adresse übernommen.").arg(datei);
+    const QString ab = erster > 1 ? QStringLiteral(" ab Datensatz %1").arg(erster) : QString();
+    return QStringLiteral("Aus der Datei\n%1\n%2 %3%4 übernommen.")
+        .arg(datei, anzahl == 1 ? QStringLiteral("wurde") : QStringLiteral("wurden"), adressen(anzahl), ab);
+}
+
+// The empty line that ends an address list is the list's end: lines with text after it are named,
+// so that an empty line left in the middle of a list is not taken for its end without a word.
+QString listenende(const Adressliste& liste) {
+    if (liste.Ungelesen == 0) return QString();
+    const QString danach =
+        liste.Ungelesen == 1
+            ? QStringLiteral("die Zeile danach wurde nicht gelesen")
+            : QStringLiteral("die %1 Zeilen danach wurden nicht gelesen").arg(liste.Ungelesen);
+    return QStringLiteral("\n\nDie Liste endet mit der leeren Zeile %1; %2. Soll die ganze Liste übernommen "
+                          "werden, entfernen Sie die leere Zeile aus der Datei und importieren Sie sie noch "
+                          "einmal.")
+        .arg(liste.Endzeile)
+        .arg(danach);
 }
 
 // The records from `erster` on that `anzahl` imported lines would replace and that hold a text.
@@ -514,9 +539,18 @@ bool AdressenImportieren(const QString& datei) {
             Dienste::Meldung().MsgBox(
                 Kodierungsfehler::Absatz(f.fileName(), liste.Fehlzeilen, liste.Fehlzeilenzahl),
                 Nachrichten::NurOk, QStringLiteral("Hinweis"));
+        G.AktuellerDatensatz = 1;
+        DatensatzAnzeigen();
+        neuZeichnen();
+        // The panel shows the first record behind the message that says what was taken.
         if (liste.Abgeschnitten)
             abgeschnitten(qint64(liste.Datensaetze.size()) + liste.Weitere, int(liste.Datensaetze.size()),
-                          erster);
+                          erster, listenende(liste));
+        else
+            Dienste::Meldung().MsgBox(uebernommen(f.fileName(), int(liste.Datensaetze.size()), erster) +
+                                          listenende(liste),
+                                      Nachrichten::NurOk, QStringLiteral("Importieren"));
+        return true;
     }
     G.AktuellerDatensatz = 1;
     DatensatzAnzeigen();

@@ -92,12 +92,13 @@ Speicherwahl Dateidialoge::Waehlen(bool speichern, const QString& titel, const Q
     QWidget* aktiv = QApplication::activeWindow();
     Dateidialog d(aktiv ? aktiv : m_eltern, titel, speichern, filter);
     d.setOption(QFileDialog::DontConfirmOverwrite, !ersetzenFragen);
-    // Until the user has chosen a folder, the user's own: the program folder is no place of the
-    // user's (the program's files, often a hidden folder).
-    d.setDirectory(m_ordner.isEmpty() ? QDir::homePath() : m_ordner);
-    if (!name.isEmpty()) d.selectFile(name);
+    // The folder the user chose last, or the user's own; a name proposed in the program folder is
+    // proposed there by its name alone (a name with a folder of the user's goes to that folder).
+    d.setDirectory(Startordner());
+    const QString vorschlag = Dateivorschlag(name);
+    if (!vorschlag.isEmpty()) d.selectFile(vorschlag);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     const QString gewaehlt = d.selectedFiles().constFirst();
-    m_ordner = QFileInfo(gewaehlt).absolutePath();
+    StartordnerMerken(gewaehlt);
     return {gewaehlt, d.selectedNameFilter()};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The file dialogs of the main window on Qt's file dialog: they wait for the user's choice; the
 // save dialog gives a name typed without its ending the ending of the type picked, and asks before
-// it replaces a file.
+// it replaces a file. Each starts where the user chose last (Startordner).
 
 #include "model/Dateiwahl.h"
 
@@ -19,5 +19,4 @@ private:
     Speicherwahl Waehlen(bool speichern, const QString& titel, const QString& filter, const QString& name,
                          bool ersetzenFragen = true);
     QWidget* m_eltern;
-    QString m_ordner; // the folder of the last choice, where the next dialog starts (at first: home)
 };

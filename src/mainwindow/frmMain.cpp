@@ -24,6 +24,7 @@
 #include "mainwindow/Seitendialoge.h"
 #include "mainwindow/Seitenleinwand.h"
 #include "mainwindow/Symbole.h"
+#include "mainwindow/Tastaturfokus.h"
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 #include "render/Leinwand.h"
@@ -87,6 +88,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     Daten = new Datenpanel(*this);
     Schalter = new Panelschalter(*this, *Daten);
     m_kalender = new Kalenderpanel(*this);
+    new Tastaturfokus(*this, *PictureSeite);
     // The window never gets smaller than 799 x 599 pixels (unless minimised).
     setMinimumSize(799, 599);
 }
@@ -572,17 +574,12 @@ void frmMain::Mauszeiger(int form) {
 }
 
 void frmMain::Aktivieren(bool an) {
-    // The keyboard goes back where it was when the window is opened again; Qt would give it to the
-    // first box that takes it, the toolbar's font box. Nor does it go back into the text toolbar's
-    // font or size box, where the next arrow key would change the marked text: the canvas gets it.
+    // When the window is opened again the keyboard goes to the canvas (Tastaturfokus.h): Qt would
+    // give it to the first box that takes it, the toolbar's font box, or back to the panel control
+    // that opened the dialog.
     const bool gesperrt = !isEnabled();
-    if (!an && !gesperrt) m_fokusVorSperre = focusWidget();
     setEnabled(an);
-    if (an && gesperrt) {
-        QWidget* ziel = m_fokusVorSperre;
-        if (!ziel || Toolbar3->isAncestorOf(ziel)) ziel = PictureSeite;
-        ziel->setFocus(Qt::OtherFocusReason);
-    }
+    if (an && gesperrt) PictureSeite->setFocus(Qt::OtherFocusReason);
     // Only this window is shut: its dialogs (the print dialog, the question box that a print run
     // raises) are windows of their own and must stay usable.
     if (!an)

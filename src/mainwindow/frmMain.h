@@ -165,7 +165,6 @@ private:
     bool m_gezeigt = false;
     bool m_entladen = false;
     frmDrucken* m_drucken = nullptr; // a window of its own, owned by this window
-    QPointer<QWidget> m_fokusVorSperre; // the keyboard's widget when a dialog shut the window
     Kalenderpanel* m_kalender = nullptr;
 
 public:

@@ -1,6 +1,12 @@
 #include "model/Dateiwahl.h"
 
+#include "model/modinit.h"
+#include "platform/Dateisystem.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <utility>
 
 namespace {
@@ -64,6 +70,44 @@ QString Speichername(const QString& datei, const QString& filter, const QString&
     for (const QString& e : std::as_const(alle))
         if (name.endsWith(u'.' + e, Qt::CaseInsensitive)) return datei;
     return datei + (datei.endsWith(u'.') ? endung : u'.' + endung);
+}
+
+namespace {
+
+// The absolute path without "." and "..", through the links where it exists, so that a folder
+// reached by two names is one folder.
+QString Vollpfad(const QString& pfad) {
+    const QFileInfo info(Dateisystem::Aufloesen(pfad));
+    const QString echt = info.canonicalFilePath();
+    return echt.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : echt;
+}
+
+} // namespace
+
+QString Startordner() {
+    if (!G.Dateiordner.isEmpty() && QFileInfo(G.Dateiordner).isDir()) return G.Dateiordner;
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString heim = QDir::homePath();
+    // A documents folder that is the home folder itself, or does not exist, is no folder of its own.
+    if (!dokumente.isEmpty() && QFileInfo(dokumente).isDir() && Vollpfad(dokumente) != Vollpfad(heim))
+        return QFileInfo(dokumente).absoluteFilePath();
+    return heim;
+}
+
+void StartordnerMerken(const QString& datei) {
+    if (datei.isEmpty()) return;
+    G.Dateiordner = QFileInfo(Dateisystem::Aufloesen(datei)).absolutePath();
+}
+
+bool ImProgrammordner(const QString& datei) {
+    if (G.Programmordner.isEmpty() || datei.isEmpty()) return false;
+    const QString ordner = Vollpfad(G.Programmordner);
+    const QString pfad = Vollpfad(datei);
+    return pfad == ordner || pfad.startsWith(ordner.endsWith(u'/') ? ordner : ordner + u'/');
+}
+
+QString Dateivorschlag(const QString& datei) {
+    return ImProgrammordner(datei) ? QFileInfo(Dateisystem::Aufloesen(datei)).fileName() : datei;
 }
 
 QString SpeicherdateiWaehlen(const QString& titel, const QString& filter, const QString& name) {

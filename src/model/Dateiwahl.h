@@ -39,6 +39,18 @@ QString Speichername(const QString& datei, const QString& filter, const QString&
 // The save dialog of the service with Speichername applied: the file to write, "" when cancelled.
 QString SpeicherdateiWaehlen(const QString& titel, const QString& filter, const QString& name);
 
+// Where a file dialog starts: the folder of the user's last choice (Dateiordner) while it exists,
+// before that the user's documents folder, or the home folder where there is none. The program
+// folder is no place of the user's: its files are the program's, often in a hidden folder.
+QString Startordner();
+// The folder of `datei` (a file chosen) becomes where the next file dialog starts.
+void StartordnerMerken(const QString& datei);
+// `datei` lies in the program folder or below it.
+bool ImProgrammordner(const QString& datei);
+// A file name a dialog proposes: a file of the program folder is proposed by its name alone, in
+// the start folder, so that one Enter never puts the user's file among the program's.
+QString Dateivorschlag(const QString& datei);
+
 // "A (*.a)|*.a|B (*.b)|*.b" to the name filters of a file dialog: {"A (*.a)", "B (*.b)"}.
 QStringList Namensfilter(const QString& filter);
 

@@ -80,6 +80,9 @@ struct Programmzustand {
     QString Sprache;
     float Erststart = 0;
     std::array<QString, 4> Dateiliste; // entries 1 to 3
+    // The folder of the user's last choice in a file dialog or in the picture dialog's folder
+    // list: the next one starts there; "" until the first choice.
+    QString Dateiordner;
 
     // Edition flags (float flags: -1 on, 0 off).
     float Zedazorimodus = 0;      // "DU Vuzavedo", calendar

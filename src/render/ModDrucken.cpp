@@ -54,6 +54,12 @@ QString Kategorie(const QString& text) {
 
 } // namespace
 
+bool DatensatzLeer(const Tabelle<Wert>& tabelle, int satz) {
+    for (int f = 1; f <= tabelle.Obergrenze1(); ++f)
+        if (tabelle.Gueltig(f, satz) && !tabelle(f, satz).Text().trimmed().isEmpty()) return false;
+    return true;
+}
+
 std::vector<double> DruckDatensaetze(int option, const QString& text2, const QString& text3,
                                      const QString& text4, const Tabelle<Wert>& tabelle, double anzahl,
                                      double aktueller) {
@@ -78,6 +84,9 @@ std::vector<double> DruckDatensaetze(int option, const QString& text2, const QSt
         for (long r = 1; r <= n; ++r)
             saetze.push_back(double(r));
     }
+    // A record without a text would print a label or card with the sender alone, such as the
+    // empty record every import leaves at the table's end.
+    std::erase_if(saetze, [&](double r) { return DatensatzLeer(tabelle, int(r)); });
     return saetze;
 }
 

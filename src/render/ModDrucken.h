@@ -55,11 +55,16 @@ long KopienAusText(const QString& text);
 // including the last position is taken, anything else starts at 1.
 int Startposition(double startetikett, int proBogen);
 
+// A record none of whose fields holds more than blanks (a record outside the table counts as empty).
+bool DatensatzLeer(const Tabelle<Wert>& tabelle, int satz);
+
 // The records a run prints, in order (each once; the run prints its copies). Option1 the current
 // record; Option2 the range text2 to text3 (a first record outside 1 to anzahl becomes 1, a last
 // one below the first or beyond anzahl becomes the first); Option3 every record whose field 10,
 // upper-cased and without surrounding blanks, equals text4 likewise (none: empty list); Option4
-// all. An empty table (anzahl below 1) gives the current record once for every option.
+// all. A serial print (Option2 to Option4) leaves out the empty records (DatensatzLeer); the
+// current record prints also when it is empty. An empty table (anzahl below 1) gives the current
+// record once for every option.
 std::vector<double> DruckDatensaetze(int option, const QString& text2, const QString& text3,
                                      const QString& text4, const Tabelle<Wert>& tabelle, double anzahl,
                                      double aktueller);

@@ -3,6 +3,7 @@
 #include "dialogs/LeadAnzeige.h"
 #include "mainwindow/Hauptfensterhost.h"
 #include "model/modinit.h"
+#include "platform/Dateisystem.h"
 #include "render/Zeichenfehler.h"
 #include "support/Fakes.h"
 #include "support/Testbilder.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -66,6 +68,8 @@ class Bilddialog : public ::testing::Test {
 protected:
     void SetUp() override {
         StartwerteSetzen();
+        // The test's pictures lie in the folder the user chose last.
+        G.Dateiordner = u.Ordner();
         vorherLoeschen = Eigenschaftsprotokoll::NeuenRahmenLoeschen();
         Eigenschaftsprotokoll::NeuenRahmenLoeschen() = [this] { ++geloescht; };
     }
@@ -170,6 +174,58 @@ TEST_F(Bilddialog, BildwahlSetztDieHoeheErstBeiOk) {
     EXPECT_EQ(Element().File_Name, QStringLiteral("foto.jpg"));
     EXPECT_EQ(geloescht, 0);
     EXPECT_TRUE(u.fragebox.fragen.empty());
+}
+
+// A new picture's file list starts in the folder the user chose last, before any choice in the
+// user's documents folder: never in the program folder, whose pictures are the program's. The
+// folder of a picture confirmed with OK is where the next one starts.
+TEST_F(Bilddialog, NeuesBildBeginntImOrdnerDesBenutzers) {
+    QTemporaryDir heim;
+    const QByteArray vorherHeim = qgetenv("HOME");
+    const QByteArray vorherXdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", heim.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    ASSERT_TRUE(QDir(heim.path()).mkpath("Documents/Urlaub"));
+    const QString dokumente = QDir(heim.path() + "/Documents").absolutePath();
+    const QString urlaub = dokumente + "/Urlaub";
+    ASSERT_TRUE(Quadranten(400, 300).save(urlaub + "/Strand.jpg"));
+    G.Dateiordner.clear();
+    ASSERT_EQ(QDir::cleanPath(Dateisystem::Aufloesen(G.Programmordner)), QDir::cleanPath(u.Ordner()));
+
+    struct Fall {
+        const char* name;
+        QString filePath; // what the new element brings
+    };
+    const Fall faelle[] = {{"ohne Ordner", ""}, {"Programmordner", G.Programmordner}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Bildrahmen();
+        Element().File_Path = f.filePath;
+        frmBild d;
+        d.Protokoll().Oeffnen();
+        EXPECT_EQ(QDir::cleanPath(d.Ordner()), dokumente);
+        d.Command1->click();
+    }
+
+    // The picture chosen in "Urlaub" and confirmed: the next new picture starts there.
+    Bildrahmen();
+    {
+        frmBild d;
+        d.Protokoll().Oeffnen();
+        d.OrdnerSetzen(urlaub);
+        ASSERT_TRUE(Anklicken(d, QStringLiteral("Strand.jpg")));
+        d.Command3->click();
+    }
+    EXPECT_EQ(QDir::cleanPath(Element().File), QDir::cleanPath(urlaub + "/Strand.jpg"));
+    Bildrahmen();
+    {
+        frmBild d;
+        d.Protokoll().Oeffnen();
+        EXPECT_EQ(QDir::cleanPath(d.Ordner()), urlaub);
+        d.Command1->click();
+    }
+    qputenv("HOME", vorherHeim);
+    if (!vorherXdg.isNull()) qputenv("XDG_CONFIG_HOME", vorherXdg);
 }
 
 TEST_F(Bilddialog, OeffnenUndAbbrechenAendernNichts) {

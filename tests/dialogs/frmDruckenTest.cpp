@@ -1,3 +1,4 @@
+#include "support/Dateifakes.h"
 #include "support/Fakes.h"
 
 #include "dialogs/frmDrucken.h"
@@ -10,12 +11,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -564,7 +567,9 @@ TEST_F(Druckdialog, KategorieOhneDatensatzWirdGemeldet) {
 
 TEST_F(Druckdialog, PdfDatei) {
     G.Briefkopfmodus = -1;
-    G.AktuelleDatei = u.Pfad("brief.lay");
+    // A letter of the user's, outside the program folder: its PDF is proposed beside it.
+    QTemporaryDir briefe;
+    G.AktuelleDatei = briefe.filePath("brief.lay");
     ziel.aktuell = Druckziel::PdfName();
     auto d = Dialog();
     QString vorschlag;
@@ -574,7 +579,7 @@ TEST_F(Druckdialog, PdfDatei) {
     };
     d->Oeffnen();
     d->CommandDrucken->click();
-    EXPECT_TRUE(vorschlag.endsWith("/brief.pdf"));
+    EXPECT_EQ(vorschlag, briefe.filePath("brief.pdf"));
     EXPECT_TRUE(seiten.empty());
     EXPECT_TRUE(d->isVisible()); // no file chosen: nothing printed, the dialog stays
 
@@ -590,6 +595,52 @@ TEST_F(Druckdialog, PdfDatei) {
     d->CommandDrucken->click();
     EXPECT_EQ(ziel.datei, u.Pfad("brief2027.pdf"));
     EXPECT_EQ(seiten.size(), 2u);
+}
+
+// A document of the program folder (the calendar's design kal4.qxk, a new letter's template
+// neu.qxb) or none at all: the file dialog is asked for the PDF's name alone, never for a file in
+// the program folder, where one Enter would put it out of the user's sight.
+TEST_F(Druckdialog, PdfVorschlagNieImProgrammordner) {
+    ziel.aktuell = Druckziel::PdfName();
+    ASSERT_TRUE(QDir(u.Ordner()).mkdir("Muster"));
+    struct Fall {
+        const char* edition;
+        QString dokument;
+        const char* vorschlag;
+    };
+    const QString p = G.Programmordner;
+    const std::vector<Fall> faelle = {
+        {"kalender", p + "kal4.qxk", "kal4.pdf"}, {"kalender", p + "kal4v2.qxk", "kal4v2.pdf"},
+        {"briefkopf", p + "neu.qxb", "neu.pdf"},  {"visitenkarten", p + "Muster/Karte 7.qxv", "Karte 7.pdf"},
+        {"etiketten", "", "Ausdruck.pdf"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.vorschlag);
+        G.Zedazorimodus = G.Briefkopfmodus = G.Visitenkartenmodus = G.Etikettmodus = 0;
+        if (QString(f.edition) == "kalender") {
+            G.Zedazorimodus = -1;
+            G.Zedazorityp = 4;
+            G.Seitenzahl = 12;
+        } else if (QString(f.edition) == "briefkopf") {
+            G.Briefkopfmodus = -1;
+        } else if (QString(f.edition) == "visitenkarten") {
+            G.Visitenkartenmodus = -1;
+        } else {
+            G.Etikettmodus = -1;
+        }
+        G.AktuelleDatei = f.dokument;
+        ziel.datei.clear();
+        FakeDateiwahl dateiwahl; // cancels
+        auto d = Dialog();
+        d->Oeffnen();
+        d->CommandDrucken->click();
+        ASSERT_EQ(dateiwahl.aufrufe.size(), 1u);
+        EXPECT_EQ(dateiwahl.aufrufe[0].titel, "Drucken in PDF-Datei");
+        EXPECT_EQ(dateiwahl.aufrufe[0].name, QString::fromUtf8(f.vorschlag));
+        EXPECT_TRUE(seiten.empty());
+        EXPECT_TRUE(d->isVisible()); // cancelled: nothing printed, the dialog stays
+        d->CommandAbbruch->click();
+    }
 }
 
 // The half-year calendar's back goes into "-2" beside the PDF: an old file there is named in the

@@ -2,6 +2,7 @@
 
 #include "dialogs/Farbraster.h"
 #include "dialogs/Flaechenanzeige.h"
+#include "files/Etikettvorgaben.h"
 #include "mainwindow/Hauptfensterhost.h"
 #include "model/Dateiwahl.h"
 #include "model/modinit.h"
@@ -12,8 +13,10 @@
 #include "support/Fakes.h"
 #include "support/Testbilder.h"
 
+#include <QByteArrayList>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +27,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 
 namespace {
@@ -327,7 +331,8 @@ TEST_F(Seitendialog, VorgabenNehmenNurBenutzeraenderungenZurueck) {
     EXPECT_EQ(G.Kartenformattabelle, vorher);
     d.Command1->click();
 
-    // Preset 3: the user's edit goes into row 3, and stays there after Abbruch.
+    // Preset 3: the user's edit goes into row 3 while the dialog is open; Abbruch takes it back,
+    // OK keeps it.
     G.ComboKartenformatIndex = 3;
     d.Oeffnen(1);
     d.Blattkaesten[2]->setText(QStringLiteral("500"));
@@ -337,6 +342,11 @@ TEST_F(Seitendialog, VorgabenNehmenNurBenutzeraenderungenZurueck) {
     EXPECT_EQ(G.Kartenformattabelle(3, 9).Zahl(), 1);
     d.Command1->click();
     EXPECT_EQ(G.Etikett.Breite, 850);
+    EXPECT_EQ(G.Kartenformattabelle, vorher);
+    d.Oeffnen(1);
+    d.Blattkaesten[2]->setText(QStringLiteral("500"));
+    d.Command3->click();
+    EXPECT_EQ(G.Etikett.Breite, 500);
     EXPECT_EQ(G.Kartenformattabelle(3, 1).Zahl(), 500);
 
     // Preset 6 never changes.
@@ -347,6 +357,70 @@ TEST_F(Seitendialog, VorgabenNehmenNurBenutzeraenderungenZurueck) {
     EXPECT_EQ(G.Arbeitsetikett.Breite, 500);
     EXPECT_EQ(G.Kartenformattabelle, sechs);
     d.Command1->click();
+}
+
+// "Etikettengröße": the top margin of preset 1 typed as 12, then Abbruch, Escape or the close box:
+// the preset is as it was, and the program end writes etikett.ini as it was read (the edit went
+// into the preset at once and stayed, and every later sheet of that preset printed 0.7 mm lower).
+// OK keeps the edit, and the end writes it.
+TEST_F(Seitendialog, AbbruchLaesstDieEtikettvorgabenWieSieWaren) {
+    QByteArray ini;
+    const std::vector<std::pair<QByteArray, QByteArrayList>> vorgaben = {
+        {"Avery L7160", {"635", "381", "3", "7", "25", "0", "72", "5", "0", "0"}},
+        {"Zweckform 3475", {"700", "360", "3", "8", "0", "0", "0", "45", "0", "0"}},
+    };
+    for (const auto& [name, werte] : vorgaben)
+        ini += name + "\r\n" + werte.join("\r\n") + "\r\n";
+    ini += "ende\r\n";
+    {
+        QFile f(u.Pfad("etikett.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ini);
+    }
+    auto gelesen = [&] {
+        QFile f(u.Pfad("etikett.ini"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    struct Fall {
+        const char* name;
+        std::function<void(frmSeite&)> abbrechen;
+    };
+    const Fall faelle[] = {
+        {"Abbruch", [](frmSeite& d) { d.Command1->click(); }},
+        {"Escape", [](frmSeite& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"Schließfeld", [](frmSeite& d) { d.close(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EtikettVorgabenLaden();
+        ASSERT_EQ(G.Kartenformattabelle(1, 8).Zahl(), 5);
+        const Tabelle<Wert> vorher = G.Kartenformattabelle;
+        frmSeite d;
+        d.Oeffnen(1);
+        Waehlen(d.ComboKartenformat, QStringLiteral("Avery L7160"));
+        QLineEdit* oben = d.Blattkaesten[1];
+        oben->setFocus();
+        oben->selectAll();
+        QTest::keyClicks(oben, "12");
+        EXPECT_EQ(G.Arbeitsseite.Randoben, 12);
+        f.abbrechen(d);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(G.Kartenformattabelle, vorher);
+        EXPECT_EQ(G.ComboKartenformatIndex, 0);
+        EXPECT_EQ(G.Seite.Randoben, 130);
+        ASSERT_TRUE(EtikettVorgabenSpeichern());
+        EXPECT_EQ(gelesen(), ini);
+    }
+
+    frmSeite d;
+    d.Oeffnen(1);
+    Waehlen(d.ComboKartenformat, QStringLiteral("Avery L7160"));
+    d.Blattkaesten[1]->setText(QStringLiteral("12"));
+    d.Command3->click();
+    EXPECT_EQ(G.Kartenformattabelle(1, 8).Zahl(), 12);
+    EXPECT_EQ(G.ComboKartenformatIndex, 1);
+    ASSERT_TRUE(EtikettVorgabenSpeichern());
+    EXPECT_EQ(gelesen(), QByteArray(ini).replace("72\r\n5\r\n", "72\r\n12\r\n"));
 }
 
 TEST_F(Seitendialog, RundeVorgabe) {

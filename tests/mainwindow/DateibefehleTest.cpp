@@ -514,9 +514,12 @@ TEST_F(Import, TextlisteAbDemAngezeigtenSatz) {
     dateiwahl.antworten = {u.Pfad("liste.TXT")};
     u.nachrichten.antwort = Nachrichten::Ja;
     mnuimport_Click();
-    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 2u);
     EXPECT_EQ(u.nachrichten.meldungen[0].text,
               "Der Import ersetzt ab Datensatz 3 zwei Adressen. Fortfahren?");
+    EXPECT_EQ(u.nachrichten.meldungen[1].text, QString::fromUtf8("Aus der Datei\n%1\nwurden zwei Adressen ab "
+                                                                 "Datensatz 3 übernommen.")
+                                                   .arg(u.Pfad("liste.TXT")));
     ASSERT_EQ(dateiwahl.aufrufe.size(), 1u);
     EXPECT_EQ(dateiwahl.aufrufe[0].titel, "Öffnen");
     EXPECT_EQ(dateiwahl.aufrufe[0].filter, "QX Etikett 3 (*.eti)|*.eti|Textdatei (*.txt)|*.txt");
@@ -542,9 +545,13 @@ TEST_F(Import, TextlisteUeberDasEndeHinaus) {
     G.AktuellerDatensatz = 4;
     u.nachrichten.antwort = Nachrichten::Ja;
     ASSERT_TRUE(AdressenImportieren(u.Pfad("liste.txt")));
-    ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+    ASSERT_EQ(u.nachrichten.meldungen.size(), 2u);
     EXPECT_EQ(u.nachrichten.meldungen[0].text,
               "Der Import ersetzt ab Datensatz 4 zwei Adressen. Fortfahren?");
+    EXPECT_TRUE(u.nachrichten.meldungen[1].text.contains(
+        QString::fromUtf8("wurden drei Adressen ab Datensatz 4 übernommen.\n\nDie Liste endet mit der leeren "
+                          "Zeile 4; die Zeile danach wurde nicht gelesen.")))
+        << u.nachrichten.meldungen[1].text.toStdString();
     // Written from record 4: a, b, c into 4, 5, 6; the count moves one past the last.
     EXPECT_EQ(Feld(1, 4), "a");
     EXPECT_EQ(Feld(1, 6), "c");
@@ -553,6 +560,89 @@ TEST_F(Import, TextlisteUeberDasEndeHinaus) {
     for (int f = 1; f <= 30; ++f)
         EXPECT_EQ(Feld(f, 7), "") << f;
     EXPECT_EQ(G.Datentabelle.Obergrenze1(), 30);
+}
+
+// The empty line ending an address list is the list's end; the message after the import says how
+// many addresses were taken and, where lines with text follow the empty one, at which line the list
+// ended and how many lines after it were not read. Empty lines at the file's end are no lines left
+// unread. For every place of the empty line in a list of 500 and each kind of line end.
+TEST_F(Import, LeereZeileBeendetDieListeUndDieMeldungSagtEs) {
+    struct Fall {
+        int zeilen, leer;   // lines of the file; the empty one (0: none)
+        const char* danach; // "" for no sentence about the end
+    };
+    const std::vector<Fall> faelle = {
+        {500, 121, "die 379 Zeilen danach wurden nicht gelesen"},
+        {500, 1, "die 499 Zeilen danach wurden nicht gelesen"},
+        {500, 2, "die 498 Zeilen danach wurden nicht gelesen"},
+        {500, 250, "die 250 Zeilen danach wurden nicht gelesen"},
+        {500, 499, "die Zeile danach wurde nicht gelesen"},
+        {500, 500, ""}, // the file's last line
+        {500, 0, ""},
+    };
+    for (const char* zeilenende : {"\r\n", "\n", "\r"}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(testing::Message()
+                         << "leer " << f.leer << ", Ende " << QByteArray(zeilenende).toHex().toStdString());
+            SetUp();
+            u.nachrichten.meldungen.clear();
+            u.nachrichten.antwort = Nachrichten::Ja;
+            QByteArray datei;
+            for (int i = 1; i <= f.zeilen; ++i)
+                datei +=
+                    (i == f.leer ? QByteArray() : "Erika Muster;Nr. " + QByteArray::number(i)) + zeilenende;
+            schreiben(u.Pfad("liste.txt"), datei);
+            G.AktuellerDatensatz = 1;
+            ASSERT_TRUE(AdressenImportieren(u.Pfad("liste.txt")));
+            const int genommen = f.leer > 0 ? f.leer - 1 : f.zeilen;
+            // Every address before the empty line, then the empty record that ends the table.
+            if (genommen > 0) {
+                EXPECT_EQ(Feld(2, genommen), QStringLiteral("Nr. %1").arg(genommen));
+                EXPECT_EQ(G.Datensatzanzahl, std::max(5, genommen + 1));
+            }
+            const QString vorne = genommen == 0 ? QStringLiteral("wurde keine Adresse übernommen.")
+                                  : genommen == 1
+                                      ? QStringLiteral("wurde eine Adresse übernommen.")
+                                      : QStringLiteral("wurden %1 Adressen übernommen.").arg(genommen);
+            QString erwartet = QStringLiteral("Aus der Datei\n%1\n").arg(u.Pfad("liste.txt")) + vorne;
+            if (*f.danach)
+                erwartet +=
+                    QStringLiteral("\n\nDie Liste endet mit der leeren Zeile %1; %2. Soll die ganze Liste "
+                                   "übernommen werden, entfernen Sie die leere Zeile aus der Datei und "
+                                   "importieren Sie sie noch einmal.")
+                        .arg(f.leer)
+                        .arg(QString::fromUtf8(f.danach));
+            ASSERT_FALSE(u.nachrichten.meldungen.empty());
+            const Meldung& m = u.nachrichten.meldungen.back();
+            EXPECT_EQ(m.text.toStdString(), erwartet.toStdString());
+            EXPECT_EQ(m.titel, "Importieren");
+            EXPECT_EQ(m.knoepfe, Nachrichten::NurOk);
+        }
+    }
+
+    // Empty lines at the end, and between the lines after the end, count as they stand.
+    const struct {
+        const char* datei;
+        const char* danach;
+    } enden[] = {
+        {"a\r\nb\r\n\r\n\r\n\r\n", ""},
+        {"a\r\n\r\nb\r\n\r\n\r\n", "die Zeile danach wurde nicht gelesen"},
+        {"a\r\n\r\nb\r\n\r\nc", "die 3 Zeilen danach wurden nicht gelesen"},
+        {"a\r\n\r\n \r\n", "die Zeile danach wurde nicht gelesen"}, // a blank is a text
+    };
+    for (const auto& e : enden) {
+        SCOPED_TRACE(e.datei);
+        u.nachrichten.meldungen.clear();
+        schreiben(u.Pfad("liste.txt"), e.datei);
+        G.AktuellerDatensatz = 1;
+        ASSERT_TRUE(AdressenImportieren(u.Pfad("liste.txt")));
+        ASSERT_FALSE(u.nachrichten.meldungen.empty());
+        const QString text = u.nachrichten.meldungen.back().text;
+        EXPECT_EQ(text.contains("Die Liste endet"), *e.danach != 0) << text.toStdString();
+        if (*e.danach) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(e.danach))) << text.toStdString();
+        }
+    }
 }
 
 // A UTF-8 list with Polish and Czech names imports whole; the label document is Windows-1252, so
@@ -734,13 +824,22 @@ TEST_F(Import, TextlisteFragtVorDemErsetzen) {
         G.AktuellerDatensatz = f.erster;
         u.nachrichten.antwort = f.antwort;
         EXPECT_EQ(AdressenImportieren(u.Pfad("liste.txt")), f.importiert);
+        // The question, then after an import the message of what was taken.
+        ASSERT_EQ(u.nachrichten.meldungen.size(), size_t(*f.frage ? 1 : 0) + size_t(f.importiert ? 1 : 0));
         if (*f.frage) {
-            ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
             EXPECT_EQ(u.nachrichten.meldungen[0].text, QString::fromUtf8(f.frage));
             EXPECT_EQ(u.nachrichten.meldungen[0].knoepfe, Nachrichten::JaNein);
             EXPECT_EQ(u.nachrichten.meldungen[0].titel, "Importieren");
-        } else {
-            EXPECT_TRUE(u.nachrichten.meldungen.empty());
+        }
+        if (f.importiert) {
+            const Meldung& m = u.nachrichten.meldungen.back();
+            EXPECT_EQ(m.knoepfe, Nachrichten::NurOk);
+            EXPECT_EQ(m.titel, "Importieren");
+            EXPECT_TRUE(m.text.endsWith(
+                QStringLiteral(" %1 ab Datensatz %2 übernommen.")
+                    .arg(f.zeilen == 2 ? QStringLiteral("zwei Adressen") : QStringLiteral("vier Adressen"))
+                    .arg(f.erster)))
+                << m.text.toStdString();
         }
         if (f.importiert) {
             EXPECT_EQ(Feld(2, f.erster), "Nr. 1");
@@ -803,9 +902,15 @@ TEST_F(Import, HoechstzahlUndMeldungStimmenUeberein) {
         // The count moves one past the last address written.
         EXPECT_EQ(G.Datensatzanzahl, f.erster + f.uebernommen);
         EXPECT_EQ(Feld(1, f.erster + f.uebernommen - 1), f.eti ? "x" : "a");
+        // The message of what was taken comes after a list taken whole.
         QStringList hinweise;
         for (const Meldung& m : u.nachrichten.meldungen)
-            if (!m.text.startsWith("Der Import ersetzt")) hinweise << m.text;
+            if (!m.text.startsWith("Der Import ersetzt") && !m.text.startsWith("Aus der Datei"))
+                hinweise << m.text;
+        const bool ganz = !f.eti && !*f.meldung;
+        EXPECT_EQ(u.nachrichten.meldungen.back().text.endsWith(
+                      QStringLiteral("wurden %1 Adressen übernommen.").arg(f.uebernommen)),
+                  ganz);
         if (*f.meldung)
             EXPECT_EQ(hinweise, QStringList{QString::fromUtf8(f.meldung)});
         else
@@ -865,7 +970,9 @@ TEST_F(Import, BeschaedigteUtf8ListenBehaltenIhreUmlaute) {
                 kaputt && f.kaputt.size() == 1 ? (i == 500 ? "TschüÃ" : "TschüßÃ") : "Tschüß");
             EXPECT_EQ(Feld(4, r), ende) << i;
         }
-        ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+        ASSERT_EQ(u.nachrichten.meldungen.size(), 2u);
+        EXPECT_TRUE(u.nachrichten.meldungen[1].text.endsWith(
+            QString::fromUtf8("wurden 500 Adressen ab Datensatz 6 übernommen.")));
         const Meldung& m = u.nachrichten.meldungen[0];
         EXPECT_EQ(m.titel, "Hinweis");
         EXPECT_EQ(m.knoepfe, Nachrichten::NurOk);

@@ -3,6 +3,7 @@
 
 #include "mainwindow/Dateidialoge.h"
 #include "mainwindow/Programmstart.h"
+#include "model/modinit.h"
 
 #include <QAbstractButton>
 #include <QAbstractProxyModel>
@@ -65,6 +66,8 @@ void Eingeben(QFileDialog& d, const QString& name, int typ) {
 
 class Dateidialogtest : public ::testing::Test {
 protected:
+    // No folder chosen yet in this run of the program.
+    void SetUp() override { G.Dateiordner.clear(); }
     QTemporaryDir ordner;
     QWidget fenster;
     Dateidialoge dialoge{&fenster};
@@ -185,4 +188,80 @@ TEST_F(Dateidialogtest, DeutschUnterJederSystemsprache) {
     EXPECT_NE(groesse, "4 bytes");
     EXPECT_TRUE(art.contains("Textdokument")) << art.toStdString();
     EXPECT_EQ(datum, QLocale(QLocale::German, QLocale::Germany).toString(geaendert, QLocale::ShortFormat));
+}
+
+// A file of the program folder is never proposed where it lies (the calendar's print to a PDF file
+// proposed kal4.pdf in the hidden program folder, a new letter's neu.pdf): its name alone is
+// proposed in the folder the user chose last or, before any choice, in the user's documents folder
+// (the home folder where there is none). A name in a folder of the user's keeps that folder.
+TEST_F(Dateidialogtest, SchlaegtKeineDateiImProgrammordnerVor) {
+    QTemporaryDir programmordner, heim;
+    const QString vorherOrdner = QDir::currentPath();
+    const QByteArray vorherHeim = qgetenv("HOME");
+    const QByteArray vorherXdg = qgetenv("XDG_CONFIG_HOME");
+    QDir::setCurrent(programmordner.path());
+    qputenv("HOME", heim.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString vorherProgrammordner = G.Programmordner;
+    G.Programmordner = programmordner.path() + "\\";
+    ASSERT_TRUE(QDir(programmordner.path()).mkpath("Muster"));
+    ASSERT_TRUE(QDir(heim.path()).mkdir("Documents"));
+    const QString dokumente = QDir(heim.path() + "/Documents").absolutePath();
+    const QString urlaub = Pfad("Urlaub 2027");
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("Urlaub 2027"));
+
+    struct Fall {
+        QString vorschlag;
+        bool speichern;
+        QString ordner, name; // where the dialog starts, what its name box shows
+    };
+    const QString p = G.Programmordner;
+    const std::vector<Fall> vorWahl = {
+        {p + "kal4.pdf", true, dokumente, "kal4.pdf"},
+        {p + "neu.pdf", true, dokumente, "neu.pdf"},
+        {programmordner.path() + "/Muster/karte.bmp", true, dokumente, "karte.bmp"},
+        {"QX.bmp", true, dokumente, "QX.bmp"},
+        {p + "Layout1.lay", false, dokumente, "Layout1.lay"},
+        {urlaub + "/brief.pdf", true, urlaub, "brief.pdf"},
+    };
+    auto pruefen = [&](const Fall& f) {
+        SCOPED_TRACE(f.vorschlag.toStdString());
+        QString begonnen, name;
+        Sobald<QFileDialog>([&](QFileDialog& d) {
+            begonnen = d.directory().absolutePath();
+            name = d.findChild<QLineEdit*>("fileNameEdit")->text();
+            Knopf(d, QDialogButtonBox::RejectRole)->click();
+        });
+        if (f.speichern)
+            EXPECT_EQ(dialoge
+                          .SpeichernOhneErsetzenFrage("Drucken in PDF-Datei", "PDF-Dateien (*.pdf)|*.pdf",
+                                                      f.vorschlag)
+                          .Datei,
+                      "");
+        else
+            EXPECT_EQ(dialoge.Oeffnen(QString::fromUtf8("Öffnen"), "Layout (*.lay)|*.lay", f.vorschlag), "");
+        EXPECT_EQ(begonnen, f.ordner);
+        EXPECT_EQ(name, f.name);
+    };
+    for (const Fall& f : vorWahl)
+        pruefen(f);
+
+    // Without a documents folder: the home folder.
+    ASSERT_TRUE(QDir(dokumente).removeRecursively());
+    pruefen({p + "kal4.pdf", true, QDir(heim.path()).absolutePath(), "kal4.pdf"});
+
+    // A file chosen in a folder of the user's: every later dialog starts there.
+    Sobald<QFileDialog>([&](QFileDialog& d) { Eingeben(d, urlaub + "/Kalender", 0); });
+    EXPECT_EQ(
+        dialoge
+            .SpeichernOhneErsetzenFrage("Drucken in PDF-Datei", "PDF-Dateien (*.pdf)|*.pdf", p + "kal4.pdf")
+            .Datei,
+        urlaub + "/Kalender.pdf");
+    pruefen({p + "neu.pdf", true, urlaub, "neu.pdf"});
+    pruefen({p + "Layout1.lay", false, urlaub, "Layout1.lay"});
+
+    G.Programmordner = vorherProgrammordner;
+    QDir::setCurrent(vorherOrdner);
+    qputenv("HOME", vorherHeim);
+    if (!vorherXdg.isNull()) qputenv("XDG_CONFIG_HOME", vorherXdg);
 }

@@ -10,6 +10,7 @@
 #include "render/Leinwand.h"
 #include "render/ModDTP.h"
 #include "render/ModDrucken.h"
+#include "support/Dateifakes.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -134,6 +135,112 @@ TEST_F(Druckbefehl, DruckenAusDemHauptfenster) {
     const long vorher = SeiteZeichnenZaehler();
     w.ZoomAnwenden();
     EXPECT_EQ(SeiteZeichnenZaehler(), vorher + 1);
+}
+
+// Every import leaves an empty record at the table's end; a serial print (a range, all labels)
+// leaves out every record without a text, on the printer and into a PDF file alike, and the labels
+// that print fill the sheet from the start label on without a gap. The current record prints
+// also when it is empty; a choice of only empty records prints nothing and says so.
+TEST_F(Druckbefehl, SeriendruckLaesstLeereDatensaetzeAus) {
+    frmMain& w = Fenster();
+    FakeDateiwahl dateiwahl;
+    G.Etikett.Anzahl_x = 3;
+    G.Etikett.Anzahl_y = 8;
+    G.AbgleichX = G.AbgleichY = 0;
+    G.Datentabelle.Dimensionieren(30, 1);
+    G.Datensatzanzahl = 1;
+    G.AktuellerDatensatz = 1;
+    {
+        QFile f(u.Pfad("adressen.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // Record 3 holds separators alone, record 5 blanks.
+        f.write("Erika Muster;Heidestr. 17;K\xF6ln\r\nMax Mustermann;Am Markt 1;Bonn\r\n;;\r\n"
+                "Petra Schmidt;Weg 2;Ulm\r\n  ;  \r\nJan Meier;Ring 9;Kiel\r\n");
+    }
+    dateiwahl.antworten = {u.Pfad("adressen.txt")};
+    w.Menuepunkt("mnuimport")->trigger();
+    ASSERT_EQ(G.Datensatzanzahl, 7); // six lines and the empty record behind them
+    EXPECT_TRUE(DatensatzLeer(G.Datentabelle, 7));
+
+    struct Karte {
+        double satz, x, y;
+        bool operator==(const Karte&) const = default;
+    };
+    std::vector<Karte> karten;
+    SeitenzeichnerSetzen([&] { karten.push_back({G.AktuellerDatensatz, G.DruckversatzX, G.DruckversatzY}); });
+    struct Fall {
+        const char* name;
+        bool pdf;
+        QRadioButton* option;
+        const char *von, *bis, *start;
+        std::vector<double> saetze; // printed, in order; empty: nothing printed
+    };
+    frmDrucken* d = w.Druckdialog();
+    const std::vector<Fall> faelle = {
+        {"alle", false, d->Option4, "1", "2", "1", {1, 2, 4, 6}},
+        {"alle als PDF", true, d->Option4, "1", "2", "1", {1, 2, 4, 6}},
+        {"alle ab Etikett 23", false, d->Option4, "1", "2", "23", {1, 2, 4, 6}},
+        {"Bereich", false, d->Option2, "2", "7", "1", {2, 4, 6}},
+        {"Bereich als PDF ab Etikett 3", true, d->Option2, "3", "7", "3", {4, 6}},
+        {"nur leere", false, d->Option2, "7", "7", "1", {}},
+        {"nur leere als PDF", true, d->Option2, "5", "5", "1", {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        karten.clear();
+        u.nachrichten.meldungen.clear();
+        ziel.aktuell = f.pdf ? Druckziel::PdfName() : QStringLiteral("Laserdrucker");
+        QFile::remove(u.Pfad("etiketten.pdf"));
+        ziel.datei.clear();
+        ziel.seiten.clear();
+        ziel.ereignisse.clear();
+        d->PdfDateiFragen = [&](const QString&) { return u.Pfad("etiketten.pdf"); };
+        w.Menuepunkt("mnuFilePrint")->trigger();
+        f.option->setChecked(true);
+        d->Text2->setText(f.von);
+        d->Text3->setText(f.bis);
+        d->TextStart->setText(f.start);
+        d->CommandDrucken->click();
+        std::vector<double> gedruckt;
+        for (const Karte& k : karten)
+            gedruckt.push_back(k.satz);
+        EXPECT_EQ(gedruckt, f.saetze);
+        if (f.saetze.empty()) {
+            // The dialog stays with the first record's box to correct.
+            ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+            EXPECT_EQ(u.nachrichten.meldungen[0].text,
+                      QString::fromUtf8("Die gewählten Datensätze enthalten keine Adresse. Es wurde nichts "
+                                        "gedruckt."));
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(d->focusWidget(), d->Text2);
+            d->CommandAbbruch->click();
+            continue;
+        }
+        EXPECT_TRUE(u.nachrichten.meldungen.empty());
+        EXPECT_FALSE(d->isVisible());
+        // From the start label on, label by label and sheet by sheet.
+        const int start = Startposition(GanzeZahl(f.start), 24);
+        for (size_t k = 0; k < karten.size(); ++k) {
+            const Bogenplatz platz = BogenplatzDerKarte(long(k), start, 3, 8);
+            const QPointF o =
+                Kartenursprung(G.Seite.Randlinks, G.Seite.Randoben, G.Etikett, platz.Zeile, platz.Spalte);
+            EXPECT_EQ(karten[k], (Karte{f.saetze[k], o.x(), o.y()})) << k;
+        }
+        const int boegen = int(BogenplatzDerKarte(long(karten.size()) - 1, start, 3, 8).Bogen);
+        EXPECT_EQ(ziel.Dokumente(), 1);
+        EXPECT_EQ(ziel.SeitenIn(1), boegen);
+    }
+
+    // The current record prints alone, also the empty one the import left.
+    karten.clear();
+    G.AktuellerDatensatz = 7;
+    ziel.aktuell = QStringLiteral("Laserdrucker");
+    w.Menuepunkt("mnuFilePrint")->trigger();
+    d->Option1->setChecked(true);
+    d->TextStart->setText("1");
+    d->CommandDrucken->click();
+    ASSERT_EQ(karten.size(), 1u);
+    EXPECT_EQ(karten[0].satz, 7);
 }
 
 // The renderer's handles follow the marker on the canvas.

@@ -83,6 +83,43 @@ TEST(Druckrechnung, DatensaetzeJeAdresswahl) {
     }
 }
 
+// A serial print leaves out the records without a text (the empty record every import leaves at
+// the table's end, a line of separators or blanks); the current record prints also when empty.
+TEST(Druckrechnung, SeriendruckLaesstLeereDatensaetzeAus) {
+    Tabelle<Wert> t(30, 7);
+    t(1, 1) = Wert(QStringLiteral("Erika Muster"));
+    t(30, 2) = Wert(QStringLiteral("nur Feld 30"));
+    t(1, 3) = Wert(QStringLiteral("   "));
+    t(2, 3) = Wert(QStringLiteral(" \t"));
+    t(10, 4) = Wert(QStringLiteral("Kunde")); // a category alone is a text
+    t(1, 6) = Wert(QStringLiteral("Jan Meier"));
+    t(10, 6) = Wert(QStringLiteral("Kunde"));
+    // Records 5 and 7 are empty.
+    struct Fall {
+        int option;
+        const char *von, *bis, *kategorie;
+        double aktuell;
+        std::vector<double> erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {4, "", "", "", 1, {1, 2, 4, 6}},
+        {2, "2", "7", "", 1, {2, 4, 6}},
+        {2, "5", "5", "", 1, {}},
+        {2, "7", "7", "", 1, {}},
+        {3, "", "", "kunde", 1, {4, 6}},
+        {3, "", "", "", 1, {1, 2}}, // the empty category: records with a text and no category
+        {1, "", "", "", 7, {7}},
+        {1, "", "", "", 3, {3}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(DruckDatensaetze(f.option, f.von, f.bis, f.kategorie, t, 7, f.aktuell), f.erwartet)
+            << "Option" << f.option << " " << f.von << "-" << f.bis << " '" << f.kategorie << "'";
+    const std::vector<std::pair<int, bool>> leere = {{1, false}, {2, false}, {3, true}, {4, false}, {5, true},
+                                                     {7, true},  {8, true},  {0, true}, {-1, true}};
+    for (auto [satz, leer] : leere)
+        EXPECT_EQ(DatensatzLeer(t, satz), leer) << satz;
+}
+
 std::vector<int> Folge(int von, int bis) {
     std::vector<int> v;
     for (int p = von; p <= bis; ++p)

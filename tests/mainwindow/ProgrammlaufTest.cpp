@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <map>
@@ -260,16 +261,12 @@ TEST(Programmlauf, ZweiterStartImSelbenOrdner) {
     EXPECT_TRUE(bytes(ordner.Pfad("daten.dat")).contains("Max Muster"));
 }
 
-// The display goes away under the running program (the X server ends with the session, or a
-// remote connection breaks): Qt reports it and ends the process itself; the end's saves run first.
-TEST(Programmlauf, AnzeigeVerlorenSichertVorDemEnde) {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-        GTEST_SKIP() << "Kein Xvfb: der Verlust einer X-Anzeige lässt sich hier nicht nachstellen";
-    QProcess server;
-    // Xvfb picks a free display itself and writes its number to the given descriptor (its output).
+// Starts Xvfb on a display it picks itself; the display's name (":N"), empty when it did not start.
+QString xvfbStarten(QProcess& server) {
+    // Xvfb writes the number of its display to the given descriptor (its output).
     server.start(QStringLiteral("Xvfb"),
                  {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
-    ASSERT_TRUE(server.waitForStarted(10000));
+    if (!server.waitForStarted(10000)) return {};
     QByteArray nummer;
     QElapsedTimer uhr;
     uhr.start();
@@ -277,11 +274,21 @@ TEST(Programmlauf, AnzeigeVerlorenSichertVorDemEnde) {
         server.waitForReadyRead(200);
         nummer += server.readAllStandardOutput();
     }
-    if (!nummer.contains('\n')) GTEST_SKIP() << "Xvfb startete nicht";
+    if (!nummer.contains('\n')) return {};
+    return QStringLiteral(":") + QString::fromLatin1(nummer.trimmed());
+}
+
+// The display goes away under the running program (the X server ends with the session, or a
+// remote connection breaks): Qt reports it and ends the process itself; the end's saves run first.
+TEST(Programmlauf, AnzeigeVerlorenSichertVorDemEnde) {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "Kein Xvfb: der Verlust einer X-Anzeige lässt sich hier nicht nachstellen";
+    QProcess server;
+    const QString anzeige = xvfbStarten(server);
+    if (anzeige.isEmpty()) GTEST_SKIP() << "Xvfb startete nicht";
 
     Programmordner ordner;
-    Programm programm(ordner, {"21", "Erika Mustermann"},
-                      QStringLiteral(":") + QString::fromLatin1(nummer.trimmed()));
+    Programm programm(ordner, {"21", "Erika Mustermann"}, anzeige);
     ASSERT_TRUE(programm.Bereit()) << programm.ausgabe.constData();
     server.terminate();
     ASSERT_TRUE(server.waitForFinished(10000));
@@ -290,6 +297,88 @@ TEST(Programmlauf, AnzeigeVerlorenSichertVorDemEnde) {
     EXPECT_TRUE(bytes(ordner.Pfad("daten.dat")).contains("Erika Mustermann"))
         << programm.p.readAllStandardError().constData();
     EXPECT_TRUE(bytes(ordner.Pfad("qx.ini")).startsWith("Version = 8.02\r\n"));
+}
+
+// Waits until `bedingung` holds; the guard only keeps a broken run from hanging.
+template <class F> bool warten(F bedingung) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung() && uhr.elapsed() < 30000)
+        QThread::msleep(100);
+    return bedingung();
+}
+
+// A real session manager of X's own (xsm) runs the program as its client, with addresses typed, and
+// is killed: the program neither ends nor loses them. It saves as at a checkpoint of the session,
+// says so on the error output and goes on; a signal later ends it as ever.
+TEST(Programmlauf, SitzungsverwaltungVerlorenSichertUndLaeuftWeiter) {
+    for (const char* werkzeug : {"Xvfb", "xsm", "iceauth"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(werkzeug)).isEmpty())
+            GTEST_SKIP() << "Kein " << werkzeug
+                         << ": eine Sitzungsverwaltung lässt sich hier nicht nachstellen";
+    QProcess server;
+    const QString anzeige = xvfbStarten(server);
+    if (anzeige.isEmpty()) GTEST_SKIP() << "Xvfb startete nicht";
+
+    Programmordner ordner;
+    QTemporaryDir heim;
+    // xsm starts the clients its start file names; the program's end code and output land in files.
+    const QString skript = heim.filePath("start.sh");
+    {
+        QFile f(skript);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\ncd '%1' || exit 9\n"
+                               "QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME='%2' '%3' %4 21 'Erika Mustermann' "
+                               "> '%5/aus' 2> '%5/fehler' &\n"
+                               "echo $! > '%5/pid'\nwait $!\necho $? > '%5/rc.neu'\nmv '%5/rc.neu' '%5/rc'\n")
+                    .arg(ordner.Ordner(), ordner.Pfad("einstellungen"),
+                         QCoreApplication::applicationFilePath(), QString::fromLatin1(KindprozessSchalter),
+                         heim.path())
+                    .toUtf8());
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    {
+        QFile f(heim.filePath(".xsmstartup"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(skript.toUtf8() + "\n");
+    }
+    QProcess xsm;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("HOME"), heim.path());
+    umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
+    umgebung.remove(QStringLiteral("SESSION_MANAGER"));
+    xsm.setProcessEnvironment(umgebung);
+    xsm.setProcessChannelMode(QProcess::MergedChannels);
+    xsm.setStandardOutputFile(QProcess::nullDevice());
+    xsm.start(QStringLiteral("xsm"), {});
+    ASSERT_TRUE(xsm.waitForStarted(10000));
+    ASSERT_TRUE(warten([&] { return bytes(heim.filePath("aus")).contains("bereit"); }))
+        << bytes(heim.filePath("fehler")).constData();
+    const pid_t pid = pid_t(bytes(heim.filePath("pid")).trimmed().toInt());
+    ASSERT_GT(pid, 0);
+    // A run that fails half-way leaves no program behind.
+    struct Wache {
+        const QString rc;
+        pid_t pid;
+        ~Wache() {
+            if (!QFile::exists(rc)) ::kill(pid, SIGKILL);
+        }
+    } wache{heim.filePath("rc"), pid};
+
+    xsm.kill();
+    xsm.waitForFinished(10000);
+    EXPECT_TRUE(warten([&] { return bytes(ordner.Pfad("daten.dat")).contains("Erika Mustermann"); }))
+        << bytes(heim.filePath("fehler")).constData();
+    EXPECT_TRUE(warten([&] {
+        return QString::fromUtf8(bytes(heim.filePath("fehler"))).contains(SitzungVerlorenText());
+    })) << bytes(heim.filePath("fehler")).constData();
+    // Still running: no end code yet.
+    EXPECT_FALSE(QFile::exists(heim.filePath("rc"))) << bytes(heim.filePath("fehler")).constData();
+
+    ::kill(pid, SIGTERM);
+    ASSERT_TRUE(warten([&] { return QFile::exists(heim.filePath("rc")); }));
+    EXPECT_EQ(bytes(heim.filePath("rc")).trimmed(), "0") << bytes(heim.filePath("fehler")).constData();
+    EXPECT_FALSE(bytes(heim.filePath("aus")).contains("MELDUNG")) << bytes(heim.filePath("aus")).constData();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "mainwindow/Programmstart.h"
+#include "platform/Dateiersetzung.h"
 #include "support/Kindprozess.h"
 
 #include <QCoreApplication>
@@ -379,6 +380,64 @@ TEST(Programmlauf, SitzungsverwaltungVerlorenSichertUndLaeuftWeiter) {
     ASSERT_TRUE(warten([&] { return QFile::exists(heim.filePath("rc")); }));
     EXPECT_EQ(bytes(heim.filePath("rc")).trimmed(), "0") << bytes(heim.filePath("fehler")).constData();
     EXPECT_FALSE(bytes(heim.filePath("aus")).contains("MELDUNG")) << bytes(heim.filePath("aus")).constData();
+}
+
+// A half-year calendar printed into a PDF pair, the program killed while the back was put in place:
+// the front is new, the back old, both old contents lie beside them under second names, and the
+// back's new file may still lie in its temporary file. The next start makes a whole pair of it, the
+// new one where its back is still there whole, else the old one, and says which, naming the files.
+TEST(Programmlauf, UnterbrochenesPdfPaarWirdBeimStartGanz) {
+    for (bool rueckseiteDa : {true, false}) {
+        SCOPED_TRACE(rueckseiteDa ? "neue Rückseite wartete" : "neue Rückseite verloren");
+        Programmordner ordner;
+        QTemporaryDir pdf;
+        const QString vorn = pdf.filePath("Kalender 2025.pdf"), hinten = pdf.filePath("Kalender 2025-2.pdf");
+        const QString vornAlt = pdf.filePath(".Kalender 2025.pdf.alt-1a2b3c4d");
+        const QString hintenAlt = pdf.filePath(".Kalender 2025-2.pdf.alt-5e6f7a8b");
+        auto schreiben = [](const QString& pfad, const QByteArray& inhalt) {
+            QFile f(pfad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(inhalt);
+        };
+        const QByteArray neuVorn = "%PDF-1.4 Vorderseite neu",
+                         neuHinten = "%PDF-1.4 Rückseite neu, Juli bis Dezember";
+        schreiben(pdf.filePath("n1"), neuVorn);
+        schreiben(pdf.filePath("n2"), neuHinten);
+        Dateiersetzung::ProtokollSetzen(ordner.Pfad(QString::fromLatin1(Ersetzungsnotiz)));
+        ASSERT_TRUE(Dateiersetzung::Vermerken({
+            {vorn, vornAlt, Dateiersetzung::Dateikennung(pdf.filePath("n1")), neuVorn.size()},
+            {hinten, hintenAlt, Dateiersetzung::Dateikennung(pdf.filePath("n2")), neuHinten.size()},
+        }));
+        Dateiersetzung::ProtokollSetzen(QString());
+        QFile::remove(pdf.filePath("n1"));
+        QFile::remove(pdf.filePath("n2"));
+        schreiben(vorn, neuVorn);
+        schreiben(vornAlt, "alt vorn");
+        schreiben(hinten, "alt hinten");
+        schreiben(hintenAlt, "alt hinten");
+        if (rueckseiteDa) schreiben(hinten + ".kQ3xZp", neuHinten);
+
+        Programm programm(ordner);
+        ASSERT_TRUE(programm.Bereit()) << programm.ausgabe.constData();
+        const QString ausgabe = QString::fromUtf8(programm.ausgabe);
+        const QString meldung =
+            QStringLiteral("MELDUNG Hinweis: Der letzte Druck in die PDF-Dateien %1 %2 wurde "
+                           "unterbrochen, als erst ein Teil von ihnen ersetzt war. ")
+                .arg(vorn, hinten) +
+            (rueckseiteDa ? QStringLiteral("Die neuen Dateien des Drucks sind jetzt "
+                                           "vollständig an ihrem Platz.")
+                          : QStringLiteral("Die alten Dateien sind wieder an ihrem Platz; "
+                                           "drucken Sie noch einmal."));
+        EXPECT_TRUE(ausgabe.contains(meldung)) << ausgabe.toStdString();
+        EXPECT_EQ(bytes(vorn), rueckseiteDa ? neuVorn : QByteArray("alt vorn"));
+        EXPECT_EQ(bytes(hinten), rueckseiteDa ? neuHinten : QByteArray("alt hinten"));
+        QStringList dateien = QDir(pdf.path()).entryList(QDir::Files | QDir::Hidden);
+        dateien.sort();
+        EXPECT_EQ(dateien, (QStringList{"Kalender 2025-2.pdf", "Kalender 2025.pdf"}));
+        EXPECT_FALSE(QFile::exists(ordner.Pfad(QString::fromLatin1(Ersetzungsnotiz))));
+        programm.Signal(SIGTERM);
+        ASSERT_TRUE(programm.Beendet());
+    }
 }
 
 } // namespace

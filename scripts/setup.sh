@@ -10,9 +10,10 @@ case "${1:-}" in
     *) echo "Aufruf: setup.sh [--program]" >&2; exit 2 ;;
 esac
 # The program: compiler and build tools, Qt with its German texts, ImageMagick for PCX and WMF
-# pictures, libzip for the .odt export, fontconfig and the fonts the documents name.
+# pictures, libzip for the .odt export, fontconfig and the fonts the documents name, libICE for the
+# connection to the desktop's session manager.
 pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n
-      libmagick++-dev libmagickcore-6.q16-6-extra libzip-dev libfontconfig-dev
+      libmagick++-dev libmagickcore-6.q16-6-extra libzip-dev libfontconfig-dev libice-dev
       fonts-dejavu-core fonts-liberation2 fonts-urw-base35)
 if [ "$nur_programm" -eq 0 ]; then
     # The tests (GoogleTest, poppler to read the PDF files they print, the German locale), the

@@ -82,6 +82,12 @@ int Meldungsfenster::MsgBox(const QString& text, int knoepfe, const QString& tit
     if (knoepfe == JaNein) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setIcon(QMessageBox::Question);
+        // Escape and the close box would count as "Nein" (Qt takes the only "no" button for
+        // them), and a question such as "... wiederherstellen?" then gives up a file. A box closed
+        // without an answer answers Abbrechen through a button nobody sees.
+        QPushButton* ohneAntwort = box.addButton(QMessageBox::Cancel);
+        ohneAntwort->hide();
+        box.setEscapeButton(ohneAntwort);
     } else if (knoepfe == JaNeinAbbrechen) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);

@@ -5,7 +5,9 @@
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -17,6 +19,18 @@ QString namensdatei(const QString& datei) {
 QString dateiname(const QString& pfad) {
     return pfad.mid(std::max(pfad.lastIndexOf(u'\\'), pfad.lastIndexOf(u'/')) + 1);
 }
+
+// What a file holds, as hex digits; "-" where there is no file to read.
+QString inhaltskennung(const QString& pfad) {
+    QFile f(Dateisystem::Aufloesen(pfad));
+    if (pfad.isEmpty() || !f.open(QIODevice::ReadOnly)) return QStringLiteral("-");
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!h.addData(&f)) return QStringLiteral("-");
+    return QString::fromLatin1(h.result().toHex());
+}
+
+// The content of the recovery file this run wrote last: only that one is this run's to remove.
+QString eigeneWiederherstellung;
 
 void entfernen(const QString& datei) {
     Dateisystem::DeleteFile(datei);
@@ -78,6 +92,8 @@ bool WiederherstellungSchreiben(QString* fehler) {
     name.WriteLine(ersetzt.isEmpty() ? G.AktuelleDatei : QString());
     Dateisystem::NachAnsi(G.Programmordner, &ersetzt);
     name.WriteLine(ersetzt.isEmpty() ? G.Programmordner : QString());
+    // What the document's own file holds now: a later save of it makes the recovery the older state.
+    name.WriteLine(inhaltskennung(G.AktuelleDatei));
     if (!name.Close(fehler)) return false;
     // The document writer writes to AktuelleDatei: for this one call it is the recovery file.
     const QString aktuelle = G.AktuelleDatei, angezeigte = G.AngezeigteDatei;
@@ -85,30 +101,47 @@ bool WiederherstellungSchreiben(QString* fehler) {
     const bool ok = DateiSpeichern(fehler);
     G.AktuelleDatei = aktuelle;
     G.AngezeigteDatei = angezeigte;
+    if (ok) eigeneWiederherstellung = inhaltskennung(datei);
     return ok;
+}
+
+void WiederherstellungVerwerfen() {
+    const QString datei = Wiederherstellungsdatei();
+    if (datei.isEmpty() || eigeneWiederherstellung.isEmpty() || !Dateisystem::FileExists(datei)) return;
+    if (inhaltskennung(datei) == eigeneWiederherstellung) entfernen(datei);
+    eigeneWiederherstellung.clear();
 }
 
 bool WiederherstellungAnbieten() {
     const QString datei = Wiederherstellungsdatei();
     if (datei.isEmpty() || !Dateisystem::FileExists(datei)) return false;
-    QString original;
+    QString original, kennungDamals;
     Textleser leser;
     if (leser.Oeffnen(namensdatei(datei), nullptr, 64 * 1024)) {
         original = leser.ReadLine();
         original = nameHier(original, leser.ReadLine());
+        // A name file of an earlier version has no digest: nothing to compare.
+        kennungDamals = leser.ReadLine();
     }
     leser.Close();
-    if (original.isEmpty()) original = neueSeite(datei);
-    const QString frage =
-        QString::fromUtf8("Ungespeicherte Änderungen an %1 wiederherstellen?").arg(dateiname(original));
+    // The document's own file holds something else than when the page was kept: it was saved
+    // since, and the kept page is the older state.
+    const bool aelter = !original.isEmpty() && !kennungDamals.isEmpty() &&
+                        Dateisystem::FileExists(original) && inhaltskennung(original) != kennungDamals;
+    const QString eigene = dateiname(original.isEmpty() ? neueSeite(datei) : original);
+    QString frage = QString::fromUtf8("Ungespeicherte Änderungen an %1 wiederherstellen?").arg(eigene);
+    if (aelter)
+        frage += QString::fromUtf8("\n\nDiese Änderungen sind älter als die Datei %1, die danach gespeichert "
+                                   "wurde. Sie kommen als neue Seite zurück; %1 bleibt, wie sie ist.")
+                     .arg(eigene);
     const int antwort =
         Dienste::Meldung().MsgBox(frage, Nachrichten::JaNein, QStringLiteral("Wiederherstellen"));
     // A signal may have ended the program while the box was open: the file stays for next time.
     if (G.EndeLaeuft) return false;
-    if (antwort != Nachrichten::Ja) {
-        entfernen(datei);
-        return false;
-    }
+    // Only "Nein" gives the page up; a box closed without an answer asks again at the next start.
+    if (antwort == Nachrichten::Nein) entfernen(datei);
+    if (antwort != Nachrichten::Ja) return false;
+    if (original.isEmpty() || aelter) original = neueSeite(datei);
     G.LadeDatei.clear();
     G.AktuelleDatei = datei;
     // A file that cannot be loaded says why and stays for another try.

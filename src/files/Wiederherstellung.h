@@ -13,12 +13,21 @@
 QString Wiederherstellungsdatei();
 
 // Writes the open document to the recovery file when it changed; true when there was nothing to
-// write. The document's own file and name stay as they are.
+// write. The document's own file and name stay as they are. The name file keeps a digest of what
+// the document's own file held then, so that a later start sees whether the file was saved since.
 bool WiederherstellungSchreiben(QString* fehler = nullptr);
+
+// The document was saved, or the user ended the program: a recovery file this run wrote holds an
+// older state of the document and goes. A recovery file of an earlier run (offered at start and
+// put aside without an answer) is not this run's and stays for the next start.
+void WiederherstellungVerwerfen();
 
 // At start, once the start document stands: when a recovery file is there, asks "Ungespeicherte
 // Änderungen an <name> wiederherstellen?". "Ja" loads it as a changed document under its own
 // file's name (the status bar names that file), or as a new page, which "Speichern" asks a name
-// for, where it has none; "Nein" removes it, as does a load that succeeded. True when the page was
-// loaded.
+// for, where it has none; "Nein" removes it, as does a load that succeeded; a box closed without an
+// answer (Escape, the close box) keeps it for the next start. When the document's own file was saved
+// after the recovery file was written, the question says so and "Ja" brings the older page back as
+// a new page: the newer file is replaced only by a name chosen in the save dialog. True when the
+// page was loaded.
 bool WiederherstellungAnbieten();

@@ -3,6 +3,7 @@
 #include "calendar/modZedazori.h"
 #include "files/Dokumentadressen.h"
 #include "files/Importdateien.h"
+#include "files/Wiederherstellung.h"
 #include "files/modDaten.h"
 #include "model/Dateiwahl.h"
 #include "model/Dienste.h"
@@ -88,6 +89,7 @@ bool dokumentSpeichernUnter(const QString& datei) {
         return false;
     }
     DokumentstandMerken();
+    WiederherstellungVerwerfen();
     if (G.Zedazorimodus == 0) statuszeile(G.AktuelleDatei);
     return true;
 }
@@ -449,6 +451,7 @@ bool mnuFileSave_Click() {
         nichtGespeichert(G.AktuelleDatei, grund);
     } else {
         DokumentstandMerken();
+        WiederherstellungVerwerfen();
         if (G.Zedazorimodus != 0 && ohneTermindatei()) {
             ok = termineMitNamenSpeichern();
         } else if (G.Zedazorimodus != 0 && !TermineSpeichern(&grund)) {
@@ -526,6 +529,9 @@ bool AdressenImportieren(const QString& datei) {
                        .arg(f.fileName()));
             return false;
         }
+        // The label file's records take the whole table: every address in it is replaced. A file
+        // of texts alone keeps the table and asks nothing.
+        if (!e.Datensaetze.empty() && !ersetzenErlaubt(1, G.Datentabelle.Obergrenze2())) return false;
         etiImportieren(e);
         if (e.Abgeschnitten)
             abgeschnitten(qint64(e.Datensaetze.size()) + e.Weitere, int(e.Datensaetze.size()), 1);

@@ -46,6 +46,24 @@ void keineVerbindung(int code, const QString& grund, const QString& zusatz = QSt
     Dienste::Meldung().MsgBox(text, Nachrichten::NurOk, grund);
 }
 
+// The exit code of the desktop's opener when no application takes the file's type.
+constexpr int OeffnerOhneProgramm = 3;
+
+QString keinProgrammText() {
+    return QStringLiteral("Es ist kein Programm für Textdokumente (.odt) eingerichtet.");
+}
+
+// The letter sheet is made but no word processor has it: it stays for the user to open with one of
+// their own, and the message says where it lies.
+void nichtGeoeffnet(const QString& pfad, const QString& grund) {
+    keineVerbindung(KeinProgramm, grund,
+                    QStringLiteral("Der Briefbogen wurde gespeichert unter:\n%1\nÖffnen Sie ihn mit Ihrem "
+                                   "Textprogramm, zum Beispiel LibreOffice Writer. Der Ordner wird nach "
+                                   "einem Tag entfernt; kopieren Sie den Briefbogen an einen anderen Ort, "
+                                   "um ihn zu behalten.")
+                        .arg(QDir::toNativeSeparators(pfad)));
+}
+
 // One folder per program run, made at the first export.
 std::unique_ptr<QTemporaryDir> eigenerExportordner;
 
@@ -128,15 +146,20 @@ bool mnuWord_Click(QString* datei) {
         keineVerbindung(Schreibfehler, grund);
         return false;
     }
-    if (!Dienste::Adresse().Oeffnen(QUrl::fromLocalFile(pfad).toString())) {
-        // The letter sheet is made: it stays for the user to open with a word processor of their own.
-        keineVerbindung(
-            KeinProgramm, QStringLiteral("Es ist kein Programm für Textdokumente (.odt) eingerichtet."),
-            QStringLiteral("Der Briefbogen wurde gespeichert unter:\n%1\nÖffnen Sie ihn mit Ihrem "
-                           "Textprogramm, zum Beispiel LibreOffice Writer. Der Ordner wird nach "
-                           "einem Tag entfernt; kopieren Sie den Briefbogen an einen anderen Ort, "
-                           "um ihn zu behalten.")
-                .arg(QDir::toNativeSeparators(pfad)));
+    // The desktop's opener may give up after it started (xdg-open ends with 3 when no application
+    // takes the type): the user then learns where the letter sheet lies, as when nothing started.
+    const bool gestartet =
+        Dienste::Adresse().DateiOeffnen(QUrl::fromLocalFile(pfad).toString(), [pfad](int code) {
+            if (code <= 0) return;
+            nichtGeoeffnet(pfad,
+                           code == OeffnerOhneProgramm
+                               ? keinProgrammText()
+                               : QStringLiteral("Das Programm für Textdokumente konnte den Briefbogen nicht "
+                                                "öffnen (Rückgabewert %1).")
+                                     .arg(code));
+        });
+    if (!gestartet) {
+        nichtGeoeffnet(pfad, keinProgrammText());
         if (datei) *datei = pfad;
         return false;
     }

@@ -12,8 +12,10 @@
 #include "model/Dienste.h"
 #include "model/Zahlen.h"
 #include "model/modinit.h"
+#include "platform/Dateiersetzung.h"
 #include "platform/Endesignale.h"
 #include "platform/Kodierungsfehler.h"
+#include "platform/Sitzungsverlust.h"
 #include "render/ModDTP.h"
 
 #include <QApplication>
@@ -63,6 +65,11 @@ bool Sitzungsende::eventFilter(QObject* objekt, QEvent* ereignis) {
     return true;
 }
 
+QString SitzungVerlorenText() {
+    return QStringLiteral("Die Verbindung zur Sitzungsverwaltung des Desktops ist abgebrochen. Die Daten "
+                          "wurden gesichert; das Programm läuft ohne Sitzung weiter.");
+}
+
 QString ZweiterStartText(const QString& ordner) {
     return QStringLiteral("Das Programm läuft bereits in diesem Programmordner:\n%1\n"
                           "Ein zweites Programm im selben Ordner würde beim Beenden die Änderungen des "
@@ -101,6 +108,11 @@ int ProgrammAusfuehren(QApplication& app, Nachrichten* meldungen,
         return 1;
     }
 
+    // A print into several PDF files that a kill cut short: the files are put in order before
+    // anything else, and the user hears which set is in place once the window stands.
+    Dateiersetzung::ProtokollSetzen(QDir(ordner).filePath(QString::fromLatin1(Ersetzungsnotiz)));
+    const QString ersetzung = Dateiersetzung::Aufraeumen();
+
     frmMain hauptfenster;
     frmMsg fragebox(&hauptfenster);
     Meldungsfenster meldungsfenster(&hauptfenster);
@@ -124,6 +136,12 @@ int ProgrammAusfuehren(QApplication& app, Nachrichten* meldungen,
     });
     Sitzungsende sitzungsende;
     app.installEventFilter(&sitzungsende);
+    // The session manager went away (it crashed or was killed): the end's saves as at a checkpoint,
+    // and the program goes on without a session, where libICE would have ended it on the spot.
+    Sitzungsverlust sitzungsverlust([] {
+        qWarning("%s", qUtf8Printable(SitzungVerlorenText()));
+        SitzungSichern([] { return false; });
+    });
     bisherigeAusgabe = qInstallMessageHandler(Ausgabe);
 
     // The files the start reads (settings, addresses, label defaults, the start document): lines of
@@ -135,6 +153,8 @@ int ProgrammAusfuehren(QApplication& app, Nachrichten* meldungen,
     if (!G.EndeLaeuft && WiederherstellungAnbieten() && G.Zeichensperre == 0) SeiteZeichnen();
     if (!G.EndeLaeuft && !lesefehler.Hinweis().isEmpty())
         Dienste::Meldung().MsgBox(lesefehler.Hinweis(), Nachrichten::NurOk, QStringLiteral("Hinweis"));
+    if (!G.EndeLaeuft && !ersetzung.isEmpty())
+        Dienste::Meldung().MsgBox(ersetzung, Nachrichten::NurOk, QStringLiteral("Hinweis"));
     int rc = 0;
     if (!G.EndeLaeuft) {
         if (gestartet) gestartet(hauptfenster);
@@ -143,6 +163,7 @@ int ProgrammAusfuehren(QApplication& app, Nachrichten* meldungen,
 
     qInstallMessageHandler(bisherigeAusgabe);
     bisherigeAusgabe = nullptr;
+    Dateiersetzung::ProtokollSetzen(QString());
     Dienste::AnsichtSetzen(nullptr);
     Dienste::FrageSetzen(nullptr);
     Dienste::MeldungSetzen(nullptr);

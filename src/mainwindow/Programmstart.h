@@ -16,6 +16,8 @@ class frmMain;
 
 // The name of the lock file in the program folder.
 inline constexpr const char* Sperrdateiname = "qx.lock";
+// The note in the program folder of a print into several PDF files while their files are replaced.
+inline constexpr const char* Ersetzungsnotiz = "pdfersetzung.txt";
 
 // Runs the program in the current directory, its program folder, and returns the exit code.
 // `meldungen` replaces the platform's message box (nullptr: the real one); `gestartet` runs once
@@ -32,6 +34,9 @@ std::unique_ptr<QTranslator> DeutschEinrichten(QCoreApplication& app);
 
 // The text a second start in the same program folder shows before it ends.
 QString ZweiterStartText(const QString& ordner);
+
+// The note on the error output when the connection to the desktop's session manager broke.
+QString SitzungVerlorenText();
 
 // The desktop's session asks to save before a logout or shutdown, which may still be cancelled:
 // the end's saves, without ending. A changed document is asked about when `fragenErlaubt` says the

@@ -308,8 +308,12 @@ void EndeSichern(Endeanlass anlass) {
     // Each save that fails is collected and reported once; the others still run.
     Ersatzzeichen ersatz;
     std::vector<Endesicherung> offen = Endesicherungen();
-    // Nobody was asked about the changed document: it goes to the recovery file.
-    if (!jemandDa) {
+    // The user was asked about the document: what an earlier checkpoint of the session kept of it
+    // is older than what the user chose now. Nobody was asked: the changed document goes to the
+    // recovery file.
+    if (jemandDa) {
+        WiederherstellungVerwerfen();
+    } else {
         const QString wiederherstellung = Wiederherstellungsdatei();
         if (!wiederherstellung.isEmpty())
             offen.insert(offen.begin(), Endesicherung{wiederherstellung.mid(G.Programmordner.size()),

@@ -1,5 +1,6 @@
 #include "platform/QtDruckziel.h"
 
+#include "platform/Dateiersetzung.h"
 #include "platform/Schreibdatei.h"
 
 #include <QFile>
@@ -16,7 +17,15 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace {
+std::function<void(size_t)> vorDemPlatzieren;
+} // namespace
+
 QtDruckziel::QtDruckziel() = default;
+
+void QtDruckziel::VorDemPlatzierenSetzen(std::function<void(size_t)> beobachter) {
+    vorDemPlatzieren = std::move(beobachter);
+}
 
 QtDruckziel::~QtDruckziel() {
     if (m_maler.isActive()) m_maler.end();
@@ -117,6 +126,8 @@ bool QtDruckziel::DokumentBeginnen(int nummer) {
         }
         m_dokumentDatei = DokumentDatei(m_datei, nummer);
         m_ausgabe = std::make_unique<Schreibdatei>(m_dokumentDatei);
+        // A start after a run killed half-way knows the new file by its digest.
+        m_ausgabe->KennungBilden();
         if (!m_ausgabe->Oeffnen()) {
             m_fehler = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden:\n%2")
                            .arg(m_ausgabe->Pfad(), m_ausgabe->Fehler());
@@ -188,21 +199,28 @@ bool QtDruckziel::DokumentBeenden() {
 
 namespace {
 
-// A second name for the old file at `ziel`, in its folder, so that it can be put back after it was
-// replaced; empty when there is none to keep or none could be made.
-QString beiseitelegen(const QString& ziel) {
+// A free second name for the old file at `ziel`, in its folder; empty where there is no old file.
+// Chosen before anything is replaced, so that the note of the replacement can name it.
+QString zweiterName(const QString& ziel) {
     const QFileInfo info(ziel);
     if (!info.isFile()) return {};
     for (int versuch = 0; versuch < 100; ++versuch) {
         const QString name = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
                              QStringLiteral(".alt-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        const QByteArray von = QFile::encodeName(ziel), nach = QFile::encodeName(name);
-        if (::link(von.constData(), nach.constData()) == 0) return name;
-        if (errno == EEXIST) continue;
-        // A file system without a second name for a file: a copy keeps the old content.
-        return QFile::copy(ziel, name) ? name : QString();
+        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink()) return name;
     }
     return {};
+}
+
+// The old file at `ziel` under its second name `name` as well, so that it can be put back after
+// it was replaced; empty when there is none to keep or the name could not be given.
+QString beiseitelegen(const QString& ziel, const QString& name) {
+    if (!QFileInfo(ziel).isFile() || name.isEmpty()) return {};
+    const QByteArray von = QFile::encodeName(ziel), nach = QFile::encodeName(name);
+    if (::link(von.constData(), nach.constData()) == 0) return name;
+    if (errno == EEXIST) return {};
+    // A file system without a second name for a file: a copy keeps the old content.
+    return QFile::copy(ziel, name) ? name : QString();
 }
 
 } // namespace
@@ -213,15 +231,29 @@ bool QtDruckziel::LaufBeenden() {
     // place: when the back cannot be put in place, the front's old file comes back.
     const bool mehrere = m_fertig.size() > 1;
     std::vector<QString> beiseite(m_fertig.size());
+    std::vector<QString> namen(m_fertig.size());
     std::vector<bool> neuAngelegt(m_fertig.size(), false);
+    // A kill between the files would leave a set of new and old ones: the note lets the next start
+    // put them in order. Without a note (no program folder to write to) the run goes on as before.
+    bool vermerkt = false;
+    if (mehrere) {
+        std::vector<Ersetzung> ersetzungen;
+        for (size_t i = 0; i < m_fertig.size(); ++i) {
+            namen[i] = zweiterName(m_fertig[i]->Pfad());
+            ersetzungen.push_back(
+                {m_fertig[i]->Pfad(), namen[i], m_fertig[i]->Kennung(), m_fertig[i]->Geschrieben()});
+        }
+        vermerkt = Dateiersetzung::Vermerken(ersetzungen);
+    }
     size_t gelegt = 0;
     bool ok = true;
     for (; gelegt < m_fertig.size(); ++gelegt) {
         Schreibdatei& datei = *m_fertig[gelegt];
         if (mehrere) {
+            if (vorDemPlatzieren) vorDemPlatzieren(gelegt);
             const QFileInfo info(datei.Pfad());
             neuAngelegt[gelegt] = !info.exists() && !info.isSymLink();
-            beiseite[gelegt] = beiseitelegen(datei.Pfad());
+            beiseite[gelegt] = beiseitelegen(datei.Pfad(), namen[gelegt]);
             if (info.isFile() && beiseite[gelegt].isEmpty()) {
                 m_fehler = QStringLiteral("Die Datei „%1“ konnte nicht ersetzt werden: Ihr alter Inhalt konnte "
                                           "nicht beiseitegelegt werden.\nDie Datei bleibt, wie sie war.")
@@ -269,6 +301,8 @@ bool QtDruckziel::LaufBeenden() {
     }
     for (size_t i = 0; i < beiseite.size(); ++i)
         if (!beiseite[i].isEmpty() && !behalten[i]) QFile::remove(beiseite[i]);
+    // Done, or put back and reported (an old file that could not come back is named above).
+    if (vermerkt) Dateiersetzung::Abschliessen();
     m_fertig.clear();
     return ok;
 }

@@ -7,6 +7,7 @@
 #include "platform/Druckziel.h"
 
 #include <QPainter>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
 
     // The printer object itself (its set-up dialog edits it).
     QPrinter& Drucker();
+
+    // For tests: called while a run puts several files in place, before file `index` (from 0) goes
+    // in place; a test sees there what a kill at that moment would leave. nullptr ends this.
+    static void VorDemPlatzierenSetzen(std::function<void(size_t index)> beobachter);
 
 private:
     void AktuellAnwenden();

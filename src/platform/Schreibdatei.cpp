@@ -61,6 +61,7 @@ bool Schreibdatei::Oeffnen() {
     m_puffer.clear();
     m_geschrieben = 0;
     m_grenze = grenzeFuerTests;
+    m_kennung.reset(m_kennungBilden ? new QCryptographicHash(QCryptographicHash::Sha256) : nullptr);
     m_datei.setFileName(m_pfad);
     errno = 0;
     // Unbuffered: the bytes go to the descriptor here, where every short write is seen, and not
@@ -117,7 +118,12 @@ bool Schreibdatei::schreiben(const char* daten, qint64 laenge) {
         scheitern(ENOSPC);
         return false;
     }
+    if (m_kennung) m_kennung->addData(QByteArrayView(daten, laenge));
     return true;
+}
+
+QString Schreibdatei::Kennung() const {
+    return m_kennung ? QString::fromLatin1(m_kennung->result().toHex()) : QString();
 }
 
 void Schreibdatei::scheitern(int fehlernummer) {

@@ -6,9 +6,11 @@
 // QImageWriter and QPdfWriter write into it as into any device.
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QString>
+#include <memory>
 
 class Schreibdatei : public QIODevice {
 public:
@@ -22,6 +24,14 @@ public:
     void Abbrechen(); // drops what was written; the target stays
     QString Fehler() const { return m_fehler; }
     QString Pfad() const { return m_pfad; } // the target on the disk
+
+    // Called before Oeffnen: the bytes are also summed up as they go to the disk, so that the file
+    // can be recognised by its content later without reading it back.
+    void KennungBilden() { m_kennungBilden = true; }
+    // The SHA-256 digest of the bytes written so far, in hex digits (as Dateiersetzung::Dateikennung
+    // gives it for a file); empty without KennungBilden.
+    QString Kennung() const;
+    qint64 Geschrieben() const { return m_geschrieben; }
 
     // For tests: every file opened after this call fails as on a full disk once `bytes` bytes
     // were written to it; a negative value ends this.
@@ -56,4 +66,6 @@ private:
     QByteArray m_puffer;
     qint64 m_geschrieben = 0;
     qint64 m_grenze = -1;
+    bool m_kennungBilden = false;
+    std::unique_ptr<QCryptographicHash> m_kennung;
 };

@@ -696,6 +696,7 @@ TEST_F(Import, EtikettdateiMitZweiSaetzen) {
     for (int f = 1; f <= 20; ++f)
         eti += "\r\n";
     schreiben(u.Pfad("alt.Eti"), eti);
+    u.nachrichten.antwort = Nachrichten::Ja; // the five addresses of the table go
     ASSERT_TRUE(AdressenImportieren(u.Pfad("alt.Eti")));
     EXPECT_EQ(G.Datensatzanzahl, 3);
     EXPECT_EQ(G.Datentabelle.Obergrenze2(), 3);
@@ -849,6 +850,76 @@ TEST_F(Import, TextlisteFragtVorDemErsetzen) {
             EXPECT_EQ(G.Datentabelle, vorher);
             EXPECT_EQ(G.Datensatzanzahl, 5);
             EXPECT_EQ(G.AktuellerDatensatz, f.erster);
+        }
+    }
+}
+
+// An earlier label file's records take the whole table: before addresses in it are replaced the
+// import asks as the list import does, counting every record that holds one; "Nein" changes nothing,
+// neither the addresses nor the texts. A table without addresses is replaced without a question.
+TEST_F(Import, EtikettdateiFragtVorDemErsetzen) {
+    struct Fall {
+        std::vector<int> leer; // records emptied before the import
+        int saetzeInDerDatei;
+        int antwort;
+        const char* frage; // "" for none
+        bool importiert;
+    };
+    const std::vector<Fall> faelle = {
+        {{}, 2, Nachrichten::Nein, "Der Import ersetzt ab Datensatz 1 fünf Adressen. Fortfahren?", false},
+        {{}, 2, Nachrichten::Ja, "Der Import ersetzt ab Datensatz 1 fünf Adressen. Fortfahren?", true},
+        // Records behind the file's records are dropped, so they count as well.
+        {{1, 2}, 7, Nachrichten::Nein, "Der Import ersetzt ab Datensatz 1 drei Adressen. Fortfahren?", false},
+        {{1, 2, 3, 4},
+         1,
+         Nachrichten::Abbrechen,
+         "Der Import ersetzt ab Datensatz 1 eine Adresse. Fortfahren?",
+         false},
+        {{1, 2, 3, 4, 5}, 3, Nachrichten::Nein, "", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.leer.size() << " leer, " << f.saetzeInDerDatei << " Sätze");
+        SetUp();
+        u.nachrichten.meldungen.clear();
+        for (int r : f.leer)
+            for (int feld = 1; feld <= 30; ++feld)
+                G.Datentabelle(feld, r) = Wert(QString());
+        QByteArray eti;
+        for (int i = 1; i <= 13; ++i)
+            eti += "kopf\r\n";
+        for (int i = 1; i <= 8; ++i)
+            eti += "Absender Zeile " + QByteArray::number(i) + "\r\n";
+        for (int i = 22; i <= 513; ++i)
+            eti += "\r\n";
+        for (int s = 1; s <= f.saetzeInDerDatei; ++s) {
+            eti += "Gr\xFC\xDF Gott Familie Nr. " + QByteArray::number(s) + "\r\nLindenallee 4\r\n";
+            for (int feld = 3; feld <= 20; ++feld)
+                eti += "\r\n";
+        }
+        schreiben(u.Pfad("alt.eti"), eti);
+        const Tabelle<Wert> vorher = G.Datentabelle;
+        const QString text3 = G.Schriftliste[3].Textstring;
+        G.AktuellerDatensatz = 2;
+        u.nachrichten.antwort = f.antwort;
+        EXPECT_EQ(AdressenImportieren(u.Pfad("alt.eti")), f.importiert);
+        if (*f.frage) {
+            ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+            EXPECT_EQ(u.nachrichten.meldungen[0].text, QString::fromUtf8(f.frage));
+            EXPECT_EQ(u.nachrichten.meldungen[0].knoepfe, Nachrichten::JaNein);
+            EXPECT_EQ(u.nachrichten.meldungen[0].titel, "Importieren");
+        } else {
+            EXPECT_TRUE(u.nachrichten.meldungen.empty());
+        }
+        if (f.importiert) {
+            EXPECT_EQ(G.Datensatzanzahl, f.saetzeInDerDatei + 1);
+            EXPECT_EQ(Feld(1, f.saetzeInDerDatei),
+                      QStringLiteral("Grüß Gott Familie Nr. %1").arg(f.saetzeInDerDatei));
+            EXPECT_EQ(G.Schriftliste[3].Textstring, "Absender Zeile 3");
+        } else {
+            EXPECT_EQ(G.Datentabelle, vorher);
+            EXPECT_EQ(G.Datensatzanzahl, 5);
+            EXPECT_EQ(G.AktuellerDatensatz, 2);
+            EXPECT_EQ(G.Schriftliste[3].Textstring, text3);
         }
     }
 }

@@ -6,12 +6,15 @@
 #include "files/Einstellungen.h"
 #include "files/Textdokument.h"
 #include "files/modDaten.h"
+#include "mainwindow/Desktopadressen.h"
 #include "render/ModDTP.h"
 #include "support/Dateifakes.h"
 #include "support/Fakes.h"
 #include "support/Zipdatei.h"
 
 #include <QDateTime>
+#include <QEventLoop>
+#include <QTimer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QFileInfo>
@@ -19,6 +22,7 @@
 #include <QUrl>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -180,6 +184,50 @@ TEST_F(Exportbefehle, WordexportOhneProgramm) {
     EXPECT_TRUE(u.nachrichten.meldungen[1].text.contains("Seite hat keine Größe"));
 }
 
+// The desktop's opener started and gave up afterwards (xdg-open ends with 3 when no application takes
+// ".odt", with 4 when the application failed): the message comes then, with the place of the letter
+// sheet, which stays; a success or an opener ended by a signal says nothing.
+TEST_F(Exportbefehle, WordexportOeffnerScheitertNachDemStart) {
+    struct Fall {
+        int code;
+        const char* grund; // "" for no message
+    };
+    const Fall faelle[] = {
+        {3, "Es ist kein Programm für Textdokumente (.odt) eingerichtet."},
+        {4, "Das Programm für Textdokumente konnte den Briefbogen nicht öffnen (Rückgabewert 4)."},
+        {0, ""},
+        {-1, ""},
+    };
+    Starten("DU Vodududez");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.code);
+        u.nachrichten.meldungen.clear();
+        adressen.oeffnerEnden.clear();
+        QString pfad;
+        ASSERT_TRUE(mnuWord_Click(&pfad));
+        EXPECT_TRUE(u.nachrichten.meldungen.empty());
+        ASSERT_EQ(adressen.oeffnerEnden.size(), 1u);
+        adressen.oeffnerEnden[0](f.code);
+        if (*f.grund) {
+            ASSERT_EQ(u.nachrichten.meldungen.size(), 1u);
+            const Meldung& m = u.nachrichten.meldungen[0];
+            EXPECT_EQ(m.titel, QString::fromUtf8(f.grund));
+            EXPECT_TRUE(m.text.startsWith(QStringLiteral("Keine Wordverbindung möglich:  429\n\n") +
+                                          QString::fromUtf8(f.grund)))
+                << m.text.toStdString();
+            EXPECT_TRUE(m.text.contains(QStringLiteral("Der Briefbogen wurde gespeichert unter:\n") +
+                                        QDir::toNativeSeparators(pfad) + u'\n'))
+                << m.text.toStdString();
+        } else {
+            EXPECT_TRUE(u.nachrichten.meldungen.empty());
+        }
+        Zipdatei zip;
+        ASSERT_TRUE(zip.Lesen(pfad));
+        EXPECT_FALSE(zip.Inhalt(BriefbogenBildname).isEmpty());
+        QFile::remove(pfad);
+    }
+}
+
 // The shipped letterhead as the edition starts with it: a sharp page (A4 at 300 dpi) in a document
 // of a few hundred kilobytes.
 TEST_F(Exportbefehle, WordexportDesBriefkopfsScharfUndKlein) {
@@ -257,6 +305,51 @@ TEST(Exportordner, AlteOrdnerFrueherLaeufeEntfernt) {
     EXPECT_EQ(AlteExportordnerEntfernen(temp.path(), jetzt), 2);
     for (const Fall& f : faelle)
         EXPECT_EQ(QFileInfo::exists(temp.filePath(QString::fromLatin1(f.name))), !f.entfernt) << f.name;
+}
+
+} // namespace
+
+namespace {
+
+// The desktop's opener as a program of its own: its exit code comes back through the event loop,
+// with the address it was given; a program that cannot be started fails at once.
+TEST(Desktopadressen, DateiOeffnenMeldetDenRueckgabewertDesOeffners) {
+    QTemporaryDir ordner;
+    const QString adresse =
+        QUrl::fromLocalFile(ordner.filePath(QStringLiteral("Briefbogen-ä b.odt"))).toString();
+    for (int code : {3, 0, 4}) {
+        SCOPED_TRACE(code);
+        const QString skript = ordner.filePath(QStringLiteral("oeffner%1").arg(code));
+        {
+            QFile f(skript);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
+                        .arg(ordner.filePath("adresse"))
+                        .arg(code)
+                        .toUtf8());
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        Desktopadressen oeffner(skript);
+        std::optional<int> ende;
+        QEventLoop schleife;
+        ASSERT_TRUE(oeffner.DateiOeffnen(adresse, [&](int c) {
+            ende = c;
+            schleife.quit();
+        }));
+        // The guard only keeps a broken run from hanging.
+        QTimer::singleShot(30000, &schleife, &QEventLoop::quit);
+        if (!ende) schleife.exec();
+        ASSERT_TRUE(ende.has_value());
+        EXPECT_EQ(*ende, code);
+        QFile gegeben(ordner.filePath("adresse"));
+        ASSERT_TRUE(gegeben.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(gegeben.readAll()), adresse);
+    }
+    bool gerufen = false;
+    Desktopadressen fehlt(ordner.filePath(QStringLiteral("kein-oeffner")));
+    EXPECT_FALSE(fehlt.DateiOeffnen(adresse, [&](int) { gerufen = true; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(gerufen);
 }
 
 } // namespace

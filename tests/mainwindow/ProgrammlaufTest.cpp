@@ -1,4 +1,5 @@
 #include "mainwindow/Programmstart.h"
+#include "platform/Dateiersetzung.h"
 #include "support/Kindprozess.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <map>
@@ -260,16 +262,12 @@ TEST(Programmlauf, ZweiterStartImSelbenOrdner) {
     EXPECT_TRUE(bytes(ordner.Pfad("daten.dat")).contains("Max Muster"));
 }
 
-// The display goes away under the running program (the X server ends with the session, or a
-// remote connection breaks): Qt reports it and ends the process itself; the end's saves run first.
-TEST(Programmlauf, AnzeigeVerlorenSichertVorDemEnde) {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-        GTEST_SKIP() << "Kein Xvfb: der Verlust einer X-Anzeige lässt sich hier nicht nachstellen";
-    QProcess server;
-    // Xvfb picks a free display itself and writes its number to the given descriptor (its output).
+// Starts Xvfb on a display it picks itself; the display's name (":N"), empty when it did not start.
+QString xvfbStarten(QProcess& server) {
+    // Xvfb writes the number of its display to the given descriptor (its output).
     server.start(QStringLiteral("Xvfb"),
                  {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
-    ASSERT_TRUE(server.waitForStarted(10000));
+    if (!server.waitForStarted(10000)) return {};
     QByteArray nummer;
     QElapsedTimer uhr;
     uhr.start();
@@ -277,11 +275,21 @@ TEST(Programmlauf, AnzeigeVerlorenSichertVorDemEnde) {
         server.waitForReadyRead(200);
         nummer += server.readAllStandardOutput();
     }
-    if (!nummer.contains('\n')) GTEST_SKIP() << "Xvfb startete nicht";
+    if (!nummer.contains('\n')) return {};
+    return QStringLiteral(":") + QString::fromLatin1(nummer.trimmed());
+}
+
+// The display goes away under the running program (the X server ends with the session, or a
+// remote connection breaks): Qt reports it and ends the process itself; the end's saves run first.
+TEST(Programmlauf, AnzeigeVerlorenSichertVorDemEnde) {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "Kein Xvfb: der Verlust einer X-Anzeige lässt sich hier nicht nachstellen";
+    QProcess server;
+    const QString anzeige = xvfbStarten(server);
+    if (anzeige.isEmpty()) GTEST_SKIP() << "Xvfb startete nicht";
 
     Programmordner ordner;
-    Programm programm(ordner, {"21", "Erika Mustermann"},
-                      QStringLiteral(":") + QString::fromLatin1(nummer.trimmed()));
+    Programm programm(ordner, {"21", "Erika Mustermann"}, anzeige);
     ASSERT_TRUE(programm.Bereit()) << programm.ausgabe.constData();
     server.terminate();
     ASSERT_TRUE(server.waitForFinished(10000));
@@ -290,6 +298,146 @@ TEST(Programmlauf, AnzeigeVerlorenSichertVorDemEnde) {
     EXPECT_TRUE(bytes(ordner.Pfad("daten.dat")).contains("Erika Mustermann"))
         << programm.p.readAllStandardError().constData();
     EXPECT_TRUE(bytes(ordner.Pfad("qx.ini")).startsWith("Version = 8.02\r\n"));
+}
+
+// Waits until `bedingung` holds; the guard only keeps a broken run from hanging.
+template <class F> bool warten(F bedingung) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung() && uhr.elapsed() < 30000)
+        QThread::msleep(100);
+    return bedingung();
+}
+
+// A real session manager of X's own (xsm) runs the program as its client, with addresses typed, and
+// is killed: the program neither ends nor loses them. It saves as at a checkpoint of the session,
+// says so on the error output and goes on; a signal later ends it as ever.
+TEST(Programmlauf, SitzungsverwaltungVerlorenSichertUndLaeuftWeiter) {
+    for (const char* werkzeug : {"Xvfb", "xsm", "iceauth"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(werkzeug)).isEmpty())
+            GTEST_SKIP() << "Kein " << werkzeug
+                         << ": eine Sitzungsverwaltung lässt sich hier nicht nachstellen";
+    QProcess server;
+    const QString anzeige = xvfbStarten(server);
+    if (anzeige.isEmpty()) GTEST_SKIP() << "Xvfb startete nicht";
+
+    Programmordner ordner;
+    QTemporaryDir heim;
+    // xsm starts the clients its start file names; the program's end code and output land in files.
+    const QString skript = heim.filePath("start.sh");
+    {
+        QFile f(skript);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\ncd '%1' || exit 9\n"
+                               "QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME='%2' '%3' %4 21 'Erika Mustermann' "
+                               "> '%5/aus' 2> '%5/fehler' &\n"
+                               "echo $! > '%5/pid'\nwait $!\necho $? > '%5/rc.neu'\nmv '%5/rc.neu' '%5/rc'\n")
+                    .arg(ordner.Ordner(), ordner.Pfad("einstellungen"),
+                         QCoreApplication::applicationFilePath(), QString::fromLatin1(KindprozessSchalter),
+                         heim.path())
+                    .toUtf8());
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    {
+        QFile f(heim.filePath(".xsmstartup"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(skript.toUtf8() + "\n");
+    }
+    QProcess xsm;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("HOME"), heim.path());
+    umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
+    umgebung.remove(QStringLiteral("SESSION_MANAGER"));
+    xsm.setProcessEnvironment(umgebung);
+    xsm.setProcessChannelMode(QProcess::MergedChannels);
+    xsm.setStandardOutputFile(QProcess::nullDevice());
+    xsm.start(QStringLiteral("xsm"), {});
+    ASSERT_TRUE(xsm.waitForStarted(10000));
+    ASSERT_TRUE(warten([&] { return bytes(heim.filePath("aus")).contains("bereit"); }))
+        << bytes(heim.filePath("fehler")).constData();
+    const pid_t pid = pid_t(bytes(heim.filePath("pid")).trimmed().toInt());
+    ASSERT_GT(pid, 0);
+    // A run that fails half-way leaves no program behind.
+    struct Wache {
+        const QString rc;
+        pid_t pid;
+        ~Wache() {
+            if (!QFile::exists(rc)) ::kill(pid, SIGKILL);
+        }
+    } wache{heim.filePath("rc"), pid};
+
+    xsm.kill();
+    xsm.waitForFinished(10000);
+    EXPECT_TRUE(warten([&] { return bytes(ordner.Pfad("daten.dat")).contains("Erika Mustermann"); }))
+        << bytes(heim.filePath("fehler")).constData();
+    EXPECT_TRUE(warten([&] {
+        return QString::fromUtf8(bytes(heim.filePath("fehler"))).contains(SitzungVerlorenText());
+    })) << bytes(heim.filePath("fehler")).constData();
+    // Still running: no end code yet.
+    EXPECT_FALSE(QFile::exists(heim.filePath("rc"))) << bytes(heim.filePath("fehler")).constData();
+
+    ::kill(pid, SIGTERM);
+    ASSERT_TRUE(warten([&] { return QFile::exists(heim.filePath("rc")); }));
+    EXPECT_EQ(bytes(heim.filePath("rc")).trimmed(), "0") << bytes(heim.filePath("fehler")).constData();
+    EXPECT_FALSE(bytes(heim.filePath("aus")).contains("MELDUNG")) << bytes(heim.filePath("aus")).constData();
+}
+
+// A half-year calendar printed into a PDF pair, the program killed while the back was put in place:
+// the front is new, the back old, both old contents lie beside them under second names, and the
+// back's new file may still lie in its temporary file. The next start makes a whole pair of it, the
+// new one where its back is still there whole, else the old one, and says which, naming the files.
+TEST(Programmlauf, UnterbrochenesPdfPaarWirdBeimStartGanz) {
+    for (bool rueckseiteDa : {true, false}) {
+        SCOPED_TRACE(rueckseiteDa ? "neue Rückseite wartete" : "neue Rückseite verloren");
+        Programmordner ordner;
+        QTemporaryDir pdf;
+        const QString vorn = pdf.filePath("Kalender 2025.pdf"), hinten = pdf.filePath("Kalender 2025-2.pdf");
+        const QString vornAlt = pdf.filePath(".Kalender 2025.pdf.alt-1a2b3c4d");
+        const QString hintenAlt = pdf.filePath(".Kalender 2025-2.pdf.alt-5e6f7a8b");
+        auto schreiben = [](const QString& pfad, const QByteArray& inhalt) {
+            QFile f(pfad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(inhalt);
+        };
+        const QByteArray neuVorn = "%PDF-1.4 Vorderseite neu",
+                         neuHinten = "%PDF-1.4 Rückseite neu, Juli bis Dezember";
+        schreiben(pdf.filePath("n1"), neuVorn);
+        schreiben(pdf.filePath("n2"), neuHinten);
+        Dateiersetzung::ProtokollSetzen(ordner.Pfad(QString::fromLatin1(Ersetzungsnotiz)));
+        ASSERT_TRUE(Dateiersetzung::Vermerken({
+            {vorn, vornAlt, Dateiersetzung::Dateikennung(pdf.filePath("n1")), neuVorn.size()},
+            {hinten, hintenAlt, Dateiersetzung::Dateikennung(pdf.filePath("n2")), neuHinten.size()},
+        }));
+        Dateiersetzung::ProtokollSetzen(QString());
+        QFile::remove(pdf.filePath("n1"));
+        QFile::remove(pdf.filePath("n2"));
+        schreiben(vorn, neuVorn);
+        schreiben(vornAlt, "alt vorn");
+        schreiben(hinten, "alt hinten");
+        schreiben(hintenAlt, "alt hinten");
+        if (rueckseiteDa) schreiben(hinten + ".kQ3xZp", neuHinten);
+
+        Programm programm(ordner);
+        ASSERT_TRUE(programm.Bereit()) << programm.ausgabe.constData();
+        const QString ausgabe = QString::fromUtf8(programm.ausgabe);
+        const QString meldung =
+            QStringLiteral("MELDUNG Hinweis: Der letzte Druck in die PDF-Dateien %1 %2 wurde "
+                           "unterbrochen, als erst ein Teil von ihnen ersetzt war. ")
+                .arg(vorn, hinten) +
+            (rueckseiteDa ? QStringLiteral("Die neuen Dateien des Drucks sind jetzt "
+                                           "vollständig an ihrem Platz.")
+                          : QStringLiteral("Die alten Dateien sind wieder an ihrem Platz; "
+                                           "drucken Sie noch einmal."));
+        EXPECT_TRUE(ausgabe.contains(meldung)) << ausgabe.toStdString();
+        EXPECT_EQ(bytes(vorn), rueckseiteDa ? neuVorn : QByteArray("alt vorn"));
+        EXPECT_EQ(bytes(hinten), rueckseiteDa ? neuHinten : QByteArray("alt hinten"));
+        QStringList dateien = QDir(pdf.path()).entryList(QDir::Files | QDir::Hidden);
+        dateien.sort();
+        EXPECT_EQ(dateien, (QStringList{"Kalender 2025-2.pdf", "Kalender 2025.pdf"}));
+        EXPECT_FALSE(QFile::exists(ordner.Pfad(QString::fromLatin1(Ersetzungsnotiz))));
+        programm.Signal(SIGTERM);
+        ASSERT_TRUE(programm.Beendet());
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "FensterTestHilfe.h"
 
+#include "dialogs/frmMsg.h"
 #include "files/Dokumentdatei.h"
 #include "files/Wiederherstellung.h"
 #include "files/modDaten.h"
+#include "mainwindow/Dateibefehle.h"
 #include "mainwindow/Programmstart.h"
 #include "platform/Endesignale.h"
 #include "platform/Schreibdatei.h"
@@ -14,6 +16,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -213,6 +219,170 @@ TEST(Sitzungsende, WiederhergestelltesDokumentBehaeltSeinenNamen) {
         EXPECT_FALSE(QFile::exists(l.u.Pfad("neu.qxb")));
         EXPECT_EQ(statuszeile(l.w()), QStringLiteral("Aktuelle Datei: ") + gespeichert);
         EXPECT_FALSE(DokumentGeaendert());
+    }
+}
+
+// A checkpoint of the session keeps the changed page (answered "Nein" or without asking); then the
+// user saves the letter or ends with the close question. The kept page is the older state: it goes,
+// and the next start offers nothing that would bring it back over the letter.
+TEST(Sitzungsende, SicherungspunktVergehtMitSpeichernOderNormalemEnde) {
+    enum Abschluss { Speichern, BeendenJa, BeendenNein, SpeichernUnter };
+    struct Fall {
+        bool fragen; // the session lets the program ask; the user answers "Nein"
+        Abschluss abschluss;
+        const char* imBrief; // what brief.qxb holds afterwards
+    };
+    const Fall faelle[] = {
+        {false, Speichern, "Stand A2"},   {true, Speichern, "Stand A2"},
+        {false, BeendenJa, "Stand A2"},   {true, BeendenNein, "Stand A0"},
+        {false, BeendenNein, "Stand A0"}, {false, SpeichernUnter, "Stand A0"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "fragen " << f.fragen << " Abschluss " << f.abschluss);
+        Lauf l("briefkopf");
+        FakeDateiwahl dateiwahl;
+        const QString brief = l.u.Pfad("brief.qxb");
+        l.Tippen(2, QStringLiteral("Stand A0"));
+        G.AktuelleDatei = brief;
+        ASSERT_TRUE(DateiSpeichern());
+        DokumentstandMerken();
+
+        l.Tippen(2, QStringLiteral("Stand A1"));
+        l.u.nachrichten.antwort = Nachrichten::Nein;
+        ASSERT_TRUE(SitzungSichern([&] { return f.fragen; }));
+        ASSERT_TRUE(bytes(l.u.Pfad("wiederherstellung.qxb")).contains("Stand A1"));
+
+        l.Tippen(2, QStringLiteral("Stand A2"));
+        switch (f.abschluss) {
+        case Speichern:
+            l.w().Menuepunkt(QStringLiteral("mnuFileSave"))->trigger();
+            break;
+        case SpeichernUnter:
+            dateiwahl.antworten = {l.u.Pfad("Kopie.qxb")};
+            l.w().Menuepunkt(QStringLiteral("mnuFileSaveAs"))->trigger();
+            EXPECT_TRUE(bytes(l.u.Pfad("Kopie.qxb")).contains("Stand A2"));
+            break;
+        case BeendenJa:
+        case BeendenNein:
+            l.u.nachrichten.antwort = f.abschluss == BeendenJa ? Nachrichten::Ja : Nachrichten::Nein;
+            ASSERT_TRUE(AenderungenVorDemEnde());
+            break;
+        }
+        // Saved: the kept page is gone at once, before any end.
+        if (f.abschluss == Speichern || f.abschluss == SpeichernUnter) {
+            EXPECT_FALSE(QFile::exists(l.u.Pfad("wiederherstellung.qxb")));
+        }
+        ProgrammBeenden(Endeanlass::Benutzer);
+        EXPECT_FALSE(QFile::exists(l.u.Pfad("wiederherstellung.qxb")));
+        EXPECT_FALSE(QFile::exists(l.u.Pfad("wiederherstellung.txt")));
+        EXPECT_TRUE(bytes(brief).contains(f.imBrief));
+
+        // The next start asks nothing.
+        G.EndeLaeuft = false;
+        StartwerteSetzen();
+        IniLesen();
+        EditionWaehlen();
+        neuStarten();
+        const size_t meldungen = l.u.nachrichten.meldungen.size();
+        l.u.nachrichten.antwort = Nachrichten::Ja;
+        EXPECT_FALSE(WiederherstellungAnbieten());
+        EXPECT_EQ(l.u.nachrichten.meldungen.size(), meldungen);
+        EXPECT_TRUE(bytes(brief).contains(f.imBrief));
+    }
+}
+
+// A kept page whose document was saved after it (by a run that had no word of the page, or another
+// program): the question says that the page is older, and "Ja" brings it back as a new page, so that
+// only a name chosen in the save dialog replaces the newer file. A page whose file is as it was comes
+// back under its name without a word about age.
+TEST(Sitzungsende, AeltereWiederherstellungErsetztDieDateiNichtStillschweigend) {
+    for (bool spaeterGespeichert : {true, false}) {
+        SCOPED_TRACE(spaeterGespeichert ? "später gespeichert" : "Datei wie damals");
+        Lauf l("briefkopf");
+        FakeDateiwahl dateiwahl;
+        const QString brief = l.u.Pfad("brief.qxb");
+        G.AktuelleDatei = brief;
+        l.Tippen(2, QStringLiteral("Stand A0"));
+        ASSERT_TRUE(DateiSpeichern());
+        DokumentstandMerken();
+        l.Tippen(2, QStringLiteral("Stand A1"));
+        EndeSichern(Endeanlass::System);
+        if (spaeterGespeichert) {
+            // The letter as another run saved it later, with its own words.
+            l.Tippen(2, QStringLiteral("Stand A2"));
+            ASSERT_TRUE(DateiSpeichern());
+        }
+        const QByteArray vorher = bytes(brief);
+        neuStarten();
+
+        l.u.nachrichten.antwort = Nachrichten::Ja;
+        ASSERT_TRUE(WiederherstellungAnbieten());
+        ASSERT_EQ(l.u.nachrichten.meldungen.size(), 1u);
+        const QString frage = l.u.nachrichten.meldungen[0].text;
+        EXPECT_TRUE(
+            frage.startsWith(QString::fromUtf8("Ungespeicherte Änderungen an brief.qxb wiederherstellen?")))
+            << frage.toStdString();
+        EXPECT_EQ(frage.contains(QString::fromUtf8("Diese Änderungen sind älter als die Datei brief.qxb")),
+                  spaeterGespeichert)
+            << frage.toStdString();
+        EXPECT_EQ(l.w().Text1[2]->text(), "Stand A1");
+        EXPECT_TRUE(DokumentGeaendert());
+        EXPECT_EQ(G.AktuelleDatei, spaeterGespeichert ? G.Programmordner + QStringLiteral("neu.qxb") : brief);
+
+        // "Speichern": the newer letter is asked for by name; the dialog is cancelled and it stays.
+        l.w().Menuepunkt(QStringLiteral("mnuFileSave"))->trigger();
+        EXPECT_EQ(dateiwahl.aufrufe.size(), spaeterGespeichert ? 1u : 0u);
+        if (spaeterGespeichert) {
+            EXPECT_EQ(bytes(brief), vorher);
+        } else {
+            EXPECT_TRUE(bytes(brief).contains("Stand A1"));
+        }
+    }
+}
+
+// The question at start closed without an answer (Escape, the close box) is no "Nein": the page
+// stays and is offered again at the next start; only "Nein" gives it up. The real message box.
+TEST(Sitzungsende, WiederherstellungsfrageOhneAntwortBleibtFuerDenNaechstenStart) {
+    enum Weg { Escape, Schliessfeld, Nein };
+    for (Weg weg : {Escape, Schliessfeld, Nein}) {
+        SCOPED_TRACE(int(weg));
+        Lauf l("briefkopf");
+        l.Tippen(2, QStringLiteral("Max Beispiel"));
+        EndeSichern(Endeanlass::System);
+        const QString datei = l.u.Pfad("wiederherstellung.qxb");
+        ASSERT_TRUE(QFile::exists(datei));
+        neuStarten();
+
+        Meldungsfenster fenster;
+        Dienste::MeldungSetzen(&fenster);
+        QString gefragt;
+        QTimer::singleShot(0, [&] {
+            QMessageBox* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+            if (!box) return;
+            gefragt = box->text();
+            if (weg == Escape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (weg == Schliessfeld)
+                box->close();
+            else
+                box->button(QMessageBox::No)->click();
+        });
+        EXPECT_FALSE(WiederherstellungAnbieten());
+        Dienste::MeldungSetzen(&l.u.nachrichten);
+        EXPECT_EQ(gefragt, QString::fromUtf8("Ungespeicherte Änderungen an neu.qxb wiederherstellen?"));
+        EXPECT_NE(l.w().Text1[2]->text(), "Max Beispiel");
+        EXPECT_EQ(QFile::exists(datei), weg != Nein);
+
+        // The next start asks again where the page stayed.
+        neuStarten();
+        l.u.nachrichten.antwort = Nachrichten::Ja;
+        EXPECT_EQ(WiederherstellungAnbieten(), weg != Nein);
+        EXPECT_EQ(l.u.nachrichten.meldungen.size(), weg != Nein ? 1u : 0u);
+        if (weg != Nein) {
+            EXPECT_EQ(l.w().Text1[2]->text(), "Max Beispiel");
+        }
     }
 }
 

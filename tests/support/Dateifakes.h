@@ -48,8 +48,15 @@ struct FakeAdressoeffner : Adressoeffner {
     bool gelingt = true;
     FakeAdressoeffner() { Dienste::AdressoeffnerSetzen(this); }
     ~FakeAdressoeffner() override { Dienste::AdressoeffnerSetzen(nullptr); }
+    // The ends of the files' openers, one per DateiOeffnen: a test calls one with the exit code the
+    // desktop's opener would give.
+    std::vector<std::function<void(int)>> oeffnerEnden;
     bool Oeffnen(const QString& adresse) override {
         geoeffnet.push_back(adresse);
         return gelingt;
+    }
+    bool DateiOeffnen(const QString& adresse, std::function<void(int)> beendet) override {
+        oeffnerEnden.push_back(std::move(beendet));
+        return Oeffnen(adresse);
     }
 };

@@ -52,7 +52,7 @@ void BM_Wmf_Zeichnen(benchmark::State& state) {
         LeadZeichnen(flaeche, lead, 0, 0, b * m * 15, h * m * 15);
         benchmark::DoNotOptimize(flaeche.Bild().constBits());
     }
-    if (!fehler.isEmpty()) state.SkipWithError(fehler.toStdString());
+    if (!fehler.isEmpty()) state.SkipWithError(fehler.toStdString().c_str());
 }
 BENCHMARK(BM_Wmf_Zeichnen)
     ->ArgsProduct({{0, 1}, {302, 1209, 2480}})
@@ -87,7 +87,7 @@ void BM_Wmf_PdfDruck(benchmark::State& state) {
         ziel.DokumentBeenden();
         ziel.LaufBeenden();
     }
-    if (!fehler.isEmpty()) state.SkipWithError(fehler.toStdString());
+    if (!fehler.isEmpty()) state.SkipWithError(fehler.toStdString().c_str());
     state.counters["PDF_KB"] = double(QFileInfo(pdf).size()) / 1024;
 }
 BENCHMARK(BM_Wmf_PdfDruck)->Arg(0)->Arg(1)->ArgNames({"vielecke"})->Unit(benchmark::kMillisecond);

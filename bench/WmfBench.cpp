@@ -28,7 +28,8 @@ QString Wmfdatei(int art) {
     static std::map<int, QString> dateien;
     QString& pfad = dateien[art];
     if (pfad.isEmpty()) {
-        pfad = ordner.filePath(art == 0 ? QStringLiteral("texte300.wmf") : QStringLiteral("vielecke5000.wmf"));
+        pfad =
+            ordner.filePath(art == 0 ? QStringLiteral("texte300.wmf") : QStringLiteral("vielecke5000.wmf"));
         QFile f(pfad);
         if (f.open(QIODevice::WriteOnly)) f.write(art == 0 ? Wmf::Textseite(300) : Wmf::Vieleckkarte(5000));
     }
@@ -81,7 +82,8 @@ void BM_Wmf_PdfDruck(benchmark::State& state) {
         }
         {
             Druckzielflaeche flaeche(ziel);
-            const double breite = 150 / 25.4 * 1440, hoehe = breite * lead.BitmapHeight() / lead.BitmapWidth();
+            const double breite = 150 / 25.4 * 1440,
+                         hoehe = breite * lead.BitmapHeight() / lead.BitmapWidth();
             LeadZeichnen(flaeche, lead, 1440, 1440, breite, hoehe);
         }
         ziel.DokumentBeenden();

@@ -35,7 +35,6 @@
 #include <optional>
 #include <vector>
 
-
 using namespace Bildgrenzen;
 using Bildformat::IstPcx;
 using Bildformat::IstWmf;
@@ -90,8 +89,9 @@ constexpr qint64 GroessteWmfDatei = qint64(32) * 1024 * 1024;
 
 Bildlesung WmfLesen(const QString& pfad, const QByteArray& datei) {
     if (datei.size() > GroessteWmfDatei)
-        return Fehler(QString::fromUtf8("Die Bilddatei %1 ist zu groß. WMF-Zeichnungen werden bis 32 MB gelesen.")
-                          .arg(Anzeige(pfad)));
+        return Fehler(
+            QString::fromUtf8("Die Bilddatei %1 ist zu groß. WMF-Zeichnungen werden bis 32 MB gelesen.")
+                .arg(Anzeige(pfad)));
     auto zeichnung = WmfZeichnung::Lesen(datei);
     if (!zeichnung) return Fehler(Beschaedigt(pfad));
     const QSize natur = zeichnung->Natur();
@@ -135,10 +135,10 @@ QImage VektorbildRastern(const Rohbild& bild, double massstab, QString* fehler) 
     const Grenzen g = AktuelleGrenzen();
     const double halten =
         std::min({1.0, double(g.breite) / w, double(g.hoehe) / h, std::sqrt(double(g.bytes) / 4 / (w * h))});
-    return VektorbildRastern(bild,
-                             QSize(std::max(1, int(std::ceil(w * halten - 1e-6))),
-                                   std::max(1, int(std::ceil(h * halten - 1e-6)))),
-                             fehler);
+    return VektorbildRastern(
+        bild,
+        QSize(std::max(1, int(std::ceil(w * halten - 1e-6))), std::max(1, int(std::ceil(h * halten - 1e-6)))),
+        fehler);
 }
 
 Bildlesung BildLesen(const QString& pfad) {
@@ -231,7 +231,8 @@ Bildlesung BildLesen(const QString& pfad) {
     roh->pfad = datei;
     roh->nummer = Bildspeicher::NaechsteNummer();
     const qint64 kosten = std::max<qint64>(
-        1, roh->bild.sizeInBytes() / 1024 + (roh->zeichnung ? roh->zeichnung->Daten().size() / 1024 : 0) + roh->dateidaten.size() / 1024);
+        1, roh->bild.sizeInBytes() / 1024 + (roh->zeichnung ? roh->zeichnung->Daten().size() / 1024 : 0) +
+               roh->dateidaten.size() / 1024);
     Gelesene().insert(schluessel, new std::shared_ptr<const Rohbild>(roh), kosten);
     Bilddurchlauf::Vormerken([schluessel] { Gelesene().remove(schluessel); });
     return ergebnis;
@@ -300,7 +301,6 @@ QImage JpegDekodieren(const Rohbild& bild, int teiler, QString* fehler, bool eig
     return Bildkorrektur::Undurchsichtig(ergebnis);
 }
 
-
 QImage Rasterbild(const Rohbild& bild, QSize mindestens, QString* fehler) {
     if (bild.IstVektor()) {
         // A drawing at its natural size (or as large as asked), held as a picture of that size is.
@@ -331,8 +331,3 @@ QImage Rasterbild(const Rohbild& bild, QSize mindestens, QString* fehler) {
     Bilddurchlauf::Vormerken([schluessel] { Raster().remove(schluessel); });
     return ergebnis;
 }
-
-
-
-
-

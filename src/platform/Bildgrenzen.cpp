@@ -40,7 +40,6 @@ QString CmpText(const QString& pfad) {
         .arg(Anzeige(pfad));
 }
 
-
 // The largest picture the program holds, in MB of RGB32 (33 million pixels), the same with every
 // Qt version: Qt's readers get it as their limit too.
 constexpr int GroesstesBildMB = 128;

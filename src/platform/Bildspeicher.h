@@ -22,8 +22,8 @@ QCache<QString, std::shared_ptr<const Rohbild>>& Gelesene();
 QCache<QByteArray, QImage>& Raster();
 
 quint64 NaechsteNummer();
-void Gelesen();                    // a file was read
-void Dekodiert();                  // a JPEG was decoded at a scale (on any thread)
+void Gelesen();                     // a file was read
+void Dekodiert();                   // a JPEG was decoded at a scale (on any thread)
 void Gerastert(const QImage& bild); // a drawing was rasterised
 
 } // namespace Bildspeicher

@@ -155,51 +155,96 @@ QChar SymbolZeichen(uchar b) {
     if (b >= 'A' && b <= 'Z') return QChar(gross[b - 'A']);
     if (b >= 'a' && b <= 'z') return QChar(klein[b - 'a']);
     switch (b) {
-    case 0x22: return QChar(0x2200);
-    case 0x24: return QChar(0x2203);
-    case 0x27: return QChar(0x220B);
-    case 0x2A: return QChar(0x2217);
-    case 0x2D: return QChar(0x2212);
-    case 0x40: return QChar(0x2245);
-    case 0x5E: return QChar(0x22A5);
-    case 0xA2: return QChar(0x2032);
-    case 0xA3: return QChar(0x2264);
-    case 0xA5: return QChar(0x221E);
-    case 0xAC: return QChar(0x2190);
-    case 0xAD: return QChar(0x2191);
-    case 0xAE: return QChar(0x2192);
-    case 0xAF: return QChar(0x2193);
-    case 0xB0: return QChar(0x00B0);
-    case 0xB1: return QChar(0x00B1);
-    case 0xB2: return QChar(0x2033);
-    case 0xB3: return QChar(0x2265);
-    case 0xB4: return QChar(0x00D7);
-    case 0xB6: return QChar(0x2202);
-    case 0xB7: return QChar(0x2022);
-    case 0xB8: return QChar(0x00F7);
-    case 0xB9: return QChar(0x2260);
-    case 0xBA: return QChar(0x2261);
-    case 0xBB: return QChar(0x2248);
-    case 0xBC: return QChar(0x2026);
-    case 0xC6: return QChar(0x2205);
-    case 0xC7: return QChar(0x2229);
-    case 0xC8: return QChar(0x222A);
-    case 0xC9: return QChar(0x2283);
-    case 0xCC: return QChar(0x2282);
-    case 0xCE: return QChar(0x2208);
-    case 0xCF: return QChar(0x2209);
-    case 0xD1: return QChar(0x2207);
-    case 0xD5: return QChar(0x220F);
-    case 0xD6: return QChar(0x221A);
-    case 0xD7: return QChar(0x22C5);
-    case 0xD8: return QChar(0x00AC);
-    case 0xD9: return QChar(0x2227);
-    case 0xDA: return QChar(0x2228);
-    case 0xDB: return QChar(0x21D4);
-    case 0xDE: return QChar(0x21D2);
-    case 0xE5: return QChar(0x2211);
-    case 0xF2: return QChar(0x222B);
-    default: return QChar(b);
+    case 0x22:
+        return QChar(0x2200);
+    case 0x24:
+        return QChar(0x2203);
+    case 0x27:
+        return QChar(0x220B);
+    case 0x2A:
+        return QChar(0x2217);
+    case 0x2D:
+        return QChar(0x2212);
+    case 0x40:
+        return QChar(0x2245);
+    case 0x5E:
+        return QChar(0x22A5);
+    case 0xA2:
+        return QChar(0x2032);
+    case 0xA3:
+        return QChar(0x2264);
+    case 0xA5:
+        return QChar(0x221E);
+    case 0xAC:
+        return QChar(0x2190);
+    case 0xAD:
+        return QChar(0x2191);
+    case 0xAE:
+        return QChar(0x2192);
+    case 0xAF:
+        return QChar(0x2193);
+    case 0xB0:
+        return QChar(0x00B0);
+    case 0xB1:
+        return QChar(0x00B1);
+    case 0xB2:
+        return QChar(0x2033);
+    case 0xB3:
+        return QChar(0x2265);
+    case 0xB4:
+        return QChar(0x00D7);
+    case 0xB6:
+        return QChar(0x2202);
+    case 0xB7:
+        return QChar(0x2022);
+    case 0xB8:
+        return QChar(0x00F7);
+    case 0xB9:
+        return QChar(0x2260);
+    case 0xBA:
+        return QChar(0x2261);
+    case 0xBB:
+        return QChar(0x2248);
+    case 0xBC:
+        return QChar(0x2026);
+    case 0xC6:
+        return QChar(0x2205);
+    case 0xC7:
+        return QChar(0x2229);
+    case 0xC8:
+        return QChar(0x222A);
+    case 0xC9:
+        return QChar(0x2283);
+    case 0xCC:
+        return QChar(0x2282);
+    case 0xCE:
+        return QChar(0x2208);
+    case 0xCF:
+        return QChar(0x2209);
+    case 0xD1:
+        return QChar(0x2207);
+    case 0xD5:
+        return QChar(0x220F);
+    case 0xD6:
+        return QChar(0x221A);
+    case 0xD7:
+        return QChar(0x22C5);
+    case 0xD8:
+        return QChar(0x00AC);
+    case 0xD9:
+        return QChar(0x2227);
+    case 0xDA:
+        return QChar(0x2228);
+    case 0xDB:
+        return QChar(0x21D4);
+    case 0xDE:
+        return QChar(0x21D2);
+    case 0xE5:
+        return QChar(0x2211);
+    case 0xF2:
+        return QChar(0x222B);
+    default:
+        return QChar(b);
     }
 }
 
@@ -214,18 +259,41 @@ QString Zeichen(QByteArrayView bytes, int zeichensatz) {
     }
     const char* name = nullptr;
     switch (zeichensatz) {
-    case 161: name = "windows-1253"; break;
-    case 162: name = "windows-1254"; break;
-    case 177: name = "windows-1255"; break;
-    case 178: name = "windows-1256"; break;
-    case 186: name = "windows-1257"; break;
-    case 204: name = "windows-1251"; break;
-    case 238: name = "windows-1250"; break;
-    case 128: name = "Shift_JIS"; break;
-    case 129: name = "EUC-KR"; break;
-    case 134: name = "GBK"; break;
-    case 136: name = "Big5"; break;
-    default: break;
+    case 161:
+        name = "windows-1253";
+        break;
+    case 162:
+        name = "windows-1254";
+        break;
+    case 177:
+        name = "windows-1255";
+        break;
+    case 178:
+        name = "windows-1256";
+        break;
+    case 186:
+        name = "windows-1257";
+        break;
+    case 204:
+        name = "windows-1251";
+        break;
+    case 238:
+        name = "windows-1250";
+        break;
+    case 128:
+        name = "Shift_JIS";
+        break;
+    case 129:
+        name = "EUC-KR";
+        break;
+    case 134:
+        name = "GBK";
+        break;
+    case 136:
+        name = "Big5";
+        break;
+    default:
+        break;
     }
     if (name) {
         QStringDecoder dekodierer(name);
@@ -297,7 +365,8 @@ private:
     int FontHandle(const LogFont& lf);
 
     // Figures.
-    void Figur(const QRect& kasten, qint64 punkte, const std::function<void()>& zeichnen, bool gefuellt = true);
+    void Figur(const QRect& kasten, qint64 punkte, const std::function<void()>& zeichnen,
+               bool gefuellt = true);
     void Vieleck(const std::vector<QPoint>& punkte, bool geschlossen);
     void Vielecke(const std::vector<std::vector<QPoint>>& ringe);
     std::vector<QPoint> Bogen(const QRect& kasten, double x1, double y1, double x2, double y2) const;
@@ -317,10 +386,10 @@ private:
     QRectF m_ziel;
     WmfBudget m_budget;
     WmfBilanz m_bilanz;
-    QRectF m_bezug;          // the box in the file's device units, mapped onto m_ziel
-    QPoint m_ursprung;       // the surface's window origin
-    QRegion m_basis;         // logical pixels: the target rectangle within the surface's clip
-    QRect m_sichtbar;        // its bounds
+    QRectF m_bezug;    // the box in the file's device units, mapped onto m_ziel
+    QPoint m_ursprung; // the surface's window origin
+    QRegion m_basis;   // logical pixels: the target rectangle within the surface's clip
+    QRect m_sichtbar;  // its bounds
     double m_flaechenbudget = 0;
     Zustand m_dc;
     std::vector<Zustand> m_gesichert;
@@ -466,7 +535,8 @@ int Spieler::FontHandle(const LogFont& lf) {
     return handle;
 }
 
-void Spieler::Figur(const QRect& kasten, qint64 punkte, const std::function<void()>& zeichnen, bool gefuellt) {
+void Spieler::Figur(const QRect& kasten, qint64 punkte, const std::function<void()>& zeichnen,
+                    bool gefuellt) {
     const int rand = m_dc.stift.stil == 5 ? 0 : int(std::min(1e6, BreiteX(m_dc.stift.breite) / 2 + 1));
     if (!Sichtbar(kasten.adjusted(-rand, -rand, rand, rand), punkte)) return;
     ClipAnwenden();
@@ -492,8 +562,9 @@ void Spieler::Vieleck(const std::vector<QPoint>& punkte, bool geschlossen) {
     for (const QPoint& p : punkte)
         l = std::min(l, p.x()), r = std::max(r, p.x()), o = std::min(o, p.y()), u = std::max(u, p.y());
     if (m_f.Zustand().Fuellmodus != m_dc.fuellmodus) m_f.SetPolyFillMode(m_dc.fuellmodus);
-    Figur(QRect(QPoint(l, o), QPoint(r, u)), qint64(punkte.size()),
-          [&] { geschlossen ? m_f.Polygon(punkte) : m_f.Polyline(punkte); }, geschlossen);
+    Figur(
+        QRect(QPoint(l, o), QPoint(r, u)), qint64(punkte.size()),
+        [&] { geschlossen ? m_f.Polygon(punkte) : m_f.Polyline(punkte); }, geschlossen);
 }
 
 // Several rings filled as one (a letter's hole stays open): the fill as one polygon that runs
@@ -586,7 +657,8 @@ QRegion Spieler::RegionAufFlaeche(const QRegion& logisch) const {
 void Spieler::RegionMalen(const QRegion& logisch, std::optional<Pinsel> pinsel, int rahmenX, int rahmenY) {
     QRegion bereich = RegionAufFlaeche(logisch);
     if (rahmenX > 0 || rahmenY > 0) {
-        const int rx = std::max(1, int(std::lround(BreiteX(rahmenX)))), ry = std::max(1, int(std::lround(BreiteY(rahmenY))));
+        const int rx = std::max(1, int(std::lround(BreiteX(rahmenX)))),
+                  ry = std::max(1, int(std::lround(BreiteY(rahmenY))));
         QRegion innen;
         for (const QRect& r : bereich)
             innen += r.adjusted(rx, ry, -rx, -ry);
@@ -605,8 +677,8 @@ void Spieler::RegionMalen(const QRegion& logisch, std::optional<Pinsel> pinsel, 
     m_dc.stift = altStift;
 }
 
-void Spieler::Text(double x, double y, QByteArrayView bytes, const std::vector<qint16>& abstaende, int optionen,
-                   const std::optional<QRect>& rechteck) {
+void Spieler::Text(double x, double y, QByteArrayView bytes, const std::vector<qint16>& abstaende,
+                   int optionen, const std::optional<QRect>& rechteck) {
     const Zustand& d = m_dc;
     if (d.ausrichtung & 1) x = d.aktuell.x(), y = d.aktuell.y(); // TA_UPDATECP
     LogFont lf = d.schrift.lf;
@@ -616,7 +688,8 @@ void Spieler::Text(double x, double y, QByteArrayView bytes, const std::vector<q
     lf.Hoehe = int32_t(std::clamp<double>(std::lround(lf.Hoehe * std::abs(m.y())), -std::min(weite, 20000.0),
                                           std::min(weite, 20000.0)));
     if (d.schrift.lf.Hoehe != 0 && lf.Hoehe == 0) lf.Hoehe = -1;
-    lf.Breite = int32_t(std::clamp<double>(std::lround(std::abs(lf.Breite * m.x())), 0, std::min(weite, 20000.0)));
+    lf.Breite =
+        int32_t(std::clamp<double>(std::lround(std::abs(lf.Breite * m.x())), 0, std::min(weite, 20000.0)));
     if ((m.x() < 0) != (m.y() < 0)) lf.Escapement = -lf.Escapement;
     const QString text = Zeichen(bytes, lf.Zeichensatz);
     if (text.isEmpty()) return;
@@ -676,7 +749,8 @@ void Spieler::Text(double x, double y, QByteArrayView bytes, const std::vector<q
     if (m_f.Zustand().ForeColor != d.textfarbe) m_f.ForeColor(d.textfarbe);
     if (m_f.Zustand().DrawMode != 13) m_f.DrawMode(13);
     m_f.SetBkMode(d.hintergrundmodus);
-    if (d.hintergrundmodus == Gdi::OPAQUE && m_f.Zustand().BackColor != d.hintergrund) m_f.BackColor(d.hintergrund);
+    if (d.hintergrundmodus == Gdi::OPAQUE && m_f.Zustand().BackColor != d.hintergrund)
+        m_f.BackColor(d.hintergrund);
     const int abstand = int(std::lround(extra));
     if (m_f.GetTextCharacterExtra() != abstand) m_f.SetTextCharacterExtra(abstand);
     ++m_bilanz.figuren;
@@ -695,8 +769,8 @@ void Spieler::Text(double x, double y, QByteArrayView bytes, const std::vector<q
     }
 }
 
-void Spieler::Bitmap(const WmfSatz& s, quint32 rop, qsizetype dibAb, double qx, double qy, double qb, double qh,
-                     double x, double y, double b, double h) {
+void Spieler::Bitmap(const WmfSatz& s, quint32 rop, qsizetype dibAb, double qx, double qy, double qb,
+                     double qh, double x, double y, double b, double h) {
     const QRect kasten = Feld(x, y, x + b, y + h);
     if (rop == DSTCOPY || kasten.isEmpty()) return;
     if (rop == BLACKNESS || rop == WHITENESS) {
@@ -707,8 +781,9 @@ void Spieler::Bitmap(const WmfSatz& s, quint32 rop, qsizetype dibAb, double qx, 
         if (rop == PATCOPY) {
             const Stift alt = m_dc.stift;
             m_dc.stift.stil = 5;
-            Figur(kasten, 4,
-                  [&] { m_f.Rectangle(kasten.left(), kasten.top(), kasten.right() + 2, kasten.bottom() + 2); });
+            Figur(kasten, 4, [&] {
+                m_f.Rectangle(kasten.left(), kasten.top(), kasten.right() + 2, kasten.bottom() + 2);
+            });
             m_dc.stift = alt;
         }
         return;
@@ -776,24 +851,48 @@ void Spieler::Satz(const WmfSatz& s) {
         m_clipNeu = true;
         break;
     }
-    case SETBKMODE: d.hintergrundmodus = s.U(0) == 1 ? Gdi::TRANSPARENT : Gdi::OPAQUE; break;
-    case SETMAPMODE: d.abbildung = s.U(0) >= 1 && s.U(0) <= 8 ? s.U(0) : d.abbildung; break;
-    case SETROP2: d.rop2 = s.U(0); break;
-    case SETPOLYFILLMODE: d.fuellmodus = s.U(0) == 2 ? Gdi::WINDING : Gdi::ALTERNATE; break;
-    case SETTEXTCHAREXTRA: d.zeichenabstand = par(0); break;
-    case SETTEXTALIGN: d.ausrichtung = s.U(0); break;
-    case SETBKCOLOR: d.hintergrund = Farbe(s, 0); break;
-    case SETTEXTCOLOR: d.textfarbe = Farbe(s, 0); break;
-    case SETWINDOWORG: d.fensterUrsprung = QPointF(par(1), par(0)); break;
+    case SETBKMODE:
+        d.hintergrundmodus = s.U(0) == 1 ? Gdi::TRANSPARENT : Gdi::OPAQUE;
+        break;
+    case SETMAPMODE:
+        d.abbildung = s.U(0) >= 1 && s.U(0) <= 8 ? s.U(0) : d.abbildung;
+        break;
+    case SETROP2:
+        d.rop2 = s.U(0);
+        break;
+    case SETPOLYFILLMODE:
+        d.fuellmodus = s.U(0) == 2 ? Gdi::WINDING : Gdi::ALTERNATE;
+        break;
+    case SETTEXTCHAREXTRA:
+        d.zeichenabstand = par(0);
+        break;
+    case SETTEXTALIGN:
+        d.ausrichtung = s.U(0);
+        break;
+    case SETBKCOLOR:
+        d.hintergrund = Farbe(s, 0);
+        break;
+    case SETTEXTCOLOR:
+        d.textfarbe = Farbe(s, 0);
+        break;
+    case SETWINDOWORG:
+        d.fensterUrsprung = QPointF(par(1), par(0));
+        break;
     case SETWINDOWEXT:
         if (s.S(0) != 0 && s.S(1) != 0) d.fenster = QPointF(par(1), par(0));
         break;
-    case SETVIEWPORTORG: d.sichtUrsprung = QPointF(par(1), par(0)); break;
+    case SETVIEWPORTORG:
+        d.sichtUrsprung = QPointF(par(1), par(0));
+        break;
     case SETVIEWPORTEXT:
         if (s.S(0) != 0 && s.S(1) != 0) d.sicht = QPointF(par(1), par(0));
         break;
-    case OFFSETWINDOWORG: d.fensterUrsprung += QPointF(par(1), par(0)); break;
-    case OFFSETVIEWPORTORG: d.sichtUrsprung += QPointF(par(1), par(0)); break;
+    case OFFSETWINDOWORG:
+        d.fensterUrsprung += QPointF(par(1), par(0));
+        break;
+    case OFFSETVIEWPORTORG:
+        d.sichtUrsprung += QPointF(par(1), par(0));
+        break;
     case SCALEWINDOWEXT:
     case SCALEVIEWPORTEXT: {
         // y denominator, y numerator, x denominator, x numerator
@@ -805,7 +904,9 @@ void Spieler::Satz(const WmfSatz& s) {
             e = neu;
         break;
     }
-    case MOVETO: d.aktuell = QPointF(par(1), par(0)); break;
+    case MOVETO:
+        d.aktuell = QPointF(par(1), par(0));
+        break;
     case LINETO: {
         const QPointF neu(par(1), par(0));
         Vieleck({Ganz(Punkt(d.aktuell.x(), d.aktuell.y())), Ganz(Punkt(neu.x(), neu.y()))}, false);
@@ -857,7 +958,8 @@ void Spieler::Satz(const WmfSatz& s) {
     case ROUNDRECT: {
         if (s.worte < 6) break;
         const QRect k = Kasten(par(5), par(4), par(3), par(2));
-        const double eb = std::min<double>(BreiteX(par(1)), k.width()), eh = std::min<double>(BreiteY(par(0)), k.height());
+        const double eb = std::min<double>(BreiteX(par(1)), k.width()),
+                     eh = std::min<double>(BreiteY(par(0)), k.height());
         std::vector<QPoint> punkte;
         const double ecken[4][2] = {{k.right() + 1 - eb / 2, k.top() + eh / 2},
                                     {k.left() + eb / 2, k.top() + eh / 2},
@@ -867,7 +969,8 @@ void Spieler::Satz(const WmfSatz& s) {
         for (int e = 0; e < 4; ++e)
             for (int i = 0; i <= n; ++i) {
                 const double w = (e + double(i) / n) * M_PI / 2;
-                punkte.push_back(Ganz(QPointF(ecken[e][0] + eb / 2 * std::cos(w), ecken[e][1] - eh / 2 * std::sin(w))));
+                punkte.push_back(
+                    Ganz(QPointF(ecken[e][0] + eb / 2 * std::cos(w), ecken[e][1] - eh / 2 * std::sin(w))));
             }
         Vieleck(punkte, true);
         break;
@@ -879,7 +982,8 @@ void Spieler::Satz(const WmfSatz& s) {
         // y end, x end, y start, x start, bottom, right, top, left
         const QRect k = Feld(par(7), par(6), par(5), par(4));
         std::vector<QPoint> punkte = Bogen(k, par(3), par(2), par(1), par(0));
-        if (s.funktion == PIE) punkte.push_back(Ganz(QPointF(k.x() + k.width() / 2.0, k.y() + k.height() / 2.0)));
+        if (s.funktion == PIE)
+            punkte.push_back(Ganz(QPointF(k.x() + k.width() / 2.0, k.y() + k.height() / 2.0)));
         Vieleck(punkte, s.funktion != ARC);
         break;
     }
@@ -975,8 +1079,8 @@ void Spieler::Satz(const WmfSatz& s) {
         Objekt o;
         o.art = Art::Pinsel;
         o.pinsel = {0, 0x808080, 0};
-        const QImage muster = s.funktion == DIBCREATEPATTERNBRUSH ? Dib(s.Bytes(2, 2 * (s.worte - 2)), 65536)
-                                                                  : QImage();
+        const QImage muster =
+            s.funktion == DIBCREATEPATTERNBRUSH ? Dib(s.Bytes(2, 2 * (s.worte - 2)), 65536) : QImage();
         if (!muster.isNull()) {
             quint64 r = 0, g = 0, b = 0;
             const QImage klein = muster.scaled(8, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -1134,7 +1238,8 @@ WmfBilanz Spieler::Spielen() {
     if (m_f.Zustand().Clip) basis &= m_f.Zustand().Clipbereich.translated(m_ursprung);
     m_basis = basis;
     m_sichtbar = basis.boundingRect();
-    m_flaechenbudget = m_budget.flaechen * double(m_sichtbar.width()) * m_sichtbar.height() + double(m_budget.grundflaeche);
+    m_flaechenbudget =
+        m_budget.flaechen * double(m_sichtbar.width()) * m_sichtbar.height() + double(m_budget.grundflaeche);
     if (m_sichtbar.isEmpty()) {
         m_f.RestoreDC();
         return m_bilanz;

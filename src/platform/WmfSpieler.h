@@ -18,24 +18,24 @@ class WmfZeichnung;
 class Zeichenflaeche;
 
 struct WmfBudget {
-    qint64 punkte = 2'000'000;       // points handed to the surface
-    qint64 glyphen = 60'000;         // characters written
+    qint64 punkte = 2'000'000;        // points handed to the surface
+    qint64 glyphen = 60'000;          // characters written
     qint64 bitmappunkte = 40'000'000; // pixels of bitmaps decoded
-    double flaechen = 48;            // area covered, in multiples of the visible area of the target
-    qint64 grundflaeche = 4'000'000; // ... plus this many pixels
+    double flaechen = 48;             // area covered, in multiples of the visible area of the target
+    qint64 grundflaeche = 4'000'000;  // ... plus this many pixels
 };
 
 // What a play did (tests, benchmarks, fuzzing).
 struct WmfBilanz {
-    qint64 saetze = 0;       // records played
-    qint64 unbekannt = 0;    // records skipped as unknown or too short
-    qint64 figuren = 0;      // figures handed to the surface
-    qint64 verdeckt = 0;     // figures outside the visible clip, not handed over
+    qint64 saetze = 0;    // records played
+    qint64 unbekannt = 0; // records skipped as unknown or too short
+    qint64 figuren = 0;   // figures handed to the surface
+    qint64 verdeckt = 0;  // figures outside the visible clip, not handed over
     qint64 punkte = 0;
     qint64 glyphen = 0;
     qint64 bitmappunkte = 0;
-    double flaeche = 0;      // pixels covered, as counted against the budget
-    bool gekuerzt = false;   // a budget ran out: something was left out
+    double flaeche = 0;    // pixels covered, as counted against the budget
+    bool gekuerzt = false; // a budget ran out: something was left out
 };
 
 // Plays `zeichnung` into the rectangle `ziel` (logical pixels of the surface, at its window

@@ -18,10 +18,29 @@ constexpr quint32 Platzierbar = 0x9AC6CDD7u;
 // Records that draw: the first of them ends the prologue whose window and viewport give the box.
 bool Zeichnet(quint16 f) {
     switch (f) {
-    case 0x0213: case 0x0325: case 0x0324: case 0x0538: case 0x041B: case 0x0418: case 0x061C:
-    case 0x0817: case 0x081A: case 0x0830: case 0x0521: case 0x0A32: case 0x041F: case 0x061D:
-    case 0x0940: case 0x0B41: case 0x0F43: case 0x0922: case 0x0B23: case 0x0D33: case 0x0228:
-    case 0x012B: case 0x0429:
+    case 0x0213:
+    case 0x0325:
+    case 0x0324:
+    case 0x0538:
+    case 0x041B:
+    case 0x0418:
+    case 0x061C:
+    case 0x0817:
+    case 0x081A:
+    case 0x0830:
+    case 0x0521:
+    case 0x0A32:
+    case 0x041F:
+    case 0x061D:
+    case 0x0940:
+    case 0x0B41:
+    case 0x0F43:
+    case 0x0922:
+    case 0x0B23:
+    case 0x0D33:
+    case 0x0228:
+    case 0x012B:
+    case 0x0429:
         return true;
     default:
         return false;
@@ -78,23 +97,29 @@ std::optional<WmfZeichnung> WmfZeichnung::Lesen(const QByteArray& datei) {
     while (z.Naechster(pos, s)) {
         if (!gezeichnet) {
             switch (s.funktion) {
-            case 0x020B: fensterUrsprung = QPointF(s.S(1), s.S(0)); break;
+            case 0x020B:
+                fensterUrsprung = QPointF(s.S(1), s.S(0));
+                break;
             case 0x020C:
                 // A window of one unit before the real one sets no box.
                 if (std::abs(s.S(0)) > 1 || std::abs(s.S(1)) > 1) fenster = QSizeF(s.S(1), s.S(0));
                 break;
-            case 0x020D: sichtUrsprung = QPointF(s.S(1), s.S(0)); break;
+            case 0x020D:
+                sichtUrsprung = QPointF(s.S(1), s.S(0));
+                break;
             case 0x020E:
                 if (std::abs(s.S(0)) > 1 || std::abs(s.S(1)) > 1) sicht = QSizeF(s.S(1), s.S(0));
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         if (!Zeichnet(s.funktion)) continue;
         gezeichnet = true;
         if (!box.isEmpty()) continue;
         switch (s.funktion) {
-        case 0x0324: case 0x0325: // POLYGON, POLYLINE: a count, then the points
+        case 0x0324:
+        case 0x0325: // POLYGON, POLYLINE: a count, then the points
             for (qsizetype i = 0; i < s.U(0) && 2 + 2 * i < s.worte; ++i)
                 nehmen(s.S(1 + 2 * i), s.S(2 + 2 * i));
             break;
@@ -107,14 +132,22 @@ std::optional<WmfZeichnung> WmfZeichnung::Lesen(const QByteArray& datei) {
                 nehmen(s.S(1 + n + 2 * i), s.S(2 + n + 2 * i));
             break;
         }
-        case 0x041B: case 0x0418: case 0x061C: case 0x0817: case 0x081A: case 0x0830:
+        case 0x041B:
+        case 0x0418:
+        case 0x061C:
+        case 0x0817:
+        case 0x081A:
+        case 0x0830:
             // The box is in the last four parameters: bottom, right, top, left.
-            if (s.worte >= 4) nehmen(s.S(s.worte - 1), s.S(s.worte - 2)), nehmen(s.S(s.worte - 3), s.S(s.worte - 4));
+            if (s.worte >= 4)
+                nehmen(s.S(s.worte - 1), s.S(s.worte - 2)), nehmen(s.S(s.worte - 3), s.S(s.worte - 4));
             break;
-        case 0x0213: case 0x041F: // LINETO, SETPIXEL: y, x last
+        case 0x0213:
+        case 0x041F: // LINETO, SETPIXEL: y, x last
             nehmen(s.S(s.worte - 1), s.S(s.worte - 2));
             break;
-        default: break;
+        default:
+            break;
         }
     }
 
@@ -123,7 +156,8 @@ std::optional<WmfZeichnung> WmfZeichnung::Lesen(const QByteArray& datei) {
         z.m_sichtfeld = QRectF(u, *sicht).normalized();
     }
     if (box.isEmpty() && fenster) box = QRectF(fensterUrsprung.value_or(QPointF()), *fenster).normalized();
-    if (box.isEmpty() && links <= rechts && oben <= unten) box = QRectF(links, oben, rechts - links, unten - oben);
+    if (box.isEmpty() && links <= rechts && oben <= unten)
+        box = QRectF(links, oben, rechts - links, unten - oben);
     if (box.isEmpty()) return std::nullopt;
     z.m_rahmen = box;
     QSizeF natur;
@@ -135,6 +169,7 @@ std::optional<WmfZeichnung> WmfZeichnung::Lesen(const QByteArray& datei) {
         natur = box.size() * (72.0 / 1440);
     z.m_naturGenau = natur;
     // Whole pixels, a part of one counting as one.
-    z.m_natur = QSize(std::max(1, int(std::ceil(natur.width() - 1e-6))), std::max(1, int(std::ceil(natur.height() - 1e-6))));
+    z.m_natur = QSize(std::max(1, int(std::ceil(natur.width() - 1e-6))),
+                      std::max(1, int(std::ceil(natur.height() - 1e-6))));
     return z;
 }

@@ -15,15 +15,16 @@
 void Fuzz::Eingabe(const uint8_t* daten, size_t groesse) {
     // The promise about cost is the play's budgets, counted by what is drawn, not the clock.
     Fuzz::Rechenzeitgrenze = 0;
-    const QByteArray datei = QByteArray::fromRawData(reinterpret_cast<const char*>(daten), qsizetype(groesse));
+    const QByteArray datei =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(daten), qsizetype(groesse));
     const auto zeichnung = WmfZeichnung::Lesen(datei);
     if (!zeichnung) return;
     FUZZ_PRUEFEN(!zeichnung->Rahmen().isEmpty(), QStringLiteral("Zeichnung ohne Rahmen"));
     FUZZ_PRUEFEN(zeichnung->Natur().width() > 0 && zeichnung->Natur().height() > 0,
                  QStringLiteral("Zeichnung ohne Größe"));
     // The last byte chooses the target: a frame on the page, drawn small or large, or partly off it.
-    static const QRectF ziele[] = {QRectF(0, 0, 64, 64), QRectF(10, 10, 302, 200), QRectF(-300, -100, 900, 600),
-                                   QRectF(0, 0, 600, 400)};
+    static const QRectF ziele[] = {QRectF(0, 0, 64, 64), QRectF(10, 10, 302, 200),
+                                   QRectF(-300, -100, 900, 600), QRectF(0, 0, 600, 400)};
     const QRectF ziel = ziele[groesse > 0 ? daten[groesse - 1] % 4 : 0];
     const WmfBudget budget = WmfAktuellesBudget();
 

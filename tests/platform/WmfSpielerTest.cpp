@@ -28,14 +28,15 @@ struct Gespielt {
     QStringList Zeichnungen() const {
         QStringList zeilen;
         for (const Flaechenaufruf& a : flaeche.Aufrufe())
-            if (QStringList{"Rectangle", "Ellipse", "Polygon", "Polyline", "TextOut", "BildZeichnen"}.contains(a.Name))
+            if (QStringList{"Rectangle", "Ellipse", "Polygon", "Polyline", "TextOut", "BildZeichnen"}
+                    .contains(a.Name))
                 zeilen << a.Zeile();
         return zeilen;
     }
 };
 
-std::unique_ptr<Gespielt> Spielen(const std::function<void(Schreiber&)>& zeichnen, QRectF ziel = {0, 0, 1000, 1000},
-                                  const WmfBudget& budget = {}) {
+std::unique_ptr<Gespielt> Spielen(const std::function<void(Schreiber&)>& zeichnen,
+                                  QRectF ziel = {0, 0, 1000, 1000}, const WmfBudget& budget = {}) {
     Schreiber w;
     zeichnen(w);
     const auto z = WmfZeichnung::Lesen(w.Datei(1000, 1000));
@@ -71,9 +72,15 @@ TEST(WmfSpieler, JedeFigurWirdAlsIhrAufrufGezeichnet) {
     const std::vector<Fall> faelle = {
         {"RECTANGLE", [](Schreiber& w) { w.Rechteck(100, 200, 300, 400); }, {"Rectangle 100 200 300 400"}},
         {"ELLIPSE", [](Schreiber& w) { w.Ellipse(300, 400, 100, 200); }, {"Ellipse 100 200 300 400"}},
-        {"POLYGON", [](Schreiber& w) { w.Vieleck({{10, 10}, {90, 10}, {50, 80}}); },
+        {"POLYGON",
+         [](Schreiber& w) {
+             w.Vieleck({{10, 10}, {90, 10}, {50, 80}});
+         },
          {"Polygon 10 10 90 10 50 80"}},
-        {"POLYLINE", [](Schreiber& w) { w.Vieleck({{10, 10}, {90, 10}, {50, 80}}, 0x0325); },
+        {"POLYLINE",
+         [](Schreiber& w) {
+             w.Vieleck({{10, 10}, {90, 10}, {50, 80}}, 0x0325);
+         },
          {"Polyline 10 10 90 10 50 80"}},
         {"MOVETO LINETO",
          [](Schreiber& w) {
@@ -89,10 +96,18 @@ TEST(WmfSpieler, JedeFigurWirdAlsIhrAufrufGezeichnet) {
          },
          {"Polygon 0 0 100 0 100 100 0 100 0 0 20 20 80 20 50 80 20 20 20 20 0 0",
           "Polyline 0 0 100 0 100 100 0 100 0 0", "Polyline 20 20 80 20 50 80 20 20"}},
-        {"SETPIXEL", [](Schreiber& w) { w.Satz(0x041F, {0x00ff, 0, 7, 5}); }, {"Rectangle 5 7 7 9"}},
-        {"PATBLT", [](Schreiber& w) { w.Satz(0x061D, {0x0021, 0x00F0, 30, 40, 20, 10}); },
+        {"SETPIXEL",
+         [](Schreiber& w) {
+             w.Satz(0x041F, {0x00ff, 0, 7, 5});
+         },
+         {"Rectangle 5 7 7 9"}},
+        {"PATBLT",
+         [](Schreiber& w) {
+             w.Satz(0x061D, {0x0021, 0x00F0, 30, 40, 20, 10});
+         },
          {"Rectangle 10 20 51 51"}},
-        {"STRETCHDIB", [](Schreiber& w) { w.Satz(0x0F43, Stretchdib(0x00CC0020, 100, 50, 200, 100)); },
+        {"STRETCHDIB",
+         [](Schreiber& w) { w.Satz(0x0F43, Stretchdib(0x00CC0020, 100, 50, 200, 100)); },
          {"BildZeichnen 100 50 200 100"}},
         {"DIBSTRETCHBLT",
          [](Schreiber& w) {
@@ -110,7 +125,11 @@ TEST(WmfSpieler, JedeFigurWirdAlsIhrAufrufGezeichnet) {
              w.Rechteck(1, 2, 3, 4);
          },
          {"Rectangle 1 2 3 4"}},
-        {"record too short", [](Schreiber& w) { w.Satz(0x041B, {5, 6}); }, {}},
+        {"record too short",
+         [](Schreiber& w) {
+             w.Satz(0x041B, {5, 6});
+         },
+         {}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -167,17 +186,17 @@ TEST(WmfSpieler, KurvenLiegenAufIhrerEllipse) {
 TEST(WmfSpieler, StifteUndPinselWerdenZumZustand) {
     const auto g = Spielen(
         [](Schreiber& w) {
-            w.Satz(0x0102, {1});          // SETBKMODE transparent
-            w.Stift(2, 0, 0, 0, 255);     // dotted blue pen -> 0
-            w.Pinsel(0, 255, 0, 0);       // solid red brush -> 1
+            w.Satz(0x0102, {1});      // SETBKMODE transparent
+            w.Stift(2, 0, 0, 0, 255); // dotted blue pen -> 0
+            w.Pinsel(0, 255, 0, 0);   // solid red brush -> 1
             w.Waehlen(0), w.Waehlen(1);
             w.Rechteck(0, 0, 10, 10);
-            w.Stift(0, 40, 0, 128, 0);    // green pen of 40 units -> 2
-            w.Pinsel(2, 0, 0, 0, 3);      // rising hatch -> 3
+            w.Stift(0, 40, 0, 128, 0); // green pen of 40 units -> 2
+            w.Pinsel(2, 0, 0, 0, 3);   // rising hatch -> 3
             w.Waehlen(2), w.Waehlen(3);
             w.Rechteck(0, 0, 10, 10);
-            w.Stift(5, 0, 0, 0, 0);       // no pen -> 4
-            w.Pinsel(1, 0, 0, 0);         // hollow -> 5
+            w.Stift(5, 0, 0, 0, 0); // no pen -> 4
+            w.Pinsel(1, 0, 0, 0);   // hollow -> 5
             w.Waehlen(4), w.Waehlen(5);
             w.Rechteck(0, 0, 10, 10);
         },
@@ -212,7 +231,8 @@ TEST(WmfSpieler, StifteUndPinselWerdenZumZustand) {
 // Window and viewport: origins, extents, their offsets and scales all place the figures.
 TEST(WmfSpieler, FensterUndSichtfeldBildenAb) {
     const std::vector<Fall> faelle = {
-        {"SETWINDOWORG/EXT", [](Schreiber& w) { w.Fenster(1000, 1000, 2000, 2000), w.Rechteck(1000, 1200, 1200, 1400); },
+        {"SETWINDOWORG/EXT",
+         [](Schreiber& w) { w.Fenster(1000, 1000, 2000, 2000), w.Rechteck(1000, 1200, 1200, 1400); },
          {"Rectangle 0 100 100 200"}},
         {"OFFSETWINDOWORG",
          [](Schreiber& w) {
@@ -287,9 +307,9 @@ TEST(WmfSpieler, ClipAusRechteckenUndRegionen) {
     // rectangle's last row and column out), then selected as clip.
     const auto region = Spielen([](Schreiber& w) {
         // CREATEREGION: header, 2 bands of one rectangle each -> object 0
-        w.Satz(0x06FF, {0, 6, 0, 0, 0, 2, 2, 0, 0, 100, 100,   //
-                        2, 0, 10, 0, 100, 2,                   // band 0..10: 0..100
-                        2, 50, 60, 20, 30, 2});                // band 50..60: 20..30
+        w.Satz(0x06FF, {0, 6,  0,  0,  0,   2, 2, 0, 0, 100, 100, //
+                        2, 0,  10, 0,  100, 2,                    // band 0..10: 0..100
+                        2, 50, 60, 20, 30,  2});                  // band 50..60: 20..30
         w.objekte = 1;
         w.Pinsel(0, 0, 0, 255); // -> 1
         w.Satz(0x0228, {0, 1}); // FILLREGION region, brush
@@ -342,8 +362,14 @@ TEST(WmfSpieler, TextAnSeinenGlyphenpositionen) {
         {"bottom", 8, {}, {"TextOut 100 150 \"Abc\""}},
         {"centre", 6, {}, {"TextOut 70 200 \"Abc\""}},
         {"right", 2, {}, {"TextOut 40 200 \"Abc\""}},
-        {"advances", 0, {30, 50, 70}, {"TextOut 100 200 \"A\"", "TextOut 130 200 \"b\"", "TextOut 180 200 \"c\""}},
-        {"advances right", 2, {30, 50, 70}, {"TextOut -50 200 \"A\"", "TextOut -20 200 \"b\"", "TextOut 30 200 \"c\""}},
+        {"advances",
+         0,
+         {30, 50, 70},
+         {"TextOut 100 200 \"A\"", "TextOut 130 200 \"b\"", "TextOut 180 200 \"c\""}},
+        {"advances right",
+         2,
+         {30, 50, 70},
+         {"TextOut -50 200 \"A\"", "TextOut -20 200 \"b\"", "TextOut 30 200 \"c\""}},
     };
     for (const Textfall& f : faelle) {
         SCOPED_TRACE(f.name);

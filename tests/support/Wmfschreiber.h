@@ -63,7 +63,7 @@ struct Schreiber {
 
     // Records the tests use often.
     void Fenster(int x, int y, int breite, int hoehe) {
-        Satz(0x020B, {y, x});           // SETWINDOWORG
+        Satz(0x020B, {y, x});          // SETWINDOWORG
         Satz(0x020C, {hoehe, breite}); // SETWINDOWEXT
     }
     void Stift(int stil, int breite, int r, int g, int b) {
@@ -85,8 +85,15 @@ struct Schreiber {
     // strike-out/charset, precisions, quality/pitch, face name of 32 bytes.
     void Schrift(int hoehe, const QByteArray& name = "Arial", int escapement = 0, int gewicht = 400,
                  bool kursiv = false, bool unterstrichen = false, int zeichensatz = 0) {
-        std::vector<int> p = {hoehe, 0, escapement, escapement, gewicht,
-                              (kursiv ? 1 : 0) | (unterstrichen ? 1 : 0) << 8, zeichensatz << 8, 0, 0};
+        std::vector<int> p = {hoehe,
+                              0,
+                              escapement,
+                              escapement,
+                              gewicht,
+                              (kursiv ? 1 : 0) | (unterstrichen ? 1 : 0) << 8,
+                              zeichensatz << 8,
+                              0,
+                              0};
         const std::vector<int> n = Textworte(name.leftJustified(32, '\0').left(32));
         p.insert(p.end(), n.begin(), n.end());
         Satz(0x02FB, p);

@@ -1,6 +1,7 @@
 #pragma once
 // Reading picture files for the imaging control. BMP, JPEG and PNG (and whatever else Qt reads)
-// go through QImageReader; PCX and WMF through ImageMagick, whose quirks stay in this file.
+// go through QImageReader, PCX through ImageMagick in a child process; a WMF drawing is kept as its
+// records and played by the program's own player (WmfSpieler) wherever it is drawn.
 // Every picture comes out as opaque RGB32; errors come back as a German text for the user.
 
 #include <QByteArray>
@@ -8,17 +9,18 @@
 #include <QString>
 #include <memory>
 
+class WmfZeichnung;
+
 struct Rohbild {
     QString pfad;           // the path as found on disk
     QSize groesse;          // natural size in pixels (a WMF at 72 dpi)
     QImage bild;            // RGB32 at `groesse`, or smaller by a whole divisor where that would take
-                            // more than 32 MB (a WMF: as rasterised at load); null for a picture
-                            // decoded at the size it is drawn (see Rasterbild)
+                            // more than 32 MB; null for a picture decoded or played at the size it
+                            // is drawn (see Rasterbild)
     QByteArray dateidaten;  // a JPEG's file content, decoded at the scale a drawing needs
-    QByteArray vektordaten; // a WMF's file content, to be rasterised at the size it is drawn
-    QByteArray bilddichte;  // a WMF: the density `bild` was rasterised at, as the rasteriser took it
+    std::shared_ptr<const WmfZeichnung> zeichnung; // a WMF, played at the size it is drawn
     quint64 nummer = 0;     // unique per decoding; part of the cache keys
-    bool IstVektor() const { return !vektordaten.isEmpty(); }
+    bool IstVektor() const { return zeichnung != nullptr; }
     bool IstAufAbruf() const { return !dateidaten.isEmpty(); }
 };
 
@@ -33,7 +35,8 @@ Bildlesung BildLesen(const QString& pfad);
 
 // The pixels of a picture, at least `mindestens` large on both sides where the picture is that
 // large: a JPEG is decoded at the smallest of 1, 1/2, 1/4 and 1/8 of its size that still covers
-// it (an empty size asks for the full picture); other pictures come as read. Decoded scales are
+// it (an empty size asks for the full picture); a drawing is played at its natural size or as large
+// as asked, within what a picture may hold; other pictures come as read. Decoded scales are
 // kept, least recently used first out, within the program's picture memory. Null on a decoding
 // error, with `fehler` set.
 QImage Rasterbild(const Rohbild& bild, QSize mindestens = {}, QString* fehler = nullptr);
@@ -53,9 +56,11 @@ void BildVergessen(const QString& pfad);
 // (rounded up, as the JPEG decoder rounds).
 int Dekodierteiler(QSize natur, QSize mindestens);
 
-// A vector picture at `massstab` times its natural size, at most as large as ImageMagick's limits
-// and ours allow; a null picture and `fehler` set when it fails.
+// A drawing played onto a raster of `massstab` times its natural size, at most as large as a
+// picture may be; a null picture and `fehler` set when it fails.
 QImage VektorbildRastern(const Rohbild& bild, double massstab, QString* fehler = nullptr);
+// The same at exactly `groesse` pixels.
+QImage VektorbildRastern(const Rohbild& bild, QSize groesse, QString* fehler = nullptr);
 
 // True when a BMP file holds all the pixel rows its header promises; false also for a header whose
 // size or bit depth no BMP has.
@@ -71,13 +76,6 @@ void BildspeicherLeeren();
 long BildDekodierZaehler();
 // How many times a JPEG was decoded at a scale (Rasterbild) since start.
 long Rasterdekodierungen();
-// How many times a vector picture (WMF) was handed to the rasteriser since start.
+// How many times a drawing (WMF) was rasterised since start, and the pixels of those rasters.
 long Vektorrasterungen();
-// The pixels of all rasters of vector pictures made since start.
 long long Vektorbildpunkte();
-// The processor time, in microseconds, ImageMagick may spend on any piece of work on a drawing
-// before it is stopped (tests; 0 restores the program's own guard of seconds).
-void WmfRechenzeitSetzen(long mikrosekunden);
-// Tests: the child spends `millisekunden` of processor time before each piece of work on a drawing
-// (a machine busy with other work), or no child can be made at all.
-void WmfBelastungSetzen(long millisekunden, bool ohneKindprozess = false);

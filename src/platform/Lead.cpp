@@ -131,6 +131,10 @@ void Lead::Grayscale() {
     Hinzufuegen({Art::Graustufen});
 }
 
+const WmfZeichnung* Lead::Zeichnung() const {
+    return m_quelle && m_schritte.empty() ? m_quelle->zeichnung.get() : nullptr;
+}
+
 QString Lead::Datei() const {
     return m_quelle ? m_quelle->pfad : QString();
 }
@@ -283,11 +287,8 @@ QImage Lead::Berechnen(double massstab, QString* fehler) const {
         // it uncorrected at this size serves the corrections too, and the other way round.
         if (const QImage* roh = m_schritte.empty() ? nullptr : Ergebnisse().object(grund)) bild = *roh;
         if (bild.isNull()) {
-            bild = VektorbildRastern(q, massstab, fehler);
-            // The rasteriser works at one dot per inch at least: a large drawing drawn small comes
-            // out larger than asked for, and is brought down before any correction.
-            if (double(bild.width()) * bild.height() > 4.0 * arbeitsgroesse.width() * arbeitsgroesse.height())
-                bild = bild.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            // Played at the working size itself: the effects get the target's own pixels.
+            bild = VektorbildRastern(q, arbeitsgroesse, fehler);
             bild = Bildkorrektur::Undurchsichtig(bild);
             if (!bild.isNull() && !m_schritte.empty())
                 Ergebnisse().insert(grund, new QImage(bild), std::max<qint64>(1, bild.sizeInBytes() / 1024));
@@ -323,8 +324,8 @@ std::map<QByteArray, std::shared_future<QImage>>& Unterwegs() {
 } // namespace
 
 Lead::Vorbereitung Lead::Vorbereiten(const QSize& zielpixel) const {
-    // A drawing is rasterised by a child process one at a time, and a picture without corrections
-    // at its own size is handed out as it is: neither is made ahead.
+    // A drawing is played on the program's thread, and a picture without corrections at its own
+    // size is handed out as it is: neither is made ahead.
     if (!m_quelle || m_quelle->IstVektor()) return {};
     const QSize arbeitsgroesse = Arbeitsgroesse(Massstab(zielpixel));
     const QSize wieGelesen = m_quelle->IstAufAbruf() ? m_quelle->groesse : m_quelle->bild.size();

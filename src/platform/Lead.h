@@ -24,6 +24,7 @@
 
 class QPainter;
 struct Rohbild;
+class WmfZeichnung;
 
 class Lead {
 public:
@@ -60,6 +61,9 @@ public:
     void Grayscale();
 
     bool HatBild() const { return m_quelle != nullptr; }
+    // The drawing (WMF) the control holds, when no correction or effect asks for its pixels:
+    // it is then played onto the target itself. Null otherwise.
+    const WmfZeichnung* Zeichnung() const;
     QString Datei() const; // the file of the current picture, as found on disk
     // Size of the current picture with all corrections (rotation and shear grow it); 0 without.
     int BitmapWidth() const;
@@ -97,8 +101,9 @@ public:
 
     // Making pictures ahead, on other threads, while the pages before them are drawn: what Bild()
     // would make for `zielpixel` (the same pixels), as work that touches no shared memory, and the
-    // key it is kept under. No key where nothing is kept: no picture, a drawing (its rasteriser
-    // runs one at a time), one handed out as it is; no work where it is kept or on its way.
+    // key it is kept under. No key where nothing is kept: no picture, a drawing (played on the
+    // program's thread, where its fonts are), one handed out as it is; no work where it is kept
+    // or on its way.
     struct Vorbereitung {
         QByteArray schluessel;
         std::function<QImage()> rechnen;

@@ -272,7 +272,7 @@ bool Malerflaeche::Aufschiebbar(const Figur& f) const {
 bool Malerflaeche::GleicheDeckung(const Figur& a, const Figur& b) {
     return a.Art == b.Art && a.Punkte == b.Punkte && a.Zustand.Fensterursprung == b.Zustand.Fensterursprung &&
            a.Zustand.DrawWidth == b.Zustand.DrawWidth && a.Zustand.DrawStyle == b.Zustand.DrawStyle &&
-           a.Zustand.FillStyle == b.Zustand.FillStyle;
+           a.Zustand.FillStyle == b.Zustand.FillStyle && a.Zustand.Fuellmodus == b.Zustand.Fuellmodus;
 }
 
 void Malerflaeche::Vormerken(Figur figur) {
@@ -419,7 +419,7 @@ void Malerflaeche::FigurZeichnen(QPainter& ziel, const Figur& figur, const QRegi
             maler->setPen(stift);
             if (polygon) {
                 maler->setBrush(pinsel);
-                maler->drawPolygon(zug, Qt::OddEvenFill);
+                maler->drawPolygon(zug, z.Fuellmodus == Gdi::WINDING ? Qt::WindingFill : Qt::OddEvenFill);
             } else {
                 maler->drawPolyline(zug);
             }
@@ -427,7 +427,7 @@ void Malerflaeche::FigurZeichnen(QPainter& ziel, const Figur& figur, const QRegi
         }
         if (polygon && pinsel.style() != Qt::NoBrush) {
             maler->setBrush(pinsel);
-            maler->drawPolygon(zug, Qt::OddEvenFill);
+            maler->drawPolygon(zug, z.Fuellmodus == Gdi::WINDING ? Qt::WindingFill : Qt::OddEvenFill);
         }
     }
     const QPainterPath& umriss = Umriss(figur);

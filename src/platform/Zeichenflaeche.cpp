@@ -263,6 +263,16 @@ QSize Zeichenflaeche::GetTextExtentPoint32(const QString& text) {
     return QSize(AlsLong(breite), m.Zeilenhoehe * int(zeilen.size()));
 }
 
+TextMetric Zeichenflaeche::GetTextMetrics() {
+    Vermerk("GetTextMetrics", {});
+    const Schriftmass m = Messen(AktuelleSchrift(), QString());
+    TextMetric t;
+    t.Hoehe = m.Zeilenhoehe;
+    t.Oberlaenge = m.Oberlaenge;
+    t.Unterlaenge = m.Zeilenhoehe - m.Oberlaenge;
+    return t;
+}
+
 int Zeichenflaeche::SetTextCharacterExtra(int extra) {
     Vermerk("SetTextCharacterExtra", {double(extra)});
     const int alt = Z.Zeichenabstand;
@@ -301,6 +311,13 @@ bool Zeichenflaeche::Polygon(const std::vector<QPoint>& punkte) {
     if (punkte.size() < 2) return false;
     MaleLinienzug(punkte, true);
     return true;
+}
+
+int Zeichenflaeche::SetPolyFillMode(int modus) {
+    Vermerk("SetPolyFillMode", {double(modus)});
+    const int alt = Z.Fuellmodus;
+    if (modus == Gdi::ALTERNATE || modus == Gdi::WINDING) Z.Fuellmodus = modus;
+    return alt;
 }
 
 bool Zeichenflaeche::Polyline(const std::vector<QPoint>& punkte) {
@@ -393,6 +410,37 @@ int Zeichenflaeche::SelectClipRgn(int region) {
     m_gewaehlterUmriss = it->second.Umriss;
     ClipAbgleichen();
     return RegionArt(m_gewaehlterBereich);
+}
+
+int Zeichenflaeche::ExtCreateRegion(const QRegion& bereich) {
+    const QRect r = bereich.boundingRect();
+    Vermerk("ExtCreateRegion", {double(r.left()), double(r.top()), double(r.right() + 1),
+                                double(r.bottom() + 1), double(bereich.rectCount())});
+    const int handle = m_naechsterHandle++;
+    QPainterPath umriss;
+    for (const QRect& teil : bereich)
+        umriss.addRect(QRectF(teil));
+    m_regionen[handle] = {bereich, umriss.simplified()};
+    return handle;
+}
+
+int Zeichenflaeche::SaveDC() {
+    Vermerk("SaveDC", {});
+    m_gesichert.push_back({Z, m_gewaehlt, m_gewaehlterBereich, m_gewaehlterUmriss});
+    return int(m_gesichert.size());
+}
+
+bool Zeichenflaeche::RestoreDC() {
+    Vermerk("RestoreDC", {});
+    if (m_gesichert.empty()) return false;
+    Gesichert g = std::move(m_gesichert.back());
+    m_gesichert.pop_back();
+    Z = std::move(g.Zustand);
+    m_gewaehlt = g.Gewaehlt;
+    m_gewaehlterBereich = std::move(g.Bereich);
+    m_gewaehlterUmriss = std::move(g.Umriss);
+    ClipAbgleichen(); // the bound may have changed meanwhile
+    return true;
 }
 
 int Zeichenflaeche::OffsetClipRgn(int dx, int dy) {

@@ -77,6 +77,7 @@ struct Zeichenzustand {
     int Hintergrundmodus = Gdi::TRANSPARENT; // SetBkMode; FontTransparent is the same setting
     int Zeichenabstand = 0;                  // SetTextCharacterExtra, device pixels
     QPoint Fensterursprung;                  // SetWindowOrgEx, device pixels
+    int Fuellmodus = Gdi::ALTERNATE;         // SetPolyFillMode: how Polygon fills where it crosses itself
     bool Clip = false;                       // a clip region is selected
     QRegion Clipbereich;                     // device pixels; does not follow the window origin
 
@@ -178,12 +179,15 @@ public:
     bool DeleteObject(int handle); // false for an unknown handle or the selected font
     bool TextOut(int x, int y, const QString& text);
     QSize GetTextExtentPoint32(const QString& text);
+    // Ascent and line height of the font in force, device pixels (Oberlaenge, Hoehe).
+    TextMetric GetTextMetrics();
     int SetTextCharacterExtra(int extra); // returns the previous extra
     int GetTextCharacterExtra() const { return Z.Zeichenabstand; }
     int SetBkMode(int modus); // returns the previous mode
     bool Rectangle(int links, int oben, int rechts, int unten);
     bool Ellipse(int links, int oben, int rechts, int unten);
-    bool Polygon(const std::vector<QPoint>& punkte);  // closed and filled (alternate fill)
+    bool Polygon(const std::vector<QPoint>& punkte);  // closed and filled (by the fill mode)
+    int SetPolyFillMode(int modus);                   // ALTERNATE or WINDING; returns the previous mode
     bool Polyline(const std::vector<QPoint>& punkte); // open, never filled
     int CreateRectRgn(int links, int oben, int rechts, int unten);
     int CreatePolygonRgn(const std::vector<QPoint>& punkte, int fuellmodus = Gdi::ALTERNATE);
@@ -192,6 +196,13 @@ public:
     // kind of the result, REGIONFEHLER for an unknown handle or mode.
     int CombineRgn(int ziel, int quelle1, int quelle2, int modus);
     int SelectClipRgn(int region); // 0 removes the clip; returns the region kind, 0 on failure
+    // A region of the pixels of `bereich` (device pixels), as made of its rectangles.
+    int ExtCreateRegion(const QRegion& bereich);
+    // Keeps the whole state (pens, brushes, font, modes, origin, the drawer's clip) on a stack;
+    // RestoreDC takes the last one kept back, false when none is kept. A player of recorded
+    // drawing calls leaves the surface as it found it this way.
+    int SaveDC();
+    bool RestoreDC();
     int OffsetClipRgn(int dx, int dy);
     // Keeps everything drawn inside the rectangle (twips, logical coordinates at the current window
     // origin) until lifted, whatever clip a drawer selects meanwhile: a card of a sheet stays on its
@@ -276,4 +287,11 @@ private:
     int m_naechsterHandle = 1;
     std::map<int, LogFont> m_schriften;
     std::map<int, Region> m_regionen;
+    struct Gesichert {
+        Zeichenzustand Zustand;
+        bool Gewaehlt;
+        QRegion Bereich;
+        QPainterPath Umriss;
+    };
+    std::vector<Gesichert> m_gesichert;
 };

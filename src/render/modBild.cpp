@@ -4,6 +4,7 @@
 #include "model/modinit.h"
 #include "platform/Dateisystem.h"
 #include "platform/Lead.h"
+#include "platform/WmfSpieler.h"
 #include "platform/Zeichenflaeche.h"
 #include "render/Durchlaufgedaechtnis.h"
 #include "render/Zeichenfehler.h"
@@ -132,6 +133,12 @@ QSize Bildpunkte(const Zeichenflaeche& Ziel, double Breite, double Hoehe) {
 void LeadZeichnen(Zeichenflaeche& Ziel, const Lead& Steuerung, double Links, double Oben, double Breite,
                   double Hoehe) {
     if (!Steuerung.HatBild() || !(Breite > 0) || !(Hoehe > 0)) return;
+    // A drawing without effects is played onto the target: sharp at every size, vectors and text
+    // on paper and in a PDF file.
+    if (const WmfZeichnung* zeichnung = Steuerung.Zeichnung()) {
+        WmfZeichnen(Ziel, *zeichnung, Links, Oben, Breite, Hoehe);
+        return;
+    }
     const QSize pixel = Bildpunkte(Ziel, Breite, Hoehe);
     if (pixel.width() <= 0 || pixel.height() <= 0) return;
     QString fehler;

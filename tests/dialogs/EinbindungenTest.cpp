@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QStringList>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +56,35 @@ TEST(Einbindungen, KeinOrdnerBindetEineSchichtUeberIhmEin) {
         QStringList funde = Einbindungen(r.ordner, r.verboten);
         funde.sort();
         EXPECT_EQ(funde, r.bekannt);
+    }
+}
+
+// Every pair of folders: a folder includes only the folders it is known to build on. A new
+// dependency between two folders (a picture reader reaching into the renderer, the model into a
+// dialog) fails here until this table says so; a new folder fails until it is in the table.
+TEST(Einbindungen, JedesOrdnerpaarNurNachDerTabelle) {
+    const std::map<QString, QStringList> erlaubt = {
+        {"app", {"mainwindow"}},
+        {"calendar", {"files", "model", "platform", "render"}},
+        {"dialogs", {"calendar", "model", "platform", "render"}},
+        {"files", {"model", "platform", "render"}},
+        {"mainwindow", {"calendar", "dialogs", "files", "model", "platform", "render"}},
+        {"model", {"calendar", "files", "platform"}},
+        {"platform", {"model"}},
+        {"render", {"calendar", "model", "platform"}},
+    };
+    QStringList ordner = QDir(QStringLiteral(QX_QUELLORDNER "/src"))
+                             .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList bekannt;
+    for (const auto& [name, liste] : erlaubt)
+        bekannt << name;
+    EXPECT_EQ(ordner, bekannt);
+    for (const QString& von : ordner) {
+        for (const QString& nach : ordner) {
+            if (von == nach || (erlaubt.count(von) && erlaubt.at(von).contains(nach))) continue;
+            SCOPED_TRACE((von + QStringLiteral(" -> ") + nach).toStdString());
+            EXPECT_EQ(Einbindungen(von.toUtf8().constData(), (nach + u'/').toUtf8().constData()), QStringList());
+        }
     }
 }
 

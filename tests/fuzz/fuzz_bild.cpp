@@ -1,5 +1,5 @@
-// The picture loader of the imaging control: BMP, JPEG, PNG and what else Qt reads, PCX and WMF
-// through ImageMagick, under the names the loader tells apart.
+// The picture loader of the imaging control: BMP, JPEG, PNG and what else Qt reads, PCX (through
+// ImageMagick) and WMF (the program's own player), under the names the loader tells apart.
 
 #include "Fuzzumgebung.h"
 

@@ -145,8 +145,8 @@ TEST(BildDatei, WmfAusHandgeschriebenenSaetzen) {
     EXPECT_TRUE(Nahe(gross.pixel(gross.width() / 2 + 3, 100), qRgb(0, 0, 255), 2));
 }
 
-// A large drawing loads, is held at most 1024 pixels long and is rasterised at the size it is
-// drawn.
+// A large drawing loads without a raster and is rasterised at the size it is drawn; asked for at
+// its own size it comes within the pixels a picture is held at.
 TEST(BildDatei, GrosseWmfWirdKleinerGehaltenUndInDerZielgroesseGerastert) {
     QTemporaryDir dir;
     // 200 x 100 inches: 14400 x 7200 pixels at 72 dpi, beyond what a raster may hold by its area.
@@ -155,9 +155,9 @@ TEST(BildDatei, GrosseWmfWirdKleinerGehaltenUndInDerZielgroesseGerastert) {
     const Bildlesung l = BildLesen(dir.filePath("gross.wmf"));
     ASSERT_TRUE(l.bild) << l.fehler.toStdString();
     EXPECT_EQ(l.bild->groesse, QSize(14400, 7200));
-    EXPECT_LE(l.bild->bild.width(), 1024);
-    EXPECT_GE(l.bild->bild.width(), 1000);
-    EXPECT_LE(l.bild->bild.height(), 512);
+    EXPECT_TRUE(l.bild->bild.isNull()); // nothing is rasterised at load
+    const QImage gehalten = Rasterbild(*l.bild);
+    EXPECT_LE(qint64(gehalten.width()) * gehalten.height(), 8 * 1024 * 1024);
     const QImage klein = VektorbildRastern(*l.bild, 300.0 / 14400);
     EXPECT_NEAR(klein.width(), 300, 2);
     EXPECT_NEAR(klein.height(), 150, 2);
@@ -215,50 +215,32 @@ TEST(BildDatei, WmfStiftBreiterAlsDieZeichnung) {
     }
 }
 
-// A drawing 2 x 4 units large with an ellipse 27000 units wide: the renderer traced it with points
-// in proportion to its size, for seconds at any raster size. Nothing of it would be seen; the file
-// is damaged. The same ellipse inside the drawing is drawn.
-TEST(BildDatei, WmfKurveWeitAusserhalbIstBeschaedigt) {
+// Curves and rectangles far outside a tiny drawing (an ellipse of 27,000 units on 2 × 4, a
+// rectangle 32,743 units long in a window of 40 units) took the old rasteriser seconds and were
+// refused as damaged. Played, they cost their points: each is drawn, at once.
+TEST(BildDatei, WmfKurveWeitAusserhalbWirdGezeichnet) {
     const QByteArray weit =
         QByteArray::fromBase64("183GmgAAAAAAAAIABABKAP////////"
                                "8iCQAAA0oAAAACAAgAAAAAAAcAAAAYBBRjbGkwAAEABwAAABsEFAAAFAAAAAADAAAAAAA=");
-    QByteArray innen = weit;
-    for (int i = 0x2E; i < 0x36; i += 2) // the ellipse's box: 0, 0, 2, 4
-        innen[i] = innen[i + 1] = 0;
-    innen[0x2E] = 4, innen[0x30] = 2;
-    QTemporaryDir dir;
-    ASSERT_TRUE(Schreiben(dir.filePath("weit.wmf"), weit));
-    ASSERT_TRUE(Schreiben(dir.filePath("innen.wmf"), innen));
-    const Bildlesung w = BildLesen(dir.filePath("weit.wmf"));
-    EXPECT_FALSE(w.bild);
-    EXPECT_TRUE(w.fehler.contains(QString::fromUtf8("beschädigt"))) << w.fehler.toStdString();
-    const Bildlesung i = BildLesen(dir.filePath("innen.wmf"));
-    EXPECT_TRUE(i.bild) << i.fehler.toStdString();
-    // A rectangle 32,743 units long in a window of 40 by 20 units (behind a record of function 0
-    // that the renderer plays past) took seconds, though the placeable box is large.
     const QByteArray rechteck = QByteArray::fromBase64(
         "183GmgAAAAYAJygAFABkAAAAAABJVwEACQAAA0oAAAACAAgAAAAAAAUAAAALAgAAAAAFAAAADAIUACgACAAAAPoCogAA/"
         "AAAAAAAAAQAAAAAAAEtBwAAAPwCAAD/AAAAAAAEAAAALQEBAAcAAAAbBBQAFAAtgAAABAAAAPABAQAHAAAA/AIAAAAA/"
         "wAAAAQAAAAtAQEABwAAABsEFAAoAAAAFAADAAAAAAA=");
-    // The renderer knows a record by its function's low byte: 0x400C sets the window as 0x020C.
-    QByteArray fenster400c = rechteck;
-    const qsizetype fensterfunktion = fenster400c.indexOf(QByteArray::fromHex("0c021400"));
-    ASSERT_GT(fensterfunktion, 0);
-    fenster400c[fensterfunktion + 1] = 0x40;
-    for (const auto& [name, daten] :
-         {std::pair{"rechteck.wmf", rechteck}, std::pair{"fenster400c.wmf", fenster400c}}) {
+    QTemporaryDir dir;
+    for (const auto& [name, daten] : {std::pair{"weit.wmf", weit}, std::pair{"rechteck.wmf", rechteck}}) {
+        SCOPED_TRACE(name);
         ASSERT_TRUE(Schreiben(dir.filePath(name), daten));
-        const Bildlesung r = BildLesen(dir.filePath(name));
-        EXPECT_FALSE(r.bild) << name;
-        EXPECT_TRUE(r.fehler.contains(QString::fromUtf8("beschädigt"))) << r.fehler.toStdString();
+        const Bildlesung l = BildLesen(dir.filePath(name));
+        ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+        QString fehler;
+        const QImage bild = VektorbildRastern(*l.bild, QSize(400, 400), &fehler);
+        EXPECT_EQ(bild.size(), QSize(400, 400)) << fehler.toStdString();
     }
 }
 
-// The rasteriser traces a curve with points in proportion to its size in points of the drawing,
-// wherever it lies: 60 bytes with one ellipse of 27,000 by 54,000 units took seconds per draw. A
-// drawing whose curves would take longer than a fraction of a second is refused; small curves are
-// drawn.
-TEST(BildDatei, WmfMitTeurenKurvenWirdAbgewiesen) {
+// One ellipse of 27,000 by 54,000 units in 60 bytes, or eight of them, took the old rasteriser
+// seconds per draw and was refused; played, each is one ellipse on the surface.
+TEST(BildDatei, WmfMitGrossenKurvenWirdGezeichnet) {
     const QByteArray ellipse = QByteArray::fromHex("d7cdc69a0000000000000200041"
                                                    "04a00ffffffffffffff220900000"
                                                    "34a000000020008000000000007000000"
@@ -267,62 +249,42 @@ TEST(BildDatei, WmfMitTeurenKurvenWirdAbgewiesen) {
                                                    "0100"
                                                    "030000000000");
     ASSERT_EQ(ellipse.size(), 60);
-    // The same ellipse eight times, and a drawing whose ellipse is small.
     QByteArray acht = ellipse.left(40);
     for (int i = 0; i < 8; ++i)
         acht += ellipse.mid(40, 14);
     acht += ellipse.right(6);
-    QByteArray klein = ellipse;
-    const char box[] = {4, 0, 2, 0, 0, 0, 0, 0}; // bottom 4, right 2, top 0, left 0
-    for (int i = 0; i < 8; ++i)
-        klein[0x2E + i] = box[i];
     QTemporaryDir dir;
     for (const auto& [name, daten] : {std::pair{"ellipse.wmf", ellipse}, std::pair{"acht.wmf", acht}}) {
+        SCOPED_TRACE(name);
         ASSERT_TRUE(Schreiben(dir.filePath(name), daten));
         const Bildlesung l = BildLesen(dir.filePath(name));
-        EXPECT_FALSE(l.bild) << name;
-        EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("zu lange dauern"))) << l.fehler.toStdString();
-        EXPECT_TRUE(l.fehler.contains(dir.filePath(name))) << l.fehler.toStdString();
+        ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+        EXPECT_FALSE(VektorbildRastern(*l.bild, QSize(600, 600)).isNull());
     }
-    ASSERT_TRUE(Schreiben(dir.filePath("klein.wmf"), klein));
-    const Bildlesung l = BildLesen(dir.filePath("klein.wmf"));
-    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
-    EXPECT_FALSE(VektorbildRastern(*l.bild, 2.0).isNull());
 }
 
-// The renderer takes the sides of the header's box in 16 bits: a box from 15,917 to -32,766 is
-// 16,853 units wide, and an ellipse of 54,000 units is three of its extents, not one (the file
-// loaded and took nearly a second per draw).
+// The sides of the header's box are taken in 16 bits: a box from 15,917 to -32,766 is 16,853
+// units wide.
 TEST(BildDatei, WmfBoxInSechzehnBitGemessen) {
     const QByteArray d = QByteArray::fromBase64(
         "183GmgAtLT4AAAKABBC/AAD//3////8iCQAAA0oAAAACAAgAAAAAAAcAAAAYBBRjbGlzkAEAAwAAAAAAFA==");
     QTemporaryDir dir;
     ASSERT_TRUE(Schreiben(dir.filePath("box.wmf"), d));
     const Bildlesung l = BildLesen(dir.filePath("box.wmf"));
-    EXPECT_FALSE(l.bild);
-    EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("zu lange dauern"))) << l.fehler.toStdString();
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    EXPECT_FALSE(VektorbildRastern(*l.bild, QSize(300, 300)).isNull());
 }
 
-// A flat curve costs the rasteriser its length in pixels times its size in points: an ellipse 2,048
-// units long and one unit high, on a drawing of 1,026 by 4,096 units, took a second at the load's
-// raster of 1,024 pixels. It is rasterised as large as the time allows.
-TEST(BildDatei, WmfFlacheKurveWirdKleinerGerastert) {
+// A flat curve (an ellipse 2,048 units long and one high) is drawn at the size asked.
+TEST(BildDatei, WmfFlacheKurveInDerGefragtenGroesse) {
     const QByteArray flach = QByteArray::fromBase64(
         "183GmgAAAAAAAAIEABBKAP////////8iCQAAA0oAAAACAAgAAAAAAAcAAAAYBAEAAAgAAAAAAwAAAAAA9Q==");
-    QByteArray rund = flach; // the same ellipse 2,048 units high
-    rund[0x2E] = 0, rund[0x2F] = 8;
     QTemporaryDir dir;
     ASSERT_TRUE(Schreiben(dir.filePath("flach.wmf"), flach));
-    ASSERT_TRUE(Schreiben(dir.filePath("rund.wmf"), rund));
     const Bildlesung f = BildLesen(dir.filePath("flach.wmf"));
     ASSERT_TRUE(f.bild) << f.fehler.toStdString();
     EXPECT_EQ(f.bild->groesse, QSize(999, 3986));
-    const int langFlach = std::max(f.bild->bild.width(), f.bild->bild.height());
-    EXPECT_GE(langFlach, 128);
-    EXPECT_LT(langFlach, 512);
-    const Bildlesung r = BildLesen(dir.filePath("rund.wmf"));
-    ASSERT_TRUE(r.bild) << r.fehler.toStdString();
-    EXPECT_EQ(std::max(r.bild->bild.width(), r.bild->bild.height()), 1024);
+    EXPECT_EQ(VektorbildRastern(*f.bild, QSize(257, 1024)).size(), QSize(257, 1024));
 }
 
 // A placeable WMF written record by record: a square drawing of `seite` units at 1,440 per inch.
@@ -427,22 +389,16 @@ void Region(WmfSchreiber& w, int baender, int jeBand) {
     w.Satz(0x06FF, satz);
 }
 
-enum class Erwartet { Kleiner, Abgewiesen };
 struct SatzartFall {
     const char* name;
     QByteArray daten;
-    int rahmen;        // the raster asked for, its longest side in pixels
-    Erwartet erwartet; // drawn smaller than asked (at least 128 pixels), or refused at load
+    int rahmen; // the raster asked for, its longest side in pixels
 };
 
-// Every kind of record the rasteriser draws is priced by what it makes the rasteriser do, and the
-// price decides, not the clock: areas filled (rectangles, pattern fills, lines, bitmaps, glyphs) in
-// pixels of the raster, clip changes a pass over the whole raster and a pass along it for each row
-// of each clip rectangle, a text a font lookup per text the renderer draws, a painted region one
-// fill per rectangle; a stroke fills the box of its outline, as wide as the pen it is drawn with.
-// Each file below is a few KB: before, each was rasterised at the size asked
-// and took the rasteriser seconds. A drawing of each kind in moderation is drawn at the size asked.
-TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
+// Every kind of record the old rasteriser was slow at, in files of a few KB that each took it
+// seconds (areas filled, clip changes, regions, glyphs, texts with advances, dashed pens, bitmaps):
+// each is played at the size asked, none refused.
+TEST(BildDatei, WmfJedeSatzartInDerGefragtenGroesse) {
     const QByteArray text20("Zeichenbefehle 2026!");
     const QByteArray text40("Hamburgefonstiv, Kalender und Briefpapier");
     const std::vector<SatzartFall> faelle = {
@@ -451,19 +407,19 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
                  w.Satz(0x041B,
                         {(i * 91) % 1000 + 3000, (i * 37) % 1000 + 3000, (i * 91) % 1000, (i * 37) % 1000});
          }),
-         600, Erwartet::Kleiner},
+         600},
         {"musterfuellungen.wmf", WmfMit([](WmfSchreiber& w) {
              for (int i = 0; i < 200; ++i) // PATBLT PATCOPY, height, width, y, x
                  w.Satz(0x061D, {0x0021, 0x00F0, 3000, 3000, (i * 91) % 1000, (i * 37) % 1000});
          }),
-         600, Erwartet::Kleiner},
+         600},
         {"linien.wmf", WmfMit([](WmfSchreiber& w) {
              for (int i = 0; i < 200; ++i) {
                  w.Satz(0x0214, {(i * 91) % 1000, (i * 37) % 1000});               // MOVETO y, x
                  w.Satz(0x0213, {(i * 91) % 1000 + 3000, (i * 37) % 1000 + 3000}); // LINETO y, x
              }
          }),
-         600, Erwartet::Kleiner},
+         600},
         {"breite_stifte.wmf", WmfMit([](WmfSchreiber& w) {
              w.Satz(0x02FA, {0, 4000, 0, 0, 0}); // a pen nearly as wide as the drawing -> object 2
              w.Satz(0x012D, {2});
@@ -472,7 +428,7 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
                  w.Satz(0x0213, {(i * 41) % 4000, Seite});
              }
          }),
-         600, Erwartet::Kleiner},
+         600},
         {"fenster_gewechselt.wmf",
          [] {
              // The bounds drawn in a window of one unit, then rectangles as large as they in a window
@@ -487,7 +443,7 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
                  w.Satz(0x041B, {30000 - i % 50, 30000 - i % 50, i % 50, i % 50});
              return w.Datei(30000, 2, w.groesster);
          }(),
-         600, Erwartet::Kleiner},
+         600},
         {"kleine_kurven.wmf",
          [] {
              // Ellipses of 40 units in a header's box of 4,096: the renderer stretches what is drawn
@@ -499,7 +455,7 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
                  w.Satz(0x0418, {40 - i % 5, 40 - i % 5, i % 5, i % 5}); // ELLIPSE
              return w.Datei(Seite, 1, w.groesster);
          }(),
-         600, Erwartet::Kleiner},
+         600},
         {"kleine_vielecke.wmf",
          [] {
              // Triangles of 40 units in a header's box of 4,096, stretched over the raster as well.
@@ -510,14 +466,14 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
                  w.Satz(0x0324, {3, i % 5, i % 5, 40, 3 + i % 5, 20, 40}); // POLYGON
              return w.Datei(Seite, 1, w.groesster);
          }(),
-         600, Erwartet::Kleiner},
+         600},
         {"gepunktet.wmf", WmfMit([](WmfSchreiber& w) {
              // A dotted pen of 1,000 units: the renderer fills a box as large as the pen for every dot.
              w.Satz(0x02FA, {2, 1000, 0, 0, 0}); // made, it is drawn with
              for (int i = 0; i < 10; ++i)
                  w.Satz(0x041B, {3500 - 50 * i, 3500 - 50 * i, 500 + 50 * i, 500 + 50 * i});
          }),
-         600, Erwartet::Kleiner},
+         600},
         {"schraffiert.wmf", WmfMit([](WmfSchreiber& w) {
              // A hatched brush costs the rasteriser twice a solid fill: 50 such rectangles, 0.8 s at
              // 600 pixels, solid 0.4 s.
@@ -526,19 +482,19 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
                  w.Satz(0x041B,
                         {(i * 91) % 1000 + 3000, (i * 37) % 1000 + 3000, (i * 91) % 1000, (i * 37) % 1000});
          }),
-         600, Erwartet::Kleiner},
+         600},
         {"bitmaps.wmf", WmfMit([](WmfSchreiber& w) {
              for (int i = 0; i < 50; ++i)
                  Bitmap(w, 0, 0, Seite, Seite);
          }),
-         600, Erwartet::Kleiner},
+         600},
         {"clipflaechen.wmf", WmfMit([](WmfSchreiber& w) {
              for (int i = 0; i < 200; ++i) { // INTERSECTCLIPRECT, each a little smaller, and a pixel
                  w.Satz(0x0416, {Seite - i, Seite - i, i, i});
                  w.Satz(0x041F, {0, 0xff, 200 + i, 200 + i});
              }
          }),
-         600, Erwartet::Kleiner},
+         600},
         {"schrift.wmf", WmfMit([&](WmfSchreiber& w) {
              Schrift(w, 4000);
              std::vector<int> satz = {200};
@@ -547,7 +503,7 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
              satz.insert(satz.end(), {4000, 100}); // TEXTOUT count, text, y, x
              w.Satz(0x0521, satz);
          }),
-         2480, Erwartet::Kleiner},
+         2480},
         {"ausschnitte.wmf", WmfMit([](WmfSchreiber& w) {
              w.Satz(0x0416, {Seite, Seite, 0, 0});
              for (int i = 0; i < 120; ++i) { // EXCLUDECLIPRECT of small squares all over the drawing
@@ -556,13 +512,13 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
                  w.Satz(0x041F, {0, 0xff, y, x});
              }
          }),
-         600, Erwartet::Abgewiesen},
+         600},
         {"regionen.wmf", WmfMit([](WmfSchreiber& w) {
              Region(w, 20, 20);
              for (int i = 0; i < 100; ++i)
                  w.Satz(0x012B, {2}); // PAINTREGION
          }),
-         600, Erwartet::Abgewiesen},
+         600},
         {"texte.wmf", WmfMit([&](WmfSchreiber& w) {
              Schrift(w, 100);
              for (int i = 0; i < 50; ++i) {
@@ -573,7 +529,7 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
                  w.Satz(0x0521, satz);
              }
          }),
-         600, Erwartet::Abgewiesen},
+         600},
         {"zeichenweise.wmf", WmfMit([&](WmfSchreiber& w) {
              Schrift(w, 100);
              for (int i = 0; i < 2; ++i) { // EXTTEXTOUT with an advance for every character
@@ -584,7 +540,7 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
                  w.Satz(0x0A32, satz);
              }
          }),
-         600, Erwartet::Abgewiesen},
+         600},
     };
     QTemporaryDir dir;
     for (const SatzartFall& f : faelle) {
@@ -592,18 +548,12 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
         EXPECT_LT(f.daten.size(), 6000);
         ASSERT_TRUE(Schreiben(dir.filePath(f.name), f.daten));
         const Bildlesung l = BildLesen(dir.filePath(f.name));
-        if (f.erwartet == Erwartet::Abgewiesen) {
-            EXPECT_FALSE(l.bild);
-            EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("zu lange dauern"))) << l.fehler.toStdString();
-            EXPECT_TRUE(l.fehler.contains(dir.filePath(f.name))) << l.fehler.toStdString();
-            continue;
-        }
         ASSERT_TRUE(l.bild) << l.fehler.toStdString();
         QString fehler;
         const QImage raster = VektorbildRastern(*l.bild, double(f.rahmen) / l.bild->groesse.width(), &fehler);
         ASSERT_FALSE(raster.isNull()) << fehler.toStdString();
-        EXPECT_GE(raster.width(), 128);
-        EXPECT_LT(raster.width(), f.rahmen * 9 / 10);
+        // (The natural size is whole pixels: a part of a pixel more or less.)
+        EXPECT_NEAR(raster.width(), f.rahmen, f.rahmen / 200 + 1);
     }
 
     // The same kinds in the measure of clip art: drawn at the size asked, and drawn at all.
@@ -642,39 +592,25 @@ TEST(BildDatei, WmfJedeSatzartHatIhrenPreis) {
     EXPECT_GT(farbig, 600 * 600 / 16 / 10);
 }
 
-// 100,000 SAVEDC records in 600 KB: finding the drawing's size alone played them for seconds. The
-// file is refused by what it holds, before any work is begun on it: also where no work could be
-// begun at all.
-TEST(BildDatei, WmfMitHunderttausendSicherungenWirdVorDerArbeitAbgewiesen) {
-    struct Zuruecksetzen {
-        ~Zuruecksetzen() { WmfBelastungSetzen(0); }
-    } zuruecksetzen;
+// 100,000 SAVEDC records in 600 KB: played, each keeps a state (a thousand deep at most).
+TEST(BildDatei, WmfMitHunderttausendSicherungenWirdGezeichnet) {
     QTemporaryDir dir;
     ASSERT_TRUE(Schreiben(dir.filePath("sicherungen.wmf"), WmfMit([](WmfSchreiber& w) {
                               for (int i = 0; i < 100000; ++i)
                                   w.Satz(0x001E, {});
                           })));
-    const long vorher = Vektorrasterungen();
-    WmfBelastungSetzen(0, true); // no child can be made: the refusal needs none
     const Bildlesung l = BildLesen(dir.filePath("sicherungen.wmf"));
-    EXPECT_FALSE(l.bild);
-    EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("so viele Zeichenbefehle"))) << l.fehler.toStdString();
-    EXPECT_EQ(Vektorrasterungen(), vorher);
+    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+    EXPECT_EQ(VektorbildRastern(*l.bild, QSize(205, 205)).size(), QSize(205, 205));
 }
 
-// What decides is the file, not the machine: twenty frames of one costly drawing on a page, each
-// read afresh, some of them on a busy machine, all come out the same: the same raster at load and
-// at the frame's size, or the same refusal. Busy is here a child whose every piece of work takes
-// longer, or, for a drawing its records refuse, no child to be had at all: before, the forty texts
-// were drawn on a quiet machine and not on a busy one.
+// What decides is the file, not the machine: twenty frames of one drawing on a page, each read
+// afresh, all come out the same (before, the forty texts were drawn on a quiet machine and not on a
+// busy one).
 TEST(BildDatei, WmfZwanzigmalAufEinerSeiteGleich) {
-    struct Zuruecksetzen {
-        ~Zuruecksetzen() { WmfBelastungSetzen(0); }
-    } zuruecksetzen;
     struct Fall {
         const char* name;
         QByteArray daten;
-        bool ohneKindprozess;
     };
     const Fall faelle[] = {
         {"rechtecke.wmf", WmfMit([](WmfSchreiber& w) {
@@ -682,13 +618,13 @@ TEST(BildDatei, WmfZwanzigmalAufEinerSeiteGleich) {
                  w.Satz(0x041B,
                         {(i * 91) % 1000 + 3000, (i * 37) % 1000 + 3000, (i * 91) % 1000, (i * 37) % 1000});
          }),
-         false},
+         },
         {"texte.wmf", WmfMit([](WmfSchreiber& w) {
              Schrift(w, 100);
              for (int i = 0; i < 40; ++i)
                  w.Satz(0x0521, {4, 0x6548, 0x6c6c, (i * 91) % 4000, (i * 37) % 3000}); // "Hell"
          }),
-         true},
+         },
     };
     QTemporaryDir dir;
     for (const Fall& f : faelle) {
@@ -698,11 +634,9 @@ TEST(BildDatei, WmfZwanzigmalAufEinerSeiteGleich) {
         QImage ersterRahmen;
         for (int rahmen = 0; rahmen < 20; ++rahmen) {
             BildspeicherLeeren();
-            if (rahmen % 5 == 4) WmfBelastungSetzen(f.ohneKindprozess ? 0 : 150, f.ohneKindprozess);
             const Bildlesung l = BildLesen(dir.filePath(f.name));
             QImage imRahmen;
             if (l.bild && (rahmen == 0 || rahmen == 19)) imRahmen = VektorbildRastern(*l.bild, 600 / 205.0);
-            WmfBelastungSetzen(0);
             if (!erste) {
                 erste = l;
                 ersterRahmen = imRahmen;
@@ -732,133 +666,27 @@ QByteArray WmfRechtecke(int anzahl) {
     return w.Datei(4096, 1, 7);
 }
 
-TEST(BildDatei, WmfMitTausendenSaetzenWirdEinmalGerastert) {
+// Drawings of thousands of records are drawn at every size asked, each size played afresh.
+TEST(BildDatei, WmfMitTausendenSaetzenInJederGroesse) {
     QTemporaryDir dir;
-    ASSERT_TRUE(Schreiben(dir.filePath("viele.wmf"), WmfRechtecke(3000)));
-    const long vorher = Vektorrasterungen();
-    const Bildlesung l = BildLesen(dir.filePath("viele.wmf"));
-    ASSERT_TRUE(l.bild) << l.fehler.toStdString();
-    EXPECT_EQ(l.bild->groesse, QSize(205, 205));
-    for (double massstab : {0.1, 0.5, 2.0})
-        EXPECT_FALSE(VektorbildRastern(*l.bild, massstab).isNull()) << massstab;
-    EXPECT_EQ(Vektorrasterungen() - vorher, 1);
-    // A drawing of few records is rasterised at each size.
-    ASSERT_TRUE(Schreiben(dir.filePath("wenige.wmf"), WmfRechtecke(100)));
-    const Bildlesung w = BildLesen(dir.filePath("wenige.wmf"));
-    ASSERT_TRUE(w.bild) << w.fehler.toStdString();
-    EXPECT_EQ(VektorbildRastern(*w.bild, 0.5).size(), QSize(103, 103));
-
-    ASSERT_TRUE(Schreiben(dir.filePath("zuviele.wmf"), WmfRechtecke(9000)));
-    const Bildlesung z = BildLesen(dir.filePath("zuviele.wmf"));
-    EXPECT_FALSE(z.bild);
-    EXPECT_TRUE(z.fehler.contains(QString::fromUtf8("zu lange dauern"))) << z.fehler.toStdString();
-    EXPECT_TRUE(z.fehler.contains(dir.filePath("zuviele.wmf"))) << z.fehler.toStdString();
-}
-
-// A drawing of 100,000 rectangles and no curve is refused for its many records, and says so, whatever
-// time the child would have: it is no matter of lines or curves.
-TEST(BildDatei, WmfMitHunderttausendSaetzenNenntDieSaetze) {
-    struct Zuruecksetzen {
-        ~Zuruecksetzen() { WmfRechenzeitSetzen(0); }
-    } zuruecksetzen;
-    QTemporaryDir dir;
-    ASSERT_TRUE(Schreiben(dir.filePath("hunderttausend.wmf"), WmfRechtecke(100000)));
-    for (long mikrosekunden : {0L, 1L}) { // the child's own limit, and one that stops it at once
-        WmfRechenzeitSetzen(mikrosekunden);
-        const Bildlesung l = BildLesen(dir.filePath("hunderttausend.wmf"));
-        EXPECT_FALSE(l.bild);
-        EXPECT_TRUE(l.fehler.contains(QString::fromUtf8("so viele Zeichenbefehle")))
-            << l.fehler.toStdString();
-        EXPECT_FALSE(l.fehler.contains("Kurven")) << l.fehler.toStdString();
+    for (int anzahl : {100, 3000, 9000, 100000}) {
+        SCOPED_TRACE(anzahl);
+        const QString name = dir.filePath(QStringLiteral("r%1.wmf").arg(anzahl));
+        ASSERT_TRUE(Schreiben(name, WmfRechtecke(anzahl)));
+        const Bildlesung l = BildLesen(name);
+        ASSERT_TRUE(l.bild) << l.fehler.toStdString();
+        EXPECT_EQ(l.bild->groesse, QSize(205, 205));
+        const long vorher = Vektorrasterungen();
+        for (double massstab : {0.1, 0.5, 2.0})
+            EXPECT_FALSE(VektorbildRastern(*l.bild, massstab).isNull()) << massstab;
+        EXPECT_EQ(Vektorrasterungen() - vorher, 3);
+        EXPECT_EQ(VektorbildRastern(*l.bild, 0.5).size(), QSize(103, 103));
     }
 }
 
-// ImageMagick works on a drawing in a child process under a guard of processor time, set here
-// through the test hook: what the cost model misjudges is stopped there (a rectangle in a small
-// window took 43 s at 5,672 pixels). A load that is stopped refuses the file; a later size that is
-// stopped says so, is not tried again at every redraw, and is never drawn from a smaller raster
-// without a word. Nothing of the program is lost.
-TEST(BildDatei, WmfArbeitMitZeitgrenze) {
-    struct Zuruecksetzen {
-        ~Zuruecksetzen() { WmfRechenzeitSetzen(0); }
-    } zuruecksetzen;
-    QTemporaryDir dir;
-    ASSERT_TRUE(Schreiben(dir.filePath("a.wmf"), WmfRechtecke(100)));
-    ASSERT_TRUE(Schreiben(dir.filePath("b.wmf"), WmfRechtecke(101)));
-    WmfRechenzeitSetzen(1); // a microsecond: every piece of work is stopped
-    const Bildlesung a = BildLesen(dir.filePath("a.wmf"));
-    EXPECT_FALSE(a.bild);
-    EXPECT_TRUE(a.fehler.contains(QString::fromUtf8("Rechenzeit und wurde abgebrochen")))
-        << a.fehler.toStdString();
-    EXPECT_TRUE(a.fehler.contains(dir.filePath("a.wmf"))) << a.fehler.toStdString();
 
-    WmfRechenzeitSetzen(0);
-    const Bildlesung b = BildLesen(dir.filePath("b.wmf"));
-    ASSERT_TRUE(b.bild) << b.fehler.toStdString();
-    WmfRechenzeitSetzen(1);
-    const long vorher = Vektorrasterungen();
-    for (int mal = 0; mal < 2; ++mal) {
-        QString fehler;
-        EXPECT_TRUE(VektorbildRastern(*b.bild, 2.0, &fehler).isNull()) << mal;
-        EXPECT_TRUE(fehler.contains(QString::fromUtf8("abgebrochen"))) << fehler.toStdString();
-    }
-    EXPECT_EQ(Vektorrasterungen() - vorher, 1);
-    // Other sizes are not touched by it.
-    WmfRechenzeitSetzen(0);
-    EXPECT_EQ(VektorbildRastern(*b.bild, 0.5).size(), QSize(103, 103));
 
-    // With time enough the same file is read and drawn at its size.
-    BildspeicherLeeren();
-    const Bildlesung c = BildLesen(dir.filePath("a.wmf"));
-    ASSERT_TRUE(c.bild) << c.fehler.toStdString();
-    EXPECT_EQ(VektorbildRastern(*c.bild, 0.5).size(), QSize(103, 103));
-}
 
-// What a drawing shows does not depend on how busy the machine is: with every piece of the child's
-// work taking 0.6 s of processor time more (as on a machine shared with other work), a plain
-// drawing and one the model draws smaller come out exactly as on an idle machine. Before, the child
-// had 0.45 s: the plain 144 × 72 drawing was refused as too costly.
-TEST(BildDatei, WmfGleichesErgebnisAufBelastetemRechner) {
-    struct Zuruecksetzen {
-        ~Zuruecksetzen() { WmfBelastungSetzen(0); }
-    } zuruecksetzen;
-    const QByteArray flach = QByteArray::fromBase64(
-        "183GmgAAAAAAAAIEABBKAP////////8iCQAAA0oAAAACAAgAAAAAAAcAAAAYBAEAAAgAAAAAAwAAAAAA9Q==");
-    QTemporaryDir dir;
-    ASSERT_TRUE(Schreiben(dir.filePath("zwei.wmf"), WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255))));
-    ASSERT_TRUE(Schreiben(dir.filePath("flach.wmf"), flach));
-    for (const char* name : {"zwei.wmf", "flach.wmf"}) {
-        SCOPED_TRACE(name);
-        BildspeicherLeeren();
-        const Bildlesung ruhig = BildLesen(dir.filePath(name));
-        ASSERT_TRUE(ruhig.bild) << ruhig.fehler.toStdString();
-        BildspeicherLeeren();
-        WmfBelastungSetzen(600);
-        const Bildlesung belastet = BildLesen(dir.filePath(name));
-        WmfBelastungSetzen(0);
-        ASSERT_TRUE(belastet.bild) << belastet.fehler.toStdString();
-        EXPECT_EQ(belastet.bild->bild, ruhig.bild->bild);
-    }
-}
-
-// Where no child process can be made the work is not done without its guard: the drawing is not
-// drawn this time, a message says why, and the next load tries again.
-TEST(BildDatei, WmfOhneKindprozessMitMeldung) {
-    struct Zuruecksetzen {
-        ~Zuruecksetzen() { WmfBelastungSetzen(0); }
-    } zuruecksetzen;
-    QTemporaryDir dir;
-    ASSERT_TRUE(Schreiben(dir.filePath("z.wmf"), WmfZweiFlaechen(qRgb(255, 0, 0), qRgb(0, 0, 255))));
-    WmfBelastungSetzen(0, true);
-    const Bildlesung ohne = BildLesen(dir.filePath("z.wmf"));
-    EXPECT_FALSE(ohne.bild);
-    EXPECT_TRUE(ohne.fehler.contains(QString::fromUtf8("keinen weiteren Prozess")))
-        << ohne.fehler.toStdString();
-    WmfBelastungSetzen(0);
-    const Bildlesung mit = BildLesen(dir.filePath("z.wmf"));
-    ASSERT_TRUE(mit.bild) << mit.fehler.toStdString();
-    EXPECT_EQ(mit.bild->groesse, QSize(144, 72));
-}
 
 // The project's regression drawing, loaded again and again after a PCX (which once left worker
 // threads in the process): the same raster every time.
@@ -873,8 +701,9 @@ TEST(BildDatei, WmfNachPcxImmerGleich) {
         BildspeicherLeeren();
         const Bildlesung l = BildLesen(quelle);
         ASSERT_TRUE(l.bild) << mal << ": " << l.fehler.toStdString();
-        if (mal == 0) erstes = l.bild->bild;
-        ASSERT_EQ(l.bild->bild, erstes) << mal;
+        const QImage bild = Rasterbild(*l.bild);
+        if (mal == 0) erstes = bild;
+        ASSERT_EQ(bild, erstes) << mal;
     }
 }
 
@@ -893,9 +722,8 @@ TEST(BildDatei, WmfSeiteFuerDenDruckerInVollerGroesse) {
     EXPECT_EQ(seite.size(), QSize(2481, 3508)) << fehler.toStdString();
 }
 
-// Curves of a moderate size are drawn, at a raster that keeps their cost within the budget when
-// the frame is larger (the drawing is then stretched into it).
-TEST(BildDatei, WmfKurvenWerdenHoechstensSoFeinGerastertWieDieZeitErlaubt) {
+// A circle over the whole drawing is drawn at every size asked, 20 times its natural size too.
+TEST(BildDatei, WmfKurvenInJederGroesse) {
     // 2,000 units square at 1,000 per inch, with one ellipse over the whole drawing.
     const QByteArray d =
         QByteArray::fromHex("d7cdc69a000000000000d007d007e80300000000000001000900000313000000"
@@ -907,13 +735,12 @@ TEST(BildDatei, WmfKurvenWerdenHoechstensSoFeinGerastertWieDieZeitErlaubt) {
     ASSERT_TRUE(l.bild) << l.fehler.toStdString();
     EXPECT_EQ(l.bild->groesse, QSize(144, 144));
     QString fehler;
-    const QImage klein = VektorbildRastern(*l.bild, 1.0, &fehler);
-    EXPECT_EQ(klein.size(), QSize(144, 144)) << fehler.toStdString();
-    // 20 times as large would be 2,880 pixels: held where 2,000 units of curves take 0.2 s.
+    EXPECT_EQ(VektorbildRastern(*l.bild, 1.0, &fehler).size(), QSize(144, 144)) << fehler.toStdString();
     const QImage gross = VektorbildRastern(*l.bild, 20.0, &fehler);
-    ASSERT_FALSE(gross.isNull()) << fehler.toStdString();
-    EXPECT_LT(gross.width(), 1000);
-    EXPECT_GT(gross.width(), 144);
+    EXPECT_EQ(gross.size(), QSize(2880, 2880)) << fehler.toStdString();
+    // The circle's rim is black, its inside white: sharp at that size, not stretched.
+    EXPECT_EQ(gross.pixel(1440, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(gross.pixel(1440, 1440), qRgb(255, 255, 255));
 }
 
 // Clip art as drawn at 1,440 units per inch: 3 × 3 inches with 40 ellipses, arcs, pies and

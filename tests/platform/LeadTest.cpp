@@ -479,12 +479,10 @@ TEST_F(MitBild, WmfMitUndOhneKorrekturenWirdJeGroesseEinmalGerastert) {
     }
 }
 
-// Tracing a drawing's curves costs the same at every raster size. A drawing whose curves take a
-// noticeable part of a draw's time to trace is rasterised once, at load, and drawn from that raster
-// at every frame size and with corrections: each size cost the tracing again (three draws of a
-// 74-byte file took more than a second under load).
-TEST_F(MitBild, TeuresKurvenverfolgenGeschiehtNurBeimLaden) {
-    // A drawing 2 by 7,726 points with one ellipse of 27,000 by 54,000 units: 0.1 s to trace.
+// A drawing is played at load for nothing: it is rasterised only where effects need its pixels,
+// at the size asked, each size once (an ellipse of 27,000 by 54,000 units on 2 by 7,726 points was
+// traced for a second per size by the old rasteriser, which kept a raster of the load instead).
+TEST_F(MitBild, ZeichnungJeGroesseEinmalGerastertBeimLadenNie) {
     const QByteArray d = QByteArray::fromBase64("183GmgAAAAAA4QIABABKAP///wkA//8iCQAAA0oAAAACAAgAAAAAAAcAAAAY"
                                                 "BBRjbC0tPgEABwAAABsEFAAAFAAAAAADAAAAAAA=");
     ASSERT_TRUE(Schreiben(dir.filePath("e.wmf"), d));
@@ -492,37 +490,22 @@ TEST_F(MitBild, TeuresKurvenverfolgenGeschiehtNurBeimLaden) {
     BildspeicherLeeren();
     const long vorher = Vektorrasterungen();
     ASSERT_EQ(lead.Load(dir.filePath("e.wmf")), QString());
-    EXPECT_EQ(Vektorrasterungen() - vorher, 1);
-    for (const QSize rahmen : {QSize(1, 64), QSize(1, 190), QSize(2, 1191)})
-        EXPECT_FALSE(lead.Bild(rahmen).isNull()) << rahmen.height();
+    EXPECT_EQ(Vektorrasterungen() - vorher, 0);
     lead.Rotate(4500);
     lead.Mosaic(3);
-    EXPECT_FALSE(lead.Bild(QSize(64, 64)).isNull());
-    EXPECT_EQ(Vektorrasterungen() - vorher, 1);
-}
-
-// Where a raster of the asked size would take a noticeable part of a draw's time, a raster at least
-// as dense, made before, is brought down instead; a cheap size is rasterised as asked.
-TEST_F(MitBild, TeureZeichnungKleinerAusDemLaderaster) {
-    // 2,000 units square at 200 per inch (720 points), one ellipse over the whole drawing.
-    const QByteArray d = QByteArray::fromHex("d7cdc69a000000000000d007d007c80000000000000001000900000313000000"
-                                             "00000700000000000700000018"
-                                             "04d007d00700000000030000000000");
-    ASSERT_TRUE(Schreiben(dir.filePath("k.wmf"), d));
-    struct Fall {
-        int seite;
-        long rasterungen; // after the load's
-    };
-    for (const Fall f : {Fall{600, 0}, Fall{700, 0}, Fall{300, 1}, Fall{100, 1}}) {
-        SCOPED_TRACE(f.seite);
-        Lead::SpeicherLeeren();
-        BildspeicherLeeren();
+    for (const QSize rahmen : {QSize(64, 64), QSize(190, 190), QSize(64, 64)})
+        EXPECT_FALSE(lead.Bild(rahmen).isNull()) << rahmen.height();
+    EXPECT_EQ(Vektorrasterungen() - vorher, 2);
+    // A circle asked for at 600 pixels is 600 pixels: never brought down from another raster.
+    const QByteArray kreis = QByteArray::fromHex("d7cdc69a000000000000d007d007c80000000000000001000900000313000000"
+                                                 "00000700000000000700000018"
+                                                 "04d007d00700000000030000000000");
+    ASSERT_TRUE(Schreiben(dir.filePath("k.wmf"), kreis));
+    for (int seite : {600, 100}) {
         ASSERT_EQ(lead.Load(dir.filePath("k.wmf")), QString());
-        const long vorher = Vektorrasterungen();
-        const QImage bild = lead.Bild(QSize(f.seite, f.seite));
-        ASSERT_FALSE(bild.isNull());
-        EXPECT_EQ(Vektorrasterungen() - vorher, f.rasterungen);
-        EXPECT_LE(std::max(bild.width(), bild.height()), 2 * f.seite);
+        lead.Invert();
+        const QImage bild = lead.Bild(QSize(seite, seite));
+        EXPECT_EQ(bild.size(), QSize(seite, seite));
     }
 }
 

@@ -1,0 +1,97 @@
+// WMF drawings as converters and office programs write them: a page of 300 text records (each
+// with its advances) and a map of 5,000 polygons, drawn the first time (read, then drawn) into a
+// picture surface of 302, 1209 and 2480 pixels (a thumbnail, a page on screen, A4 at 300 dpi), and
+// printed 150 mm wide into a PDF file (time and the file's size).
+//   ninja -C build qx_bench && build/qx_bench --benchmark_filter=Wmf
+
+#include "platform/BildDatei.h"
+#include "platform/Druckziel.h"
+#include "platform/Druckzielflaeche.h"
+#include "platform/Lead.h"
+#include "platform/QtDruckziel.h"
+#include "platform/Rasterflaeche.h"
+#include "render/modBild.h"
+
+#include "support/Wmfschreiber.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+namespace {
+
+QString Wmfdatei(int art) {
+    static QTemporaryDir ordner;
+    static std::map<int, QString> dateien;
+    QString& pfad = dateien[art];
+    if (pfad.isEmpty()) {
+        pfad =
+            ordner.filePath(art == 0 ? QStringLiteral("texte300.wmf") : QStringLiteral("vielecke5000.wmf"));
+        QFile f(pfad);
+        if (f.open(QIODevice::WriteOnly)) f.write(art == 0 ? Wmf::Textseite(300) : Wmf::Vieleckkarte(5000));
+    }
+    return pfad;
+}
+
+// range(0): 0 the text page, 1 the polygon map; range(1): the longer side in pixels.
+void BM_Wmf_Zeichnen(benchmark::State& state) {
+    const QString pfad = Wmfdatei(int(state.range(0)));
+    const int seite = int(state.range(1));
+    QString fehler;
+    for (auto _ : state) {
+        BildspeicherLeeren();
+        Lead::SpeicherLeeren();
+        Lead lead;
+        fehler = lead.Load(pfad);
+        if (!fehler.isEmpty()) break;
+        const double b = lead.BitmapWidth(), h = lead.BitmapHeight();
+        const double m = seite / std::max(b, h);
+        Rasterflaeche flaeche(QSize(int(b * m + 0.5), int(h * m + 0.5)));
+        LeadZeichnen(flaeche, lead, 0, 0, b * m * 15, h * m * 15);
+        benchmark::DoNotOptimize(flaeche.Bild().constBits());
+    }
+    if (!fehler.isEmpty()) state.SkipWithError(fehler.toStdString().c_str());
+}
+BENCHMARK(BM_Wmf_Zeichnen)
+    ->ArgsProduct({{0, 1}, {302, 1209, 2480}})
+    ->ArgNames({"vielecke", "px"})
+    ->Unit(benchmark::kMillisecond);
+
+// Printed 150 mm wide on an A4 page into a PDF file; the counter gives the file's size in KB.
+void BM_Wmf_PdfDruck(benchmark::State& state) {
+    const QString pfad = Wmfdatei(int(state.range(0)));
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("wmf.pdf"));
+    QString fehler;
+    for (auto _ : state) {
+        BildspeicherLeeren();
+        Lead::SpeicherLeeren();
+        QtDruckziel ziel;
+        ziel.AktuellenSetzen(Druckziel::PdfName());
+        ziel.AusgabedateiSetzen(pdf);
+        ziel.PapierSetzen(2100, 2970);
+        Lead lead;
+        fehler = lead.Load(pfad);
+        if (!fehler.isEmpty()) break;
+        if (!ziel.DokumentBeginnen(1)) {
+            fehler = ziel.Fehler();
+            break;
+        }
+        {
+            Druckzielflaeche flaeche(ziel);
+            const double breite = 150 / 25.4 * 1440,
+                         hoehe = breite * lead.BitmapHeight() / lead.BitmapWidth();
+            LeadZeichnen(flaeche, lead, 1440, 1440, breite, hoehe);
+        }
+        ziel.DokumentBeenden();
+        ziel.LaufBeenden();
+    }
+    if (!fehler.isEmpty()) state.SkipWithError(fehler.toStdString().c_str());
+    state.counters["PDF_KB"] = double(QFileInfo(pdf).size()) / 1024;
+}
+BENCHMARK(BM_Wmf_PdfDruck)->Arg(0)->Arg(1)->ArgNames({"vielecke"})->Unit(benchmark::kMillisecond);
+
+} // namespace

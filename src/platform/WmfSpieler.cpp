@@ -1,0 +1,1290 @@
+#include "platform/WmfSpieler.h"
+
+#include "platform/BildDatei.h"
+#include "platform/Dateisystem.h"
+#include "platform/Rasterflaeche.h"
+#include "platform/WmfZeichnung.h"
+#include "platform/Zeichenflaeche.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <functional>
+#include <queue>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+WmfBudget& Budget() {
+    static WmfBudget budget;
+    return budget;
+}
+
+// Record functions.
+enum : quint16 {
+    SAVEDC = 0x001E,
+    REALIZEPALETTE = 0x0035,
+    SETBKMODE = 0x0102,
+    SETMAPMODE = 0x0103,
+    SETROP2 = 0x0104,
+    SETPOLYFILLMODE = 0x0106,
+    SETTEXTCHAREXTRA = 0x0108,
+    RESTOREDC = 0x0127,
+    INVERTREGION = 0x012A,
+    PAINTREGION = 0x012B,
+    SELECTCLIPREGION = 0x012C,
+    SELECTOBJECT = 0x012D,
+    SETTEXTALIGN = 0x012E,
+    DELETEOBJECT = 0x01F0,
+    CREATEPATTERNBRUSH = 0x01F9,
+    SETBKCOLOR = 0x0201,
+    SETTEXTCOLOR = 0x0209,
+    SETWINDOWORG = 0x020B,
+    SETWINDOWEXT = 0x020C,
+    SETVIEWPORTORG = 0x020D,
+    SETVIEWPORTEXT = 0x020E,
+    OFFSETWINDOWORG = 0x020F,
+    OFFSETVIEWPORTORG = 0x0211,
+    LINETO = 0x0213,
+    MOVETO = 0x0214,
+    OFFSETCLIPRGN = 0x0220,
+    FILLREGION = 0x0228,
+    CREATEPALETTE = 0x00F7,
+    CREATEPENINDIRECT = 0x02FA,
+    CREATEFONTINDIRECT = 0x02FB,
+    CREATEBRUSHINDIRECT = 0x02FC,
+    POLYGON = 0x0324,
+    POLYLINE = 0x0325,
+    SCALEWINDOWEXT = 0x0410,
+    SCALEVIEWPORTEXT = 0x0412,
+    EXCLUDECLIPRECT = 0x0415,
+    INTERSECTCLIPRECT = 0x0416,
+    ELLIPSE = 0x0418,
+    RECTANGLE = 0x041B,
+    SETPIXEL = 0x041F,
+    FRAMEREGION = 0x0429,
+    TEXTOUT = 0x0521,
+    POLYPOLYGON = 0x0538,
+    ROUNDRECT = 0x061C,
+    PATBLT = 0x061D,
+    CREATEREGION = 0x06FF,
+    ARC = 0x0817,
+    PIE = 0x081A,
+    CHORD = 0x0830,
+    BITBLT = 0x0922,
+    DIBBITBLT = 0x0940,
+    EXTTEXTOUT = 0x0A32,
+    STRETCHBLT = 0x0B23,
+    DIBSTRETCHBLT = 0x0B41,
+    SETDIBTODEV = 0x0D33,
+    STRETCHDIB = 0x0F43,
+    DIBCREATEPATTERNBRUSH = 0x0142,
+};
+
+// Raster operations of the bitmap records that clip art uses.
+enum : quint32 {
+    SRCCOPY = 0x00CC0020,
+    SRCPAINT = 0x00EE0086,
+    SRCAND = 0x008800C6,
+    SRCINVERT = 0x00660046,
+    NOTSRCCOPY = 0x00330008,
+    PATCOPY = 0x00F00021,
+    BLACKNESS = 0x00000042,
+    WHITENESS = 0x00FF0062,
+    DSTCOPY = 0x00AA0029,
+};
+
+constexpr int32_t Weiss = 0xFFFFFF;
+
+int32_t Farbe(const WmfSatz& s, qsizetype i) {
+    return int32_t(s.U32(i) & 0xFFFFFF);
+}
+
+// A bitmap of the format's device-independent kind (header, colours, pixels) as a picture, or a
+// null one where its header does not fit its bytes or promises more pixels than a drawing may
+// hold. Qt's BMP reader decodes it behind a file header made for it.
+QImage Dib(QByteArrayView dib, qint64 hoechstens, bool* vonUnten = nullptr) {
+    if (dib.size() < 12) return QImage();
+    auto u16 = [&](qsizetype i) { return quint32(uchar(dib[i]) | uchar(dib[i + 1]) << 8); };
+    auto u32 = [&](qsizetype i) { return u16(i) | u16(i + 2) << 16; };
+    const quint32 kopf = u32(0);
+    qint64 breite, hoehe, bits, farben, masken = 0;
+    if (kopf == 12) {
+        breite = u16(4), hoehe = qint16(u16(6)), bits = u16(10);
+        farben = bits <= 8 ? (qint64(1) << bits) * 3 : 0;
+    } else {
+        if (kopf < 40 || dib.size() < 40 || kopf > quint32(dib.size())) return QImage();
+        breite = qint32(u32(4)), hoehe = qint32(u32(8)), bits = u16(14);
+        const quint32 art = u32(16), benutzt = u32(32);
+        if (art == 3 && kopf == 40) masken = 12;
+        if (art == 4 || art == 5) return QImage(); // an embedded JPEG or PNG is no clip art
+        farben = 4 * (benutzt > 0 && benutzt <= 256 ? qint64(benutzt) : (bits <= 8 ? qint64(1) << bits : 0));
+    }
+    if (vonUnten) *vonUnten = hoehe > 0;
+    if (breite <= 0 || hoehe == 0 || breite > 16000 || std::abs(hoehe) > 16000) return QImage();
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return QImage();
+    if (breite * std::abs(hoehe) > hoechstens) return QImage();
+    QByteArray datei;
+    datei.reserve(14 + dib.size());
+    datei.append("BM");
+    auto w32 = [&](quint32 v) {
+        for (int k = 0; k < 4; ++k)
+            datei.append(char((v >> (8 * k)) & 0xff));
+    };
+    w32(quint32(14 + dib.size()));
+    w32(0);
+    w32(quint32(14 + kopf + masken + farben));
+    datei.append(dib.data(), dib.size());
+    if (!BmpVollstaendig(datei)) return QImage();
+    QImage bild;
+    if (!bild.loadFromData(datei, "BMP")) return QImage();
+    return bild.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The Symbol face's letters and signs as the characters they are: an equation's Greek letters and
+// operators come as bytes of that face.
+QChar SymbolZeichen(uchar b) {
+    static const char16_t gross[] = u"\u0391\u0392\u03A7\u0394\u0395\u03A6\u0393\u0397\u0399\u03D1\u039A"
+                                    u"\u039B\u039C\u039D\u039F\u03A0\u0398\u03A1\u03A3\u03A4\u03A5\u03C2"
+                                    u"\u03A9\u039E\u03A8\u0396";
+    static const char16_t klein[] = u"\u03B1\u03B2\u03C7\u03B4\u03B5\u03C6\u03B3\u03B7\u03B9\u03D5\u03BA"
+                                    u"\u03BB\u03BC\u03BD\u03BF\u03C0\u03B8\u03C1\u03C3\u03C4\u03C5\u03D6"
+                                    u"\u03C9\u03BE\u03C8\u03B6";
+    if (b >= 'A' && b <= 'Z') return QChar(gross[b - 'A']);
+    if (b >= 'a' && b <= 'z') return QChar(klein[b - 'a']);
+    switch (b) {
+    case 0x22:
+        return QChar(0x2200);
+    case 0x24:
+        return QChar(0x2203);
+    case 0x27:
+        return QChar(0x220B);
+    case 0x2A:
+        return QChar(0x2217);
+    case 0x2D:
+        return QChar(0x2212);
+    case 0x40:
+        return QChar(0x2245);
+    case 0x5E:
+        return QChar(0x22A5);
+    case 0xA2:
+        return QChar(0x2032);
+    case 0xA3:
+        return QChar(0x2264);
+    case 0xA5:
+        return QChar(0x221E);
+    case 0xAC:
+        return QChar(0x2190);
+    case 0xAD:
+        return QChar(0x2191);
+    case 0xAE:
+        return QChar(0x2192);
+    case 0xAF:
+        return QChar(0x2193);
+    case 0xB0:
+        return QChar(0x00B0);
+    case 0xB1:
+        return QChar(0x00B1);
+    case 0xB2:
+        return QChar(0x2033);
+    case 0xB3:
+        return QChar(0x2265);
+    case 0xB4:
+        return QChar(0x00D7);
+    case 0xB6:
+        return QChar(0x2202);
+    case 0xB7:
+        return QChar(0x2022);
+    case 0xB8:
+        return QChar(0x00F7);
+    case 0xB9:
+        return QChar(0x2260);
+    case 0xBA:
+        return QChar(0x2261);
+    case 0xBB:
+        return QChar(0x2248);
+    case 0xBC:
+        return QChar(0x2026);
+    case 0xC6:
+        return QChar(0x2205);
+    case 0xC7:
+        return QChar(0x2229);
+    case 0xC8:
+        return QChar(0x222A);
+    case 0xC9:
+        return QChar(0x2283);
+    case 0xCC:
+        return QChar(0x2282);
+    case 0xCE:
+        return QChar(0x2208);
+    case 0xCF:
+        return QChar(0x2209);
+    case 0xD1:
+        return QChar(0x2207);
+    case 0xD5:
+        return QChar(0x220F);
+    case 0xD6:
+        return QChar(0x221A);
+    case 0xD7:
+        return QChar(0x22C5);
+    case 0xD8:
+        return QChar(0x00AC);
+    case 0xD9:
+        return QChar(0x2227);
+    case 0xDA:
+        return QChar(0x2228);
+    case 0xDB:
+        return QChar(0x21D4);
+    case 0xDE:
+        return QChar(0x21D2);
+    case 0xE5:
+        return QChar(0x2211);
+    case 0xF2:
+        return QChar(0x222B);
+    default:
+        return QChar(b);
+    }
+}
+
+// The text of a record in its font's character set.
+QString Zeichen(QByteArrayView bytes, int zeichensatz) {
+    if (zeichensatz == 2) { // the Symbol face's own set
+        QString text;
+        text.reserve(bytes.size());
+        for (char c : bytes)
+            text.append(SymbolZeichen(uchar(c)));
+        return text;
+    }
+    const char* name = nullptr;
+    switch (zeichensatz) {
+    case 161:
+        name = "windows-1253";
+        break;
+    case 162:
+        name = "windows-1254";
+        break;
+    case 177:
+        name = "windows-1255";
+        break;
+    case 178:
+        name = "windows-1256";
+        break;
+    case 186:
+        name = "windows-1257";
+        break;
+    case 204:
+        name = "windows-1251";
+        break;
+    case 238:
+        name = "windows-1250";
+        break;
+    case 128:
+        name = "Shift_JIS";
+        break;
+    case 129:
+        name = "EUC-KR";
+        break;
+    case 134:
+        name = "GBK";
+        break;
+    case 136:
+        name = "Big5";
+        break;
+    default:
+        break;
+    }
+    if (name) {
+        QStringDecoder dekodierer(name);
+        if (dekodierer.isValid()) return dekodierer.decode(bytes);
+    }
+    return Dateisystem::AusAnsi(bytes);
+}
+
+class Spieler {
+public:
+    Spieler(Zeichenflaeche& f, const WmfZeichnung& z, const QRectF& ziel, const WmfBudget& budget)
+        : m_f(f), m_z(z), m_ziel(ziel), m_budget(budget) {}
+
+    WmfBilanz Spielen();
+
+private:
+    struct Stift {
+        int stil = 0;
+        double breite = 0; // logical units; 0: one pixel
+        int32_t farbe = 0;
+    };
+    struct Pinsel {
+        int stil = 0; // 0 solid, 1 hollow, 2 hatched
+        int32_t farbe = Weiss;
+        int schraffur = 0;
+    };
+    struct Schrift {
+        LogFont lf; // height and width in logical units
+    };
+    enum class Art : uint8_t { Frei, Stift, Pinsel, Schrift, Region, Sonst };
+    struct Objekt {
+        Art art = Art::Frei;
+        Stift stift;
+        Pinsel pinsel;
+        Schrift schrift;
+        QRegion region; // logical units
+    };
+    struct Zustand {
+        Stift stift;
+        Pinsel pinsel;
+        Schrift schrift;
+        int32_t textfarbe = 0, hintergrund = Weiss;
+        int hintergrundmodus = Gdi::OPAQUE;
+        int ausrichtung = 0;
+        double zeichenabstand = 0; // logical units
+        int fuellmodus = Gdi::ALTERNATE;
+        int rop2 = 13;
+        int abbildung = 8;
+        QPointF fensterUrsprung, fenster{1, 1}, sichtUrsprung, sicht{1, 1};
+        std::optional<QRegion> clip; // logical pixels of the surface
+        QPointF aktuell;
+    };
+
+    // Mapping: logical units of the drawing to logical pixels of the surface.
+    QPointF Massstab() const;
+    QPointF Punkt(double x, double y) const;
+    QPoint Ganz(const QPointF& p) const;
+    double BreiteX(double d) const { return std::abs(d * Massstab().x()); }
+    double BreiteY(double d) const { return std::abs(d * Massstab().y()); }
+    // The box of two corners, both included; a field leaves the right and bottom edge out.
+    QRect Kasten(double l, double o, double r, double u) const;
+    QRect Feld(double l, double o, double r, double u) const;
+
+    // Budgets and the visible part.
+    bool Sichtbar(const QRect& kasten, qint64 punkte);
+    void ClipAnwenden();
+    void StiftAnwenden(bool ohne = false);
+    void PinselAnwenden(bool ohne = false);
+    int FontHandle(const LogFont& lf);
+
+    // Figures.
+    void Figur(const QRect& kasten, qint64 punkte, const std::function<void()>& zeichnen,
+               bool gefuellt = true);
+    void Vieleck(const std::vector<QPoint>& punkte, bool geschlossen);
+    void Vielecke(const std::vector<std::vector<QPoint>>& ringe);
+    std::vector<QPoint> Bogen(const QRect& kasten, double x1, double y1, double x2, double y2) const;
+    void Text(double x, double y, QByteArrayView bytes, const std::vector<qint16>& abstaende, int optionen,
+              const std::optional<QRect>& rechteck);
+    void Bitmap(const WmfSatz& s, quint32 rop, qsizetype dibAb, double qx, double qy, double qb, double qh,
+                double x, double y, double b, double h);
+    void Flaeche(const QRect& feld, int32_t farbe); // exactly the field's pixels
+    void RegionMalen(const QRegion& logisch, std::optional<Pinsel> pinsel, int rahmenX = 0, int rahmenY = 0);
+    QRegion RegionAufFlaeche(const QRegion& logisch) const;
+
+    void Objektmachen(Objekt o);
+    void Satz(const WmfSatz& s);
+
+    Zeichenflaeche& m_f;
+    const WmfZeichnung& m_z;
+    QRectF m_ziel;
+    WmfBudget m_budget;
+    WmfBilanz m_bilanz;
+    QRectF m_bezug;    // the box in the file's device units, mapped onto m_ziel
+    QPoint m_ursprung; // the surface's window origin
+    QRegion m_basis;   // logical pixels: the target rectangle within the surface's clip
+    QRect m_sichtbar;  // its bounds
+    double m_flaechenbudget = 0;
+    Zustand m_dc;
+    std::vector<Zustand> m_gesichert;
+    std::vector<Objekt> m_objekte;
+    std::priority_queue<size_t, std::vector<size_t>, std::greater<>> m_frei; // free places below the end
+    bool m_clipNeu = true;
+    std::vector<std::pair<LogFont, int>> m_schriften; // fonts made on the surface
+};
+
+QPointF Spieler::Massstab() const {
+    // Window to viewport by the mapping mode: extents count only in the two scalable modes (and
+    // where a file sets none, as a host plays it with its own viewport), a fixed mode runs y up.
+    double sx = 1, sy = 1;
+    const Zustand& d = m_dc;
+    if (d.abbildung == 7 || d.abbildung == 8) {
+        sx = d.sicht.x() / d.fenster.x();
+        sy = d.sicht.y() / d.fenster.y();
+        if (d.abbildung == 7) {
+            const double m = std::min(std::abs(sx), std::abs(sy));
+            sx = std::copysign(m, sx), sy = std::copysign(m, sy);
+        }
+    } else if (d.abbildung >= 2 && d.abbildung <= 6) {
+        sy = -1;
+    }
+    const double kx = m_ziel.width() / m_bezug.width(), ky = m_ziel.height() / m_bezug.height();
+    auto begrenzt = [](double v) {
+        if (!std::isfinite(v)) return 1.0;
+        return std::copysign(std::clamp(std::abs(v), 1e-9, 1e9), v);
+    };
+    return {begrenzt(sx * kx), begrenzt(sy * ky)};
+}
+
+QPointF Spieler::Punkt(double x, double y) const {
+    const Zustand& d = m_dc;
+    double sx = 1, sy = 1;
+    if (d.abbildung == 7 || d.abbildung == 8) {
+        const QPointF m = Massstab();
+        sx = m.x() * m_bezug.width() / m_ziel.width();
+        sy = m.y() * m_bezug.height() / m_ziel.height();
+    } else if (d.abbildung >= 2 && d.abbildung <= 6) {
+        sy = -1;
+    }
+    const double rx = (x - d.fensterUrsprung.x()) * sx + d.sichtUrsprung.x();
+    const double ry = (y - d.fensterUrsprung.y()) * sy + d.sichtUrsprung.y();
+    return {m_ziel.x() + (rx - m_bezug.x()) * m_ziel.width() / m_bezug.width(),
+            m_ziel.y() + (ry - m_bezug.y()) * m_ziel.height() / m_bezug.height()};
+}
+
+// A point in whole pixels, held where the painter's fixed-point numbers still reach: a figure
+// thousands of widths outside the target is drawn as far as it can be seen.
+QPoint Spieler::Ganz(const QPointF& p) const {
+    constexpr double Weite = 1 << 22;
+    const QPointF mitte = m_ziel.center();
+    auto halten = [&](double v, double m) {
+        if (!std::isfinite(v)) return int(m);
+        return int(std::lround(std::clamp(v, m - Weite, m + Weite)));
+    };
+    return {halten(p.x(), mitte.x()), halten(p.y(), mitte.y())};
+}
+
+QRect Spieler::Feld(double l, double o, double r, double u) const {
+    const QRect k = Kasten(l, o, r, u);
+    return QRect(k.topLeft(), QSize(k.width() - 1, k.height() - 1));
+}
+
+QRect Spieler::Kasten(double l, double o, double r, double u) const {
+    const QPoint a = Ganz(Punkt(l, o)), b = Ganz(Punkt(r, u));
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+// Whether a figure with this box reaches the visible part, and may be drawn within the budgets;
+// the area it covers there is counted.
+bool Spieler::Sichtbar(const QRect& kasten, qint64 punkte) {
+    if (m_bilanz.punkte + punkte > m_budget.punkte) {
+        m_bilanz.gekuerzt = true;
+        return false;
+    }
+    m_bilanz.punkte += punkte;
+    QRect sichtbar = kasten & m_sichtbar;
+    if (m_dc.clip) sichtbar &= m_dc.clip->boundingRect();
+    if (sichtbar.isEmpty()) {
+        ++m_bilanz.verdeckt;
+        return false;
+    }
+    const double flaeche = double(sichtbar.width()) * sichtbar.height();
+    if (m_bilanz.flaeche + flaeche > m_flaechenbudget) {
+        m_bilanz.gekuerzt = true;
+        return false;
+    }
+    m_bilanz.flaeche += flaeche;
+    return true;
+}
+
+void Spieler::ClipAnwenden() {
+    if (!m_clipNeu) return;
+    m_clipNeu = false;
+    const QRegion wirksam = m_dc.clip ? (m_basis & *m_dc.clip) : m_basis;
+    const int region = m_f.ExtCreateRegion(wirksam.translated(-m_ursprung));
+    m_f.SelectClipRgn(region);
+    m_f.DeleteObject(region);
+}
+
+void Spieler::StiftAnwenden(bool ohne) {
+    const Stift& s = m_dc.stift;
+    const Zeichenzustand& z = m_f.Zustand();
+    int stil = ohne ? 5 : (s.stil >= 0 && s.stil <= 6 ? s.stil : 0);
+    if (z.DrawStyle != stil) m_f.DrawStyle(int16_t(stil));
+    if (stil == 5) return;
+    const double weite = std::hypot(m_ziel.width(), m_ziel.height()) + 2;
+    const int breite = int(std::clamp(std::lround(BreiteX(s.breite)), 1L, long(std::min(weite, 32000.0))));
+    if (z.DrawWidth != breite) m_f.DrawWidth(int16_t(breite));
+    if (z.ForeColor != s.farbe) m_f.ForeColor(s.farbe);
+    const int modus = m_dc.rop2 == 7 || m_dc.rop2 == 6 ? m_dc.rop2 : 13;
+    if (z.DrawMode != modus) m_f.DrawMode(int16_t(modus));
+}
+
+void Spieler::PinselAnwenden(bool ohne) {
+    const Pinsel& p = m_dc.pinsel;
+    const Zeichenzustand& z = m_f.Zustand();
+    int16_t stil = 1;
+    if (!ohne && p.stil == 0) stil = 0;
+    // Hatches: horizontal, vertical, falling and rising diagonals, cross, diagonal cross.
+    static const int16_t schraffuren[] = {2, 3, 5, 4, 6, 7};
+    if (!ohne && p.stil == 2) stil = schraffuren[std::clamp(p.schraffur, 0, 5)];
+    if (z.FillStyle != stil) m_f.FillStyle(stil);
+    if (stil != 1 && z.FillColor != p.farbe) m_f.FillColor(p.farbe);
+    const int modus = m_dc.rop2 == 7 || m_dc.rop2 == 6 ? m_dc.rop2 : 13;
+    if (z.DrawMode != modus) m_f.DrawMode(int16_t(modus));
+}
+
+int Spieler::FontHandle(const LogFont& lf) {
+    for (const auto& [schrift, handle] : m_schriften)
+        if (schrift == lf) return handle;
+    // A drawing may make a font for every text; the surface keeps a few at a time.
+    if (m_schriften.size() >= 64) {
+        m_f.SelectObject(0);
+        m_f.DeleteObject(m_schriften.front().second);
+        m_schriften.erase(m_schriften.begin());
+    }
+    const int handle = m_f.CreateFontIndirect(lf);
+    m_schriften.emplace_back(lf, handle);
+    return handle;
+}
+
+void Spieler::Figur(const QRect& kasten, qint64 punkte, const std::function<void()>& zeichnen,
+                    bool gefuellt) {
+    const int rand = m_dc.stift.stil == 5 ? 0 : int(std::min(1e6, BreiteX(m_dc.stift.breite) / 2 + 1));
+    if (!Sichtbar(kasten.adjusted(-rand, -rand, rand, rand), punkte)) return;
+    ClipAnwenden();
+    StiftAnwenden();
+    // A hatched brush on an opaque background: the background first, then the hatch.
+    if (gefuellt && m_dc.pinsel.stil == 2 && m_dc.hintergrundmodus == Gdi::OPAQUE) {
+        const Pinsel p = m_dc.pinsel;
+        m_dc.pinsel = {0, m_dc.hintergrund, 0};
+        PinselAnwenden();
+        StiftAnwenden(true);
+        zeichnen();
+        m_dc.pinsel = p;
+        StiftAnwenden();
+    }
+    PinselAnwenden(!gefuellt);
+    ++m_bilanz.figuren;
+    zeichnen();
+}
+
+void Spieler::Vieleck(const std::vector<QPoint>& punkte, bool geschlossen) {
+    if (punkte.size() < 2) return;
+    int l = punkte[0].x(), o = punkte[0].y(), r = l, u = o;
+    for (const QPoint& p : punkte)
+        l = std::min(l, p.x()), r = std::max(r, p.x()), o = std::min(o, p.y()), u = std::max(u, p.y());
+    if (m_f.Zustand().Fuellmodus != m_dc.fuellmodus) m_f.SetPolyFillMode(m_dc.fuellmodus);
+    Figur(
+        QRect(QPoint(l, o), QPoint(r, u)), qint64(punkte.size()),
+        [&] { geschlossen ? m_f.Polygon(punkte) : m_f.Polyline(punkte); }, geschlossen);
+}
+
+// Several rings filled as one (a letter's hole stays open): the fill as one polygon that runs
+// from ring to ring and back along the same edge, which counts twice and so adds nothing to either
+// fill rule; the outlines ring by ring.
+void Spieler::Vielecke(const std::vector<std::vector<QPoint>>& ringe) {
+    std::vector<QPoint> alle;
+    qint64 n = 0;
+    for (const auto& ring : ringe)
+        n += qint64(ring.size());
+    if (n < 2) return;
+    alle.reserve(size_t(n + 2 * ringe.size() + 1));
+    int l = INT32_MAX, o = INT32_MAX, r = INT32_MIN, u = INT32_MIN;
+    for (const auto& ring : ringe) {
+        if (ring.empty()) continue;
+        alle.insert(alle.end(), ring.begin(), ring.end());
+        alle.push_back(ring.front());
+        for (const QPoint& p : ring)
+            l = std::min(l, p.x()), r = std::max(r, p.x()), o = std::min(o, p.y()), u = std::max(u, p.y());
+    }
+    for (auto it = ringe.rbegin(); it != ringe.rend(); ++it)
+        if (!it->empty()) alle.push_back(it->front());
+    if (m_f.Zustand().Fuellmodus != m_dc.fuellmodus) m_f.SetPolyFillMode(m_dc.fuellmodus);
+    const Stift stift = m_dc.stift;
+    Figur(QRect(QPoint(l, o), QPoint(r, u)), qint64(alle.size()), [&] {
+        StiftAnwenden(true);
+        m_f.Polygon(alle);
+        if (stift.stil == 5) return;
+        StiftAnwenden();
+        PinselAnwenden(true);
+        for (const auto& ring : ringe) {
+            if (ring.size() < 2) continue;
+            std::vector<QPoint> zu = ring;
+            zu.push_back(ring.front());
+            m_f.Polyline(zu);
+        }
+    });
+}
+
+// The points of an elliptic arc in the box, counter-clockwise from the ray towards (x1, y1) to the
+// ray towards (x2, y2), as many as its size needs (at most 720).
+std::vector<QPoint> Spieler::Bogen(const QRect& k, double x1, double y1, double x2, double y2) const {
+    const double cx = k.x() + k.width() / 2.0, cy = k.y() + k.height() / 2.0;
+    const double rx = k.width() / 2.0, ry = k.height() / 2.0;
+    const QPointF a = Punkt(x1, y1), b = Punkt(x2, y2);
+    double w1 = std::atan2(-(a.y() - cy) * (rx > 0 ? rx : 1), (a.x() - cx) * (ry > 0 ? ry : 1));
+    double w2 = std::atan2(-(b.y() - cy) * (rx > 0 ? rx : 1), (b.x() - cx) * (ry > 0 ? ry : 1));
+    // A file whose y axis runs up draws its arcs the other way round on the device.
+    const QPointF m = Massstab();
+    const bool umgekehrt = (m.x() < 0) != (m.y() < 0);
+    if (umgekehrt) std::swap(w1, w2);
+    double spanne = w2 - w1;
+    while (spanne <= 0)
+        spanne += 2 * M_PI;
+    const int n = int(std::clamp(std::max(rx, ry) * spanne / 4, 8.0, 720.0));
+    std::vector<QPoint> punkte;
+    punkte.reserve(size_t(n + 1));
+    for (int i = 0; i <= n; ++i) {
+        const double w = w1 + spanne * i / n;
+        punkte.push_back(Ganz(QPointF(cx + rx * std::cos(w), cy - ry * std::sin(w))));
+    }
+    if (umgekehrt) std::reverse(punkte.begin(), punkte.end());
+    return punkte;
+}
+
+void Spieler::Flaeche(const QRect& feld, int32_t farbe) {
+    if (feld.isEmpty()) return;
+    const Pinsel alt = m_dc.pinsel;
+    const Stift altStift = m_dc.stift;
+    m_dc.pinsel = {0, farbe, 0};
+    m_dc.stift.stil = 5;
+    // With no pen the surface fills one pixel less: the rectangle's right and bottom edge are out.
+    Figur(feld, 4, [&] { m_f.Rectangle(feld.left(), feld.top(), feld.right() + 2, feld.bottom() + 2); });
+    m_dc.pinsel = alt;
+    m_dc.stift = altStift;
+}
+
+QRegion Spieler::RegionAufFlaeche(const QRegion& logisch) const {
+    QRegion aus;
+    int n = 0;
+    for (const QRect& r : logisch) {
+        // A region of thousands of rectangles is kept by its first thousands.
+        if (++n > 4000) break;
+        const QRect k = Kasten(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+        aus += QRect(k.topLeft(), k.bottomRight() - QPoint(1, 1)).normalized();
+    }
+    return aus;
+}
+
+void Spieler::RegionMalen(const QRegion& logisch, std::optional<Pinsel> pinsel, int rahmenX, int rahmenY) {
+    QRegion bereich = RegionAufFlaeche(logisch);
+    if (rahmenX > 0 || rahmenY > 0) {
+        const int rx = std::max(1, int(std::lround(BreiteX(rahmenX)))),
+                  ry = std::max(1, int(std::lround(BreiteY(rahmenY))));
+        QRegion innen;
+        for (const QRect& r : bereich)
+            innen += r.adjusted(rx, ry, -rx, -ry);
+        bereich -= innen;
+    }
+    const Pinsel alt = m_dc.pinsel;
+    if (pinsel) m_dc.pinsel = *pinsel;
+    const Stift altStift = m_dc.stift;
+    m_dc.stift.stil = 5;
+    int n = 0;
+    for (const QRect& r : bereich) {
+        if (++n > 4000) break;
+        Figur(r, 4, [&] { m_f.Rectangle(r.left(), r.top(), r.right() + 2, r.bottom() + 2); });
+    }
+    m_dc.pinsel = alt;
+    m_dc.stift = altStift;
+}
+
+void Spieler::Text(double x, double y, QByteArrayView bytes, const std::vector<qint16>& abstaende,
+                   int optionen, const std::optional<QRect>& rechteck) {
+    const Zustand& d = m_dc;
+    if (d.ausrichtung & 1) x = d.aktuell.x(), y = d.aktuell.y(); // TA_UPDATECP
+    LogFont lf = d.schrift.lf;
+    const QPointF m = Massstab();
+    const double weite = 4 * std::max(m_ziel.width(), m_ziel.height()) + 64;
+    // A glyph larger than four targets shows nothing more than one that large.
+    lf.Hoehe = int32_t(std::clamp<double>(std::lround(lf.Hoehe * std::abs(m.y())), -std::min(weite, 20000.0),
+                                          std::min(weite, 20000.0)));
+    if (d.schrift.lf.Hoehe != 0 && lf.Hoehe == 0) lf.Hoehe = -1;
+    lf.Breite =
+        int32_t(std::clamp<double>(std::lround(std::abs(lf.Breite * m.x())), 0, std::min(weite, 20000.0)));
+    if ((m.x() < 0) != (m.y() < 0)) lf.Escapement = -lf.Escapement;
+    const QString text = Zeichen(bytes, lf.Zeichensatz);
+    if (text.isEmpty()) return;
+    if (m_bilanz.glyphen + text.size() > m_budget.glyphen) {
+        m_bilanz.gekuerzt = true;
+        return;
+    }
+    if (optionen & 0x0002 && rechteck) Flaeche(*rechteck, d.hintergrund); // ETO_OPAQUE
+
+    m_f.SelectObject(FontHandle(lf));
+    const TextMetric tm = m_f.GetTextMetrics();
+    const double extra = BreiteX(d.zeichenabstand);
+    // Where each character starts along the line, device pixels.
+    std::vector<double> lage;
+    double breite = 0;
+    if (!abstaende.empty()) {
+        lage.reserve(size_t(text.size()));
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            lage.push_back(breite);
+            breite += (i < qsizetype(abstaende.size()) ? abstaende[size_t(i)] : 0) * std::abs(m.x());
+        }
+    } else {
+        breite = m_f.GetTextExtentPoint32(text).width() + extra * text.size();
+    }
+    const double winkel = lf.Escapement / 10.0 * M_PI / 180;
+    const QPointF u(std::cos(winkel), -std::sin(winkel)), v(std::sin(winkel), std::cos(winkel));
+    double ax = 0, ay = 0;
+    if ((d.ausrichtung & 6) == 6)
+        ax = breite / 2;
+    else if (d.ausrichtung & 2)
+        ax = breite;
+    if ((d.ausrichtung & 24) == 24)
+        ay = tm.Oberlaenge;
+    else if (d.ausrichtung & 8)
+        ay = tm.Hoehe;
+    const QPointF bezug = Punkt(x, y);
+    const QPointF start = bezug - ax * u - ay * v;
+    if ((d.ausrichtung & 1) && ax == 0) {
+        // Written from the current position, the text moves it to its end.
+        const QPointF weg = breite * u;
+        m_dc.aktuell += QPointF(weg.x() / m.x(), weg.y() / m.y());
+    }
+    // The text's box, for the visible part and the budget.
+    QPolygonF ecken;
+    ecken << start << start + breite * u << start + breite * u + tm.Hoehe * v << start + tm.Hoehe * v;
+    const QRect kasten = ecken.boundingRect().toAlignedRect();
+    if (!Sichtbar(kasten, text.size())) return;
+    m_bilanz.glyphen += text.size();
+    ClipAnwenden();
+    std::optional<QRegion> vorher;
+    if (optionen & 0x0004 && rechteck) { // ETO_CLIPPED
+        vorher = m_dc.clip;
+        m_dc.clip = m_dc.clip ? (*m_dc.clip & *rechteck) : QRegion(*rechteck);
+        m_clipNeu = true;
+        ClipAnwenden();
+    }
+    if (m_f.Zustand().ForeColor != d.textfarbe) m_f.ForeColor(d.textfarbe);
+    if (m_f.Zustand().DrawMode != 13) m_f.DrawMode(13);
+    m_f.SetBkMode(d.hintergrundmodus);
+    if (d.hintergrundmodus == Gdi::OPAQUE && m_f.Zustand().BackColor != d.hintergrund)
+        m_f.BackColor(d.hintergrund);
+    const int abstand = int(std::lround(extra));
+    if (m_f.GetTextCharacterExtra() != abstand) m_f.SetTextCharacterExtra(abstand);
+    ++m_bilanz.figuren;
+    if (lage.empty()) {
+        const QPoint p = Ganz(start);
+        m_f.TextOut(p.x(), p.y(), text);
+    } else {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QPoint p = Ganz(start + lage[size_t(i)] * u);
+            m_f.TextOut(p.x(), p.y(), text.mid(i, 1));
+        }
+    }
+    if (vorher || (optionen & 0x0004 && rechteck)) {
+        m_dc.clip = vorher;
+        m_clipNeu = true;
+    }
+}
+
+void Spieler::Bitmap(const WmfSatz& s, quint32 rop, qsizetype dibAb, double qx, double qy, double qb,
+                     double qh, double x, double y, double b, double h) {
+    const QRect kasten = Feld(x, y, x + b, y + h);
+    if (rop == DSTCOPY || kasten.isEmpty()) return;
+    if (rop == BLACKNESS || rop == WHITENESS) {
+        Flaeche(kasten, rop == BLACKNESS ? 0 : Weiss);
+        return;
+    }
+    if (dibAb < 0) { // no bitmap: the brush
+        if (rop == PATCOPY) {
+            const Stift alt = m_dc.stift;
+            m_dc.stift.stil = 5;
+            Figur(kasten, 4, [&] {
+                m_f.Rectangle(kasten.left(), kasten.top(), kasten.right() + 2, kasten.bottom() + 2);
+            });
+            m_dc.stift = alt;
+        }
+        return;
+    }
+    if (!Sichtbar(kasten, 4)) return;
+    const QByteArrayView dib = s.Bytes(dibAb, 2 * (s.worte - dibAb));
+    const qint64 rest = m_budget.bitmappunkte - m_bilanz.bitmappunkte;
+    bool vonUnten = true;
+    QImage bild = Dib(dib, rest, &vonUnten);
+    if (bild.isNull()) {
+        if (dib.size() >= 40) m_bilanz.gekuerzt = m_bilanz.gekuerzt || rest < 16000LL * 16000;
+        return;
+    }
+    m_bilanz.bitmappunkte += qint64(bild.width()) * bild.height();
+    // The part of the bitmap the record names, where it lies inside it (rows counted from the top).
+    const int tb = int(std::abs(qb)), th = int(std::abs(qh));
+    // A bitmap stored bottom row first counts its rows from the bottom.
+    const QRect teil = QRect(int(qx), vonUnten ? bild.height() - int(qy) - th : int(qy), tb, th);
+    if (!teil.isEmpty() && QRect(QPoint(0, 0), bild.size()).contains(teil) && teil.size() != bild.size())
+        bild = bild.copy(teil);
+    if (rop == NOTSRCCOPY) bild.invertPixels(QImage::InvertRgb);
+    // Masks of clip art: AND keeps what is under white, OR and XOR what is under black.
+    if (rop == SRCAND || rop == SRCPAINT || rop == SRCINVERT) {
+        const QRgb durchsichtig = rop == SRCAND ? 0xFFFFFFFFu : 0xFF000000u;
+        for (int zy = 0; zy < bild.height(); ++zy) {
+            auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(zy));
+            for (int zx = 0; zx < bild.width(); ++zx)
+                if ((zeile[zx] | 0xFF000000u) == durchsichtig) zeile[zx] = 0;
+        }
+    }
+    const QPointF a = Punkt(x, y), e = Punkt(x + b, y + h);
+    if (e.x() < a.x()) bild = bild.mirrored(true, false);
+    if (e.y() < a.y()) bild = bild.mirrored(false, true);
+    ClipAnwenden();
+    ++m_bilanz.figuren;
+    m_f.BildZeichnen(kasten, bild);
+}
+
+// An object takes the first free place of the table, as the file's writer counted on.
+void Spieler::Objektmachen(Objekt o) {
+    while (!m_frei.empty() && m_frei.top() >= m_objekte.size())
+        m_frei.pop();
+    if (!m_frei.empty()) {
+        m_objekte[m_frei.top()] = std::move(o);
+        m_frei.pop();
+        return;
+    }
+    if (m_objekte.size() < 65535) m_objekte.push_back(std::move(o));
+}
+
+void Spieler::Satz(const WmfSatz& s) {
+    Zustand& d = m_dc;
+    auto par = [&](int i) { return double(s.S(i)); };
+    switch (s.funktion) {
+    case SAVEDC:
+        if (m_gesichert.size() < 1024) m_gesichert.push_back(d);
+        break;
+    case RESTOREDC: {
+        const int n = s.S(0);
+        // Negative: that many back; positive: the state of that number.
+        const qsizetype ziel = n < 0 ? qsizetype(m_gesichert.size()) + n : qsizetype(n) - 1;
+        if (ziel < 0 || ziel >= qsizetype(m_gesichert.size())) break;
+        d = m_gesichert[size_t(ziel)];
+        m_gesichert.resize(size_t(ziel));
+        m_clipNeu = true;
+        break;
+    }
+    case SETBKMODE:
+        d.hintergrundmodus = s.U(0) == 1 ? Gdi::TRANSPARENT : Gdi::OPAQUE;
+        break;
+    case SETMAPMODE:
+        d.abbildung = s.U(0) >= 1 && s.U(0) <= 8 ? s.U(0) : d.abbildung;
+        break;
+    case SETROP2:
+        d.rop2 = s.U(0);
+        break;
+    case SETPOLYFILLMODE:
+        d.fuellmodus = s.U(0) == 2 ? Gdi::WINDING : Gdi::ALTERNATE;
+        break;
+    case SETTEXTCHAREXTRA:
+        d.zeichenabstand = par(0);
+        break;
+    case SETTEXTALIGN:
+        d.ausrichtung = s.U(0);
+        break;
+    case SETBKCOLOR:
+        d.hintergrund = Farbe(s, 0);
+        break;
+    case SETTEXTCOLOR:
+        d.textfarbe = Farbe(s, 0);
+        break;
+    case SETWINDOWORG:
+        d.fensterUrsprung = QPointF(par(1), par(0));
+        break;
+    case SETWINDOWEXT:
+        if (s.S(0) != 0 && s.S(1) != 0) d.fenster = QPointF(par(1), par(0));
+        break;
+    case SETVIEWPORTORG:
+        d.sichtUrsprung = QPointF(par(1), par(0));
+        break;
+    case SETVIEWPORTEXT:
+        if (s.S(0) != 0 && s.S(1) != 0) d.sicht = QPointF(par(1), par(0));
+        break;
+    case OFFSETWINDOWORG:
+        d.fensterUrsprung += QPointF(par(1), par(0));
+        break;
+    case OFFSETVIEWPORTORG:
+        d.sichtUrsprung += QPointF(par(1), par(0));
+        break;
+    case SCALEWINDOWEXT:
+    case SCALEVIEWPORTEXT: {
+        // y denominator, y numerator, x denominator, x numerator
+        if (s.S(0) == 0 || s.S(2) == 0 || s.S(1) == 0 || s.S(3) == 0) break;
+        QPointF& e = s.funktion == SCALEWINDOWEXT ? d.fenster : d.sicht;
+        const QPointF neu(e.x() * par(3) / par(2), e.y() * par(1) / par(0));
+        if (std::abs(neu.x()) > 1e-6 && std::abs(neu.y()) > 1e-6 && std::abs(neu.x()) < 1e12 &&
+            std::abs(neu.y()) < 1e12)
+            e = neu;
+        break;
+    }
+    case MOVETO:
+        d.aktuell = QPointF(par(1), par(0));
+        break;
+    case LINETO: {
+        const QPointF neu(par(1), par(0));
+        Vieleck({Ganz(Punkt(d.aktuell.x(), d.aktuell.y())), Ganz(Punkt(neu.x(), neu.y()))}, false);
+        d.aktuell = neu;
+        break;
+    }
+    case POLYGON:
+    case POLYLINE: {
+        const qsizetype n = std::min<qsizetype>(s.U(0), (s.worte - 1) / 2);
+        std::vector<QPoint> punkte;
+        punkte.reserve(size_t(n));
+        for (qsizetype i = 0; i < n; ++i)
+            punkte.push_back(Ganz(Punkt(par(int(1 + 2 * i)), par(int(2 + 2 * i)))));
+        Vieleck(punkte, s.funktion == POLYGON);
+        break;
+    }
+    case POLYPOLYGON: {
+        const qsizetype ringe = std::min<qsizetype>(s.U(0), s.worte - 1);
+        std::vector<std::vector<QPoint>> alle;
+        qsizetype i = 1 + ringe;
+        for (qsizetype r = 0; r < ringe; ++r) {
+            const qsizetype n = s.U(1 + r);
+            if (i + 2 * n > s.worte) break;
+            std::vector<QPoint> ring;
+            ring.reserve(size_t(n));
+            for (qsizetype k = 0; k < n; ++k, i += 2)
+                ring.push_back(Ganz(Punkt(par(int(i)), par(int(i + 1)))));
+            alle.push_back(std::move(ring));
+        }
+        Vielecke(alle);
+        break;
+    }
+    case RECTANGLE:
+    case ELLIPSE: {
+        if (s.worte < 4) {
+            ++m_bilanz.unbekannt;
+            break;
+        }
+        const QRect k = Kasten(par(3), par(2), par(1), par(0));
+        Figur(k, 4, [&] {
+            // Both corners as the file gives them: the surface leaves the right and bottom edge out.
+            if (s.funktion == RECTANGLE)
+                m_f.Rectangle(k.left(), k.top(), k.right(), k.bottom());
+            else
+                m_f.Ellipse(k.left(), k.top(), k.right(), k.bottom());
+        });
+        break;
+    }
+    case ROUNDRECT: {
+        if (s.worte < 6) break;
+        const QRect k = Kasten(par(5), par(4), par(3), par(2));
+        const double eb = std::min<double>(BreiteX(par(1)), k.width()),
+                     eh = std::min<double>(BreiteY(par(0)), k.height());
+        std::vector<QPoint> punkte;
+        const double ecken[4][2] = {{k.right() + 1 - eb / 2, k.top() + eh / 2},
+                                    {k.left() + eb / 2, k.top() + eh / 2},
+                                    {k.left() + eb / 2, k.bottom() + 1 - eh / 2},
+                                    {k.right() + 1 - eb / 2, k.bottom() + 1 - eh / 2}};
+        const int n = int(std::clamp(std::max(eb, eh) / 4, 2.0, 90.0));
+        for (int e = 0; e < 4; ++e)
+            for (int i = 0; i <= n; ++i) {
+                const double w = (e + double(i) / n) * M_PI / 2;
+                punkte.push_back(
+                    Ganz(QPointF(ecken[e][0] + eb / 2 * std::cos(w), ecken[e][1] - eh / 2 * std::sin(w))));
+            }
+        Vieleck(punkte, true);
+        break;
+    }
+    case ARC:
+    case PIE:
+    case CHORD: {
+        if (s.worte < 8) break;
+        // y end, x end, y start, x start, bottom, right, top, left
+        const QRect k = Feld(par(7), par(6), par(5), par(4));
+        std::vector<QPoint> punkte = Bogen(k, par(3), par(2), par(1), par(0));
+        if (s.funktion == PIE)
+            punkte.push_back(Ganz(QPointF(k.x() + k.width() / 2.0, k.y() + k.height() / 2.0)));
+        Vieleck(punkte, s.funktion != ARC);
+        break;
+    }
+    case SETPIXEL: {
+        const QPoint p = Ganz(Punkt(par(3), par(2)));
+        Flaeche(QRect(p, QSize(1, 1)), Farbe(s, 0));
+        break;
+    }
+    case PATBLT: {
+        // rop, height, width, y, x
+        Bitmap(s, s.U32(0), -1, 0, 0, 0, 0, par(5), par(4), par(3), par(2));
+        break;
+    }
+    case DIBBITBLT:
+        // rop, y src, x src, (reserved without a bitmap), height, width, y, x, bitmap
+        if (s.worte == 9)
+            Bitmap(s, s.U32(0), -1, 0, 0, 0, 0, par(8), par(7), par(6), par(5));
+        else
+            Bitmap(s, s.U32(0), 8, par(3), par(2), par(5), par(4), par(7), par(6), par(5), par(4));
+        break;
+    case DIBSTRETCHBLT:
+        // rop, src height, src width, y src, x src, (reserved), dest height, width, y, x, bitmap
+        if (s.worte == 10)
+            Bitmap(s, s.U32(0), -1, 0, 0, 0, 0, par(9), par(8), par(7), par(6));
+        else
+            Bitmap(s, s.U32(0), 10, par(5), par(4), par(3), par(2), par(9), par(8), par(7), par(6));
+        break;
+    case STRETCHDIB:
+        // rop, colour use, src height, src width, y src, x src, dest height, width, y, x, bitmap
+        Bitmap(s, s.U32(0), 11, par(6), par(5), par(4), par(3), par(10), par(9), par(8), par(7));
+        break;
+    case SETDIBTODEV:
+        // colour use, scan lines, first scan, y src, x src, height, width, y, x, bitmap
+        Bitmap(s, SRCCOPY, 9, par(4), par(3), par(6), par(5), par(8), par(7), par(6), par(5));
+        break;
+    case TEXTOUT: {
+        const qsizetype n = s.U(0);
+        const qsizetype worte = (n + 1) / 2;
+        if (1 + worte + 2 > s.worte) {
+            ++m_bilanz.unbekannt;
+            break;
+        }
+        Text(par(int(2 + worte)), par(int(1 + worte)), s.Bytes(1, n), {}, 0, std::nullopt);
+        break;
+    }
+    case EXTTEXTOUT: {
+        // y, x, count, options, [rectangle], string, [advances]
+        const qsizetype n = s.U(2);
+        const int optionen = s.U(3);
+        qsizetype i = 4;
+        std::optional<QRect> rechteck;
+        if (optionen & 0x0006) {
+            if (s.worte < 8) break;
+            rechteck = Feld(par(4), par(5), par(6), par(7));
+            i = 8;
+        }
+        const qsizetype worte = (n + 1) / 2;
+        if (i + worte > s.worte) {
+            // Only the rectangle: an opaque one is filled.
+            if (n == 0 && rechteck && (optionen & 2)) Flaeche(*rechteck, d.hintergrund);
+            if (n > 0) ++m_bilanz.unbekannt;
+            break;
+        }
+        std::vector<qint16> abstaende;
+        if (i + worte + n <= s.worte) {
+            abstaende.reserve(size_t(n));
+            for (qsizetype k = 0; k < n; ++k)
+                abstaende.push_back(s.S(i + worte + k));
+        }
+        if (n == 0 && rechteck && (optionen & 2)) Flaeche(*rechteck, d.hintergrund);
+        Text(par(1), par(0), s.Bytes(i, n), abstaende, optionen, rechteck);
+        break;
+    }
+    case CREATEPENINDIRECT: {
+        Objekt o;
+        o.art = Art::Stift;
+        o.stift = {s.U(0) & 0x0F, double(s.U(1)), Farbe(s, 3)}; // the width unsigned, as writers mean it
+        Objektmachen(std::move(o));
+        break;
+    }
+    case CREATEBRUSHINDIRECT: {
+        Objekt o;
+        o.art = Art::Pinsel;
+        const int stil = s.U(0);
+        o.pinsel = {stil == 1 ? 1 : (stil == 2 ? 2 : 0), Farbe(s, 1), s.U(3)};
+        if (stil == 3 || stil == 5) o.pinsel.farbe = 0x808080; // a pattern without its bitmap: grey
+        Objektmachen(std::move(o));
+        break;
+    }
+    case DIBCREATEPATTERNBRUSH:
+    case CREATEPATTERNBRUSH: {
+        // A pattern brush fills in the mean colour of its bitmap: clip art uses it for tints.
+        Objekt o;
+        o.art = Art::Pinsel;
+        o.pinsel = {0, 0x808080, 0};
+        const QImage muster =
+            s.funktion == DIBCREATEPATTERNBRUSH ? Dib(s.Bytes(2, 2 * (s.worte - 2)), 65536) : QImage();
+        if (!muster.isNull()) {
+            quint64 r = 0, g = 0, b = 0;
+            const QImage klein = muster.scaled(8, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            for (int y = 0; y < klein.height(); ++y)
+                for (int x = 0; x < klein.width(); ++x) {
+                    const QRgb p = klein.pixel(x, y);
+                    r += qRed(p), g += qGreen(p), b += qBlue(p);
+                }
+            const quint64 n = quint64(klein.width()) * klein.height();
+            o.pinsel.farbe = int32_t((r / n) | (g / n) << 8 | (b / n) << 16);
+        }
+        Objektmachen(std::move(o));
+        break;
+    }
+    case CREATEFONTINDIRECT: {
+        Objekt o;
+        o.art = Art::Schrift;
+        LogFont& lf = o.schrift.lf;
+        lf.Hoehe = s.S(0);
+        lf.Breite = s.S(1);
+        lf.Escapement = s.S(2);
+        lf.Orientierung = s.S(3);
+        lf.Gewicht = std::clamp<int>(s.S(4), 0, 1000);
+        lf.Kursiv = s.U(5) & 0xff;
+        lf.Unterstrichen = s.U(5) >> 8;
+        lf.Durchgestrichen = s.U(6) & 0xff;
+        lf.Zeichensatz = s.U(6) >> 8;
+        lf.PitchUndFamilie = s.U(8) >> 8;
+        const QByteArrayView name = s.Bytes(9, std::min<qsizetype>(32, 2 * (s.worte - 9)));
+        const qsizetype ende = name.indexOf('\0');
+        lf.Name = Dateisystem::AusAnsi(ende >= 0 ? name.first(ende) : name).trimmed();
+        Objektmachen(std::move(o));
+        break;
+    }
+    case CREATEREGION: {
+        // The region header (seven words), the box, then its bands: a count, top, bottom, the
+        // left and right of each rectangle, the count again.
+        Objekt o;
+        o.art = Art::Region;
+        const qsizetype baender = s.U(5);
+        qsizetype i = 11;
+        for (qsizetype b = 0; b < baender && i + 3 <= s.worte; ++b) {
+            const qsizetype n = s.U(i);
+            const int oben = s.S(i + 1), unten = s.S(i + 2);
+            if (n % 2 != 0 || i + 3 + n + 1 > s.worte) break;
+            for (qsizetype k = 0; k + 1 < n && o.region.rectCount() < 4000; k += 2) {
+                const int l = s.S(i + 3 + k), r = s.S(i + 4 + k);
+                if (r > l && unten > oben) o.region += QRect(l, oben, r - l, unten - oben);
+            }
+            i += 3 + n + 1;
+        }
+        if (baender == 0 && s.worte >= 11) {
+            const int l = s.S(7), ob = s.S(8), r = s.S(9), u = s.S(10);
+            if (r > l && u > ob) o.region = QRect(l, ob, r - l, u - ob);
+        }
+        Objektmachen(std::move(o));
+        break;
+    }
+    case CREATEPALETTE: {
+        Objekt o;
+        o.art = Art::Sonst;
+        Objektmachen(std::move(o));
+        break;
+    }
+    case SELECTOBJECT: {
+        const qsizetype i = s.U(0);
+        if (i >= qsizetype(m_objekte.size())) break;
+        const Objekt& o = m_objekte[size_t(i)];
+        if (o.art == Art::Stift) d.stift = o.stift;
+        if (o.art == Art::Pinsel) d.pinsel = o.pinsel;
+        if (o.art == Art::Schrift) d.schrift = o.schrift;
+        if (o.art == Art::Region) {
+            d.clip = RegionAufFlaeche(o.region);
+            m_clipNeu = true;
+        }
+        break;
+    }
+    case DELETEOBJECT: {
+        const qsizetype i = s.U(0);
+        if (i < qsizetype(m_objekte.size()) && m_objekte[size_t(i)].art != Art::Frei) {
+            m_objekte[size_t(i)] = Objekt{};
+            m_frei.push(size_t(i));
+        }
+        break;
+    }
+    case SELECTCLIPREGION: {
+        const qsizetype i = s.U(0);
+        if (i < qsizetype(m_objekte.size()) && m_objekte[size_t(i)].art == Art::Region)
+            d.clip = RegionAufFlaeche(m_objekte[size_t(i)].region);
+        else
+            d.clip.reset();
+        m_clipNeu = true;
+        break;
+    }
+    case INTERSECTCLIPRECT:
+    case EXCLUDECLIPRECT: {
+        // bottom, right, top, left; the right and bottom edge are outside
+        if (s.worte < 4) break;
+        const QRegion r(Feld(par(3), par(2), par(1), par(0)));
+        if (s.funktion == INTERSECTCLIPRECT)
+            d.clip = d.clip ? (*d.clip & r) : r;
+        else
+            d.clip = (d.clip ? *d.clip : QRegion(m_sichtbar)) - r;
+        m_clipNeu = true;
+        break;
+    }
+    case OFFSETCLIPRGN:
+        if (d.clip) {
+            const QPointF m = Massstab();
+            d.clip->translate(int(std::lround(std::clamp(par(1) * m.x(), -1e7, 1e7))),
+                              int(std::lround(std::clamp(par(0) * m.y(), -1e7, 1e7))));
+            m_clipNeu = true;
+        }
+        break;
+    case FILLREGION:
+    case PAINTREGION:
+    case FRAMEREGION: {
+        const qsizetype r = s.U(0);
+        if (r >= qsizetype(m_objekte.size()) || m_objekte[size_t(r)].art != Art::Region) break;
+        std::optional<Pinsel> pinsel;
+        if (s.funktion != PAINTREGION) {
+            const qsizetype p = s.U(1);
+            if (p >= qsizetype(m_objekte.size()) || m_objekte[size_t(p)].art != Art::Pinsel) break;
+            pinsel = m_objekte[size_t(p)].pinsel;
+        }
+        const QRegion region = m_objekte[size_t(r)].region;
+        if (s.funktion == FRAMEREGION)
+            RegionMalen(region, pinsel, std::max(1, int(s.S(3))), std::max(1, int(s.S(2))));
+        else
+            RegionMalen(region, pinsel);
+        break;
+    }
+    default:
+        ++m_bilanz.unbekannt;
+        break;
+    }
+}
+
+WmfBilanz Spieler::Spielen() {
+    if (!(m_ziel.width() > 0) || !(m_ziel.height() > 0) || m_z.Rahmen().isEmpty()) return m_bilanz;
+    m_bezug = m_z.Sichtfeld() ? *m_z.Sichtfeld() : m_z.Rahmen();
+    if (m_bezug.isEmpty()) m_bezug = m_z.Rahmen();
+    m_dc.fensterUrsprung = m_z.Rahmen().topLeft();
+    m_dc.fenster = QPointF(m_z.Rahmen().width(), m_z.Rahmen().height());
+    m_dc.sichtUrsprung = m_bezug.topLeft();
+    m_dc.sicht = QPointF(m_bezug.width(), m_bezug.height());
+    m_objekte.reserve(size_t(std::clamp(m_z.Objektzahl(), 0, 4096)));
+
+    m_f.SaveDC();
+    m_ursprung = m_f.Zustand().Fensterursprung;
+    // The target rectangle, within what the surface shows and its clip (logical pixels).
+    QRect ziel = m_ziel.toAlignedRect();
+    QRegion basis(ziel);
+    basis &= QRect(m_ursprung, m_f.Pixelgroesse());
+    if (m_f.Zustand().Clip) basis &= m_f.Zustand().Clipbereich.translated(m_ursprung);
+    m_basis = basis;
+    m_sichtbar = basis.boundingRect();
+    m_flaechenbudget =
+        m_budget.flaechen * double(m_sichtbar.width()) * m_sichtbar.height() + double(m_budget.grundflaeche);
+    if (m_sichtbar.isEmpty()) {
+        m_f.RestoreDC();
+        return m_bilanz;
+    }
+
+    qsizetype pos = m_z.ErsterSatz();
+    WmfSatz s;
+    while (m_z.Naechster(pos, s)) {
+        ++m_bilanz.saetze;
+        Satz(s);
+    }
+    m_f.RestoreDC();
+    for (const auto& [schrift, handle] : m_schriften)
+        m_f.DeleteObject(handle);
+    return m_bilanz;
+}
+
+} // namespace
+
+WmfBilanz WmfAbspielen(Zeichenflaeche& flaeche, const WmfZeichnung& zeichnung, const QRectF& ziel,
+                       const WmfBudget& budget) {
+    Spieler spieler(flaeche, zeichnung, ziel, budget);
+    return spieler.Spielen();
+}
+
+WmfBilanz WmfZeichnen(Zeichenflaeche& flaeche, const WmfZeichnung& zeichnung, double links, double oben,
+                      double breite, double hoehe) {
+    const QRectF ziel(links / flaeche.TwipsPerPixelX(), oben / flaeche.TwipsPerPixelY(),
+                      breite / flaeche.TwipsPerPixelX(), hoehe / flaeche.TwipsPerPixelY());
+    return WmfAbspielen(flaeche, zeichnung, ziel, Budget());
+}
+
+QImage WmfRastern(const WmfZeichnung& zeichnung, QSize groesse) {
+    if (groesse.isEmpty()) return QImage();
+    Rasterflaeche flaeche(groesse);
+    flaeche.BackColor(Weiss);
+    flaeche.Cls();
+    WmfAbspielen(flaeche, zeichnung, QRectF(0, 0, groesse.width(), groesse.height()), Budget());
+    return flaeche.Bild().convertToFormat(QImage::Format_RGB32);
+}
+
+void WmfBudgetSetzen(const WmfBudget& budget) {
+    Budget() = budget;
+}
+
+WmfBudget WmfAktuellesBudget() {
+    return Budget();
+}

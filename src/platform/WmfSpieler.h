@@ -1,0 +1,54 @@
+#pragma once
+// The WMF player: plays the records of a drawing onto a drawing surface, the same calls for the
+// screen, the page picture, the printer and a PDF file (vectors, text as text), and rasterises it
+// only where a picture's effects need pixels, at the size asked for.
+//
+// What it does with a record it does not know, or with one that holds less than its kind needs:
+// it skips it. Every parameter is read within its record. The work of one play is bounded by what
+// it draws on the target, never by the clock: points of figures, the area the figures cover
+// within the clip, glyphs and bitmap pixels each have a budget; what lies beyond it is left out,
+// the same on a quiet and a busy machine. Figures entirely outside the visible clip cost their
+// points only.
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+
+class WmfZeichnung;
+class Zeichenflaeche;
+
+struct WmfBudget {
+    qint64 punkte = 2'000'000;        // points handed to the surface
+    qint64 glyphen = 60'000;          // characters written
+    qint64 bitmappunkte = 40'000'000; // pixels of bitmaps decoded
+    double flaechen = 48;             // area covered, in multiples of the visible area of the target
+    qint64 grundflaeche = 4'000'000;  // ... plus this many pixels
+};
+
+// What a play did (tests, benchmarks, fuzzing).
+struct WmfBilanz {
+    qint64 saetze = 0;    // records played
+    qint64 unbekannt = 0; // records skipped as unknown or too short
+    qint64 figuren = 0;   // figures handed to the surface
+    qint64 verdeckt = 0;  // figures outside the visible clip, not handed over
+    qint64 punkte = 0;
+    qint64 glyphen = 0;
+    qint64 bitmappunkte = 0;
+    double flaeche = 0;    // pixels covered, as counted against the budget
+    bool gekuerzt = false; // a budget ran out: something was left out
+};
+
+// Plays `zeichnung` into the rectangle `ziel` (logical pixels of the surface, at its window
+// origin), clipped to it and to the clip the surface has. The surface's state is as before
+// afterwards; fonts and regions made on the way are deleted.
+WmfBilanz WmfAbspielen(Zeichenflaeche& flaeche, const WmfZeichnung& zeichnung, const QRectF& ziel,
+                       const WmfBudget& budget = {});
+// The same with the rectangle in twips of the surface (as pictures are placed).
+WmfBilanz WmfZeichnen(Zeichenflaeche& flaeche, const WmfZeichnung& zeichnung, double links, double oben,
+                      double breite, double hoehe);
+// The drawing on white at `groesse` pixels (RGB32); null for an empty size.
+QImage WmfRastern(const WmfZeichnung& zeichnung, QSize groesse);
+
+// The budget of every play from now on (tests; {} restores the program's own).
+void WmfBudgetSetzen(const WmfBudget& budget);
+WmfBudget WmfAktuellesBudget();

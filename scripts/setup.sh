@@ -9,7 +9,7 @@ case "${1:-}" in
     "") ;;
     *) echo "Aufruf: setup.sh [--program]" >&2; exit 2 ;;
 esac
-# The program: compiler and build tools, Qt with its German texts, ImageMagick for PCX and WMF
+# The program: compiler and build tools, Qt with its German texts, ImageMagick for PCX
 # pictures, libzip for the .odt export, fontconfig and the fonts the documents name, libICE for the
 # connection to the desktop's session manager.
 pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n
@@ -18,8 +18,10 @@ pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations
 if [ "$nur_programm" -eq 0 ]; then
     # The tests (GoogleTest, poppler to read the PDF files they print, the German locale), the
     # benchmarks, and the fuzz targets of the file readers: clang with libFuzzer and the sanitizer
-    # runtimes.
-    pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils locales clang libclang-rt-dev)
+    # runtimes; a virtual X server with a session manager for the tests of a lost display and a
+    # lost session.
+    pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils locales clang libclang-rt-dev
+           xvfb xauth x11-session-utils x11-xserver-utils)
 fi
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
 missing=()

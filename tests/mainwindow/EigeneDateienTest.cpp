@@ -141,7 +141,11 @@ TEST(EigeneDateien, AdresslisteWieGeschrieben) {
         EXPECT_EQ(G.Datentabelle(2, 1).Text(), f.erste[1]);
         EXPECT_EQ(G.Datentabelle(1, 2).Text(), f.zweite[0]);
         EXPECT_EQ(G.Datentabelle(2, 2).Text(), f.zweite[1]);
-        EXPECT_EQ(Meldungen(u), QStringList());
+        // The import's own count, and no note that blames the file.
+        const QStringList m = Meldungen(u);
+        ASSERT_EQ(m.size(), 1) << m.join(u'|').toStdString();
+        EXPECT_TRUE(m[0].startsWith(QStringLiteral("Importieren: "))) << m[0].toStdString();
+        EXPECT_TRUE(m[0].contains(QStringLiteral("übernommen"))) << m[0].toStdString();
     }
 }
 

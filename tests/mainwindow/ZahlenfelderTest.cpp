@@ -150,6 +150,10 @@ protected:
             G.Etikett.Breite = 525;
             G.Etikett.Hoehe = 495;
             G.Datensatzanzahl = 40;
+            // Records with an address: a serial print leaves empty ones out.
+            G.Datentabelle.Dimensionieren(30, 40);
+            for (int r = 1; r <= 40; ++r)
+                G.Datentabelle(1, r) = Wert(QStringLiteral("Adresse %1").arg(r));
             Druckziel::InstanzSetzen(&ziel);
             SeitenzeichnerSetzen([] {});
             drucken = std::make_unique<frmDrucken>();

@@ -12,6 +12,7 @@
 #include "render/Durchlaufgedaechtnis.h"
 #include "render/ModLinie.h"
 #include "render/Zeichenziel.h"
+#include "render/Zeilenmesser.h"
 #include "render/modFonts.h"
 #include "render/modSchrift.h"
 
@@ -35,72 +36,6 @@ struct Vorgabenwaechter {
         if (element && grad) element->FontSize = *grad;
         if (element && endtext) element->Textstring = *endtext;
     }
-};
-
-// Measures lines on a surface in the font the text drawer makes of the element, at a scale. Its
-// fonts live for one element's cells.
-class Zellmesser {
-public:
-    Zellmesser(Zeichenflaeche& flaeche, const ClassSchrift& element, double zoom)
-        : m_flaeche(flaeche), m_element(element), m_zoom(zoom) {
-        const int satz = SchriftZeichensatz(element.fontname);
-        m_zeichensatz = satz < 0 ? Gdi::DEFAULT_CHARSET : uint8_t(satz);
-        const double k = zoom * G.Einheitenfaktor;
-        m_zehntelX = 1440.0 / flaeche.GetDeviceCaps(Gdi::LOGPIXELSX) / k;
-        m_zehntelY = 1440.0 / flaeche.GetDeviceCaps(Gdi::LOGPIXELSY) / k;
-    }
-    ~Zellmesser() {
-        for (const auto& [grad, schrift] : m_schriften)
-            m_flaeche.DeleteObject(schrift);
-    }
-    Zellmesser(const Zellmesser&) = delete;
-    Zellmesser& operator=(const Zellmesser&) = delete;
-
-    // The size at which this surface's font of the element is one whole pixel of em height
-    // smaller than at `punkte`; 0 when it has no smaller one.
-    double EinPixelKleiner(double punkte) const {
-        ClassSchrift probe = m_element;
-        probe.FontSize = Wert(punkte);
-        const int dpi = m_flaeche.GetDeviceCaps(Gdi::LOGPIXELSY);
-        const int32_t geviert = -SchriftBeschreiben(probe, 0, m_zoom, dpi, m_zeichensatz).Hoehe;
-        if (geviert <= 1 || m_zoom <= 0 || dpi <= 0) return 0;
-        return double(geviert - 1) * 72.0 / (m_zoom * dpi);
-    }
-
-    Zeilenmass operator()(const QString& zeile, double punkte) {
-        // The line height alone is asked for once per cell; it depends on the size only.
-        if (zeile.isEmpty()) {
-            auto it = m_hoehen.find(punkte);
-            if (it != m_hoehen.end()) return {0, it->second};
-        }
-        const int alt = m_flaeche.SelectObject(Schrift(punkte));
-        const int abstand = m_flaeche.SetTextCharacterExtra(m_element.CharSpace);
-        const QSize s = m_flaeche.GetTextExtentPoint32(zeile);
-        m_flaeche.SetTextCharacterExtra(abstand);
-        m_flaeche.SelectObject(alt);
-        if (zeile.isEmpty()) m_hoehen[punkte] = s.height() * m_zehntelY;
-        return {s.width() * m_zehntelX, s.height() * m_zehntelY};
-    }
-
-private:
-    int Schrift(double punkte) {
-        auto it = m_schriften.find(punkte);
-        if (it != m_schriften.end()) return it->second;
-        ClassSchrift probe = m_element;
-        probe.FontSize = Wert(punkte);
-        // Upright: the extent of a line does not depend on its angle.
-        const LogFont lf =
-            SchriftBeschreiben(probe, 0, m_zoom, m_flaeche.GetDeviceCaps(Gdi::LOGPIXELSY), m_zeichensatz);
-        return m_schriften[punkte] = m_flaeche.CreateFontIndirect(lf);
-    }
-
-    Zeichenflaeche& m_flaeche;
-    const ClassSchrift& m_element;
-    double m_zoom;
-    uint8_t m_zeichensatz = 0;
-    double m_zehntelX = 0, m_zehntelY = 0;
-    std::map<double, int> m_schriften;
-    std::map<double, double> m_hoehen;
 };
 
 // Calendar texts are set into their cells by one measure for every target: the page as a 96 dpi
@@ -146,8 +81,8 @@ QHash<Satzschluessel, Zelltextsatz>& Satzgedaechtnis() {
 struct Zellmesse {
     Zellmesse(Zeichenflaeche& ziel, const ClassSchrift& element)
         : satz(Messflaeche(), element, messzoom), ziel(ziel, element, G.Zoomfaktor) {}
-    Zellmesser satz;
-    Zellmesser ziel;
+    Zeilenmesser satz;
+    Zeilenmesser ziel;
 };
 
 // The calendar's own texts keep to their cells; title, footer, month name and picture caption may
@@ -164,7 +99,7 @@ bool WorteGanz(int element) {
 }
 
 // The longest start of `zeile` that the target draws within `laenge`.
-QString AufZielKuerzen(QString zeile, double punkte, double laenge, Zellmesser& ziel) {
+QString AufZielKuerzen(QString zeile, double punkte, double laenge, Zeilenmesser& ziel) {
     if (ziel(zeile, punkte).Breite <= laenge) return zeile;
     qsizetype unten = 0, oben = zeile.size() - 1;
     while (unten < oben) {
@@ -185,7 +120,7 @@ constexpr double GroessteZielverkleinerung = 0.8;
 // whole pixels of em height smaller as its font needs. The screen shows the same lines as the
 // paper, whole, where its font's rounded glyphs are wider. Nothing when no such size is left.
 std::optional<double> GradAufDemZiel(const std::vector<QString>& zeilen, double punkte, double laenge,
-                                     Zellmesser& ziel) {
+                                     Zeilenmesser& ziel) {
     auto passt = [&](double p) {
         for (const QString& z : zeilen)
             if (ziel(z, p).Breite > laenge) return false;

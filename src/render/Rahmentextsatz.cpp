@@ -5,6 +5,7 @@
 #include "platform/Rasterflaeche.h"
 #include "platform/Zeichenflaeche.h"
 #include "render/Durchlaufgedaechtnis.h"
+#include "render/Zeilenmesser.h"
 #include "render/modFonts.h"
 #include "render/modSchrift.h"
 
@@ -74,53 +75,6 @@ Zelltextsatz RahmentextSetzen(const QString& text, const ClassSchrift& element, 
 
 namespace {
 
-// Measures lines on a surface in the font the text drawer makes of the element at a scale, in
-// tenths of a millimetre of the page; its fonts live for one text.
-class Rahmenmesser {
-public:
-    Rahmenmesser(Zeichenflaeche& flaeche, const ClassSchrift& element, double zoom)
-        : m_flaeche(flaeche), m_element(element), m_zoom(zoom) {
-        const int satz = SchriftZeichensatz(element.fontname);
-        m_zeichensatz = satz < 0 ? Gdi::DEFAULT_CHARSET : uint8_t(satz);
-        const double k = zoom * G.Einheitenfaktor;
-        m_zehntelX = 1440.0 / flaeche.GetDeviceCaps(Gdi::LOGPIXELSX) / k;
-        m_zehntelY = 1440.0 / flaeche.GetDeviceCaps(Gdi::LOGPIXELSY) / k;
-    }
-    ~Rahmenmesser() {
-        for (const auto& [grad, schrift] : m_schriften)
-            m_flaeche.DeleteObject(schrift);
-    }
-    Rahmenmesser(const Rahmenmesser&) = delete;
-    Rahmenmesser& operator=(const Rahmenmesser&) = delete;
-
-    Zeilenmass operator()(const QString& zeile, double punkte) {
-        const int alt = m_flaeche.SelectObject(Schrift(punkte));
-        const int abstand = m_flaeche.SetTextCharacterExtra(m_element.CharSpace);
-        const QSize s = m_flaeche.GetTextExtentPoint32(zeile);
-        m_flaeche.SetTextCharacterExtra(abstand);
-        m_flaeche.SelectObject(alt);
-        return {s.width() * m_zehntelX, s.height() * m_zehntelY};
-    }
-
-private:
-    int Schrift(double punkte) {
-        auto it = m_schriften.find(punkte);
-        if (it != m_schriften.end()) return it->second;
-        ClassSchrift probe = m_element;
-        probe.FontSize = Wert(punkte);
-        const LogFont lf =
-            SchriftBeschreiben(probe, 0, m_zoom, m_flaeche.GetDeviceCaps(Gdi::LOGPIXELSY), m_zeichensatz);
-        return m_schriften[punkte] = m_flaeche.CreateFontIndirect(lf);
-    }
-
-    Zeichenflaeche& m_flaeche;
-    const ClassSchrift& m_element;
-    double m_zoom;
-    uint8_t m_zeichensatz = 0;
-    double m_zehntelX = 0, m_zehntelY = 0;
-    std::map<double, int> m_schriften;
-};
-
 // Texts are set by one measure for every target, the page as a 96 dpi picture enlarged 12.5
 // times (as fine as a 1,200 dpi print): a text is made smaller and broken at the same words on
 // screen, in the page picture and in print, whatever the zoom makes of its font's pixels.
@@ -166,7 +120,7 @@ bool RahmentextZeichnen(Zeichenflaeche& ziel, ClassSchrift& element, const Class
         element.Textstring.contains(u'#')
             ? PlatzhalterErsetzen(element.Textstring, Durchlaufgedaechtnis::Jetzt(), G.Seriennummer, G.Text1)
             : element.Textstring;
-    Rahmenmesser messer(Messflaeche(), element, Messzoom);
+    Zeilenmesser messer(Messflaeche(), element, Messzoom);
     const Zelltextsatz satz = RahmentextSetzen(
         text, element, rahmen, flaeche, [&messer](const QString& z, double p) { return messer(z, p); });
     // A frame wholly off the surface is drawn as it is: the print's clip keeps it off paper.
@@ -176,7 +130,7 @@ bool RahmentextZeichnen(Zeichenflaeche& ziel, ClassSchrift& element, const Class
         return false;
     // On the target a line may come out longer than measured, its font made of whole pixels: what
     // would reach past the place there, with the printer's twentieth, is cut at its edge.
-    Rahmenmesser amZiel(ziel, element, G.Zoomfaktor);
+    Zeilenmesser amZiel(ziel, element, G.Zoomfaktor);
     const ClassRahmen platz = Textplatz(rahmen, flaeche, 0);
     Elementwaechter waechter{element, element.Textstring, element.FontSize};
     element.FontSize = Wert(satz.Punkte);

@@ -1,7 +1,8 @@
 // WMF drawings as converters and office programs write them: a page of 300 text records (each
 // with its advances) and a map of 5,000 polygons, drawn the first time (read, then drawn) into a
 // picture surface of 302, 1209 and 2480 pixels (a thumbnail, a page on screen, A4 at 300 dpi), and
-// printed 150 mm wide into a PDF file (time and the file's size).
+// printed 150 mm wide into a PDF file (time and the file's size); and every drawing of the fuzz
+// corpus, the hostile ones among them, 20 times on an A4 page drawn at 400 %.
 //   ninja -C build qx_bench && build/qx_bench --benchmark_filter=Wmf
 
 #include "platform/BildDatei.h"
@@ -14,6 +15,7 @@
 
 #include "support/Wmfschreiber.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -93,5 +95,44 @@ void BM_Wmf_PdfDruck(benchmark::State& state) {
     state.counters["PDF_KB"] = double(QFileInfo(pdf).size()) / 1024;
 }
 BENCHMARK(BM_Wmf_PdfDruck)->Arg(0)->Arg(1)->ArgNames({"vielecke"})->Unit(benchmark::kMillisecond);
+
+// 20 copies of one drawing in a grid of 4 × 5 over an A4 page drawn at 400 % (3175 × 4491 pixels),
+// each played anew, as the page is drawn with 20 copies of a picture; range(0) picks a file of
+// tests/fuzz/corpus/wmf in name order.
+QStringList Korpusdateien() {
+    const QDir ordner(QStringLiteral(QX_QUELLORDNER "/tests/fuzz/corpus/wmf"));
+    QStringList dateien;
+    for (const QString& name : ordner.entryList({QStringLiteral("*.wmf")}, QDir::Files, QDir::Name))
+        dateien << ordner.filePath(name);
+    return dateien;
+}
+
+void BM_Wmf_ZwanzigAufDerSeite400(benchmark::State& state) {
+    const QStringList dateien = Korpusdateien();
+    if (state.range(0) >= dateien.size()) {
+        state.SkipWithError("keine Datei");
+        return;
+    }
+    const QString pfad = dateien[int(state.range(0))];
+    state.SetLabel(QFileInfo(pfad).fileName().toStdString());
+    const QSize seite(3175, 4491);
+    const double zelleB = seite.width() / 4.0, zelleH = seite.height() / 5.0;
+    Rasterflaeche flaeche(seite);
+    QString fehler;
+    for (auto _ : state) {
+        BildspeicherLeeren();
+        Lead::SpeicherLeeren();
+        Lead lead;
+        fehler = lead.Load(pfad);
+        if (!fehler.isEmpty()) break;
+        const double m = std::min(zelleB / lead.BitmapWidth(), zelleH / lead.BitmapHeight());
+        for (int i = 0; i < 20; ++i)
+            LeadZeichnen(flaeche, lead, (i % 4) * zelleB * 15, (i / 4) * zelleH * 15,
+                         lead.BitmapWidth() * m * 15, lead.BitmapHeight() * m * 15);
+        benchmark::DoNotOptimize(flaeche.Bild().constBits());
+    }
+    if (!fehler.isEmpty()) state.SkipWithError(("abgewiesen: " + fehler).toStdString().c_str());
+}
+BENCHMARK(BM_Wmf_ZwanzigAufDerSeite400)->DenseRange(0, 13)->Unit(benchmark::kMillisecond);
 
 } // namespace

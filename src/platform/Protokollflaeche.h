@@ -23,6 +23,9 @@ public:
     // A value GetDeviceCaps reports beyond resolution and size (the physical offsets of a printer).
     void GeraetewertSetzen(int index, int wert) { m_werte[index] = wert; }
 
+    // The pictures drawn, in order, as the back end got them.
+    const std::vector<QImage>& Bilder() const { return m_bilder; }
+
     static int Geviert(const LogFont& schrift); // the em height the fake metrics use
 
 protected:
@@ -32,7 +35,7 @@ protected:
     void MaleEllipse(const QRect&) override {}
     void MaleLinienzug(const std::vector<QPoint>&, bool) override {}
     void MaleText(const QPoint&, const LogFont&, const QStringList&) override {}
-    void MaleBild(const QRect&, const QImage&) override {}
+    void MaleBild(const QRect&, const QImage& bild) override { m_bilder.push_back(bild); }
     void GroesseAendern(const QSize& pixel) override { m_groesse = pixel; }
     int Geraetewert(int index) const override;
     void Mitschreiben(Flaechenaufruf&& aufruf) override { m_aufrufe.push_back(std::move(aufruf)); }
@@ -41,5 +44,6 @@ private:
     Art m_art;
     QSize m_groesse;
     std::vector<Flaechenaufruf> m_aufrufe;
+    std::vector<QImage> m_bilder;
     std::map<int, int> m_werte;
 };

@@ -6,6 +6,8 @@
 #include "platform/WmfZeichnung.h"
 #include "platform/Zeichenflaeche.h"
 
+#include <QPainter>
+#include <QPolygon>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -319,6 +321,7 @@ private:
         int stil = 0; // 0 solid, 1 hollow, 2 hatched
         int32_t farbe = Weiss;
         int schraffur = 0;
+        QImage muster; // a pattern brush's bitmap; farbe is its mean colour
     };
     struct Schrift {
         LogFont lf; // height and width in logical units
@@ -365,8 +368,10 @@ private:
     int FontHandle(const LogFont& lf);
 
     // Figures.
+    // `umriss`: the pixels the figure fills (logical pixels), for a pattern brush.
     void Figur(const QRect& kasten, qint64 punkte, const std::function<void()>& zeichnen,
-               bool gefuellt = true);
+               bool gefuellt = true, const std::optional<QRegion>& umriss = std::nullopt);
+    bool MusterFuellen(const QRegion& umriss);
     void Vieleck(const std::vector<QPoint>& punkte, bool geschlossen);
     void Vielecke(const std::vector<std::vector<QPoint>>& ringe);
     std::vector<QPoint> Bogen(const QRect& kasten, double x1, double y1, double x2, double y2) const;
@@ -535,16 +540,24 @@ int Spieler::FontHandle(const LogFont& lf) {
     return handle;
 }
 
-void Spieler::Figur(const QRect& kasten, qint64 punkte, const std::function<void()>& zeichnen,
-                    bool gefuellt) {
+void Spieler::Figur(const QRect& kasten, qint64 punkte, const std::function<void()>& zeichnen, bool gefuellt,
+                    const std::optional<QRegion>& umriss) {
     const int rand = m_dc.stift.stil == 5 ? 0 : int(std::min(1e6, BreiteX(m_dc.stift.breite) / 2 + 1));
     if (!Sichtbar(kasten.adjusted(-rand, -rand, rand, rand), punkte)) return;
     ClipAnwenden();
     StiftAnwenden();
+    // A pattern brush: the pattern inside the outline, then the figure with its pen only.
+    if (gefuellt && m_dc.pinsel.stil == 0 && !m_dc.pinsel.muster.isNull() && umriss &&
+        MusterFuellen(*umriss)) {
+        PinselAnwenden(true);
+        ++m_bilanz.figuren;
+        zeichnen();
+        return;
+    }
     // A hatched brush on an opaque background: the background first, then the hatch.
     if (gefuellt && m_dc.pinsel.stil == 2 && m_dc.hintergrundmodus == Gdi::OPAQUE) {
         const Pinsel p = m_dc.pinsel;
-        m_dc.pinsel = {0, m_dc.hintergrund, 0};
+        m_dc.pinsel = {0, m_dc.hintergrund, 0, {}};
         PinselAnwenden();
         StiftAnwenden(true);
         zeichnen();
@@ -556,6 +569,34 @@ void Spieler::Figur(const QRect& kasten, qint64 punkte, const std::function<void
     zeichnen();
 }
 
+// The pattern tiled from the surface's device origin, as one picture over the part of the outline
+// that can be seen, drawn with the clip narrowed to that part; its pixels count as a bitmap's.
+// False where the budget is spent: the figure is filled in the pattern's mean colour then.
+bool Spieler::MusterFuellen(const QRegion& umriss) {
+    const QRegion teil = (m_dc.clip ? (m_basis & *m_dc.clip) : m_basis) & umriss;
+    const QRect kasten = teil.boundingRect();
+    if (kasten.isEmpty()) return true;
+    const qint64 pixel = qint64(kasten.width()) * kasten.height();
+    if (m_bilanz.bitmappunkte + pixel > m_budget.bitmappunkte) {
+        m_bilanz.gekuerzt = true;
+        return false;
+    }
+    m_bilanz.bitmappunkte += pixel;
+    QImage bild(kasten.size(), QImage::Format_RGB32);
+    {
+        QPainter maler(&bild);
+        maler.setBrushOrigin(m_ursprung - kasten.topLeft());
+        maler.fillRect(bild.rect(), QBrush(m_dc.pinsel.muster));
+    }
+    const int region = m_f.ExtCreateRegion(teil.translated(-m_ursprung));
+    m_f.SelectClipRgn(region);
+    m_f.DeleteObject(region);
+    m_f.BildZeichnen(kasten, bild);
+    m_clipNeu = true;
+    ClipAnwenden();
+    return true;
+}
+
 void Spieler::Vieleck(const std::vector<QPoint>& punkte, bool geschlossen) {
     if (punkte.size() < 2) return;
     int l = punkte[0].x(), o = punkte[0].y(), r = l, u = o;
@@ -564,7 +605,12 @@ void Spieler::Vieleck(const std::vector<QPoint>& punkte, bool geschlossen) {
     if (m_f.Zustand().Fuellmodus != m_dc.fuellmodus) m_f.SetPolyFillMode(m_dc.fuellmodus);
     Figur(
         QRect(QPoint(l, o), QPoint(r, u)), qint64(punkte.size()),
-        [&] { geschlossen ? m_f.Polygon(punkte) : m_f.Polyline(punkte); }, geschlossen);
+        [&] { geschlossen ? m_f.Polygon(punkte) : m_f.Polyline(punkte); }, geschlossen,
+        geschlossen && !m_dc.pinsel.muster.isNull()
+            ? std::optional<QRegion>(
+                  QRegion(QPolygon(QList<QPoint>(punkte.begin(), punkte.end())),
+                          m_dc.fuellmodus == Gdi::WINDING ? Qt::WindingFill : Qt::OddEvenFill))
+            : std::nullopt);
 }
 
 // Several rings filled as one (a letter's hole stays open): the fill as one polygon that runs
@@ -589,19 +635,26 @@ void Spieler::Vielecke(const std::vector<std::vector<QPoint>>& ringe) {
         if (!it->empty()) alle.push_back(it->front());
     if (m_f.Zustand().Fuellmodus != m_dc.fuellmodus) m_f.SetPolyFillMode(m_dc.fuellmodus);
     const Stift stift = m_dc.stift;
-    Figur(QRect(QPoint(l, o), QPoint(r, u)), qint64(alle.size()), [&] {
-        StiftAnwenden(true);
-        m_f.Polygon(alle);
-        if (stift.stil == 5) return;
-        StiftAnwenden();
-        PinselAnwenden(true);
-        for (const auto& ring : ringe) {
-            if (ring.size() < 2) continue;
-            std::vector<QPoint> zu = ring;
-            zu.push_back(ring.front());
-            m_f.Polyline(zu);
-        }
-    });
+    std::optional<QRegion> umriss;
+    if (!m_dc.pinsel.muster.isNull())
+        umriss = QRegion(QPolygon(QList<QPoint>(alle.begin(), alle.end())),
+                         m_dc.fuellmodus == Gdi::WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    Figur(
+        QRect(QPoint(l, o), QPoint(r, u)), qint64(alle.size()),
+        [&] {
+            StiftAnwenden(true);
+            m_f.Polygon(alle);
+            if (stift.stil == 5) return;
+            StiftAnwenden();
+            PinselAnwenden(true);
+            for (const auto& ring : ringe) {
+                if (ring.size() < 2) continue;
+                std::vector<QPoint> zu = ring;
+                zu.push_back(ring.front());
+                m_f.Polyline(zu);
+            }
+        },
+        true, umriss);
 }
 
 // The points of an elliptic arc in the box, counter-clockwise from the ray towards (x1, y1) to the
@@ -634,10 +687,12 @@ void Spieler::Flaeche(const QRect& feld, int32_t farbe) {
     if (feld.isEmpty()) return;
     const Pinsel alt = m_dc.pinsel;
     const Stift altStift = m_dc.stift;
-    m_dc.pinsel = {0, farbe, 0};
+    m_dc.pinsel = {0, farbe, 0, {}};
     m_dc.stift.stil = 5;
     // With no pen the surface fills one pixel less: the rectangle's right and bottom edge are out.
-    Figur(feld, 4, [&] { m_f.Rectangle(feld.left(), feld.top(), feld.right() + 2, feld.bottom() + 2); });
+    Figur(
+        feld, 4, [&] { m_f.Rectangle(feld.left(), feld.top(), feld.right() + 2, feld.bottom() + 2); }, true,
+        feld);
     m_dc.pinsel = alt;
     m_dc.stift = altStift;
 }
@@ -671,7 +726,8 @@ void Spieler::RegionMalen(const QRegion& logisch, std::optional<Pinsel> pinsel, 
     int n = 0;
     for (const QRect& r : bereich) {
         if (++n > 4000) break;
-        Figur(r, 4, [&] { m_f.Rectangle(r.left(), r.top(), r.right() + 2, r.bottom() + 2); });
+        Figur(
+            r, 4, [&] { m_f.Rectangle(r.left(), r.top(), r.right() + 2, r.bottom() + 2); }, true, r);
     }
     m_dc.pinsel = alt;
     m_dc.stift = altStift;
@@ -781,9 +837,10 @@ void Spieler::Bitmap(const WmfSatz& s, quint32 rop, qsizetype dibAb, double qx, 
         if (rop == PATCOPY) {
             const Stift alt = m_dc.stift;
             m_dc.stift.stil = 5;
-            Figur(kasten, 4, [&] {
-                m_f.Rectangle(kasten.left(), kasten.top(), kasten.right() + 2, kasten.bottom() + 2);
-            });
+            Figur(
+                kasten, 4,
+                [&] { m_f.Rectangle(kasten.left(), kasten.top(), kasten.right() + 2, kasten.bottom() + 2); },
+                true, kasten);
             m_dc.stift = alt;
         }
         return;
@@ -946,13 +1003,17 @@ void Spieler::Satz(const WmfSatz& s) {
             break;
         }
         const QRect k = Kasten(par(3), par(2), par(1), par(0));
-        Figur(k, 4, [&] {
-            // Both corners as the file gives them: the surface leaves the right and bottom edge out.
-            if (s.funktion == RECTANGLE)
-                m_f.Rectangle(k.left(), k.top(), k.right(), k.bottom());
-            else
-                m_f.Ellipse(k.left(), k.top(), k.right(), k.bottom());
-        });
+        const QRect innen(k.topLeft(), k.bottomRight() - QPoint(1, 1));
+        Figur(
+            k, 4,
+            [&] {
+                // Both corners as the file gives them: the surface leaves the right and bottom edge out.
+                if (s.funktion == RECTANGLE)
+                    m_f.Rectangle(k.left(), k.top(), k.right(), k.bottom());
+                else
+                    m_f.Ellipse(k.left(), k.top(), k.right(), k.bottom());
+            },
+            true, QRegion(innen, s.funktion == RECTANGLE ? QRegion::Rectangle : QRegion::Ellipse));
         break;
     }
     case ROUNDRECT: {
@@ -1068,17 +1129,18 @@ void Spieler::Satz(const WmfSatz& s) {
         Objekt o;
         o.art = Art::Pinsel;
         const int stil = s.U(0);
-        o.pinsel = {stil == 1 ? 1 : (stil == 2 ? 2 : 0), Farbe(s, 1), s.U(3)};
+        o.pinsel = {stil == 1 ? 1 : (stil == 2 ? 2 : 0), Farbe(s, 1), s.U(3), {}};
         if (stil == 3 || stil == 5) o.pinsel.farbe = 0x808080; // a pattern without its bitmap: grey
         Objektmachen(std::move(o));
         break;
     }
     case DIBCREATEPATTERNBRUSH:
     case CREATEPATTERNBRUSH: {
-        // A pattern brush fills in the mean colour of its bitmap: clip art uses it for tints.
+        // A pattern brush fills with its bitmap tiled; its mean colour stands in where the bitmap
+        // cannot be drawn.
         Objekt o;
         o.art = Art::Pinsel;
-        o.pinsel = {0, 0x808080, 0};
+        o.pinsel = {0, 0x808080, 0, {}};
         const QImage muster =
             s.funktion == DIBCREATEPATTERNBRUSH ? Dib(s.Bytes(2, 2 * (s.worte - 2)), 65536) : QImage();
         if (!muster.isNull()) {
@@ -1091,6 +1153,7 @@ void Spieler::Satz(const WmfSatz& s) {
                 }
             const quint64 n = quint64(klein.width()) * klein.height();
             o.pinsel.farbe = int32_t((r / n) | (g / n) << 8 | (b / n) << 16);
+            o.pinsel.muster = muster.convertToFormat(QImage::Format_RGB32);
         }
         Objektmachen(std::move(o));
         break;

@@ -228,6 +228,109 @@ TEST(WmfSpieler, StifteUndPinselWerdenZumZustand) {
     EXPECT_EQ(zwei[1].Zustand.FillStyle, 2);
 }
 
+// A pattern brush fills every kind of figure with its pattern, tiled from the device origin: one
+// picture inside the figure's outline (the clip while it is drawn), the outline then with the pen
+// only. The pattern is a checkerboard of red and blue pixels, 8 × 8.
+TEST(WmfSpieler, MusterpinselFuelltMitSeinemMuster) {
+    auto muster = [](Schreiber& w) {
+        std::vector<int> satz = {5, 0, 40, 0, 8, 0, 8, 0, 1, 24, 0, 0, 192, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        for (int y = 0; y < 8; ++y) {
+            std::vector<uchar> zeile;
+            for (int x = 0; x < 8; ++x) {
+                const bool rot = (x + 7 - y) % 2 == 0; // bottom row first
+                zeile.insert(zeile.end(), {uchar(rot ? 0 : 255), 0, uchar(rot ? 255 : 0)}); // B G R
+            }
+            for (size_t i = 0; i < zeile.size(); i += 2)
+                satz.push_back(zeile[i] | zeile[i + 1] << 8);
+        }
+        w.Satz(0x0142, satz); // DIBCREATEPATTERNBRUSH -> 0
+        w.Waehlen(0);
+    };
+    struct Figur {
+        const char* name;
+        std::function<void(Schreiber&)> zeichnen;
+        QRect kasten;       // the picture's place
+        QPoint draussen;    // a point of the box outside the figure, if any
+        const char* umriss; // the call that draws the outline afterwards
+    };
+    const std::vector<Figur> faelle = {
+        {"Rechteck",
+         [](Schreiber& w) { w.Rechteck(10, 20, 51, 45); },
+         QRect(10, 20, 40, 24),
+         {},
+         "Rectangle"},
+        {"Ellipse",
+         [](Schreiber& w) { w.Ellipse(100, 100, 161, 141); },
+         QRect(100, 100, 60, 40),
+         {101, 101},
+         "Ellipse"},
+        {"Vieleck",
+         [](Schreiber& w) {
+             w.Satz(0x0324, {3, 200, 200, 300, 200, 200, 300});
+         },
+         QRect(200, 200, 100, 100),
+         {290, 290},
+         "Polygon"},
+        {"PatBlt",
+         [](Schreiber& w) {
+             w.Satz(0x061D, {0x0021, 0x00F0, 30, 40, 21, 11});
+         },
+         QRect(11, 21, 40, 30),
+         {},
+         "Rectangle"},
+    };
+    for (const Figur& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto g = Spielen([&](Schreiber& w) {
+            muster(w);
+            f.zeichnen(w);
+        });
+        const auto bilder = g->flaeche.Aufrufe("BildZeichnen");
+        ASSERT_EQ(bilder.size(), 1u);
+        ASSERT_EQ(g->flaeche.Bilder().size(), 1u);
+        const QImage& bild = g->flaeche.Bilder()[0];
+        ASSERT_GE(bild.width(), f.kasten.width() - 1);
+        ASSERT_GE(bild.height(), f.kasten.height() - 1);
+        const QRegion clip = bilder[0].Zustand.Clipbereich;
+        EXPECT_TRUE(bilder[0].Zustand.Clip);
+        EXPECT_TRUE(f.kasten.adjusted(-1, -1, 1, 1).contains(clip.boundingRect()));
+        if (!f.draussen.isNull()) {
+            EXPECT_FALSE(clip.contains(f.draussen));
+        }
+        // Every pixel in the pattern's colour at its place on the device: alternating, not a mean.
+        const QPoint ecke = clip.boundingRect().topLeft();
+        int abweichend = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QRgb erwartet =
+                    (ecke.x() + x + ecke.y() + y) % 2 == 0 ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
+                if ((bild.pixel(x, y) | 0xFF000000u) != erwartet) ++abweichend;
+            }
+        EXPECT_EQ(abweichend, 0);
+        // The outline after it, with the brush hollow.
+        const auto umriss = g->flaeche.Aufrufe(f.umriss);
+        ASSERT_FALSE(umriss.empty());
+        EXPECT_EQ(umriss.back().Zustand.FillStyle, 1);
+    }
+    // No budget for the picture: the figure is filled in the pattern's mean colour.
+    WmfBudget knapp;
+    knapp.bitmappunkte = 100;
+    const auto g = Spielen(
+        [&](Schreiber& w) {
+            muster(w);
+            w.Rechteck(10, 20, 51, 45);
+        },
+        {0, 0, 1000, 1000}, knapp);
+    EXPECT_TRUE(g->flaeche.Bilder().empty());
+    const auto r = g->flaeche.Aufrufe("Rectangle");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].Zustand.FillStyle, 0);
+    const int32_t mittel = r[0].Zustand.FillColor;
+    EXPECT_NEAR(mittel & 0xFF, 128, 2);
+    EXPECT_EQ((mittel >> 8) & 0xFF, 0);
+    EXPECT_NEAR((mittel >> 16) & 0xFF, 128, 2);
+}
+
 // Window and viewport: origins, extents, their offsets and scales all place the figures.
 TEST(WmfSpieler, FensterUndSichtfeldBildenAb) {
     const std::vector<Fall> faelle = {

@@ -368,9 +368,11 @@ private:
     int FontHandle(const LogFont& lf);
 
     // Figures.
-    // `umriss`: the pixels the figure fills (logical pixels), for a pattern brush.
+    // `umriss`: makes the pixels the figure fills (logical pixels), for a pattern brush; asked
+    // only when such a brush fills a figure that can be seen and is not far larger than the view.
+    using Umriss = std::function<QRegion()>;
     void Figur(const QRect& kasten, qint64 punkte, const std::function<void()>& zeichnen,
-               bool gefuellt = true, const std::optional<QRegion>& umriss = std::nullopt);
+               bool gefuellt = true, const Umriss& umriss = {});
     bool MusterFuellen(const QRegion& umriss);
     void Vieleck(const std::vector<QPoint>& punkte, bool geschlossen);
     void Vielecke(const std::vector<std::vector<QPoint>>& ringe);
@@ -541,14 +543,17 @@ int Spieler::FontHandle(const LogFont& lf) {
 }
 
 void Spieler::Figur(const QRect& kasten, qint64 punkte, const std::function<void()>& zeichnen, bool gefuellt,
-                    const std::optional<QRegion>& umriss) {
+                    const Umriss& umriss) {
     const int rand = m_dc.stift.stil == 5 ? 0 : int(std::min(1e6, BreiteX(m_dc.stift.breite) / 2 + 1));
     if (!Sichtbar(kasten.adjusted(-rand, -rand, rand, rand), punkte)) return;
     ClipAnwenden();
     StiftAnwenden();
     // A pattern brush: the pattern inside the outline, then the figure with its pen only.
+    // An outline costs its rows: one far taller than the view (a file's absurd coordinates) is
+    // filled in the pattern's mean colour instead.
+    const qint64 hoechstens = 4 * qint64(m_sichtbar.height()) + 4096;
     if (gefuellt && m_dc.pinsel.stil == 0 && !m_dc.pinsel.muster.isNull() && umriss &&
-        MusterFuellen(*umriss)) {
+        kasten.height() <= hoechstens && MusterFuellen(umriss())) {
         PinselAnwenden(true);
         ++m_bilanz.figuren;
         zeichnen();
@@ -606,11 +611,11 @@ void Spieler::Vieleck(const std::vector<QPoint>& punkte, bool geschlossen) {
     Figur(
         QRect(QPoint(l, o), QPoint(r, u)), qint64(punkte.size()),
         [&] { geschlossen ? m_f.Polygon(punkte) : m_f.Polyline(punkte); }, geschlossen,
-        geschlossen && !m_dc.pinsel.muster.isNull()
-            ? std::optional<QRegion>(
-                  QRegion(QPolygon(QList<QPoint>(punkte.begin(), punkte.end())),
-                          m_dc.fuellmodus == Gdi::WINDING ? Qt::WindingFill : Qt::OddEvenFill))
-            : std::nullopt);
+        geschlossen ? Umriss([&] {
+            return QRegion(QPolygon(QList<QPoint>(punkte.begin(), punkte.end())),
+                           m_dc.fuellmodus == Gdi::WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+        })
+                    : Umriss());
 }
 
 // Several rings filled as one (a letter's hole stays open): the fill as one polygon that runs
@@ -635,10 +640,10 @@ void Spieler::Vielecke(const std::vector<std::vector<QPoint>>& ringe) {
         if (!it->empty()) alle.push_back(it->front());
     if (m_f.Zustand().Fuellmodus != m_dc.fuellmodus) m_f.SetPolyFillMode(m_dc.fuellmodus);
     const Stift stift = m_dc.stift;
-    std::optional<QRegion> umriss;
-    if (!m_dc.pinsel.muster.isNull())
-        umriss = QRegion(QPolygon(QList<QPoint>(alle.begin(), alle.end())),
-                         m_dc.fuellmodus == Gdi::WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    const Umriss umriss = [&] {
+        return QRegion(QPolygon(QList<QPoint>(alle.begin(), alle.end())),
+                       m_dc.fuellmodus == Gdi::WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    };
     Figur(
         QRect(QPoint(l, o), QPoint(r, u)), qint64(alle.size()),
         [&] {
@@ -692,7 +697,7 @@ void Spieler::Flaeche(const QRect& feld, int32_t farbe) {
     // With no pen the surface fills one pixel less: the rectangle's right and bottom edge are out.
     Figur(
         feld, 4, [&] { m_f.Rectangle(feld.left(), feld.top(), feld.right() + 2, feld.bottom() + 2); }, true,
-        feld);
+        [&] { return QRegion(feld); });
     m_dc.pinsel = alt;
     m_dc.stift = altStift;
 }
@@ -727,7 +732,8 @@ void Spieler::RegionMalen(const QRegion& logisch, std::optional<Pinsel> pinsel, 
     for (const QRect& r : bereich) {
         if (++n > 4000) break;
         Figur(
-            r, 4, [&] { m_f.Rectangle(r.left(), r.top(), r.right() + 2, r.bottom() + 2); }, true, r);
+            r, 4, [&] { m_f.Rectangle(r.left(), r.top(), r.right() + 2, r.bottom() + 2); }, true,
+            [&] { return QRegion(r); });
     }
     m_dc.pinsel = alt;
     m_dc.stift = altStift;
@@ -840,7 +846,7 @@ void Spieler::Bitmap(const WmfSatz& s, quint32 rop, qsizetype dibAb, double qx, 
             Figur(
                 kasten, 4,
                 [&] { m_f.Rectangle(kasten.left(), kasten.top(), kasten.right() + 2, kasten.bottom() + 2); },
-                true, kasten);
+                true, [&] { return QRegion(kasten); });
             m_dc.stift = alt;
         }
         return;
@@ -1013,7 +1019,8 @@ void Spieler::Satz(const WmfSatz& s) {
                 else
                     m_f.Ellipse(k.left(), k.top(), k.right(), k.bottom());
             },
-            true, QRegion(innen, s.funktion == RECTANGLE ? QRegion::Rectangle : QRegion::Ellipse));
+            true,
+            [&] { return QRegion(innen, s.funktion == RECTANGLE ? QRegion::Rectangle : QRegion::Ellipse); });
         break;
     }
     case ROUNDRECT: {

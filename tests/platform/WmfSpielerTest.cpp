@@ -329,6 +329,20 @@ TEST(WmfSpieler, MusterpinselFuelltMitSeinemMuster) {
     EXPECT_NEAR(mittel & 0xFF, 128, 2);
     EXPECT_EQ((mittel >> 8) & 0xFF, 0);
     EXPECT_NEAR((mittel >> 16) & 0xFF, 128, 2);
+    // An ellipse millions of pixels taller than the view: its outline, which costs a row of the
+    // region for every pixel of height, is not made; the ellipse is filled in the mean colour.
+    const auto riesig = Spielen(
+        [&](Schreiber& w) {
+            w.Fenster(0, 0, 10, 10);
+            muster(w);
+            w.Ellipse(-30000, -30000, 30000, 30000);
+        },
+        {0, 0, 1000, 1000});
+    EXPECT_TRUE(riesig->flaeche.Bilder().empty());
+    const auto e = riesig->flaeche.Aufrufe("Ellipse");
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].Zustand.FillStyle, 0);
+    EXPECT_EQ(e[0].Zustand.FillColor, mittel);
 }
 
 // Window and viewport: origins, extents, their offsets and scales all place the figures.

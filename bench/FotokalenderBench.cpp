@@ -11,6 +11,7 @@
 // the pass at the pass's highest point, RSS_MB the resident memory after the last pass,
 // RSS_vorher_MB before the first, Foto_MB the mean size of a photo file.
 
+#include "Kindmessung.h"
 #include "Speichermessung.h"
 #include "calendar/Feiertage.h"
 #include "files/modDaten.h"
@@ -25,10 +26,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -152,26 +150,9 @@ BENCHMARK(Druck_Fotokalender12)->Arg(-1)->Arg(0)->Arg(2)->Unit(benchmark::kMilli
 // process keeps resident after the print beyond its level before it.
 void Druck_Fotokalender_Erster(benchmark::State& state) {
     for (auto _ : state) {
-        QProcess kind;
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        kind.setProcessEnvironment(umgebung);
-        kind.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--benchmark_filter=^Druck_Fotokalender12/-1/"),
-                    QStringLiteral("--benchmark_format=json"), QStringLiteral("--benchmark_repetitions=1")});
-        if (!kind.waitForFinished(600000) || kind.exitCode() != 0) {
-            state.SkipWithError("Kindprozess gescheitert");
-            return;
-        }
-        const QJsonArray faelle = QJsonDocument::fromJson(kind.readAllStandardOutput())
-                                      .object()
-                                      .value(QStringLiteral("benchmarks"))
-                                      .toArray();
-        if (faelle.isEmpty()) {
-            state.SkipWithError("keine Messung des Kindprozesses");
-            return;
-        }
-        const QJsonObject f = faelle.first().toObject();
+        const auto ergebnis = Kindmessung(state, QStringLiteral("^Druck_Fotokalender12/-1/"));
+        if (!ergebnis) return;
+        const QJsonObject& f = *ergebnis;
         state.SetIterationTime(f.value(QStringLiteral("real_time")).toDouble() / 1000.0);
         state.counters["Spitze_MB"] = f.value(QStringLiteral("Spitze_MB")).toDouble();
         state.counters["Bleibt_MB"] = f.value(QStringLiteral("RSS_MB")).toDouble() -

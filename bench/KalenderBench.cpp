@@ -5,6 +5,7 @@
 //   ninja -C build-rel qx_bench && build-rel/qx_bench --benchmark_filter=Kalender
 // Goals: year calendar under 50 ms, month calendar under 16 ms.
 
+#include "Kindmessung.h"
 #include "calendar/Feiertage.h"
 #include "files/modDaten.h"
 #include "model/Zahlen.h"
@@ -15,10 +16,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -116,27 +113,9 @@ void Kalender_Einmal(benchmark::State& state) {
 // The first draw of a page in a process of its own (the case above with one draw, in a child).
 void Kalender_Erstzeichnung(benchmark::State& state) {
     for (auto _ : state) {
-        QProcess kind;
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        kind.setProcessEnvironment(umgebung);
-        kind.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--benchmark_filter=^Kalender_Einmal/%1/1/").arg(state.range(0)),
-                    QStringLiteral("--benchmark_format=json"), QStringLiteral("--benchmark_repetitions=1")});
-        if (!kind.waitForFinished(600000) || kind.exitCode() != 0) {
-            state.SkipWithError("Kindprozess gescheitert");
-            return;
-        }
-        const QJsonArray faelle = QJsonDocument::fromJson(kind.readAllStandardOutput())
-                                      .object()
-                                      .value(QStringLiteral("benchmarks"))
-                                      .toArray();
-        if (faelle.isEmpty()) {
-            state.SkipWithError("keine Messung des Kindprozesses");
-            return;
-        }
-        state.SetIterationTime(faelle.first().toObject().value(QStringLiteral("real_time")).toDouble() /
-                               1000.0);
+        const auto f = Kindmessung(state, QStringLiteral("^Kalender_Einmal/%1/1/").arg(state.range(0)));
+        if (!f) return;
+        state.SetIterationTime(f->value(QStringLiteral("real_time")).toDouble() / 1000.0);
     }
 }
 

@@ -9,7 +9,8 @@
 // point, and back within 30 MB of it once the pass is over.
 // Counters: PDF_MB the PDF's size, Spitze_MB how far the resident memory rose above its level before
 // the pass at the pass's highest point, RSS_MB the resident memory after the last pass,
-// RSS_vorher_MB before the first, Foto_MB the mean size of a photo file.
+// RSS_vorher_MB before the first, Foto_MB the mean size of a photo file, Seitenfehler the page
+// faults of a pass (the most of the passes).
 
 #include "Kindmessung.h"
 #include "Speichermessung.h"
@@ -119,20 +120,24 @@ void Druck_Fotokalender12(benchmark::State& state) {
     Bildvorlauf::VorausSetzen(int(state.range(0)));
     const double vorher = ResidentMB();
     double spitze = 0;
+    long fehler = 0;
     for (auto _ : state) {
         state.PauseTiming();
         BildspeicherLeeren();
         Lead::SpeicherLeeren();
         const double anfang = ResidentMB();
         SpitzeZuruecksetzen();
+        const long fehlerVorher = Seitenfehler();
         state.ResumeTiming();
         Drucken(Druckauftrag{}, ziel);
         state.PauseTiming();
+        fehler = std::max(fehler, Seitenfehler() - fehlerVorher);
         spitze = std::max(spitze, StatusMB("VmHWM") - anfang);
         state.ResumeTiming();
     }
     state.counters["PDF_MB"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
     state.counters["Spitze_MB"] = spitze;
+    state.counters["Seitenfehler"] = double(fehler);
     state.counters["RSS_MB"] = ResidentMB();
     state.counters["RSS_vorher_MB"] = vorher;
     double fotobytes = 0;
@@ -146,8 +151,8 @@ void Druck_Fotokalender12(benchmark::State& state) {
 BENCHMARK(Druck_Fotokalender12)->Arg(-1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The first print of a process, as after the program's start: the case above with the program's
-// own choice, run alone in a process of its own. Counters: Spitze_MB as above, Bleibt_MB what the
-// process keeps resident after the print beyond its level before it.
+// own choice, run alone in a process of its own. Counters: Spitze_MB and Seitenfehler as above,
+// Bleibt_MB what the process keeps resident after the print beyond its level before it.
 void Druck_Fotokalender_Erster(benchmark::State& state) {
     for (auto _ : state) {
         const auto ergebnis = Kindmessung(state, QStringLiteral("^Druck_Fotokalender12/-1/"));
@@ -158,6 +163,7 @@ void Druck_Fotokalender_Erster(benchmark::State& state) {
         state.counters["Bleibt_MB"] = f.value(QStringLiteral("RSS_MB")).toDouble() -
                                       f.value(QStringLiteral("RSS_vorher_MB")).toDouble();
         state.counters["PDF_MB"] = f.value(QStringLiteral("PDF_MB")).toDouble();
+        state.counters["Seitenfehler"] = f.value(QStringLiteral("Seitenfehler")).toDouble();
     }
 }
 BENCHMARK(Druck_Fotokalender_Erster)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();

@@ -1,5 +1,6 @@
 #include "platform/BildDatei.h"
 
+#include "platform/Abbildungsvorrat.h"
 #include "platform/BildKorrekturen.h"
 #include "platform/Bilddurchlauf.h"
 #include "platform/Bildformat.h"
@@ -24,7 +25,6 @@
 #include <cstring>
 
 #ifdef Q_OS_UNIX
-#include <sys/mman.h>
 #include <sys/stat.h>
 #endif
 #ifdef __GLIBC__
@@ -249,31 +249,6 @@ int Dekodierteiler(QSize natur, QSize mindestens) {
     return teiler;
 }
 
-namespace {
-
-// A picture whose pixels lie in a mapping of their own, unmapped when the last copy goes.
-QImage EigenesBild(QSize groesse, QImage::Format format) {
-    struct Abbildung {
-        void* daten;
-        size_t bytes;
-    };
-    const int tiefe = format == QImage::Format_Grayscale8 ? 1 : 4;
-    const qsizetype zeile = (qsizetype(groesse.width()) * tiefe + 3) & ~qsizetype(3);
-    const size_t bytes = size_t(zeile) * size_t(std::max(groesse.height(), 1));
-    void* daten = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (daten == MAP_FAILED) return QImage();
-    return QImage(
-        static_cast<uchar*>(daten), groesse.width(), groesse.height(), zeile, format,
-        [](void* info) {
-            const auto* a = static_cast<Abbildung*>(info);
-            munmap(a->daten, a->bytes);
-            delete a;
-        },
-        new Abbildung{daten, bytes});
-}
-
-} // namespace
-
 QImage JpegDekodieren(const Rohbild& bild, int teiler, QString* fehler, bool eigenerSpeicher) {
     QBuffer puffer;
     puffer.setData(bild.dateidaten);
@@ -290,7 +265,7 @@ QImage JpegDekodieren(const Rohbild& bild, int teiler, QString* fehler, bool eig
         // The decoder writes into a picture of the size and format it makes rather than making one.
         const QImage::Format format = leser.imageFormat();
         if (format == QImage::Format_RGB32 || format == QImage::Format_Grayscale8)
-            ergebnis = EigenesBild(ziel, format);
+            ergebnis = Abbildungsvorrat::Bild(ziel, format);
     }
     if (!leser.read(&ergebnis)) ergebnis = QImage();
     Bildspeicher::Dekodiert();

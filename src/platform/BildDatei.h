@@ -43,8 +43,8 @@ QImage Rasterbild(const Rohbild& bild, QSize mindestens = {}, QString* fehler = 
 
 // A JPEG of `bild` decoded at 1/`teiler` of its size (1, 2, 4 or 8), opaque, and kept nowhere:
 // safe on any thread. Null on a decoding error, with `fehler` set. `eigenerSpeicher`: decoded into
-// memory of its own, mapped for it and given back to the system the moment the picture goes (a
-// thread's heap keeps what is freed in it for that thread).
+// a mapping of its own (Abbildungsvorrat), not into the thread's heap, which would keep what is
+// freed in it for that thread.
 QImage JpegDekodieren(const Rohbild& bild, int teiler, QString* fehler = nullptr,
                       bool eigenerSpeicher = false);
 

@@ -1,5 +1,7 @@
 #include "platform/Bilddurchlauf.h"
 
+#include "platform/Abbildungsvorrat.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -48,7 +50,9 @@ std::vector<std::function<void()>>& Vorgemerkt() {
 } // namespace
 
 Bilddurchlauf::Bilddurchlauf() {
-    if (tiefe++ == 0) residentAnfang = Resident();
+    if (tiefe++ > 0) return;
+    residentAnfang = Resident();
+    Abbildungsvorrat::Behalten(true);
 }
 
 Bilddurchlauf::~Bilddurchlauf() {
@@ -60,6 +64,7 @@ Bilddurchlauf::~Bilddurchlauf() {
     for (const auto& vergessen : liste)
         vergessen();
     liste.clear();
+    Abbildungsvorrat::Behalten(false);
     if (Resident() > residentAnfang + Schwelle) Zurueckgeben();
 #ifdef __GLIBC__
     if (haldenEng) mallopt(M_TRIM_THRESHOLD, GrosseBloecke);

@@ -5,7 +5,8 @@
 // ends, and when the process grew by more than a few megabytes in the pass, the freed blocks go
 // back to the system. Without that the C library keeps them (large blocks stay on the heap for the
 // next decode, see BildDatei.cpp) and a print of a dozen photos leaves the program hundreds of
-// megabytes larger.
+// megabytes larger. The mappings its helper threads decode photos into serve photo after photo
+// for the pass and are unmapped when it ends (Abbildungsvorrat).
 
 #include <functional>
 

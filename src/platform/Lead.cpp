@@ -333,8 +333,8 @@ Lead::Vorbereitung Lead::Vorbereiten(const QSize& zielpixel) const {
     Vorbereitung v;
     v.schluessel = Schluessel(arbeitsgroesse);
     if (Ergebnisse().contains(v.schluessel) || Unterwegs().count(v.schluessel) > 0) return v;
-    // The decode is a step on another thread: in memory of its own, back to the system as soon as
-    // the picture is made from it (that thread's heap would keep it).
+    // The decode is a step on another thread: into a mapping the pass hands on to the next photo's
+    // decode once the picture is made from it, not into that thread's heap.
     v.rechnen = [q = m_quelle, schritte = m_schritte, arbeitsgroesse] {
         QImage bild = q->IstAufAbruf()
                           ? JpegDekodieren(*q, Dekodierteiler(q->groesse, arbeitsgroesse), nullptr, true)

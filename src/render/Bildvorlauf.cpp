@@ -42,6 +42,10 @@ void Bildvorlauf::VorausSetzen(int seiten) {
     vorgegeben = seiten;
 }
 
+int Bildvorlauf::Faeden() {
+    return std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 2);
+}
+
 Bildvorlauf::Bildvorlauf(size_t seiten, int voraus, std::function<void(size_t)> stellen,
                          std::function<void()> zeichnen)
     : m_seiten(seiten), m_voraus(std::max(voraus, 0)), m_stellen(std::move(stellen)),
@@ -64,9 +68,8 @@ Bildvorlauf::~Bildvorlauf() {
 bool Bildvorlauf::Vergeben(std::function<void()> aufgabe) {
     if (!m_gestartet) {
         m_gestartet = true;
-        const int faeden = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 2);
         try {
-            for (int i = 0; i < faeden; ++i)
+            for (int i = 0; i < Faeden(); ++i)
                 m_faeden.push_back(FadenStarten([this] { Arbeiten(); }));
         } catch (const std::system_error&) {
             // One thread that runs does the work of both.

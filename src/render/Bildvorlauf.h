@@ -44,6 +44,8 @@ public:
     static int Voraus();
     // For tests: `seiten` ahead from now on; a negative value restores Voraus().
     static void VorausSetzen(int seiten);
+    // The threads a run starts to make its pictures: two where the machine has three cores.
+    static int Faeden();
 
 private:
     struct Seitenbild {

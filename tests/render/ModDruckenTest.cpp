@@ -7,6 +7,7 @@
 #include "calendar/Kalenderrechnung.h"
 #include "model/Zahlen.h"
 #include "model/modinit.h"
+#include "platform/Abbildungsvorrat.h"
 #include "platform/BildDatei.h"
 #include "platform/Bilddurchlauf.h"
 #include "platform/DruckzielAufzeichnung.h"
@@ -102,6 +103,22 @@ protected:
         return s;
     }
     std::vector<E> Ereignisse(std::initializer_list<E> e) { return e; }
+    // A photo of 1600 x 1200 for each of the first `monate` months, each its own; the paths as
+    // written (fewer where one could not be written).
+    QStringList Monatsfotos(int monate) {
+        QStringList fotos;
+        for (int m = 1; m <= monate; ++m) {
+            QImage foto(1600, 1200, QImage::Format_RGB32);
+            for (int y = 0; y < foto.height(); ++y)
+                for (int x = 0; x < foto.width(); ++x)
+                    foto.setPixel(x, y, qRgb((x * m) % 256, (y * 7) % 256, (x + y + 40 * m) % 256));
+            const QString pfad = u.Pfad(QStringLiteral("monat%1.jpg").arg(m));
+            if (!foto.save(pfad)) break;
+            fotos << pfad;
+            G.Monatsbild[size_t(m)] = pfad;
+        }
+        return fotos;
+    }
 
     Programmumgebung u;
     DruckzielAufzeichnung ziel{600, 600};
@@ -720,16 +737,8 @@ TEST_F(Drucklauf, BilderDesLaufsWerdenDanachVergessen) {
 TEST_F(Drucklauf, FotokalenderVorausGleicheSeitenUndFreigabe) {
     SeitenzeichnerSetzen(nullptr);
     ASSERT_TRUE(KalenderdesignLaden(4)) << LetzterLadefehler().toStdString();
-    QStringList fotos;
-    for (int m = 1; m <= 6; ++m) {
-        QImage foto(1600, 1200, QImage::Format_RGB32);
-        for (int y = 0; y < foto.height(); ++y)
-            for (int x = 0; x < foto.width(); ++x)
-                foto.setPixel(x, y, qRgb((x * m) % 256, (y * 7) % 256, (x + y + 40 * m) % 256));
-        fotos << u.Pfad(QStringLiteral("monat%1.jpg").arg(m));
-        ASSERT_TRUE(foto.save(fotos.back()));
-        G.Monatsbild[size_t(m)] = fotos.back();
-    }
+    const QStringList fotos = Monatsfotos(6);
+    ASSERT_EQ(fotos.size(), 6);
     G.DruckseiteVon = 1;
     G.DruckseiteBis = 6;
     G.Druckskalierung = 100;
@@ -793,6 +802,35 @@ TEST_F(Drucklauf, FotokalenderVorausGleicheSeitenUndFreigabe) {
         EXPECT_TRUE(laeufe[0].seiten[k] == laeufe[2].seiten[k]) << "page " << k + 1 << " without threads";
     }
     EXPECT_FALSE(laeufe[0].seiten[0] == laeufe[0].seiten[1]) << "each month shows its own photo";
+    ZeichnerZuruecksetzen();
+}
+
+// The photos decoded on the helper threads go into mappings the run hands from photo to photo:
+// a print of twelve photos maps no more than one per thread, the next print as few, and nothing
+// stays mapped after either (a mapping of its own per photo had every page of it faulted in anew).
+TEST_F(Drucklauf, FotokalenderVorausBrauchtEineAbbildungJeFaden) {
+    SeitenzeichnerSetzen(nullptr);
+    ASSERT_TRUE(KalenderdesignLaden(4)) << LetzterLadefehler().toStdString();
+    ASSERT_EQ(Monatsfotos(12).size(), 12);
+    G.DruckseiteVon = 1;
+    G.DruckseiteBis = 12;
+    G.Druckskalierung = 100;
+    Bildvorlauf::VorausSetzen(2);
+    const size_t vorher = Abbildungsvorrat::Abgebildet();
+    for (int druck = 1; druck <= 2; ++druck) {
+        SCOPED_TRACE(druck);
+        BildspeicherLeeren();
+        Lead::SpeicherLeeren();
+        const long abbildungen = Abbildungsvorrat::Abbildungen();
+        DruckzielAufzeichnung seiten(100, 100);
+        Drucken(Druckauftrag{}, seiten);
+        EXPECT_TRUE(u.nachrichten.meldungen.empty());
+        EXPECT_EQ(seiten.seiten.size(), 12u);
+        EXPECT_GE(Abbildungsvorrat::Abbildungen() - abbildungen, 1) << "the photos are decoded ahead";
+        EXPECT_LE(Abbildungsvorrat::Abbildungen() - abbildungen, Bildvorlauf::Faeden());
+        EXPECT_EQ(Abbildungsvorrat::Abgebildet(), vorher);
+    }
+    Bildvorlauf::VorausSetzen(-1);
     ZeichnerZuruecksetzen();
 }
 

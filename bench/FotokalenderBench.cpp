@@ -121,6 +121,7 @@ void Druck_Fotokalender12(benchmark::State& state) {
     const double vorher = ResidentMB();
     double spitze = 0;
     long fehler = 0;
+    Prozessorzeit zeit;
     for (auto _ : state) {
         state.PauseTiming();
         BildspeicherLeeren();
@@ -128,9 +129,13 @@ void Druck_Fotokalender12(benchmark::State& state) {
         const double anfang = ResidentMB();
         SpitzeZuruecksetzen();
         const long fehlerVorher = Seitenfehler();
+        const Prozessorzeit zeitVorher = ProzessorzeitJetzt();
         state.ResumeTiming();
         Drucken(Druckauftrag{}, ziel);
         state.PauseTiming();
+        const Prozessorzeit zeitNachher = ProzessorzeitJetzt();
+        zeit.benutzer = std::max(zeit.benutzer, zeitNachher.benutzer - zeitVorher.benutzer);
+        zeit.system = std::max(zeit.system, zeitNachher.system - zeitVorher.system);
         fehler = std::max(fehler, Seitenfehler() - fehlerVorher);
         spitze = std::max(spitze, StatusMB("VmHWM") - anfang);
         state.ResumeTiming();
@@ -138,6 +143,8 @@ void Druck_Fotokalender12(benchmark::State& state) {
     state.counters["PDF_MB"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
     state.counters["Spitze_MB"] = spitze;
     state.counters["Seitenfehler"] = double(fehler);
+    state.counters["Alle_Benutzer_ms"] = zeit.benutzer;
+    state.counters["Alle_System_ms"] = zeit.system;
     state.counters["RSS_MB"] = ResidentMB();
     state.counters["RSS_vorher_MB"] = vorher;
     double fotobytes = 0;

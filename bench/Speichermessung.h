@@ -28,3 +28,16 @@ inline long Seitenfehler() {
     getrusage(RUSAGE_SELF, &r);
     return r.ru_minflt;
 }
+
+// The processor time of every thread of the process in ms: in user space and the system's work
+// for it.
+struct Prozessorzeit {
+    double benutzer = 0;
+    double system = 0;
+};
+inline Prozessorzeit ProzessorzeitJetzt() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return {double(r.ru_utime.tv_sec) * 1e3 + double(r.ru_utime.tv_usec) / 1e3,
+            double(r.ru_stime.tv_sec) * 1e3 + double(r.ru_stime.tv_usec) / 1e3};
+}

@@ -42,29 +42,42 @@ void Freigeben(void* info) {
     Aufheben(*a);
 }
 
-// A kept mapping of at least `bytes`; the smallest that fits, so a large one stays for a large
-// picture. None fitting: the largest kept one grows (its pages already touched stay), else a new one.
+// A kept mapping of at least `bytes` and at most a quarter more, so the file of a photo does not
+// take the mapping of a decoded one, whose pages beyond the file would stay resident for nothing.
+// None fitting: the largest kept one that is smaller grows (its pages already touched stay), else
+// the smallest larger one shrinks (its end goes back to the system), else a new one is mapped. A
+// pass thus maps no more than the most pictures and files that lived at once.
 Abbildung Nehmen(size_t bytes) {
     std::unique_lock<std::mutex> l(sperre);
     auto passend = gehalten.end();
     for (auto it = gehalten.begin(); it != gehalten.end(); ++it)
-        if (it->bytes >= bytes && (passend == gehalten.end() || it->bytes < passend->bytes)) passend = it;
+        if (it->bytes >= bytes && it->bytes - bytes <= bytes / 4 &&
+            (passend == gehalten.end() || it->bytes < passend->bytes))
+            passend = it;
     if (passend != gehalten.end()) {
         const Abbildung a = *passend;
         gehalten.erase(passend);
         return a;
     }
 #ifdef Q_OS_LINUX
-    if (!gehalten.empty()) {
-        const auto groesste =
-            std::max_element(gehalten.begin(), gehalten.end(),
-                             [](const Abbildung& x, const Abbildung& y) { return x.bytes < y.bytes; });
-        const Abbildung alt = *groesste;
-        gehalten.erase(groesste);
+    auto naechste = gehalten.end();
+    for (auto it = gehalten.begin(); it != gehalten.end(); ++it) {
+        if (naechste == gehalten.end()) {
+            naechste = it;
+            continue;
+        }
+        const bool kleiner = it->bytes < bytes, warKleiner = naechste->bytes < bytes;
+        if (kleiner != warKleiner ? kleiner : (kleiner ? it->bytes > naechste->bytes : it->bytes < naechste->bytes))
+            naechste = it;
+    }
+    if (naechste != gehalten.end()) {
+        const Abbildung alt = *naechste;
+        gehalten.erase(naechste);
         l.unlock();
         void* daten = mremap(alt.daten, alt.bytes, bytes, MREMAP_MAYMOVE);
         if (daten != MAP_FAILED) {
-            abgebildet += bytes - alt.bytes;
+            abgebildet += bytes;
+            abgebildet -= alt.bytes;
             return {daten, bytes};
         }
         Aufheben(alt);
@@ -93,6 +106,18 @@ QImage Abbildungsvorrat::Bild(QSize groesse, QImage::Format format) {
                   new Abbildung(a));
 #else
     return QImage(groesse, format);
+#endif
+}
+
+std::shared_ptr<uchar> Abbildungsvorrat::Block(size_t bytes) {
+    if (bytes == 0) return nullptr;
+#ifdef Q_OS_UNIX
+    const Abbildung a = Nehmen(bytes);
+    if (!a.daten) return nullptr;
+    return std::shared_ptr<uchar>(static_cast<uchar*>(a.daten),
+                                  [info = new Abbildung(a)](uchar*) { Freigeben(info); });
+#else
+    return std::shared_ptr<uchar>(new uchar[bytes], std::default_delete<uchar[]>());
 #endif
 }
 

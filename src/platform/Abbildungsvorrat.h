@@ -10,12 +10,16 @@
 #include <QSize>
 
 #include <cstddef>
+#include <memory>
 
 class Abbildungsvorrat {
 public:
     // A picture of `groesse` in `format` (RGB32 or Grayscale8) whose pixels lie in a mapping of
     // their own: a kept one large enough, else a new one. Null when the system maps nothing.
     static QImage Bild(QSize groesse, QImage::Format format);
+    // `bytes` of memory from the same mappings (a photo's file read in a pass), given back to them
+    // when the last copy of the pointer goes. Null for 0 bytes or when the system maps nothing.
+    static std::shared_ptr<uchar> Block(size_t bytes);
 
     // From true until false the mappings of pictures that go are kept for the next one; false
     // unmaps the kept ones (those of pictures still living go when they do).

@@ -141,6 +141,40 @@ QImage VektorbildRastern(const Rohbild& bild, double massstab, QString* fehler) 
         fehler);
 }
 
+namespace {
+
+// A file's bytes. In a print or export pass a JPEG's bytes go into one of the pass's mappings
+// (`speicher` then holds them, and `daten` only points there): a photo read for each page would
+// otherwise be a new block of megabytes on the heap, its pages faulted in anew every time. Every
+// other file, and any file outside a pass, is read onto the heap, since its readers may keep what
+// they are given.
+QByteArray Einlesen(QFile& f, std::shared_ptr<const uchar>& speicher) {
+    speicher.reset();
+    const qint64 groesse = f.size();
+    if (Bilddurchlauf::Laeuft() && groesse > 3) {
+        std::shared_ptr<uchar> block = Abbildungsvorrat::Block(size_t(groesse));
+        if (block) {
+            qint64 gelesen = 0;
+            while (gelesen < groesse) {
+                const qint64 n = f.read(reinterpret_cast<char*>(block.get()) + gelesen, groesse - gelesen);
+                if (n <= 0) break;
+                gelesen += n;
+            }
+            const uchar* b = block.get();
+            // Grown since it was measured: read as it is now.
+            const bool ganz = gelesen == groesse && f.atEnd();
+            if (ganz && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) {
+                speicher = std::move(block);
+                return QByteArray::fromRawData(reinterpret_cast<const char*>(b), qsizetype(groesse));
+            }
+            if (!f.seek(0)) return QByteArray();
+        }
+    }
+    return f.readAll();
+}
+
+} // namespace
+
 Bildlesung BildLesen(const QString& pfad) {
     GrosseBloeckeBehalten();
     const QString datei = Dateisystem::Aufloesen(pfad);
@@ -161,7 +195,8 @@ Bildlesung BildLesen(const QString& pfad) {
             return Fehler(ZuGross(pfad, groesse.width(), groesse.height()));
     }
     if (!f.seek(0)) return Fehler(NichtLesbar(pfad));
-    const QByteArray daten = f.readAll();
+    std::shared_ptr<const uchar> speicher;
+    QByteArray daten = Einlesen(f, speicher);
     f.close();
     Bildspeicher::Gelesen();
 
@@ -204,6 +239,7 @@ Bildlesung BildLesen(const QString& pfad) {
             // never costs its full size in memory or time.
             auto roh = std::make_shared<Rohbild>();
             roh->groesse = groesse;
+            roh->dateispeicher = speicher;
             roh->dateidaten = daten;
             ergebnis = {roh, {}};
         } else {
@@ -297,11 +333,14 @@ QImage Rasterbild(const Rohbild& bild, QSize mindestens, QString* fehler) {
     const QByteArray schluessel = QByteArray::number(bild.nummer) + '/' + QByteArray::number(teiler);
     if (const QImage* fertig = Raster().object(schluessel)) return *fertig;
 
-    const QImage ergebnis = JpegDekodieren(bild, teiler, fehler);
+    // A reduced decode in a print or export run is a step towards the picture for the page: it goes
+    // into one of the run's mappings, where it is made smaller too.
+    const bool schritt = teiler > 1 && Bilddurchlauf::Laeuft();
+    const QImage ergebnis = JpegDekodieren(bild, teiler, fehler, schritt);
     if (ergebnis.isNull()) return QImage();
-    // In a print or export run a reduced decode is a step towards the corrected picture, which the
-    // imaging control keeps; not kept here, its block serves the next photo's decode at once.
-    if (teiler > 1 && Bilddurchlauf::Laeuft()) return ergebnis;
+    // The imaging control keeps the corrected picture; the step is not kept here, its mapping
+    // serves the next photo's decode at once.
+    if (schritt) return ergebnis;
     Raster().insert(schluessel, new QImage(ergebnis), std::max<qint64>(1, ergebnis.sizeInBytes() / 1024));
     Bilddurchlauf::Vormerken([schluessel] { Raster().remove(schluessel); });
     return ergebnis;

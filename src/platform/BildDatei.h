@@ -17,6 +17,8 @@ struct Rohbild {
     QImage bild;            // RGB32 at `groesse`, or smaller by a whole divisor where that would take
                             // more than 32 MB; null for a picture decoded or played at the size it
                             // is drawn (see Rasterbild)
+    std::shared_ptr<const uchar> dateispeicher; // where `dateidaten` lies when read in a print
+                                                // pass (it must outlive them)
     QByteArray dateidaten;  // a JPEG's file content, decoded at the scale a drawing needs
     std::shared_ptr<const WmfZeichnung> zeichnung; // a WMF, played at the size it is drawn
     quint64 nummer = 0;     // unique per decoding; part of the cache keys

@@ -3,6 +3,7 @@
 #include "platform/BildDatei.h"
 #include "platform/Bilddurchlauf.h"
 #include "platform/BildKorrekturen.h"
+#include "platform/Flaechenmittel.h"
 
 #include <QCache>
 #include <QFileInfo>
@@ -295,11 +296,10 @@ QImage Lead::Berechnen(double massstab, QString* fehler) const {
         }
     }
     if (bild.isNull()) {
-        const QImage quelle = Rasterbild(q, arbeitsgroesse, fehler);
+        QImage quelle = Rasterbild(q, arbeitsgroesse, fehler);
         if (quelle.isNull()) return QImage();
-        bild = quelle.size() == arbeitsgroesse
-                   ? quelle
-                   : quelle.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // A decode of its own in a print pass is made smaller where it lies.
+        bild = Flaechenmittel::Verkleinern(std::move(quelle), arbeitsgroesse);
     }
     bild = Korrigieren(bild, q, m_schritte);
     Behalten(schluessel, bild);
@@ -340,8 +340,9 @@ Lead::Vorbereitung Lead::Vorbereiten(const QSize& zielpixel) const {
                           ? JpegDekodieren(*q, Dekodierteiler(q->groesse, arbeitsgroesse), nullptr, true)
                           : q->bild;
         if (bild.isNull()) return QImage();
-        if (bild.size() != arbeitsgroesse)
-            bild = bild.scaled(arbeitsgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Made smaller in the decode's own mapping, so the picture kept for the page is that
+        // mapping and no block more is touched.
+        bild = Flaechenmittel::Verkleinern(std::move(bild), arbeitsgroesse);
         return Korrigieren(std::move(bild), *q, schritte);
     };
     return v;

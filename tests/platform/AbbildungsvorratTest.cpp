@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -40,8 +41,8 @@ TEST(Abbildungsvorrat, EinePassageBrauchtSoVieleAbbildungenWieBilderZugleichLebe
     const Schritt schritte[] = {
         {{2000, 1500}, QImage::Format_RGB32, false, 1},      // the first is mapped
         {{2000, 1500}, QImage::Format_RGB32, false, 0},      // the next takes its mapping
-        {{1000, 750}, QImage::Format_RGB32, false, 0},       // a smaller one too
-        {{1999, 1501}, QImage::Format_Grayscale8, false, 0}, // and one of grey
+        {{1000, 750}, QImage::Format_RGB32, false, 0},       // a smaller one: the kept one shrinks
+        {{1999, 1501}, QImage::Format_Grayscale8, false, 0}, // one of grey: it grows a little
 #ifdef Q_OS_LINUX
         {{3000, 2250}, QImage::Format_RGB32, false, 0}, // a larger one: the kept mapping grows
 #else
@@ -85,6 +86,32 @@ TEST(Abbildungsvorrat, EinePassageBrauchtSoVieleAbbildungenWieBilderZugleichLebe
     }
     EXPECT_EQ(Abbildungsvorrat::Abgebildet(), 0u);
     EXPECT_TRUE(Abbildungsvorrat::Bild(QSize(0, 480), QImage::Format_RGB32).isNull());
+}
+
+// A print reads each photo's file into a block and decodes it into a picture, one after the other:
+// the file takes the file's mapping and the picture the picture's, so neither holds pages the
+// other would leave resident for nothing, and two mappings serve the whole print. A block read
+// keeps what was written to it while it lives.
+TEST(Abbildungsvorrat, DateiUndBildBehaltenJeIhreAbbildung) {
+    Abbildungsvorrat::Behalten(true);
+    const long vorher = Abbildungsvorrat::Abbildungen();
+    const size_t datei = size_t(3) * 1024 * 1024 + 12345, bild = size_t(2000) * 1500 * 4;
+    for (int foto = 0; foto < 6; ++foto) {
+        SCOPED_TRACE(foto);
+        // Files of photos differ in size by a few percent.
+        std::shared_ptr<uchar> block = Abbildungsvorrat::Block(datei + size_t(foto % 3) * 40000);
+        ASSERT_TRUE(block);
+        std::fill_n(block.get(), datei, uchar(foto + 1));
+        QImage gross = Abbildungsvorrat::Bild({2000, 1500}, QImage::Format_RGB32);
+        ASSERT_FALSE(gross.isNull());
+        Beschreiben(gross, 200);
+        EXPECT_TRUE(std::all_of(block.get(), block.get() + datei, [foto](uchar b) { return b == foto + 1; }));
+        EXPECT_LE(Abbildungsvorrat::Abgebildet(), bild + datei + 2 * 40000 + 8192);
+    }
+    EXPECT_EQ(Abbildungsvorrat::Abbildungen() - vorher, 2);
+    EXPECT_FALSE(Abbildungsvorrat::Block(0));
+    Abbildungsvorrat::Behalten(false);
+    EXPECT_EQ(Abbildungsvorrat::Abgebildet(), 0u);
 }
 
 // A picture that outlives its pass keeps its pixels and is unmapped when it goes; one copied

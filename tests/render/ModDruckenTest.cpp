@@ -805,17 +805,23 @@ TEST_F(Drucklauf, FotokalenderVorausGleicheSeitenUndFreigabe) {
     ZeichnerZuruecksetzen();
 }
 
-// The photos decoded on the helper threads go into mappings the run hands from photo to photo:
-// a print of twelve photos maps no more than one per thread, the next print as few, and nothing
-// stays mapped after either (a mapping of its own per photo had every page of it faulted in anew).
-TEST_F(Drucklauf, FotokalenderVorausBrauchtEineAbbildungJeFaden) {
+// The photos' files read in a print and the photos decoded on the helper threads go into mappings
+// the run hands from photo to photo, and the photos are made smaller for their page where they
+// lie: a print of twelve photos maps no more than the files and pictures of the page being drawn,
+// of the two ahead and of the one being looked through need, the next print as few. Afterwards only
+// the last page's file stays, which the window's control still shows, and it goes with the control's
+// picture (a mapping of its own per photo had every page of it faulted in anew).
+TEST_F(Drucklauf, FotokalenderVorausReichtAbbildungenVonFotoZuFoto) {
     SeitenzeichnerSetzen(nullptr);
     ASSERT_TRUE(KalenderdesignLaden(4)) << LetzterLadefehler().toStdString();
-    ASSERT_EQ(Monatsfotos(12).size(), 12);
+    const QStringList fotos = Monatsfotos(12);
+    ASSERT_EQ(fotos.size(), 12);
     G.DruckseiteVon = 1;
     G.DruckseiteBis = 12;
     G.Druckskalierung = 100;
     Bildvorlauf::VorausSetzen(2);
+    // What the window's control still shows of a print before.
+    LeadHauptfenster().Leeren();
     const size_t vorher = Abbildungsvorrat::Abgebildet();
     for (int druck = 1; druck <= 2; ++druck) {
         SCOPED_TRACE(druck);
@@ -827,7 +833,9 @@ TEST_F(Drucklauf, FotokalenderVorausBrauchtEineAbbildungJeFaden) {
         EXPECT_TRUE(u.nachrichten.meldungen.empty());
         EXPECT_EQ(seiten.seiten.size(), 12u);
         EXPECT_GE(Abbildungsvorrat::Abbildungen() - abbildungen, 1) << "the photos are decoded ahead";
-        EXPECT_LE(Abbildungsvorrat::Abbildungen() - abbildungen, Bildvorlauf::Faeden());
+        EXPECT_LE(Abbildungsvorrat::Abbildungen() - abbildungen, 2 * (2 + 2));
+        EXPECT_LE(Abbildungsvorrat::Abgebildet(), vorher + size_t(QFileInfo(fotos.back()).size()));
+        LeadHauptfenster().Leeren();
         EXPECT_EQ(Abbildungsvorrat::Abgebildet(), vorher);
     }
     Bildvorlauf::VorausSetzen(-1);

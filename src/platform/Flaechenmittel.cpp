@@ -15,6 +15,7 @@ typedef uint16_t Vier16 __attribute__((vector_size(8)));
 typedef uint16_t Acht16 __attribute__((vector_size(16)));
 typedef uint8_t Vier8 __attribute__((vector_size(4)));
 typedef uint8_t Acht8 __attribute__((vector_size(8)));
+typedef uint8_t Sechzehn8 __attribute__((vector_size(16)));
 
 // Which source pixels (or rows) each target pixel covers and with what weight: the weights of a
 // target pixel add up to `eins` exactly, so a plain area stays the colour it was.
@@ -57,63 +58,94 @@ Anteile Berechnen(int quelle, int ziel, uint32_t eins) {
 // (255 x 256 fits); a larger one, where a row's share would round away, in 1/4096 and 32 bits.
 // Pixels are weighted in 1/4096 and added in 32 bits (255 x 4096 x 4096 fits).
 template <bool Schmal>
-void MittelnMit(const uchar* quelle, int breite, int hoehe, qsizetype quellzeile, uchar* ziel, int zielbreite,
-                int zielhoehe, qsizetype zielzeile) {
+__attribute__((always_inline)) inline void MittelnMit(const uchar* quelle, int breite, int hoehe,
+                                                      qsizetype quellzeile, uchar* ziel, int zielbreite,
+                                                      int zielhoehe, qsizetype zielzeile) {
     constexpr uint32_t ZeilenEins = Schmal ? 256 : 4096, SpaltenEins = 4096;
     constexpr int Verschiebung = Schmal ? 20 : 24;
     using Summe = std::conditional_t<Schmal, Acht16, Vier32>;
     using Kanal = std::conditional_t<Schmal, uint16_t, uint32_t>;
     const Anteile spalten = Berechnen(breite, zielbreite, SpaltenEins);
     const Anteile zeilen = Berechnen(hoehe, zielhoehe, ZeilenEins);
-    // Two pixels a step in 16 bits, one more pair so an odd width needs no test in the loop.
-    const size_t schritte = Schmal ? size_t(breite) / 2 + 1 : size_t(breite);
+    // A reduction by less than two covers at most three source pixels per target pixel: each
+    // target pixel then takes three weights (the missing ones 0), with no loop of its own.
+    constexpr int Drei = 3;
+    const bool dreiAnteile =
+        *std::max_element(spalten.anzahl.begin(), spalten.anzahl.end()) <= Drei;
+    std::vector<uint32_t> drei;
+    if (dreiAnteile) {
+        drei.assign(size_t(zielbreite) * Drei, 0);
+        for (size_t x = 0; x < size_t(zielbreite); ++x)
+            for (int k = 0; k < spalten.anzahl[x]; ++k)
+                drei[x * Drei + size_t(k)] = spalten.gewicht[size_t(spalten.erstes[x] + k)];
+    }
+    // Two pixels a step in 16 bits; room for two pixels more, which an odd width and the weights
+    // of 0 beyond the last pixel read.
+    const size_t schritte = Schmal ? size_t(breite) / 2 + 2 : size_t(breite) + 2;
     std::vector<Summe> summe(schritte);
     std::vector<uint32_t> zeile(static_cast<size_t>(zielbreite));
     for (int y = 0; y < zielhoehe; ++y) {
-        std::fill(summe.begin(), summe.end(), Summe{});
         const size_t z = size_t(y);
         for (int k = 0; k < zeilen.anzahl[z]; ++k) {
             const auto g = Kanal(zeilen.gewicht[size_t(zeilen.erstes[z] + k)]);
             const uchar* q = quelle + qsizetype(zeilen.anfang[z] + k) * quellzeile;
             Summe* s = summe.data();
+            // The first row sets the sums, the others add to them.
+            const auto dazu = [k](Summe& ziel, Summe wert) {
+                if (k == 0)
+                    ziel = wert;
+                else
+                    ziel += wert;
+            };
             if constexpr (Schmal) {
                 int x = 0;
                 for (; x + 1 < breite; x += 2, ++s) {
                     Acht8 b;
                     std::memcpy(&b, q + 4 * x, sizeof b);
-                    *s += __builtin_convertvector(b, Acht16) * g;
+                    dazu(*s, __builtin_convertvector(b, Acht16) * g);
                 }
                 if (x < breite) {
                     Acht8 b{};
                     std::memcpy(&b, q + 4 * x, 4);
-                    *s += __builtin_convertvector(b, Acht16) * g;
+                    dazu(*s, __builtin_convertvector(b, Acht16) * g);
                 }
             } else {
                 for (int x = 0; x < breite; ++x, ++s) {
                     Vier8 b;
                     std::memcpy(&b, q + 4 * x, sizeof b);
-                    *s += __builtin_convertvector(b, Vier32) * g;
+                    dazu(*s, __builtin_convertvector(b, Vier32) * g);
                 }
             }
         }
         const auto* kanaele = reinterpret_cast<const Kanal*>(summe.data());
+        const auto laden = [](const Kanal* s) {
+            if constexpr (Schmal) {
+                Vier16 e;
+                std::memcpy(&e, s, sizeof e);
+                return __builtin_convertvector(e, Vier32);
+            } else {
+                Vier32 e;
+                std::memcpy(&e, s, sizeof e);
+                return e;
+            }
+        };
         for (size_t x = 0; x < size_t(zielbreite); ++x) {
             const Kanal* s = kanaele + 4 * spalten.anfang[x];
-            const uint32_t* g = spalten.gewicht.data() + spalten.erstes[x];
-            Vier32 t{};
-            for (int k = 0; k < spalten.anzahl[x]; ++k, s += 4) {
-                if constexpr (Schmal) {
-                    Vier16 e;
-                    std::memcpy(&e, s, sizeof e);
-                    t += __builtin_convertvector(e, Vier32) * g[k];
-                } else {
-                    Vier32 e;
-                    std::memcpy(&e, s, sizeof e);
-                    t += e * g[k];
-                }
+            Vier32 t;
+            if (dreiAnteile) {
+                const uint32_t* g = drei.data() + x * Drei;
+                t = laden(s) * g[0] + laden(s + 4) * g[1] + laden(s + 8) * g[2];
+            } else {
+                const uint32_t* g = spalten.gewicht.data() + spalten.erstes[x];
+                t = laden(s) * g[0];
+                for (int k = 1; k < spalten.anzahl[x]; ++k)
+                    t += laden(s + 4 * k) * g[k];
             }
             t = (t + (uint32_t(1) << (Verschiebung - 1))) >> Verschiebung;
-            const Vier8 b = __builtin_convertvector(t, Vier8);
+            // Each channel is below 256 now: its lowest byte is the channel.
+            Sechzehn8 bytes;
+            std::memcpy(&bytes, &t, sizeof bytes);
+            const Vier8 b = __builtin_shufflevector(bytes, bytes, 0, 4, 8, 12);
             uint32_t pixel;
             std::memcpy(&pixel, &b, sizeof pixel);
             zeile[x] = pixel | 0xff000000u;
@@ -128,6 +160,11 @@ void MittelnMit(const uchar* quelle, int breite, int hoehe, qsizetype quellzeile
 
 namespace Flaechenmittel {
 
+// Where the processor has AVX2, the same code in its wider steps (chosen once, when the program
+// is loaded).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void Mitteln(const uchar* quelle, int breite, int hoehe, qsizetype quellzeile, uchar* ziel, int zielbreite,
              int zielhoehe, qsizetype zielzeile) {
     if (breite <= 0 || hoehe <= 0 || zielbreite <= 0 || zielhoehe <= 0) return;

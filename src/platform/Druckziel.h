@@ -40,6 +40,10 @@ public:
     // the paper of its set-up.
     virtual void PapierSetzen(double breite, double hoehe) = 0;
 
+    // Before the first document: how many the run may make (2 where the back of a two-sided
+    // calendar may follow its front). Files of a run of several are recognised by their content
+    // when it is put in place, which costs summing up every byte of them.
+    virtual void DokumenteAnkuendigen(int anzahl) { (void)anzahl; }
     // Document `nummer` of the run (1 the first; the back of a two-sided calendar is 2). False with
     // Fehler() when the device refuses.
     virtual bool DokumentBeginnen(int nummer) = 0;

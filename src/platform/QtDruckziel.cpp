@@ -126,8 +126,9 @@ bool QtDruckziel::DokumentBeginnen(int nummer) {
         }
         m_dokumentDatei = DokumentDatei(m_datei, nummer);
         m_ausgabe = std::make_unique<Schreibdatei>(m_dokumentDatei);
-        // A start after a run killed half-way knows the new file by its digest.
-        m_ausgabe->KennungBilden();
+        // A start after a run of several files killed half-way knows each new file by its digest;
+        // one file alone is put in place in one step.
+        if (m_mehrere || nummer > 1) m_ausgabe->KennungBilden();
         if (!m_ausgabe->Oeffnen()) {
             m_fehler = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden:\n%2")
                            .arg(m_ausgabe->Pfad(), m_ausgabe->Fehler());

@@ -32,6 +32,7 @@ public:
     bool KopienMoeglich() override;
     void PapierSetzen(double breite, double hoehe) override;
 
+    void DokumenteAnkuendigen(int anzahl) override { m_mehrere = anzahl > 1; }
     bool DokumentBeginnen(int nummer) override;
     bool NeueSeite() override;
     bool DokumentBeenden() override;
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<QPdfWriter> m_pdf;
     // The run's documents written in full, waiting to replace their files together.
     std::vector<std::unique_ptr<Schreibdatei>> m_fertig;
+    bool m_mehrere = true; // a run announced as one document sums up nothing
     QPainter m_maler;
     QString m_aktuell;
     bool m_gewaehlt = false;

@@ -15,6 +15,7 @@ namespace {
 std::atomic<qint64> grenzeFuerTests{-1};
 std::atomic<int> platzGelingtNoch{-1};
 std::atomic<int> platzFehlernummer{0};
+std::atomic<qint64> summiert{0};
 
 // The errno the test hook gives this putting in place, or 0.
 int platzfehler() {
@@ -118,8 +119,15 @@ bool Schreibdatei::schreiben(const char* daten, qint64 laenge) {
         scheitern(ENOSPC);
         return false;
     }
-    if (m_kennung) m_kennung->addData(QByteArrayView(daten, laenge));
+    if (m_kennung) {
+        m_kennung->addData(QByteArrayView(daten, laenge));
+        summiert += laenge;
+    }
     return true;
+}
+
+qint64 Schreibdatei::Summiert() {
+    return summiert;
 }
 
 QString Schreibdatei::Kennung() const {

@@ -32,6 +32,8 @@ public:
     // gives it for a file); empty without KennungBilden.
     QString Kennung() const;
     qint64 Geschrieben() const { return m_geschrieben; }
+    // For tests: the bytes summed up into digests since the start, of every file.
+    static qint64 Summiert();
 
     // For tests: every file opened after this call fails as on a full disk once `bytes` bytes
     // were written to it; a negative value ends this.

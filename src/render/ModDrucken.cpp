@@ -366,6 +366,7 @@ void Lauf(const Druckauftrag& auftrag, Druckziel& ziel, Laufzustand& zustand) {
 
     ziel.PapierSetzen(G.Seite.Breite, G.Seite.Hoehe);
     int dokument = 1;
+    ziel.DokumenteAnkuendigen(kalender && G.Zedazorityp == 1 ? 2 : 1);
     if (!ziel.DokumentBeginnen(dokument)) throw Druckfehler{ziel.Fehler()};
     Zeichenflaeche& drucker = zustand.DruckerAnmelden();
     // No pen until a drawer sets one, as the printer object was opened.

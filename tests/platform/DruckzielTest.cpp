@@ -95,6 +95,30 @@ protected:
     QtDruckziel ziel;
 };
 
+// Only a run of several files (the half-year calendar's front and back) has its files recognised
+// by their content when they are put in place: a print of one PDF sums up none of its bytes (six
+// megabytes of photos took the print a SHA-256 over every byte), the half-year calendar every byte
+// of both files.
+TEST_F(PdfDruck, NurEinPaarWirdSummiert) {
+    G.Zedazorimodus = -1;
+    G.Zedazorityp = 4;
+    G.DruckseiteVon = 1;
+    G.DruckseiteBis = 3;
+    ziel.AusgabedateiSetzen(u.Pfad("monate.pdf"));
+    qint64 vorher = Schreibdatei::Summiert();
+    Drucken(Druckauftrag{}, ziel);
+    ASSERT_TRUE(u.nachrichten.meldungen.empty()) << u.nachrichten.meldungen[0].text.toStdString();
+    EXPECT_EQ(Seitenanzahl(u.Pfad("monate.pdf")), 3);
+    EXPECT_EQ(Schreibdatei::Summiert(), vorher);
+
+    HalbjahrUeberAltenDateien();
+    vorher = Schreibdatei::Summiert();
+    Drucken(Druckauftrag{}, ziel);
+    ASSERT_TRUE(u.nachrichten.meldungen.empty()) << u.nachrichten.meldungen[0].text.toStdString();
+    EXPECT_EQ(Schreibdatei::Summiert() - vorher,
+              QFileInfo(u.Pfad("kalender.pdf")).size() + QFileInfo(u.Pfad("kalender-2.pdf")).size());
+}
+
 TEST_F(PdfDruck, EtikettenbogenAlsPdf) {
     G.Etikettmodus = -1;
     G.Seite.Breite = 2100;

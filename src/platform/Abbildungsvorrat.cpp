@@ -15,10 +15,13 @@ namespace {
 struct Abbildung {
     void* daten;
     size_t bytes;
+    bool block = false; // a file's bytes, not a picture
 };
 
 std::mutex sperre;
-std::vector<Abbildung> gehalten; // kept for the next picture, none in use
+// Kept for the next one, none in use: pictures and files apart, so that a photo's file never takes
+// (and shrinks) the mapping a decoded photo needs again next, nor the other way round.
+std::vector<Abbildung> gehalteneBilder, gehalteneBloecke;
 bool behaltenAn = false;
 std::atomic<long> abbildungen{0};
 std::atomic<size_t> abgebildet{0};
@@ -35,20 +38,20 @@ void Freigeben(void* info) {
     {
         std::lock_guard<std::mutex> l(sperre);
         if (behaltenAn) {
-            gehalten.push_back(*a);
+            (a->block ? gehalteneBloecke : gehalteneBilder).push_back(*a);
             return;
         }
     }
     Aufheben(*a);
 }
 
-// A kept mapping of at least `bytes` and at most a quarter more, so the file of a photo does not
-// take the mapping of a decoded one, whose pages beyond the file would stay resident for nothing.
-// None fitting: the largest kept one that is smaller grows (its pages already touched stay), else
-// the smallest larger one shrinks (its end goes back to the system), else a new one is mapped. A
-// pass thus maps no more than the most pictures and files that lived at once.
-Abbildung Nehmen(size_t bytes) {
+// A kept mapping of the same kind of at least `bytes` and at most a quarter more. None fitting: the
+// largest kept one that is smaller grows (its pages already touched stay), else the smallest larger
+// one shrinks (its end goes back to the system), else a new one is mapped. A pass thus maps no more
+// pictures than lived at once, and no more files.
+Abbildung Nehmen(size_t bytes, bool block) {
     std::unique_lock<std::mutex> l(sperre);
+    std::vector<Abbildung>& gehalten = block ? gehalteneBloecke : gehalteneBilder;
     auto passend = gehalten.end();
     for (auto it = gehalten.begin(); it != gehalten.end(); ++it)
         if (it->bytes >= bytes && it->bytes - bytes <= bytes / 4 &&
@@ -78,17 +81,17 @@ Abbildung Nehmen(size_t bytes) {
         if (daten != MAP_FAILED) {
             abgebildet += bytes;
             abgebildet -= alt.bytes;
-            return {daten, bytes};
+            return {daten, bytes, block};
         }
         Aufheben(alt);
     }
 #endif
     if (l.owns_lock()) l.unlock();
     void* daten = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (daten == MAP_FAILED) return {nullptr, 0};
+    if (daten == MAP_FAILED) return {nullptr, 0, block};
     ++abbildungen;
     abgebildet += bytes;
-    return {daten, bytes};
+    return {daten, bytes, block};
 }
 
 #endif
@@ -100,7 +103,7 @@ QImage Abbildungsvorrat::Bild(QSize groesse, QImage::Format format) {
 #ifdef Q_OS_UNIX
     const int tiefe = format == QImage::Format_Grayscale8 ? 1 : 4;
     const qsizetype zeile = (qsizetype(groesse.width()) * tiefe + 3) & ~qsizetype(3);
-    const Abbildung a = Nehmen(size_t(zeile) * size_t(groesse.height()));
+    const Abbildung a = Nehmen(size_t(zeile) * size_t(groesse.height()), false);
     if (!a.daten) return QImage();
     return QImage(static_cast<uchar*>(a.daten), groesse.width(), groesse.height(), zeile, format, Freigeben,
                   new Abbildung(a));
@@ -112,7 +115,7 @@ QImage Abbildungsvorrat::Bild(QSize groesse, QImage::Format format) {
 std::shared_ptr<uchar> Abbildungsvorrat::Block(size_t bytes) {
     if (bytes == 0) return nullptr;
 #ifdef Q_OS_UNIX
-    const Abbildung a = Nehmen(bytes);
+    const Abbildung a = Nehmen(bytes, true);
     if (!a.daten) return nullptr;
     return std::shared_ptr<uchar>(static_cast<uchar*>(a.daten),
                                   [info = new Abbildung(a)](uchar*) { Freigeben(info); });
@@ -126,7 +129,11 @@ void Abbildungsvorrat::Behalten(bool behalten) {
     {
         std::lock_guard<std::mutex> l(sperre);
         behaltenAn = behalten;
-        if (!behalten) weg.swap(gehalten);
+        if (!behalten) {
+            weg.swap(gehalteneBilder);
+            weg.insert(weg.end(), gehalteneBloecke.begin(), gehalteneBloecke.end());
+            gehalteneBloecke.clear();
+        }
     }
 #ifdef Q_OS_UNIX
     for (const Abbildung& a : weg)

@@ -88,9 +88,9 @@ TEST(Abbildungsvorrat, EinePassageBrauchtSoVieleAbbildungenWieBilderZugleichLebe
     EXPECT_TRUE(Abbildungsvorrat::Bild(QSize(0, 480), QImage::Format_RGB32).isNull());
 }
 
-// A print reads each photo's file into a block and decodes it into a picture, one after the other:
-// the file takes the file's mapping and the picture the picture's, so neither holds pages the
-// other would leave resident for nothing, and two mappings serve the whole print. A block read
+// A print reads each photo's file into a block and decodes it into a picture: the file takes the
+// file's mapping and the picture the picture's, so neither holds pages the other would leave
+// resident for nothing or faults in again, and two mappings serve the whole print. A block read
 // keeps what was written to it while it lives.
 TEST(Abbildungsvorrat, DateiUndBildBehaltenJeIhreAbbildung) {
     Abbildungsvorrat::Behalten(true);
@@ -109,6 +109,28 @@ TEST(Abbildungsvorrat, DateiUndBildBehaltenJeIhreAbbildung) {
         EXPECT_LE(Abbildungsvorrat::Abgebildet(), bild + datei + 2 * 40000 + 8192);
     }
     EXPECT_EQ(Abbildungsvorrat::Abbildungen() - vorher, 2);
+    // In a new pass one after the other, each gone before the next comes (as a print's threads may
+    // take them): still each its own, neither shrinks the other's mapping to its size and grows it
+    // back.
+    Abbildungsvorrat::Behalten(false);
+    Abbildungsvorrat::Behalten(true);
+    const long vorherZwei = Abbildungsvorrat::Abbildungen();
+    for (int foto = 0; foto < 4; ++foto) {
+        SCOPED_TRACE(foto);
+        {
+            std::shared_ptr<uchar> block = Abbildungsvorrat::Block(datei);
+            ASSERT_TRUE(block);
+            std::fill_n(block.get(), datei, uchar(foto + 1));
+        }
+        if (foto > 0) EXPECT_GE(Abbildungsvorrat::Abgebildet(), bild + datei);
+        {
+            QImage gross = Abbildungsvorrat::Bild({2000, 1500}, QImage::Format_RGB32);
+            ASSERT_FALSE(gross.isNull());
+            Beschreiben(gross, 100);
+        }
+        EXPECT_GE(Abbildungsvorrat::Abgebildet(), bild + datei);
+    }
+    EXPECT_EQ(Abbildungsvorrat::Abbildungen() - vorherZwei, 2);
     EXPECT_FALSE(Abbildungsvorrat::Block(0));
     Abbildungsvorrat::Behalten(false);
     EXPECT_EQ(Abbildungsvorrat::Abgebildet(), 0u);

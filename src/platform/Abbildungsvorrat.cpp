@@ -87,7 +87,13 @@ Abbildung Nehmen(size_t bytes, bool block) {
     }
 #endif
     if (l.owns_lock()) l.unlock();
-    void* daten = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // Every page of it is written at once (a decode, a file read): the system makes them all in
+    // this one call rather than one page fault at a time, each a trap of its own.
+    int art = MAP_PRIVATE | MAP_ANONYMOUS;
+#ifdef MAP_POPULATE
+    art |= MAP_POPULATE;
+#endif
+    void* daten = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, art, -1, 0);
     if (daten == MAP_FAILED) return {nullptr, 0, block};
     ++abbildungen;
     abgebildet += bytes;

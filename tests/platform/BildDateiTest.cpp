@@ -1233,26 +1233,6 @@ QImage Blockmittel(const QImage& bild, int t) {
     return aus;
 }
 
-struct Abweichung {
-    int groesste = 0;
-    double mittel = 0;
-};
-
-Abweichung Vergleichen(const QImage& a, const QImage& b) {
-    Abweichung w;
-    double summe = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            for (int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)}) {
-                w.groesste = std::max(w.groesste, std::abs(d));
-                summe += std::abs(d);
-            }
-        }
-    w.mittel = summe / (3.0 * a.width() * a.height());
-    return w;
-}
-
 TEST(BildDatei, JpegWirdInDerGroesseDekodiertDieGebrauchtWird) {
     struct Fall {
         QSize mindestens;

@@ -1,5 +1,6 @@
 #include "platform/Abbildungsvorrat.h"
 #include "platform/Flaechenmittel.h"
+#include "support/Testbilder.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 #include <random>
 
 namespace {
+
+using Testbilder::Abweichung;
+using Testbilder::Vergleichen;
 
 // Photo-like: two gradients with noise of their own per seed.
 QImage Foto(QSize groesse, uint32_t saat) {
@@ -27,26 +31,6 @@ QImage Foto(QSize groesse, uint32_t saat) {
         }
     }
     return bild;
-}
-
-struct Abweichung {
-    double mittel = 0;
-    int hoechste = 0;
-};
-
-Abweichung Vergleichen(const QImage& a, const QImage& b) {
-    Abweichung w;
-    double summe = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            for (int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)}) {
-                summe += std::abs(d);
-                w.hoechste = std::max(w.hoechste, std::abs(d));
-            }
-        }
-    w.mittel = summe / (3.0 * a.width() * a.height());
-    return w;
 }
 
 // The mean of a whole area, exactly as the reduction to one pixel must give it.
@@ -88,7 +72,7 @@ TEST(Flaechenmittel, VerkleinertWieDieGlatteVerkleinerungAnOrtWieDaneben) {
         EXPECT_EQ(daneben.format(), QImage::Format_RGB32);
         const Abweichung w = Vergleichen(daneben, qt);
         EXPECT_LT(w.mittel, 1.0);
-        EXPECT_LE(w.hoechste, 3);
+        EXPECT_LE(w.groesste, 3);
 
         // Held by nobody else: made smaller where it lies.
         QImage eigen = quelle.copy();

@@ -219,4 +219,22 @@ inline double MittlereAbweichung(const QImage& a, const QImage& b) {
     return summe / (3.0 * a.width() * a.height());
 }
 
+// How two pictures of one size differ: the largest and the mean difference of a channel, in
+// levels of 255.
+struct Abweichung {
+    int groesste = 0;
+    double mittel = 0;
+};
+inline Abweichung Vergleichen(const QImage& a, const QImage& b) {
+    Abweichung w;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)})
+                w.groesste = std::max(w.groesste, std::abs(d));
+        }
+    w.mittel = MittlereAbweichung(a, b);
+    return w;
+}
+
 } // namespace Testbilder

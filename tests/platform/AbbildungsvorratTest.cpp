@@ -122,7 +122,9 @@ TEST(Abbildungsvorrat, DateiUndBildBehaltenJeIhreAbbildung) {
             ASSERT_TRUE(block);
             std::fill_n(block.get(), datei, uchar(foto + 1));
         }
-        if (foto > 0) EXPECT_GE(Abbildungsvorrat::Abgebildet(), bild + datei);
+        if (foto > 0) {
+            EXPECT_GE(Abbildungsvorrat::Abgebildet(), bild + datei);
+        }
         {
             QImage gross = Abbildungsvorrat::Bild({2000, 1500}, QImage::Format_RGB32);
             ASSERT_FALSE(gross.isNull());

@@ -3,6 +3,7 @@
 #include "platform/Lead.h"
 
 #include "support/Testbilder.h"
+#include "support/Wmfschreiber.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -287,47 +288,13 @@ TEST(BildDatei, WmfFlacheKurveInDerGefragtenGroesse) {
     EXPECT_EQ(VektorbildRastern(*f.bild, QSize(257, 1024)).size(), QSize(257, 1024));
 }
 
-// A placeable WMF written record by record: a square drawing of `seite` units at 1,440 per inch.
-struct WmfSchreiber {
-    QByteArray saetze;
-    static void W16(QByteArray& b, int v) {
-        b.append(char(v & 0xff));
-        b.append(char((v >> 8) & 0xff));
-    }
-    static void W32(QByteArray& b, quint32 v) {
-        W16(b, int(v & 0xffff));
-        W16(b, int(v >> 16));
-    }
-    void Satz(int funktion, std::initializer_list<int> p) { Satz(funktion, std::vector<int>(p)); }
-    void Satz(int funktion, const std::vector<int>& p) {
-        W32(saetze, quint32(3 + p.size()));
-        W16(saetze, funktion);
-        for (int v : p)
-            W16(saetze, v);
-        groesster = std::max(groesster, quint32(3 + p.size()));
-    }
-    quint32 groesster = 3; // the largest record so far, in words
-    // The file: header, records and the end record; `objekte` and `groessterSatz` (in words) as
-    // the header says them.
-    QByteArray Datei(int seite, int objekte, quint32 groessterSatz) {
-        Satz(0x0000, {});
-        QByteArray kopf;
-        W32(kopf, 0x9AC6CDD7u);
-        for (int v : {0, 0, 0, seite, seite, 1440})
-            W16(kopf, v);
-        W32(kopf, 0);
-        int pruefsumme = 0;
-        for (int i = 0; i < 10; ++i)
-            pruefsumme ^= quint8(kopf[2 * i]) | quint8(kopf[2 * i + 1]) << 8;
-        W16(kopf, pruefsumme);
-        QByteArray h;
-        for (int v : {1, 9, 0x0300})
-            W16(h, v);
-        W32(h, quint32((18 + saetze.size()) / 2));
-        W16(h, objekte);
-        W32(h, groessterSatz);
-        W16(h, 0);
-        return kopf + h + saetze;
+// A placeable WMF written record by record: a square drawing of `seite` units at 1,440 per inch,
+// its header's object count and largest record as the test gives them.
+struct WmfSchreiber : Wmf::Schreiber {
+    QByteArray Datei(int seite, int objektzahl, quint32 groessterSatz) {
+        objekte = objektzahl;
+        groesster = groessterSatz;
+        return Wmf::Schreiber::Datei(seite, seite);
     }
 };
 
